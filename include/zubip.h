@@ -1,0 +1,17 @@
+/**
+ * @file
+ * zubIP: image and volume primitives for x86-64 with SSE4.2.
+ *
+ * This header includes every family. zubip/types.h describes the conventions that they share.
+ */
+#ifndef ZUBIP_H
+#define ZUBIP_H
+
+#include "zubip/types.h"
+
+#include "zubip/add.h"
+#include "zubip/copy.h"
+#include "zubip/memory.h"
+#include "zubip/set.h"
+
+#endif
