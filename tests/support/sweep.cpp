@@ -1,0 +1,61 @@
+#include "support/sweep.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zub::test {
+
+void sweep(Steps steps, const std::vector<Size>& sizes, const ShapeCheck& check) {
+  const bool odd = steps != Steps::wholeElements;
+  const Placement placements[] = {
+      {.guarded = Edge::back},
+      {.padded = true, .guarded = Edge::front},
+      {.padded = true, .oddBytes = odd, .upsideDown = steps == Steps::any, .guarded = Edge::back},
+  };
+  for (Size size : sizes) {
+    for (const Placement& placement : placements) {
+      SCOPED_TRACE(testing::Message()
+                   << size.width << "x" << size.height << (placement.padded ? ", padded" : "")
+                   << (placement.oddBytes ? ", odd bytes" : "")
+                   << (placement.upsideDown ? ", upside down" : ""));
+      check({size, placement});
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+void sweep(Steps steps, const ShapeCheck& check) {
+  sweep(steps,
+        {{1, 1},
+         {1, 5},
+         {2, 3},
+         {3, 2},
+         {4, 1},
+         {5, 3},
+         {7, 2},
+         {8, 2},
+         {11, 1},
+         {15, 2},
+         {16, 3},
+         {17, 2},
+         {31, 1},
+         {33, 2},
+         {48, 2},
+         {49, 1},
+         {67, 3},
+         {131, 2}},
+        check);
+}
+
+Channels channelsOf(std::string_view name) {
+  for (std::size_t at = name.find('_'); at != name.npos; at = name.find('_', at + 1)) {
+    const std::string_view rest = name.substr(at + 1);
+    if (rest.starts_with("AC4")) return {4, 3};
+    if (rest.size() > 1 && rest[0] == 'C' && rest[1] >= '1' && rest[1] <= '4') {
+      return {rest[1] - '0', rest[1] - '0'};
+    }
+  }
+  ADD_FAILURE() << "no layout in " << name;
+  return {1, 1};
+}
+
+}  // namespace zub::test
