@@ -98,15 +98,18 @@ template <bool keepAlpha = false, class T, class Kernel, class... Rows>
                                                         Rows... rows) {
   constexpr int lanes =
       std::max({lanesOf<T>, lanesOf<typename detail::ElementOfRow<Rows>::type>...});
-  Index at = 0;
-  const auto step = [&](int phase, auto part) {
+  const auto step = [&](Index at, int phase, auto part) {
     detail::put<keepAlpha>(dst + at, kernel(detail::fetch<lanes>(rows, at, phase, part)...), part);
-    at += lanes;
   };
   // A round is a pattern's period, or without a pattern a cache line.
   constexpr int round = (std::is_pointer_v<Rows> && ...) ? 4 : patternVectors;
-  while (at <= count - round * lanes) unrolled<round>([&](int phase) { step(phase, Whole{}); });
-  for (int phase = 0; at < count; ++phase) step(phase, std::min<Index>(count - at, lanes));
+  Index at = 0;
+  for (; at <= count - round * lanes; at += round * lanes) {
+    unrolled<round>([&](int phase) { step(at + phase * lanes, phase, Whole{}); });
+  }
+  for (int phase = 0; at < count; ++phase, at += lanes) {
+    step(at, phase, std::min<Index>(count - at, lanes));
+  }
 }
 
 namespace detail {
