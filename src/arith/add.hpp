@@ -9,6 +9,8 @@ namespace zub {
 /// Scale factor 0: a + b, saturated if T is an integer.
 template <class T>
 struct AddSat {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> a, Vec<T> b) const {
     if constexpr (isFloat<T>)
       return a + b;

@@ -8,7 +8,7 @@ namespace zub {
 
 inline constexpr int cacheLineBytes = 64;
 
-/// The library's one streaming threshold: whether writing `bytes.height` rows of `bytes.width`
+/// The library's one streaming threshold: whether touching `bytes.height` rows of `bytes.width`
 /// bytes would evict so much of the cache that streaming stores are better. Whoever streams calls
 /// storeFence() before returning.
 bool shouldStream(Size bytes);

@@ -4,12 +4,15 @@
 // A *kernel* is called with one argument for each operand and returns the destination's lanes. It
 // gets as many lanes as fill one vector of the narrowest type involved: a Vec of that type, and
 // Vecs of a wider one. It may collect events in members and report them through status().
+// A kernel so cheap that memory sets its pace may declare `static constexpr bool streams = true`:
+// its results then bypass the cache when the images are too large to stay there.
 //
 // An *operand* is an image or a Pattern. The destination may be one of the sources.
 #pragma once
 
 #include <algorithm>
 
+#include "core/cache.hpp"
 #include "core/pattern.hpp"
 #include "core/rows.hpp"
 #include "core/simd.hpp"
@@ -60,16 +63,20 @@ ZUB_INLINE auto fetch(const Pattern<T>& pattern, Index /*at*/, int phase, Count)
   return bare(run);
 }
 
-template <bool keepAlpha, class T, class Count>
+template <bool keepAlpha, bool stream, class T, class Count>
 ZUB_INLINE void put(T* dst, Vec<T> v, Count count) {
   if constexpr (keepAlpha) v = select(alphaLanes<T>(), load(dst, count), v);
-  store(dst, v, count);
+  if constexpr (stream && isOneOf<Count, Whole>)
+    storeStreaming(dst, v);
+  else
+    store(dst, v, count);
 }
 
-template <bool keepAlpha, class T, int vectors, class Count>
+template <bool keepAlpha, bool stream, class T, int vectors, class Count>
 ZUB_INLINE void put(T* dst, Vecs<T, vectors> run, Count count) {
-  unrolled<vectors>(
-      [&](auto i) { put<keepAlpha>(dst + i * lanesOf<T>, run[i], count - i * lanesOf<T>); });
+  unrolled<vectors>([&](auto i) {
+    put<keepAlpha, stream>(dst + i * lanesOf<T>, run[i], count - i * lanesOf<T>);
+  });
 }
 
 /// A pattern as an operand of forEachRow(): every row of it is the same.
@@ -92,14 +99,16 @@ ZUB_INLINE PatternRows<T> elementRows(const Pattern<T>& pattern) {
 
 }  // namespace detail
 
-/// One row of `count` elements. Each of `rows` is a pointer or a Pattern.
-template <bool keepAlpha = false, class T, class Kernel, class... Rows>
+/// One row of `count` elements. Each of `rows` is a pointer or a Pattern. With `stream`, `dst` is a
+/// multiple of 16 and the caller fences.
+template <bool keepAlpha = false, bool stream = false, class T, class Kernel, class... Rows>
 [[gnu::always_inline, gnu::flatten]] inline void mapRow(Index count, T* dst, Kernel&& kernel,
                                                         Rows... rows) {
   constexpr int lanes =
       std::max({lanesOf<T>, lanesOf<typename detail::ElementOfRow<Rows>::type>...});
   const auto step = [&](Index at, int phase, auto part) {
-    detail::put<keepAlpha>(dst + at, kernel(detail::fetch<lanes>(rows, at, phase, part)...), part);
+    detail::put<keepAlpha, stream>(dst + at, kernel(detail::fetch<lanes>(rows, at, phase, part)...),
+                                   part);
   };
   // A round is a pattern's period, or without a pattern a cache line.
   constexpr int round = (std::is_pointer_v<Rows> && ...) ? 4 : patternVectors;
@@ -115,7 +124,7 @@ template <bool keepAlpha = false, class T, class Kernel, class... Rows>
 namespace detail {
 /// Rows are runs of elements here, so C1, C3 and C4 share one instance. The kernel is a copy,
 /// which no store can alias: its constants stay in registers.
-template <bool keepAlpha, class T, class Kernel, class... Operands>
+template <bool keepAlpha, bool stream, class T, class Kernel, class... Operands>
 [[gnu::noinline, gnu::flatten]] ZubResult mapElements(Size elements, Image<T> dst,
                                                       const Kernel& prototype,
                                                       Operands... operands) {
@@ -123,13 +132,39 @@ template <bool keepAlpha, class T, class Kernel, class... Operands>
   forEachRow(
       elements,
       [&](Index count, T* out, const auto&... rows) {
-        mapRow<keepAlpha>(count, out, kernel, rows...);
+        mapRow<keepAlpha, stream>(count, out, kernel, rows...);
       },
       Pixels{dst, 1}, operands...);
+  if constexpr (stream) storeFence();
   if constexpr (requires { kernel.status(); })
     return kernel.status();
   else
     return zubOk;
+}
+
+template <class T>
+bool readsFrom(Image<T> source, const void* dst) {
+  return source.data == dst;
+}
+template <class T>
+bool readsFrom(const Pattern<T>&, const void*) {
+  return false;
+}
+
+template <class Operand>
+inline constexpr int bytesRead = 0;
+template <class T>
+inline constexpr int bytesRead<Image<T>> = bytesOf<T>;
+
+/// Streaming needs aligned rows of many lines, and gains nothing in place, where the destination
+/// is read into the cache anyway.
+template <class T, class... Operands>
+bool worthStreaming(Size elements, Image<T> dst, const Operands&... operands) {
+  constexpr Index shortestRow = 16 * cacheLineBytes;
+  const bool aligned = (reinterpret_cast<std::uintptr_t>(dst.data) | dst.step) % vectorBytes == 0;
+  return aligned && elements.width * bytesOf<T> >= shortestRow &&
+         !(readsFrom(operands, dst.data) || ...) &&
+         shouldStream({elements.width * (bytesOf<T> + ... + bytesRead<Operands>), elements.height});
 }
 }  // namespace detail
 
@@ -137,8 +172,15 @@ template <bool keepAlpha, class T, class Kernel, class... Operands>
 /// one, else zubOk. With AC4 the kernel sees the alpha lanes, but its results there are dropped.
 template <class Layout, class T, class Kernel, class... Operands>
 ZubResult mapPixels(Size roi, Image<T> dst, const Kernel& kernel, const Operands&... operands) {
-  return detail::mapElements<Layout::keepsAlpha>({roi.width * Layout::channels, roi.height}, dst,
-                                                 kernel, detail::elementRows(operands)...);
+  const Size elements = {roi.width * Layout::channels, roi.height};
+  if constexpr (!Layout::keepsAlpha && requires { requires Kernel::streams; }) {
+    if (detail::worthStreaming(elements, dst, operands...)) {
+      return detail::mapElements<false, true>(elements, dst, kernel,
+                                              detail::elementRows(operands)...);
+    }
+  }
+  return detail::mapElements<Layout::keepsAlpha, false>(elements, dst, kernel,
+                                                        detail::elementRows(operands)...);
 }
 
 }  // namespace zub

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/cache.hpp"
 #include "support/pointwise.hpp"
 
 namespace zub::test {
@@ -127,6 +128,19 @@ TEST(Add, ReachesTheEndOfARowOfMoreThan2GiB) {
   ASSERT_EQ(zubiAddC_8u_C4IRSfs(values, row.data(), 0, {width, 1}, 0), zubOk);
   EXPECT_EQ(row.data()[0], GuardedBuffer::canary + 1);
   EXPECT_EQ(row.data()[row.size() - 1], GuardedBuffer::canary + 4);
+}
+
+TEST(Add, ImagesTooLargeForTheCacheGetTheSameSums) {
+  // Source steps of 0 make the region large while only the destination takes memory.
+  Roi roi = {1003, 1024};
+  while (!shouldStream({3 * roi.width * bytesOf<f32>, roi.height}) && roi.height < 32768)
+    roi.height *= 2;
+  const TestImage<f32> a({{roi.width, 1}}), b({{roi.width, 1}});
+  const TestImage<f32> dst({{roi.width + 1, roi.height}}), before = dst;
+  ASSERT_EQ(zubiAdd_32f_C1R(a.data(), 0, b.data(), 0, dst.data(), dst.step(), roi), zubOk);
+  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int) {
+    return x < roi.width ? a(x, 0) + b(x, 0) : before(x, y);
+  }));
 }
 
 TEST(Add, StepZeroInPlaceAddsOnceForEachRow) {
