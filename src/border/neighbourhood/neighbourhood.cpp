@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "border/extend.hpp"
+
 namespace zub {
 namespace {
 
@@ -9,14 +11,6 @@ Rect intersection(Rect a, Rect b) {
   const Index x = std::max(a.x, b.x), y = std::max(a.y, b.y);
   return {x, y, std::min(a.x + a.width, b.x + b.width) - x,
           std::min(a.y + a.height, b.y + b.height) - y};
-}
-
-/// The index in 0..length - 1 whose pixel stands at `at`.
-Index folded(Index at, Index length, ZubBorderType mode) {
-  if (at >= 0 && at < length) return at;
-  if (mode != zubBorderMirror || length == 1) return at < 0 ? 0 : length - 1;
-  const Index period = 2 * length - 2, phase = (at < 0 ? -at : at) % period;
-  return phase < length ? phase : period - phase;
 }
 
 }  // namespace
@@ -102,21 +96,11 @@ Source<u8> Neighbourhood::buildStrip(Rect piece, void* strip) const {
   const Rect covered = reach_.around(piece);
   const Rect known = intersection(covered, reachInMemory().around({0, 0, roi_.width, roi_.height}));
   const Image<u8> packed = {static_cast<u8*>(strip), covered.width * pixelBytes_};
-  const ZubBorderType mode = borderModeOf(border_);
-  const Source<u8> from = sourceFrom(known.x, known.y);
-  const Index left = known.x - covered.x, top = known.y - covered.y;
-
-  for (Index y = 0; y < covered.height; ++y) {
-    const Index row = folded(y - top, known.height, mode);
-    for (Index x = 0; x < covered.width;) {
-      const Index column = folded(x - left, known.width, mode);
-      const bool constant = mode == zubBorderConstant && (row != y - top || column != x - left);
-      const Index run = x == left && !constant ? known.width : 1;
-      const u8* pixels = constant ? value_ : from.row(row) + column * pixelBytes_;
-      copyElements(pixels, packed.row(y) + x * pixelBytes_, run * pixelBytes_);
-      x += run;
-    }
-  }
+  const Point offset = {known.x - covered.x, known.y - covered.y};
+  const ZubBorderType mode = liesInMemory(border_) ? zubBorderReplicate : borderModeOf(border_);
+  copyWithBorder(sourceFrom(known.x, known.y), packed, known.size(),
+                 Margins::within(covered.size(), offset, known.size()), {pixelBytes_},
+                 {mode, value_});
   return packed;
 }
 
