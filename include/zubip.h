@@ -10,7 +10,9 @@
 #include "zubip/types.h"
 
 #include "zubip/add.h"
+#include "zubip/border.h"
 #include "zubip/copy.h"
+#include "zubip/geometry.h"
 #include "zubip/memory.h"
 #include "zubip/set.h"
 

@@ -1,0 +1,190 @@
+#include "geometry/transpose.hpp"
+
+#include <algorithm>
+
+#include "border/pixel_runs.hpp"
+#include "core/cache.hpp"
+#include "core/checks.hpp"
+#include "core/export.hpp"
+#include "zubip/geometry.h"
+
+namespace zub {
+namespace {
+
+/// A square of pixels with one row in each register. Pixels of three channels are spread to the
+/// next power of two while they are there.
+template <int bytes>
+struct Tile {
+  static constexpr int laneBytes = std::bit_ceil(u32{bytes});
+  static constexpr int side = vectorBytes / laneBytes;
+  static constexpr bool isSpread = laneBytes != bytes && side > 1;
+  using Lane = UnsignedOfSize<laneBytes>;
+  using Rows = Vecs<Lane, side>;
+
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src) {
+    Rows rows;
+    unrolled<side>([&](int y) { rows[y] = spread(loadFirst<side * bytes>(src.row(y))); });
+    if constexpr (side > 1) rows = transposed<Lane>(rows);
+    return rows;
+  }
+
+  ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
+    unrolled<side>([&](int y) { storeFirst<side * bytes>(dst.row(y), packed(rows[y])); });
+  }
+
+  ZUB_INLINE static Vec<Lane> spread(Vec<u8> row) {
+    if constexpr (isSpread) {
+      constexpr auto sourceOf = [](int at) { return at / laneBytes * bytes + at % laneBytes; };
+      row = rearrange<1>(Vecs<u8, 1>{row}, sourceOf)[0];
+    }
+    return bitCast<Lane>(row);
+  }
+
+  ZUB_INLINE static Vec<u8> packed(Vec<Lane> lanes) {
+    Vec<u8> row = bitCast<u8>(lanes);
+    if constexpr (isSpread) {
+      constexpr auto sourceOf = [](int at) {
+        return at < side * bytes ? at / bytes * laneBytes + at % bytes : noLane;
+      };
+      row = rearrange<1>(Vecs<u8, 1>{row}, sourceOf)[0];
+    }
+    return row;
+  }
+};
+
+/// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
+/// destination fit the first-level cache together.
+template <int bytes>
+constexpr Index blockSide = std::max(16, cacheLineBytes / int(std::bit_floor(u32{bytes})));
+
+/// Transposes the tiles that start in a block of the source. One that would leave the image is
+/// moved back, and overlaps its neighbour.
+template <int bytes>
+void owniTransposeBlock(Source<u8> src, Image<u8> dst, Size size, Point first) {
+  constexpr int side = Tile<bytes>::side;
+  const Index right = std::min(first.x + blockSide<bytes>, size.width);
+  const Index bottom = std::min(first.y + blockSide<bytes>, size.height);
+  for (Index column = first.x; column < right; column += side) {
+    const Index x = std::min(column, size.width - side);
+    for (Index row = first.y; row < bottom; row += side) {
+      const Index y = std::min(row, size.height - side);
+      Tile<bytes>::store(dst.from(y * bytes, x),
+                         Tile<bytes>::loadTransposed(src.from(x * bytes, y)));
+    }
+  }
+}
+
+/// Exchanges each tile of a block, up to the diagonal, with its transposed partner. `end` is a
+/// whole number of tiles.
+template <int bytes>
+void owniTransposeSwap(Image<u8> square, Index end, Point first) {
+  constexpr int side = Tile<bytes>::side;
+  for (Index y = first.y; y < std::min(first.y + blockSide<bytes>, end); y += side) {
+    for (Index x = first.x; x < first.x + blockSide<bytes> && x <= y; x += side) {
+      const Image<u8> below = square.from(x * bytes, y), above = square.from(y * bytes, x);
+      const auto fromBelow = Tile<bytes>::loadTransposed(below);
+      Tile<bytes>::store(below, Tile<bytes>::loadTransposed(above));
+      Tile<bytes>::store(above, fromBelow);
+    }
+  }
+}
+
+template <class T, class Layout>
+ZubResult transpose(Source<T> src, Image<T> dst, Size roi) {
+  if (anyNull(src, dst)) return zubErrNullPtr;
+  if (isEmpty(roi)) return zubErrSize;
+  if (src.data == dst.data && src.step == dst.step) {
+    if (roi.width != roi.height) return zubErrSize;
+    transposeSquare<Layout>(dst, roi.width);
+  } else {
+    transposePixels<Layout>(src, dst, roi);
+  }
+  return zubOk;
+}
+
+}  // namespace
+
+template <int bytes>
+void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
+  if (std::min(size.width, size.height) < Tile<bytes>::side) {
+    for (Index y = 0; y < size.height; ++y) {
+      for (Index x = 0; x < size.width; ++x) {
+        RawPixel<bytes>::copy(src.row(y) + x * bytes, dst.row(x) + y * bytes);
+      }
+    }
+    return;
+  }
+  for (Index x = 0; x < size.width; x += blockSide<bytes>) {
+    for (Index y = 0; y < size.height; y += blockSide<bytes>) {
+      owniTransposeBlock<bytes>(src, dst, size, {x, y});
+    }
+  }
+}
+
+template <int bytes>
+void owniTransposeInPlace(Image<u8> square, Index side) {
+  const Index tiled = side - side % Tile<bytes>::side;
+  for (Index y = 0; y < tiled; y += blockSide<bytes>) {
+    for (Index x = 0; x <= y; x += blockSide<bytes>)
+      owniTransposeSwap<bytes>(square, tiled, {x, y});
+  }
+  for (Index x = 0; x < side; ++x) {
+    for (Index y = std::max(tiled, x + 1); y < side; ++y) {
+      RawPixel<bytes>::swap(square.row(y) + x * bytes, square.row(x) + y * bytes);
+    }
+  }
+}
+
+#define ZUB_INSTANTIATE_TRANSPOSE(bytes)                           \
+  template void owniTranspose<bytes>(Source<u8>, Image<u8>, Size); \
+  template void owniTransposeInPlace<bytes>(Image<u8>, Index);
+
+ZUB_INSTANTIATE_TRANSPOSE(1)
+ZUB_INSTANTIATE_TRANSPOSE(2)
+ZUB_INSTANTIATE_TRANSPOSE(3)
+ZUB_INSTANTIATE_TRANSPOSE(4)
+ZUB_INSTANTIATE_TRANSPOSE(6)
+ZUB_INSTANTIATE_TRANSPOSE(8)
+ZUB_INSTANTIATE_TRANSPOSE(12)
+ZUB_INSTANTIATE_TRANSPOSE(16)
+
+}  // namespace zub
+
+using namespace zub;
+
+ZUB_UNARY(zubiTranspose_8u_C1R, transpose, u8, C1)
+ZUB_UNARY(zubiTranspose_8u_C3R, transpose, u8, C3)
+ZUB_UNARY(zubiTranspose_8u_C4R, transpose, u8, C4)
+ZUB_UNARY_IN_PLACE(zubiTranspose_8u_C1IR, transpose, u8, C1)
+ZUB_UNARY_IN_PLACE(zubiTranspose_8u_C3IR, transpose, u8, C3)
+ZUB_UNARY_IN_PLACE(zubiTranspose_8u_C4IR, transpose, u8, C4)
+
+ZUB_UNARY(zubiTranspose_16u_C1R, transpose, u16, C1)
+ZUB_UNARY(zubiTranspose_16u_C3R, transpose, u16, C3)
+ZUB_UNARY(zubiTranspose_16u_C4R, transpose, u16, C4)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16u_C1IR, transpose, u16, C1)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16u_C3IR, transpose, u16, C3)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16u_C4IR, transpose, u16, C4)
+
+ZUB_UNARY(zubiTranspose_16s_C1R, transpose, s16, C1)
+ZUB_UNARY(zubiTranspose_16s_C3R, transpose, s16, C3)
+ZUB_UNARY(zubiTranspose_16s_C4R, transpose, s16, C4)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16s_C1IR, transpose, s16, C1)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16s_C3IR, transpose, s16, C3)
+ZUB_UNARY_IN_PLACE(zubiTranspose_16s_C4IR, transpose, s16, C4)
+
+ZUB_UNARY(zubiTranspose_32s_C1R, transpose, s32, C1)
+ZUB_UNARY(zubiTranspose_32s_C3R, transpose, s32, C3)
+ZUB_UNARY(zubiTranspose_32s_C4R, transpose, s32, C4)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32s_C1IR, transpose, s32, C1)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32s_C3IR, transpose, s32, C3)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32s_C4IR, transpose, s32, C4)
+
+ZUB_UNARY(zubiTranspose_32f_C1R, transpose, f32, C1)
+ZUB_UNARY(zubiTranspose_32f_C3R, transpose, f32, C3)
+ZUB_UNARY(zubiTranspose_32f_C4R, transpose, f32, C4)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32f_C1IR, transpose, f32, C1)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32f_C3IR, transpose, f32, C3)
+ZUB_UNARY_IN_PLACE(zubiTranspose_32f_C4IR, transpose, f32, C4)
+
+ZUB_UNARY(zubiTranspose_32fc_C1R, transpose, f32c, C1)
