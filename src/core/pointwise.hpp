@@ -5,7 +5,8 @@
 // gets as many lanes as fill one vector of the narrowest type involved: a Vec of that type, and
 // Vecs of a wider one. It may collect events in members and report them through status().
 // A kernel so cheap that memory sets its pace may declare `static constexpr bool streams = true`:
-// its results then bypass the cache when the images are too large to stay there.
+// its results then bypass the cache when the images are too large to stay there. One with so
+// much arithmetic that unrolling would only add code may declare `isLong` in the same way.
 //
 // An *operand* is an image or a Pattern. The destination may be one of the sources.
 #pragma once
@@ -111,7 +112,8 @@ template <bool keepAlpha = false, bool stream = false, class T, class Kernel, cl
                                    part);
   };
   // A round is a pattern's period, or without a pattern a cache line.
-  constexpr int round = (std::is_pointer_v<Rows> && ...) ? 4 : patternVectors;
+  constexpr bool isLong = requires { requires std::remove_cvref_t<Kernel>::isLong; };
+  constexpr int round = !(std::is_pointer_v<Rows> && ...) ? patternVectors : isLong ? 1 : 4;
   Index at = 0;
   for (; at <= count - round * lanes; at += round * lanes) {
     unrolled<round>([&](int phase) { step(at + phase * lanes, phase, Whole{}); });

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/checks.hpp"
+#include "core/planes.hpp"
 #include "core/rows.hpp"
 #include "core/simd.hpp"
 #include "zubip/copy.h"
@@ -9,25 +10,16 @@
 namespace zub {
 namespace {
 
-/// The caller's array of planes, which share a step, as an operand of forEachRow().
+/// Planes as an operand of forEachRow().
 template <class T, int count>
-struct Planes {
-  T* const* data;
-  Index step;
+struct PlaneRows {
+  Planes<T, count> planes;
 
-  bool anyNull() const {
-    if (!data) return true;
-    for (int c = 0; c < count; ++c) {
-      if (!data[c]) return true;
-    }
-    return false;
-  }
-
-  bool isGapless(Index width) const { return step == width * bytesOf<T>; }
+  bool isGapless(Index width) const { return planes.step == width * bytesOf<T>; }
 
   auto row(Index y) const {
-    std::array<decltype(asBits(Image<T>{}).data), count> rows;
-    for (int c = 0; c < count; ++c) rows[c] = asBits(Image<T>{data[c], step}).row(y);
+    std::array<decltype(asBits(planes[0]).data), count> rows;
+    for (int c = 0; c < count; ++c) rows[c] = asBits(planes[c]).row(y);
     return rows;
   }
 };
@@ -51,17 +43,19 @@ void joinRow(Index width, std::array<const T*, channels> src, T* dst) {
 
 template <class T, int channels>
 ZubResult split(Source<T> src, Planes<T, channels> dst, Size roi) {
-  if (anyNull(src) || dst.anyNull()) return zubErrNullPtr;
+  if (anyNull(src, dst)) return zubErrNullPtr;
   if (isBadSize(roi)) return zubErrSize;
-  forEachRow(roi, splitRow<Bits<T>, channels>, Pixels{asBits(src), channels}, dst);
+  forEachRow(roi, splitRow<Bits<T>, channels>, Pixels{asBits(src), channels},
+             PlaneRows<T, channels>{dst});
   return zubOk;
 }
 
 template <class T, int channels>
 ZubResult join(Planes<const T, channels> src, Image<T> dst, Size roi) {
-  if (src.anyNull() || anyNull(dst)) return zubErrNullPtr;
+  if (anyNull(src, dst)) return zubErrNullPtr;
   if (isBadSize(roi)) return zubErrSize;
-  forEachRow(roi, joinRow<Bits<T>, channels>, src, Pixels{asBits(dst), channels});
+  forEachRow(roi, joinRow<Bits<T>, channels>, PlaneRows<const T, channels>{src},
+             Pixels{asBits(dst), channels});
   return zubOk;
 }
 
