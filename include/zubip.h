@@ -14,6 +14,8 @@
 #include "zubip/copy.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"
+#include "zubip/resize.h"
+#include "zubip/resize_filter.h"
 #include "zubip/set.h"
 
 #endif

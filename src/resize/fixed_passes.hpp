@@ -1,0 +1,175 @@
+// The row passes of the fast 8u paths: weights with 14 fraction bits, and filtered rows with 6.
+// Both passes round halves up.
+#pragma once
+
+#include "resize/gather.hpp"
+#include "resize/weights.hpp"
+
+namespace zub::resize {
+
+inline constexpr int filteredBits = 6;
+inline constexpr int horizontalShift = q14Bits - filteredBits;
+inline constexpr int verticalShift = q14Bits + filteredBits;
+
+/// Two vectors of sums, divided by 2^shift and saturated to words.
+template <int shift>
+ZUB_INLINE Vec<s16> descaled(Vec<s32> low, Vec<s32> high) {
+  const Vec<s32> half = splat<s32>(1 << (shift - 1));
+  return narrowSaturated<s16>((low + half) >> shift, (high + half) >> shift);
+}
+
+/// Two consecutive weights, in every pair of lanes.
+ZUB_INLINE Vec<s16> splatPair(const s16* weights) {
+  return bitCast<s16>(splat<s32>(loadElement(reinterpret_cast<const s32*>(weights))));
+}
+
+namespace detail {
+
+/// Four outputs, from the products of their pairs of taps in the order of the table.
+template <int pairs>
+ZUB_INLINE Vec<s32> sumOfPairs(const Vec<s32>* products) {
+  if constexpr (pairs == 1) {
+    return products[0];
+  } else if constexpr (pairs == 2) {
+    return _mm_hadd_epi32(products[0], products[1]);
+  } else {
+    const auto byPair = deinterleave(Vecs<s32, 3>{products[0], products[1], products[2]});
+    return byPair[0] + byPair[1] + byPair[2];
+  }
+}
+
+/// The words a0 b0 a1 b1 ... of two neighbouring pixels a and b, from exactly their bytes.
+template <int channels>
+ZUB_INLINE Vec<s16> loadPixelPair(const u8* a) {
+  constexpr int no = 0x80;
+  if constexpr (channels == 4) {
+    const auto order = vecOf<u8>(0, no, 4, no, 1, no, 5, no, 2, no, 6, no, 3, no, 7, no);
+    return bitCast<s16>(shuffleBytes(loadFirst<8>(a), order));
+  } else {
+    const auto both = zipLow(bitCast<u32>(loadFirst<4>(a)), bitCast<u32>(loadFirst<4>(a + 2)));
+    const auto order = vecOf<u8>(0, no, 5, no, 1, no, 6, no, 2, no, 7, no, no, no, no, no);
+    return bitCast<s16>(shuffleBytes(both, order));
+  }
+}
+
+}  // namespace detail
+
+/// The horizontal pass for three and four channels, two pixels a step.
+template <int channels, int taps>
+class FixedHorizontalPass {
+ public:
+  FixedHorizontalPass(TapTable<s16> columns, Arena&) : columns_(columns) {}
+
+  [[gnu::noinline, gnu::flatten]] void operator()(const u8* row, s16* out) const {
+    const TapTable<s16> columns = columns_;
+    const auto sums = [&](Index x) {
+      const u8* const s = row + (Index{columns.index[x]} - tapsBefore<taps>)*channels;
+      Vec<s32> sum = zeros<s32>();
+      unrolled<taps / 2>([&](auto pair) {
+        sum += mulAddPairs(detail::loadPixelPair<channels>(s + 2 * pair * channels),
+                           splatPair(columns.weights + x * taps + 2 * pair));
+      });
+      return sum;
+    };
+    const auto twoPixels = [&](Index x, Index next) {
+      const Vec<s16> words = descaled<horizontalShift>(sums(x), sums(next));
+      if constexpr (channels == 4) return words;
+      return rearrange<1>(Vecs<s16, 1>{words}, [](int at) { return at < 6 ? at + at / 3 : 0; })[0];
+    };
+    // Spare lanes are overwritten by the next step.
+    Index x = 0;
+    for (; x + 2 < columns.count; x += 2) store(out + x * channels, twoPixels(x, x + 1));
+    store(out + x * channels, twoPixels(x, columns.count - 1), (columns.count - x) * channels);
+  }
+
+ private:
+  TapTable<s16> columns_;
+};
+
+/// One channel, eight outputs a step: with their taps end to end, the bytes line up with the table
+/// of weights.
+template <int taps>
+class FixedHorizontalPass<1, taps> {
+ public:
+  FixedHorizontalPass(TapTable<s16> columns, Arena& scratch)
+      : gather_(columns.index, columns.count, scratch), weights_(columns.weights) {}
+
+  [[gnu::noinline, gnu::flatten]] void operator()(const u8* row, s16* out) const {
+    constexpr int pairs = taps / 2;
+    const s16* const weights = weights_;
+    gather_.forEachBlock(row - tapsBefore<taps>, [&](Index first, auto bytes, auto count) {
+      const auto w = loadVecs<taps>(weights + first * taps, count * taps);
+      Vec<s32> products[taps];
+      unrolled<pairs>([&](auto i) {
+        products[2 * i] = mulAddPairs(bitCast<s16>(widenLow(bytes[i])), w[2 * i]);
+        products[2 * i + 1] = mulAddPairs(bitCast<s16>(widenHigh(bytes[i])), w[2 * i + 1]);
+      });
+      const Vec<s32> low = detail::sumOfPairs<pairs>(products);
+      const Vec<s32> high = detail::sumOfPairs<pairs>(products + pairs);
+      store(out + first, descaled<horizontalShift>(low, high), count);
+    });
+  }
+
+ private:
+  WindowGather<lanesOf<s16>, taps, 1> gather_;
+  const s16* weights_;
+};
+
+namespace detail {
+
+/// Stores `length` bytes, of which words(at, count) gives eight at a time.
+template <class Words>
+ZUB_INLINE void storeSaturatedBytes(u8* dst, Index length, Words words) {
+  forEachGroup<lanesOf<u8>>(length, [&](Index first, auto count) {
+    store(dst + first, narrowSaturated<u8>(words(first, count), words(first + 8, count - 8)),
+          count);
+  });
+}
+
+/// (a * (2^14 - w) + b * w + 2^19) >> 20 equals (a + ((b - a) * w >> 14) + 32) >> 6, which stays
+/// in 16 bits: the rows hold 0 to 16320.
+ZUB_INLINE void blendFixedRows(const s16* upper, const s16* lower, int weight, u8* dst,
+                               Index length) {
+  if (weight == q14One) {  // twice that would not fit a lane
+    upper = lower;
+    weight = 0;
+  }
+  const Vec<s16> twiceWeight = splat<s16>(s16(2 * weight));
+  storeSaturatedBytes(dst, length, [&](Index at, auto count) {
+    const Vec<s16> a = load(upper + at, count), difference = load(lower + at, count) - a;
+    const Vec<s16> value = a + mulHigh(difference + difference, twiceWeight);
+    return Vec<s16>(_mm_mulhrs_epi16(value, splat<s16>(1 << (15 - filteredBits))));
+  });
+}
+
+template <int taps>
+ZUB_INLINE void sumFixedRows(const s16* const* filtered, const s16* weights, u8* dst,
+                             Index length) {
+  const s16* rows[taps];
+  Vecs<s16, taps / 2> w;
+  unrolled<taps>([&](auto tap) { rows[tap] = filtered[tap]; });
+  unrolled<taps / 2>([&](auto pair) { w[pair] = splatPair(weights + 2 * pair); });
+  storeSaturatedBytes(dst, length, [&](Index at, auto count) {
+    Vec<s32> low = zeros<s32>(), high = low;
+    unrolled<taps / 2>([&](auto pair) {
+      const Vec<s16> a = load(rows[2 * pair] + at, count), b = load(rows[2 * pair + 1] + at, count);
+      low += mulAddPairs(zipLow(a, b), w[pair]);
+      high += mulAddPairs(zipHigh(a, b), w[pair]);
+    });
+    return descaled<verticalShift>(low, high);
+  });
+}
+
+}  // namespace detail
+
+/// Combines filtered rows, top first, into `length` bytes.
+template <int taps>
+[[gnu::noinline, gnu::flatten]] void owniResizeVert(const s16* const* filtered, const s16* weights,
+                                                    u8* dst, Index length) {
+  if constexpr (taps == 2)
+    detail::blendFixedRows(filtered[0], filtered[1], *weights, dst, length);
+  else
+    detail::sumFixedRows<taps>(filtered, weights, dst, length);
+}
+
+}  // namespace zub::resize
