@@ -11,11 +11,13 @@
 
 #include "zubip/add.h"
 #include "zubip/border.h"
+#include "zubip/convert.h"
 #include "zubip/copy.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
+#include "zubip/scale.h"
 #include "zubip/set.h"
 
 #endif
