@@ -10,6 +10,7 @@
 #include "zubip/types.h"
 
 #include "zubip/add.h"
+#include "zubip/alpha.h"
 #include "zubip/border.h"
 #include "zubip/convert.h"
 #include "zubip/copy.h"
