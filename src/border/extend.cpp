@@ -13,7 +13,7 @@ namespace {
 
 /// Fills `count` pixels before `known`, where a whole period starts.
 template <class Pixel>
-void repeatLeftwards(u8* known, Index period, Index count) {
+[[gnu::noinline]] void repeatLeftwards(u8* known, Index period, Index count) {
   for (Index span = period; count > 0; count -= span, span *= 2) {
     const Index run = std::min(span, count);
     known -= run * Pixel::bytes;
@@ -23,7 +23,7 @@ void repeatLeftwards(u8* known, Index period, Index count) {
 
 /// Fills `count` pixels from `next`, where a whole period ends.
 template <class Pixel>
-void repeatRightwards(u8* next, Index period, Index count) {
+[[gnu::noinline]] void repeatRightwards(u8* next, Index period, Index count) {
   for (Index span = period; count > 0; count -= span, span *= 2) {
     const Index run = std::min(span, count);
     copyRun<Pixel>(next - span * Pixel::bytes, next, run);
@@ -57,7 +57,7 @@ class Extension {
   /// Places each row and, while it is in the cache, calls fillSides(source row, placed row). Edge
   /// pixels are best read from the source, where they do not wait for the stores of the copy.
   template <class FillSides>
-  ZUB_INLINE void placeRows(FillSides fillSides) const {
+  [[gnu::flatten]] void placeRows(FillSides fillSides) const {
     const bool inPlace = src_.data == region_.data && src_.step == region_.step;
     for (Index y = 0; y < size_.height; ++y) {
       const u8* const from = src_.row(y);
@@ -120,7 +120,7 @@ class Extension {
     }
   }
 
-  void fillMarginRows(const u8* pixel, Index first, Index count) const {
+  [[gnu::flatten]] void fillMarginRows(const u8* pixel, Index first, Index count) const {
     const Image<u8> band = wholeRows().from(0, first);
     if constexpr (!Pixel::keepsAlpha && patternBytes % bytes == 0) {
       const Size bandBytes = {wholeWidth() * bytes, count};

@@ -65,17 +65,23 @@ template <class T, class Layout>
 using RawPixelOf = RawPixel<Layout::channels * bytesOf<T>, Layout::keepsAlpha>;
 
 /// Covers a run with calls of group(x), of which the last may overlap the one before it; a run that
-/// is shorter than a group, with calls of single(x).
+/// is shorter than a group, with calls of single(x). Flatten the loop over rows that calls this.
 template <class Pixel, class GroupStep, class SingleStep>
-[[gnu::always_inline, gnu::flatten]] inline void coverRun(Index count, GroupStep group,
+ZUB_INLINE void coverRun(Index count, GroupStep group,
                                                           SingleStep single) {
   const Index last = count - Pixel::groupPixels;
   if (last < 0) {
     for (Index x = 0; x < count; ++x) single(x);
     return;
   }
-#pragma GCC unroll 2
-  for (Index x = 0; x < last; x += Pixel::groupPixels) group(x);
+  Index x = 0;
+  if constexpr (Pixel::groupVectors == 1) {
+    constexpr int round = 4;  // a cache line
+    for (; x <= last - round * Pixel::groupPixels; x += round * Pixel::groupPixels) {
+      unrolled<round>([&](int i) { group(x + i * Pixel::groupPixels); });
+    }
+  }
+  for (; x < last; x += Pixel::groupPixels) group(x);
   group(last);
 }
 

@@ -36,7 +36,7 @@ void owniRowRevSwap(u8* front, u8* end, Index count) {
 }
 
 template <class Pixel>
-void owniMirrorRowRev(Source<u8> src, Image<u8> dst, Size roi) {
+[[gnu::flatten]] void owniMirrorRowRev(Source<u8> src, Image<u8> dst, Size roi) {
   for (Index y = 0; y < roi.height; ++y) reverseRun<Pixel>(src.row(y), dst.row(y), roi.width);
 }
 

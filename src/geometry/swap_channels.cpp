@@ -76,7 +76,7 @@ class ChannelShuffle {
 
 /// The shuffle is a copy, which no store can alias.
 template <bool keep, class T, class From, class To>
-ZubResult owniSwapChannels(Source<T> src, Image<T> dst, Size roi,
+[[gnu::flatten]] ZubResult owniSwapChannels(Source<T> src, Image<T> dst, Size roi,
                            ChannelShuffle<T, From, To> shuffle) {
   const auto reorderRow = [&](Index width, const T* from, T* to) {
     forEachGroup<lanesOf<T>>(width, [&](Index x, auto pixels) {

@@ -57,10 +57,25 @@ struct Tile {
 template <int bytes>
 constexpr Index blockSide = std::max(16, cacheLineBytes / int(std::bit_floor(u32{bytes})));
 
+/// Blocks are walked down a band of this many, then to the right. That keeps the runs long in both
+/// images, and spreads them over the cache's sets even if the steps are powers of two.
+constexpr Index bandBlocks = 4;
+
+/// A block touches too many rows for the processor to foresee them.
+template <int bytes>
+ZUB_INLINE void prefetchBlock(Source<u8> image, Size size, Point first) {
+  if (first.x >= size.width) return;
+  const Index runBytes = std::min(blockSide<bytes>, size.width - first.x) * bytes;
+  const Index bottom = std::min(first.y + blockSide<bytes>, size.height);
+  for (Index at = 0; at < runBytes; at += cacheLineBytes) {
+    for (Index y = first.y; y < bottom; ++y) __builtin_prefetch(image.row(y) + first.x * bytes + at);
+  }
+}
+
 /// Transposes the tiles that start in a block of the source. One that would leave the image is
 /// moved back, and overlaps its neighbour.
 template <int bytes>
-void owniTransposeBlock(Source<u8> src, Image<u8> dst, Size size, Point first) {
+[[gnu::flatten]] void owniTransposeBlock(Source<u8> src, Image<u8> dst, Size size, Point first) {
   constexpr int side = Tile<bytes>::side;
   const Index right = std::min(first.x + blockSide<bytes>, size.width);
   const Index bottom = std::min(first.y + blockSide<bytes>, size.height);
@@ -77,7 +92,7 @@ void owniTransposeBlock(Source<u8> src, Image<u8> dst, Size size, Point first) {
 /// Exchanges each tile of a block, up to the diagonal, with its transposed partner. `end` is a
 /// whole number of tiles.
 template <int bytes>
-void owniTransposeSwap(Image<u8> square, Index end, Point first) {
+[[gnu::flatten]] void owniTransposeSwap(Image<u8> square, Index end, Point first) {
   constexpr int side = Tile<bytes>::side;
   for (Index y = first.y; y < std::min(first.y + blockSide<bytes>, end); y += side) {
     for (Index x = first.x; x < first.x + blockSide<bytes> && x <= y; x += side) {
@@ -114,9 +129,16 @@ void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
     }
     return;
   }
-  for (Index x = 0; x < size.width; x += blockSide<bytes>) {
-    for (Index y = 0; y < size.height; y += blockSide<bytes>) {
-      owniTransposeBlock<bytes>(src, dst, size, {x, y});
+  constexpr Index block = blockSide<bytes>, band = bandBlocks * block;
+  for (Index top = 0; top < size.height; top += band) {
+    const Index bottom = std::min(top + band, size.height);
+    for (Index x = 0; x < size.width; x += block) {
+      for (Index y = top; y < bottom; y += block) {
+        const Point next = y + block < bottom ? Point{x, y + block} : Point{x + block, top};
+        prefetchBlock<bytes>(src, size, next);
+        prefetchBlock<bytes>(dst, {size.height, size.width}, {next.y, next.x});
+        owniTransposeBlock<bytes>(src, dst, size, {x, y});
+      }
     }
   }
 }

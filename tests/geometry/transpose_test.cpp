@@ -27,7 +27,7 @@ TEST(Transpose, Matches) {
   for (const auto& function : exports) {
     if (function.inPlace) continue;
     SCOPED_TRACE(function.name);
-    sweep(Steps::any, {{1, 1}, {3, 18}, {19, 1}, {16, 16}, {67, 21}, {17, 65}},
+    sweep(Steps::any, {{1, 1}, {3, 18}, {19, 1}, {16, 16}, {67, 21}, {17, 261}},
           [&](const Shape& shape) {
             const TestImage<u8> src(shape, function.pixelBytes());
             const TestImage<u8> dst(shape.resized({src.height(), src.width()}),
