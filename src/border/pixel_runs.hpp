@@ -67,8 +67,7 @@ using RawPixelOf = RawPixel<Layout::channels * bytesOf<T>, Layout::keepsAlpha>;
 /// Covers a run with calls of group(x), of which the last may overlap the one before it; a run that
 /// is shorter than a group, with calls of single(x). Flatten the loop over rows that calls this.
 template <class Pixel, class GroupStep, class SingleStep>
-ZUB_INLINE void coverRun(Index count, GroupStep group,
-                                                          SingleStep single) {
+ZUB_INLINE void coverRun(Index count, GroupStep group, SingleStep single) {
   const Index last = count - Pixel::groupPixels;
   if (last < 0) {
     for (Index x = 0; x < count; ++x) single(x);
@@ -110,6 +109,23 @@ ZUB_INLINE void reverseRun(const u8* src, u8* dst, Index count) {
         Pixel::storeGroup(dst + x * bytes, Pixel::reversed(group));
       },
       [=](Index x) { Pixel::copy(end - (x + 1) * bytes, dst + x * bytes); });
+}
+
+/// Pixels that do not divide a vector: one shuffle reverses as many as fit, which is cheaper than a
+/// group. The spare bytes of each store are overwritten by the next.
+template <class Pixel>
+requires(Pixel::groupVectors > 1 && Pixel::bytes < vectorBytes) ZUB_INLINE
+    void reverseRun(const u8* src, u8* dst, Index count) {
+  constexpr int bytes = Pixel::bytes, stride = vectorBytes / bytes * bytes;
+  constexpr auto fromTheEnd = [](int at) {
+    return at < stride ? vectorBytes - (at / bytes + 1) * bytes + at % bytes : noLane;
+  };
+  Index left = count * bytes;
+#pragma GCC unroll 4
+  for (; left >= vectorBytes; left -= stride, dst += stride) {
+    store(dst, rearrange<1>(loadVecs<1>(src + left - vectorBytes), fromTheEnd));
+  }
+  for (; left > 0; left -= bytes, dst += bytes) Pixel::copy(src + left - bytes, dst);
 }
 
 /// Reads a whole pixel, also where its alpha is of no use.

@@ -50,7 +50,7 @@ class ChannelShuffle {
     const auto input = loadVecs<inputs>(src, pixels * inputs);
     Vecs<T, outputs> output = {};
     if constexpr (keep) output = loadVecs<outputs>(dst, pixels * outputs);
-    unrolled<outputs>([&](int out) {
+    unrolled<outputs>([&](int out) __attribute__((always_inline)) {
       if constexpr (keep) output[out] = output[out] & kept_;
       if constexpr (addsChannel) output[out] = output[out] | filled_;
       unrolled<inputs>([&](int in) {
@@ -77,7 +77,7 @@ class ChannelShuffle {
 /// The shuffle is a copy, which no store can alias.
 template <bool keep, class T, class From, class To>
 [[gnu::flatten]] ZubResult owniSwapChannels(Source<T> src, Image<T> dst, Size roi,
-                           ChannelShuffle<T, From, To> shuffle) {
+                                            ChannelShuffle<T, From, To> shuffle) {
   const auto reorderRow = [&](Index width, const T* from, T* to) {
     forEachGroup<lanesOf<T>>(width, [&](Index x, auto pixels) {
       shuffle.template apply<keep>(from + x * From::channels, to + x * To::channels, pixels);

@@ -68,7 +68,8 @@ ZUB_INLINE void prefetchBlock(Source<u8> image, Size size, Point first) {
   const Index runBytes = std::min(blockSide<bytes>, size.width - first.x) * bytes;
   const Index bottom = std::min(first.y + blockSide<bytes>, size.height);
   for (Index at = 0; at < runBytes; at += cacheLineBytes) {
-    for (Index y = first.y; y < bottom; ++y) __builtin_prefetch(image.row(y) + first.x * bytes + at);
+    for (Index y = first.y; y < bottom; ++y)
+      __builtin_prefetch(image.row(y) + first.x * bytes + at);
   }
 }
 

@@ -79,7 +79,7 @@ ZUB_INLINE T sumOfLanes(Vec<T> v) {
 template <class T>
 ZUB_INLINE Vecs<T, lanesOf<T>> transposed(Vecs<T, lanesOf<T>> rows) {
   constexpr int half = lanesOf<T> / 2;
-  unrolled<std::countr_zero(u32{lanesOf<T>})>([&](auto) {
+  unrolled<std::countr_zero(u32{lanesOf<T>})>([&](auto) __attribute__((always_inline)) {
     const auto before = rows;
     unrolled<half>([&](auto i) {
       rows[2 * i] = zipLow(before[i], before[i + half]);
