@@ -1,5 +1,6 @@
 #include "core/cache.hpp"
 
+#include "core/cache_descriptors.hpp"
 #include "core/checked_size.hpp"
 #include "zubcore.h"
 
@@ -28,18 +29,6 @@ constexpr CacheClass cacheClasses[] = {
     {512 * KiB, {0xD0, 0x22, 0x7B, 0x80, 0x86, 0x3E, 0x7F, 0x83, 0x43}},
 };
 
-bool holdsDescriptor(CpuidRegisters leaf, u8 descriptor) {
-  // The low byte of EAX is a repeat count, and a register with its top bit set holds nothing.
-  const u32 words[] = {leaf.eax & ~0xFFu, leaf.ebx, leaf.ecx, leaf.edx};
-  for (u32 word : words) {
-    if (word >> 31) continue;
-    for (; word != 0; word >>= 8) {
-      if (u8(word) == descriptor) return true;
-    }
-  }
-  return false;
-}
-
 /// 0 if it is unknown.
 Index largestCache() {
   int bytes = 0;
@@ -58,7 +47,6 @@ bool ownCpuCheckVendor() {
 }
 
 Index largestDescribedCache(CpuidRegisters descriptors) {
-  if (u8(descriptors.eax) != 1) return 0;
   for (const CacheClass& cache : cacheClasses) {
     for (u8 descriptor : cache.descriptors) {
       if (descriptor != 0 && holdsDescriptor(descriptors, descriptor)) return cache.bytes;

@@ -44,6 +44,11 @@ constexpr u64 significandOf(T x) {
   return (encoding(x) & (leadingOne - 1)) | leadingOne;
 }
 
+template <class T>
+constexpr bool isFinite(T x) {
+  return exponentOf(x) <= exponentBias<T>;
+}
+
 /// For an exponent of the normal range.
 template <class T>
 constexpr T powerOfTwo(int exponent) {
@@ -72,6 +77,13 @@ ZUB_MIXED_OPERATOR(-)
 ZUB_MIXED_OPERATOR(*)
 ZUB_MIXED_OPERATOR(&)
 #undef ZUB_MIXED_OPERATOR
+
+template <class T>
+ZUB_INLINE T laneAt(Vec<T> v, int index) {
+  T lanes[lanesOf<T>];
+  store(lanes, v);
+  return lanes[index];
+}
 
 template <class T>
 ZUB_INLINE Vec<T> signBits(Vec<T> v) {

@@ -16,13 +16,15 @@ inline constexpr f64 piOver32[] = {0.09817477042088285, 3.798187816439979e-12,
                                    1.2639164054974691e-22};
 inline constexpr f64 stepsOf64PerRadian = 10.185916357881302;
 
-/// |x| = quadrant * pi / 2 + octants * pi / 4, with |octants| <= 1.
-struct Quadrant {
+/// An angle as a number of quarter turns, and what is left over to either side.
+template <class Rest>
+struct InQuadrant {
   int quadrant;
-  DoubleDouble octants;
+  Rest rest;
 };
 
-inline Quadrant nearestQuadrant(f64 x) {
+/// For |x|, with the rest in units of pi / 4.
+inline InQuadrant<DoubleDouble> nearestQuadrant(f64 x) {
   const u128 turn = fractionOfTurn(x);
   const u128 rest = turn << 2;  // signed, in units of 2^-127 octants
   constexpr u64 piece = (u64{1} << 40) - 1;

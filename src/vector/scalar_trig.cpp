@@ -24,19 +24,13 @@ f64 ownSinCosImpl_64f(f64 x, int quarterTurns) {
   return w.high + ((errors + cosine * (b2 * b) * odd) + sine.high * b2 * even);
 }
 
-/// angle = quadrant * pi / 2 + rest.
-struct ReducedAngle {
-  int quadrant;
-  f80 rest;
-};
-
-ReducedAngle ownTrigReduce_64f(f64 angle) {
+InQuadrant<f80> ownTrigReduce_64f(f64 angle) {
   if (angle < hugeAngle) {
     const int quadrant = (int(angle * octantsPerRadian) + 1) / 2;
     return {quadrant, angle + 2 * quadrant * -0.785398163397448309628L};
   }
-  const Quadrant nearest = nearestQuadrant(angle);
-  const f80 octants = f80(nearest.octants.high) + nearest.octants.low;
+  const auto nearest = nearestQuadrant(angle);
+  const f80 octants = f80(nearest.rest.high) + nearest.rest.low;
   return {nearest.quadrant, f64(octants * 0.7853981633670628 + octants * 3.038550253253096e-11)};
 }
 
@@ -54,7 +48,7 @@ constexpr f80 cosineEven[] = {4.74108864040949931669e-14L, 2.0876754983421023703
 f64 ownSinCosLarge_64f(f64 x, int quarterTurns) {
   if (!ownIsFinite_64f(x)) return x * -0.0;
   return withExtendedPrecision([&] {
-    const ReducedAngle reduced = ownTrigReduce_64f(ownAbs_64f(x));
+    const InQuadrant<f80> reduced = ownTrigReduce_64f(ownAbs_64f(x));
     const int quadrant = reduced.quadrant + quarterTurns;
     const f80 sign = quadrant & 2 ? -1 : 1, r = sign * reduced.rest, s = r * r, s2 = s * s;
     if (quadrant & 1) {
