@@ -25,6 +25,9 @@ ZUB_INLINE Vec<s16> splatPair(const s16* weights) {
 
 namespace detail {
 
+/// (a * b + 2^14) >> 15.
+ZUB_INLINE Vec<s16> mulRounded(Vec<s16> a, Vec<s16> b) { return _mm_mulhrs_epi16(a, b); }
+
 /// Four outputs, from the products of their pairs of taps in the order of the table.
 template <int pairs>
 ZUB_INLINE Vec<s32> sumOfPairs(const Vec<s32>* products) {
@@ -86,6 +89,55 @@ class FixedHorizontalPass {
   TapTable<s16> columns_;
 };
 
+/// Two taps stay in 16 bits, since (a * (2^14 - w) + b * w + 128) >> 8 equals
+/// 64 * a + (128 * (b - a) * w + 2^14 >> 15).
+template <int channels>
+  requires(channels > 1)
+class FixedHorizontalPass<channels, 2> {
+ public:
+  FixedHorizontalPass(TapTable<s16> columns, Arena&)
+      : columns_(columns), roomy_(entriesBeforeLastPixel(columns.index, columns.count)) {}
+
+  [[gnu::noinline, gnu::flatten]] void operator()(const u8* row, s16* out) const {
+    const TapTable<s16> columns = columns_;
+    const auto window = [&](Index x) { return row + Index{columns.index[x]} * channels; };
+    // Before the last pixel, a load may run into the next one, and so may a store.
+    Index x = 0;
+    for (const Index end = roomy_ - 3; x < end; x += 4) {
+      const Vec<s16> weights = load(columns.weights + 2 * x);
+      store(out + x * channels, twoPixels<0>(loadHalves(window(x), window(x + 1)), weights));
+      store(out + (x + 2) * channels,
+            twoPixels<2>(loadHalves(window(x + 2), window(x + 3)), weights));
+    }
+    for (; x < columns.count; ++x) {
+      const Vec<s16> weights = loadFirst<2>(columns.weights + 2 * x);
+      storeFirst<channels>(out + x * channels,
+                           twoPixels<0>(loadFirst<2 * channels>(window(x)), weights));
+    }
+  }
+
+ private:
+  /// Each half of `windows` has the taps of a pixel. Their weights are the pairs from `first` on.
+  template <int first>
+  ZUB_INLINE static Vec<s16> twoPixels(Vec<u8> windows, Vec<s16> weights) {
+    const Vec<u8> pairs = rearrange<1>(Vecs<u8, 1>{windows}, [](int at) {
+      const int pixel = at / 2 / channels, channel = at / 2 % channels;
+      return pixel < 2 ? 8 * pixel + at % 2 * channels + channel : noLane;
+    })[0];
+    const Vec<s16> w = rearrange<1>(Vecs<s16, 1>{weights}, [](int at) {
+      return at / channels < 2 ? 2 * (first + at / channels) + 1 : noLane;
+    })[0];
+    const auto combined = [&](int a, int b) -> Vec<s16> {
+      return _mm_maddubs_epi16(pairs, zipLow(splat<s8>(s8(a)), splat<s8>(s8(b))));
+    };
+    const Vec<s16> difference = combined(-64, 64);
+    return combined(64, 0) + detail::mulRounded(difference + difference, w);
+  }
+
+  TapTable<s16> columns_;
+  Index roomy_;
+};
+
 /// One channel, eight outputs a step: with their taps end to end, the bytes line up with the table
 /// of weights.
 template <int taps>
@@ -127,18 +179,16 @@ ZUB_INLINE void storeSaturatedBytes(u8* dst, Index length, Words words) {
 }
 
 /// (a * (2^14 - w) + b * w + 2^19) >> 20 equals (a + ((b - a) * w >> 14) + 32) >> 6, which stays
-/// in 16 bits: the rows hold 0 to 16320.
+/// in 16 bits: the rows hold 0 to 16320. With the heavier row as a, -4 * w fits a lane too.
 ZUB_INLINE void blendFixedRows(const s16* upper, const s16* lower, int weight, u8* dst,
                                Index length) {
-  if (weight == q14One) {  // twice that would not fit a lane
-    upper = lower;
-    weight = 0;
-  }
-  const Vec<s16> twiceWeight = splat<s16>(s16(2 * weight));
+  const bool lowerIsHeavier = weight > q14One / 2;
+  const s16* const heavy = lowerIsHeavier ? lower : upper;
+  const s16* const light = lowerIsHeavier ? upper : lower;
+  const Vec<s16> factor = splat<s16>(s16(-4 * std::min(weight, q14One - weight)));
   storeSaturatedBytes(dst, length, [&](Index at, auto count) {
-    const Vec<s16> a = load(upper + at, count), difference = load(lower + at, count) - a;
-    const Vec<s16> value = a + mulHigh(difference + difference, twiceWeight);
-    return Vec<s16>(_mm_mulhrs_epi16(value, splat<s16>(1 << (15 - filteredBits))));
+    const Vec<s16> a = load(heavy + at, count), b = load(light + at, count);
+    return mulRounded(a + mulHigh(a - b, factor), splat<s16>(1 << (15 - filteredBits)));
   });
 }
 

@@ -47,13 +47,13 @@ ZUB_INLINE Vec<f32> pairSums(Vec<f32> a, Vec<f32> b) { return evenLanes(a, b) + 
 /// Two elements from each of two places.
 template <class T>
 ZUB_INLINE Vec<f32> loadPairs(const T* a, const T* b) {
-  using Pair = UnsignedOfSize<2 * sizeof(T)>;
-  const auto both =
-      bitCast<T>(zipLow(bitCast<Pair>(loadFirst<2>(a)), bitCast<Pair>(loadFirst<2>(b))));
-  if constexpr (isFloat<T>)
-    return both;
-  else
-    return toFloat(extend<s32>(both));
+  if constexpr (isFloat<T>) {
+    return loadHalves(a, b);
+  } else {
+    using Pair = UnsignedOfSize<2 * sizeof(T)>;
+    const auto both = zipLow(bitCast<Pair>(loadFirst<2>(a)), bitCast<Pair>(loadFirst<2>(b)));
+    return toFloat(extend<s32>(bitCast<T>(both)));
+  }
 }
 
 /// One channel: four outputs, whose taps and weights start at s[i] and w[i].

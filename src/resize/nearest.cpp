@@ -1,5 +1,4 @@
 // The nearest-neighbour operations, which only move bits and so depend on the pixel's size alone.
-#include <algorithm>
 #include <bit>
 
 #include "resize/entry.hpp"
@@ -24,7 +23,7 @@ auto gatheringRow(const s32* index, Index count, Arena scratch) {
 template <int pixelBytes>
 auto copyingRow(const s32* index, Index count) {
   constexpr int wideBytes = std::bit_ceil(u32{pixelBytes});
-  const Index wide = std::lower_bound(index, index + count, index[count - 1]) - index;
+  const Index wide = entriesBeforeLastPixel(index, count);
   return [=](const u8* src, u8* dst) {
     const s32* const columns = index;  // locals, which no store of bytes can alias
     const Index wideCount = wide, width = count;
