@@ -33,7 +33,7 @@ ZUB_INLINE Vecs<s32, 2 * channels> neighbourSums(const T* src, Count elements) {
 }  // namespace
 
 template <class T, int channels>
-void owniResizeAverage2x2(Source<T> src, Image<T> dst, Size dstSize) {
+[[gnu::flatten]] void owniResizeAverage2x2(Source<T> src, Image<T> dst, Size dstSize) {
   const RoundingShift<s32> quarter(2);
   for (Index y = 0; y < dstSize.height; ++y) {
     const T *const upperRow = src.row(2 * y), *const lowerRow = src.row(2 * y + 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "resize/gather.hpp"
+#include "resize/lanes.hpp"
 #include "resize/weights.hpp"
 
 namespace zub::resize {
@@ -25,19 +26,18 @@ ZUB_INLINE Vec<s16> splatPair(const s16* weights) {
 
 namespace detail {
 
-/// (a * b + 2^14) >> 15.
-ZUB_INLINE Vec<s16> mulRounded(Vec<s16> a, Vec<s16> b) { return _mm_mulhrs_epi16(a, b); }
-
 /// Four outputs, from the products of their pairs of taps in the order of the table.
 template <int pairs>
 ZUB_INLINE Vec<s32> sumOfPairs(const Vec<s32>* products) {
   if constexpr (pairs == 1) {
     return products[0];
   } else if constexpr (pairs == 2) {
-    return _mm_hadd_epi32(products[0], products[1]);
+    return pairSums(products[0], products[1]);
   } else {
-    const auto byPair = deinterleave(Vecs<s32, 3>{products[0], products[1], products[2]});
-    return byPair[0] + byPair[1] + byPair[2];
+    // Of a0 a1 a2 b0 | b1 b2 c0 c1 | c2 d0 d1 d2, the lanes a0, b2, c0 and d2 are in place.
+    const Vec<s32> x = products[0], y = products[1], z = products[2];
+    const Vec<s32> inPlace = _mm_blend_epi16(_mm_blend_epi16(x, y, 0x3C), z, 0xC0);
+    return inPlace + pairSums(slide<1>(x, y), slide<3>(y, z));
   }
 }
 
@@ -92,8 +92,7 @@ class FixedHorizontalPass {
 /// Two taps stay in 16 bits, since (a * (2^14 - w) + b * w + 128) >> 8 equals
 /// 64 * a + (128 * (b - a) * w + 2^14 >> 15).
 template <int channels>
-  requires(channels > 1)
-class FixedHorizontalPass<channels, 2> {
+requires(channels > 1) class FixedHorizontalPass<channels, 2> {
  public:
   FixedHorizontalPass(TapTable<s16> columns, Arena&)
       : columns_(columns), roomy_(entriesBeforeLastPixel(columns.index, columns.count)) {}
@@ -131,7 +130,7 @@ class FixedHorizontalPass<channels, 2> {
       return _mm_maddubs_epi16(pairs, zipLow(splat<s8>(s8(a)), splat<s8>(s8(b))));
     };
     const Vec<s16> difference = combined(-64, 64);
-    return combined(64, 0) + detail::mulRounded(difference + difference, w);
+    return combined(64, 0) + mulRounded(difference + difference, w);
   }
 
   TapTable<s16> columns_;
@@ -149,17 +148,19 @@ class FixedHorizontalPass<1, taps> {
   [[gnu::noinline, gnu::flatten]] void operator()(const u8* row, s16* out) const {
     constexpr int pairs = taps / 2;
     const s16* const weights = weights_;
-    gather_.forEachBlock(row - tapsBefore<taps>, [&](Index first, auto bytes, auto count) {
-      const auto w = loadVecs<taps>(weights + first * taps, count * taps);
-      Vec<s32> products[taps];
-      unrolled<pairs>([&](auto i) {
-        products[2 * i] = mulAddPairs(bitCast<s16>(widenLow(bytes[i])), w[2 * i]);
-        products[2 * i + 1] = mulAddPairs(bitCast<s16>(widenHigh(bytes[i])), w[2 * i + 1]);
-      });
-      const Vec<s32> low = detail::sumOfPairs<pairs>(products);
-      const Vec<s32> high = detail::sumOfPairs<pairs>(products + pairs);
-      store(out + first, descaled<horizontalShift>(low, high), count);
-    });
+    gather_.forEachBlock(
+        row - tapsBefore<taps>, [&](Index first, auto bytes,
+                                    auto count) __attribute__((always_inline)) {
+          const auto w = loadVecs<taps>(weights + first * taps, count * taps);
+          Vec<s32> products[taps];
+          unrolled<pairs>([&](auto i) {
+            products[2 * i] = mulAddPairs(bitCast<s16>(widenLow(bytes[i])), w[2 * i]);
+            products[2 * i + 1] = mulAddPairs(bitCast<s16>(widenHigh(bytes[i])), w[2 * i + 1]);
+          });
+          const Vec<s32> low = detail::sumOfPairs<pairs>(products);
+          const Vec<s32> high = detail::sumOfPairs<pairs>(products + pairs);
+          store(out + first, descaled<horizontalShift>(low, high), count);
+        });
   }
 
  private:
@@ -171,17 +172,23 @@ namespace detail {
 
 /// Stores `length` bytes, of which words(at, count) gives eight at a time.
 template <class Words>
-ZUB_INLINE void storeSaturatedBytes(u8* dst, Index length, Words words) {
-  forEachGroup<lanesOf<u8>>(length, [&](Index first, auto count) {
-    store(dst + first, narrowSaturated<u8>(words(first, count), words(first + 8, count - 8)),
-          count);
-  });
+void storeSaturatedBytes(u8* dst, Index length, Words words) {
+  constexpr int vectors = 2;
+  forEachGroup<vectors * vectorBytes>(
+      length, [&](Index first, auto count) __attribute__((always_inline)) {
+        const auto part = [&](int i) __attribute__((always_inline)) {
+          return words(first + 8 * i, count - 8 * i);
+        };
+        Vecs<u8, vectors> bytes;
+        unrolled<vectors>(
+            [&](auto i) { bytes[i] = narrowSaturated<u8>(part(2 * i), part(2 * i + 1)); });
+        store(dst + first, bytes, count);
+      });
 }
 
 /// (a * (2^14 - w) + b * w + 2^19) >> 20 equals (a + ((b - a) * w >> 14) + 32) >> 6, which stays
 /// in 16 bits: the rows hold 0 to 16320. With the heavier row as a, -4 * w fits a lane too.
-ZUB_INLINE void blendFixedRows(const s16* upper, const s16* lower, int weight, u8* dst,
-                               Index length) {
+inline void blendFixedRows(const s16* upper, const s16* lower, int weight, u8* dst, Index length) {
   const bool lowerIsHeavier = weight > q14One / 2;
   const s16* const heavy = lowerIsHeavier ? lower : upper;
   const s16* const light = lowerIsHeavier ? upper : lower;
@@ -193,21 +200,22 @@ ZUB_INLINE void blendFixedRows(const s16* upper, const s16* lower, int weight, u
 }
 
 template <int taps>
-ZUB_INLINE void sumFixedRows(const s16* const* filtered, const s16* weights, u8* dst,
-                             Index length) {
+void sumFixedRows(const s16* const* filtered, const s16* weights, u8* dst, Index length) {
   const s16* rows[taps];
   Vecs<s16, taps / 2> w;
   unrolled<taps>([&](auto tap) { rows[tap] = filtered[tap]; });
   unrolled<taps / 2>([&](auto pair) { w[pair] = splatPair(weights + 2 * pair); });
-  storeSaturatedBytes(dst, length, [&](Index at, auto count) {
-    Vec<s32> low = zeros<s32>(), high = low;
-    unrolled<taps / 2>([&](auto pair) {
-      const Vec<s16> a = load(rows[2 * pair] + at, count), b = load(rows[2 * pair + 1] + at, count);
-      low += mulAddPairs(zipLow(a, b), w[pair]);
-      high += mulAddPairs(zipHigh(a, b), w[pair]);
-    });
-    return descaled<verticalShift>(low, high);
-  });
+  storeSaturatedBytes(
+      dst, length, [&](Index at, auto count) __attribute__((always_inline)) {
+        Vec<s32> low = zeros<s32>(), high = low;
+        unrolled<taps / 2>([&](auto pair) {
+          const Vec<s16> a = load(rows[2 * pair] + at, count),
+                         b = load(rows[2 * pair + 1] + at, count);
+          low += mulAddPairs(zipLow(a, b), w[pair]);
+          high += mulAddPairs(zipHigh(a, b), w[pair]);
+        });
+        return descaled<verticalShift>(low, high);
+      });
 }
 
 }  // namespace detail

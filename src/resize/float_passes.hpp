@@ -4,6 +4,7 @@
 // sum is a part of the result, and differs between the layouts.
 #pragma once
 
+#include "resize/lanes.hpp"
 #include "resize/taps.hpp"
 
 namespace zub::resize {
@@ -34,16 +35,6 @@ ZUB_INLINE Vec<T> roundedToElements(Vecs<f32, count> values) {
 
 namespace detail {
 
-ZUB_INLINE Vec<f32> evenLanes(Vec<f32> a, Vec<f32> b) {
-  return _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
-}
-ZUB_INLINE Vec<f32> oddLanes(Vec<f32> a, Vec<f32> b) {
-  return _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
-}
-ZUB_INLINE Vec<f32> lowHalves(Vec<f32> a, Vec<f32> b) { return _mm_movelh_ps(a, b); }
-ZUB_INLINE Vec<f32> highHalves(Vec<f32> a, Vec<f32> b) { return _mm_movehl_ps(b, a); }
-ZUB_INLINE Vec<f32> pairSums(Vec<f32> a, Vec<f32> b) { return evenLanes(a, b) + oddLanes(a, b); }
-
 /// Two elements from each of two places.
 template <class T>
 ZUB_INLINE Vec<f32> loadPairs(const T* a, const T* b) {
@@ -60,10 +51,11 @@ ZUB_INLINE Vec<f32> loadPairs(const T* a, const T* b) {
 template <int taps, class T>
 ZUB_INLINE Vec<f32> sumFourWindows(const T* const (&s)[4], const f32* const (&w)[4]) {
   const auto head = [&](int i) { return loadAs<f32>(s[i]) * load(w[i]); };
-  const Vec<f32> a = head(0), b = head(1), c = head(2), d = head(3);
+  const Vec<f32> heads[] = {head(0), head(1), head(2), head(3)};
   if constexpr (taps == 4) {
-    return pairSums(pairSums(a, b), pairSums(c, d));
+    return laneSums(heads);
   } else {
+    const auto [a, b, c, d] = heads;
     // ((p0 + p4) + (p1 + p5)) + (p2 + p3)
     const auto tails = [&](int i) {
       return loadPairs(s[i] + 4, s[i + 1] + 4) * loadPairs(w[i] + 4, w[i + 1] + 4);
@@ -74,7 +66,7 @@ ZUB_INLINE Vec<f32> sumFourWindows(const T* const (&s)[4], const f32* const (&w)
 }
 
 template <int taps, class T>
-ZUB_INLINE void filterOneChannel(const T* row, TapTable<f32> columns, f32* out) {
+void filterOneChannel(const T* row, TapTable<f32> columns, f32* out) {
   forEachGroup<4>(columns.count, [&](Index first, auto count) {
     const T* s[4];
     const f32* w[4];
@@ -86,7 +78,7 @@ ZUB_INLINE void filterOneChannel(const T* row, TapTable<f32> columns, f32* out) 
     if constexpr (taps == 2) {
       const Vec<f32> ab = loadPairs(s[0], s[1]), cd = loadPairs(s[2], s[3]);
       const Vec<f32> t = load(columns.weights + first, count);
-      store(out + first, blend(evenLanes(ab, cd), oddLanes(ab, cd), t), count);
+      store(out + first, blend(twoOfEach<0, 2>(ab, cd), twoOfEach<1, 3>(ab, cd), t), count);
     } else {
       store(out + first, sumFourWindows<taps>(s, w), count);
     }
@@ -95,7 +87,7 @@ ZUB_INLINE void filterOneChannel(const T* row, TapTable<f32> columns, f32* out) 
 
 /// Two channels, two outputs a step: the sum of the even taps plus that of the odd taps.
 template <int taps, class T>
-ZUB_INLINE void filterTwoChannels(const T* row, TapTable<f32> columns, f32* out) {
+void filterTwoChannels(const T* row, TapTable<f32> columns, f32* out) {
   static_assert(taps > 2);
   const auto evenAndOddSums = [&](Index x) {
     const T* const s = row + (Index{columns.index[x]} - tapsBefore<taps>)*2;
@@ -130,7 +122,7 @@ ZUB_INLINE Vec<f32> filterPixel(const T* s, const f32* w) {
 }
 
 template <int channels, int taps, class T>
-ZUB_INLINE void filterPixels(const T* row, TapTable<f32> columns, f32* out) {
+void filterPixels(const T* row, TapTable<f32> columns, f32* out) {
   constexpr int weightsEach = taps == 2 ? 1 : taps;
   const auto pixel = [&](Index x) {
     const T* const s = row + (Index{columns.index[x]} - tapsBefore<taps>)*channels;
@@ -191,22 +183,23 @@ requires isFloat<Real>
     rows[tap] = filtered[tap];
     w[tap] = splat<Real>(weights[taps == 2 ? 0 : tap]);
   });
-  const auto combined = [&](Index at, auto count) {
+  const auto combined = [&](Index at, auto count) __attribute__((always_inline)) {
     if constexpr (taps == 2)
       return blend(load(rows[0] + at, count), load(rows[1] + at, count), w[0]);
     else
       return sumInPairs<taps>([&](int tap) { return load(rows[tap] + at, count) * w[tap]; });
   };
-  forEachGroup<lanesOf<T>>(length, [&](Index first, auto count) {
-    if constexpr (isFloat<T>) {
-      store(dst + first, combined(first, count), count);
-    } else {
-      constexpr int vectors = lanesOf<T> / 4;
-      Vecs<f32, vectors> values;
-      unrolled<vectors>([&](auto i) { values[i] = combined(first + 4 * i, count - 4 * i); });
-      store(dst + first, roundedToElements<T>(values), count);
-    }
-  });
+  forEachGroup<lanesOf<T>>(
+      length, [&](Index first, auto count) __attribute__((always_inline)) {
+        if constexpr (isFloat<T>) {
+          store(dst + first, combined(first, count), count);
+        } else {
+          constexpr int vectors = lanesOf<T> / 4;
+          Vecs<f32, vectors> values;
+          unrolled<vectors>([&](auto i) { values[i] = combined(first + 4 * i, count - 4 * i); });
+          store(dst + first, roundedToElements<T>(values), count);
+        }
+      });
 }
 
 }  // namespace zub::resize

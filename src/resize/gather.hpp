@@ -28,7 +28,7 @@ class WindowGather {
 
   /// Calls use(first, block, count) for all entries, in the manner of forEachGroup().
   template <class Use>
-  ZUB_INLINE void forEachBlock(const u8* row, Use use) const {
+  [[gnu::always_inline, gnu::flatten]] void forEachBlock(const u8* row, Use use) const {
     const WindowGather gather = *this;  // a copy that no store of bytes can alias
     for (Index first = 0; first < gather.shuffled_; first += positions) {
       use(first, gather.byShuffles(row, first), Whole{});

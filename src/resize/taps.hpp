@@ -33,13 +33,6 @@ inline Index entriesBeforeLastPixel(const s32* index, Index count) {
   return std::lower_bound(index, index + count, index[count - 1]) - index;
 }
 
-/// Eight bytes from each of two places.
-template <class T>
-ZUB_INLINE Vec<T> loadHalves(const T* low, const T* high) {
-  const Vec<f32> first = bitCast<f32>(loadFirst<lanesOf<T> / 2>(low));
-  return bitCast<T>(Vec<f32>(_mm_loadh_pi(first, reinterpret_cast<const __m64*>(high))));
-}
-
 /// The member `i` of a group of forEachGroup(). A short group repeats its last one, so that every
 /// lane is computed from memory that may be read.
 ZUB_INLINE constexpr Index memberOf(Index first, int i, Whole) { return first + i; }

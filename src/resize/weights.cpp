@@ -64,7 +64,7 @@ void fillCubic(const f32* fractions, Index count, const CubicKernel& kernel, Wei
 }
 
 /// sin(pi * x) / (pi * x) for x = numerator / denominator > 0, and exactly 0 where x is whole.
-consteval f64 sinc(int numerator, int denominator) {
+constexpr f64 sinc(int numerator, int denominator) {
   const f64 angle = std::numbers::pi * (numerator % denominator) / denominator;
   f64 sine = 0, term = numerator / denominator % 2 ? -angle : angle;
   for (int power = 1; power < 40; power += 2) {
@@ -79,14 +79,13 @@ struct LanczosKernel {
   static constexpr int samplesPerPixel = lobes == 3 ? 100 : 200;
 
   /// With one more zero, since a distance just below the last lobe's end may round up to it.
-  static constexpr auto table = []() consteval {
+  static constexpr auto table = [] {
     std::array<f32, lobes* samplesPerPixel + 2> samples = {1};
     for (int i = 1; i < lobes * samplesPerPixel; ++i) {
       samples[i] = f32(sinc(i, samplesPerPixel) * sinc(i, lobes * samplesPerPixel));
     }
     return samples;
-  }
-  ();
+  }();
 
   f32 operator()(f32 distance) const {
     if (!(std::abs(distance) < lobes)) return 0;

@@ -88,14 +88,11 @@ template <int vectors>
     cursor.advance();
     return sum;
   };
-  const auto sumsOf = [](const Vec<s32>* parts) -> Vec<s32> {
-    return _mm_hadd_epi32(_mm_hadd_epi32(parts[0], parts[1]), _mm_hadd_epi32(parts[2], parts[3]));
-  };
   forEachGroup<lanes>(end - begin, [&](Index first, auto count) {
     Vec<s32> parts[lanes];
     unrolled<lanes>(
         [&](auto i) { parts[i] = memberOf(0, i, count) == i ? nextPixel() : zeros<s32>(); });
-    const Vec<s16> words = descaled<q9Bits>(sumsOf(parts), sumsOf(parts + 4));
+    const Vec<s16> words = descaled<q9Bits>(laneSums(parts), laneSums(parts + 4));
     if constexpr (isOneOf<decltype(count), Whole>)
       storeFirst<lanes>(dst + begin + first, narrowSaturated<u8>(words, words));
     else
