@@ -19,6 +19,12 @@
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
 #include "zubip/scale.h"
+#include "zubip/div.h"
+#include "zubip/dot.h"
+#include "zubip/elementary.h"
+#include "zubip/memory.h"
+#include "zubip/mul.h"
 #include "zubip/set.h"
+#include "zubip/sub.h"
 
 #endif

@@ -1,55 +1,42 @@
 #include "arith/add.hpp"
 
-#include "core/checks.hpp"
+#include <functional>
+
+#include "arith/checks.hpp"
+#include "arith/scaled.hpp"
 #include "core/export.hpp"
-#include "core/pointwise.hpp"
-#include "frame/fill.hpp"
 #include "zubip/add.h"
 
-namespace zub {
+namespace zub::arith {
 namespace {
 
-/// From this scale factor on, no sum is more than one half in magnitude.
 template <class T>
-constexpr int vanishingScale = std::numeric_limits<T>::digits + 2;
+struct Sum {
+  using Unscaled = AddSat<T>;
+  static constexpr int vanishingScale = std::numeric_limits<T>::digits + 2;
 
-/// `b` is an image or a Pattern.
-template <class Layout, class T, class Operand>
-ZubResult mapSum(Source<T> a, const Operand& b, Image<T> dst, Size roi, int scaleFactor) {
-  if constexpr (!isFloat<T>) {
-    if (scaleFactor >= vanishingScale<T>) return fillUniformly<Layout>(0, dst, roi);
-    if (scaleFactor > 1) return mapPixels<Layout>(roi, dst, AddScale<T>(scaleFactor), a, b);
-    if (scaleFactor == 1) return mapPixels<Layout>(roi, dst, AddHalf<T>{}, a, b);
-    if (scaleFactor < 0) return mapPixels<Layout>(roi, dst, AddShift<T>(scaleFactor), a, b);
+  static ZubResult scaledDown(int scaleFactor, auto run) {
+    return scaleFactor == 1 ? run(AddHalf<T>{}) : run(ScaledDown<T, std::plus<>>(scaleFactor));
   }
-  return mapPixels<Layout>(roi, dst, AddSat<T>{}, a, b);
-}
-
-/// The two-image C3 and C4 forms look at the width before the pointers; in 16u, at the height too.
-template <class T, class Layout>
-bool sizeFailsFirst(Size roi) {
-  return isOneOf<Layout, C3, C4> && (isOneOf<T, u16> ? isEmpty(roi) : roi.width < 1);
-}
+};
 
 template <class T, class Layout>
 ZubResult add(Source<T> a, Source<T> b, Image<T> dst, Size roi, int scaleFactor = 0) {
-  if (sizeFailsFirst<T, Layout>(roi)) return zubErrSize;
-  if (anyNull(a, b, dst)) return zubErrNullPtr;
-  if (isBadSize(roi)) return zubErrSize;
-  return mapSum<Layout>(a, b, dst, roi, scaleFactor);
+  if (const ZubResult error = checkAdditive<Layout>(roi, a, b, dst)) return error;
+  return mapScaled<Sum<T>, Layout>(a, b, dst, roi, scaleFactor);
 }
 
 template <class T, class Layout>
 ZubResult addC(Source<T> src, const T* values, Image<T> dst, Size roi, int scaleFactor = 0) {
-  if (anyNull(src, values, dst)) return zubErrNullPtr;
-  if (isBadSize(roi)) return zubErrSize;
-  return mapSum<Layout>(src, patternOf<Layout>(values), dst, roi, scaleFactor);
+  if (const ZubResult error = checkPointersSize(roi, src, values, dst)) return error;
+  return mapScaled<Sum<T>, Layout>(src, patternOf<Layout>(values), dst, roi, scaleFactor);
 }
 
 }  // namespace
-}  // namespace zub
+}  // namespace zub::arith
 
 using namespace zub;
+using namespace zub::arith;
 
 ZUB_BINARY_SFS(zubiAdd_8u_C1RSfs, add, u8, C1)
 ZUB_BINARY_SFS(zubiAdd_8u_C1RSfs_L, add, u8, C1)

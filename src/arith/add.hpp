@@ -1,7 +1,6 @@
-// The kernels of addition, one for each class of scale factor.
+// The kernels of addition that need no wider lanes.
 #pragma once
 
-#include "core/rounding.hpp"
 #include "core/simd.hpp"
 
 namespace zub {
@@ -32,30 +31,6 @@ struct AddHalf {
       return up - ((a ^ b) & up & splat<T>(1));
     }
   }
-};
-
-/// Larger scale factors: the exact sum, in lanes of twice the width, shifted right.
-template <class T>
-struct AddScale {
-  using Sum = std::make_signed_t<Wide<T>>;
-  RoundingShift<Sum> shift;
-
-  explicit AddScale(int scaleFactor) : shift(scaleFactor) {}
-
-  Vec<T> operator()(Vec<T> a, Vec<T> b) const {
-    return narrowSaturated<T>(shift(bitCast<Sum>(widenLow(a) + widenLow(b))),
-                              shift(bitCast<Sum>(widenHigh(a) + widenHigh(b))));
-  }
-};
-
-/// Negative scale factors. A sum that saturates does so after any shift too, so narrow lanes do.
-template <class T>
-struct AddShift {
-  SaturatingShift<T> shift;
-
-  explicit AddShift(int scaleFactor) : shift(scaleFactor) {}
-
-  Vec<T> operator()(Vec<T> a, Vec<T> b) const { return shift(addSaturated(a, b)); }
 };
 
 }  // namespace zub
