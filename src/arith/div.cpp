@@ -32,6 +32,8 @@ class IntegerDivision {
 /// The correctly rounded quotient. A zero divisor counts as positive, and is never divided by.
 class FloatDivision {
  public:
+  static constexpr bool streams = true;
+
   explicit FloatDivision(bool keepsAlpha) : zeroDivisors_(keepsAlpha) {}
 
   Vec<f32> operator()(Vec<f32> dividends, Vec<f32> divisors) {

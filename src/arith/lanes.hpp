@@ -2,21 +2,15 @@
 #pragma once
 
 #include "core/simd.hpp"
-#include "core/view.hpp"
+#include "vector/floats.hpp"
 
 namespace zub::arith {
+
+using math::powerOfTwo;
 
 /// The vectors of 32-bit lanes that the lanes of one Vec<T> fill.
 template <class T>
 inline constexpr int quadsOf = lanesOf<T> / 4;
-
-/// 2^exponent, for an exponent of a normal number.
-template <class Float>
-constexpr Float powerOfTwo(int exponent) {
-  using Limits = std::numeric_limits<Float>;
-  const Bits<Float> biased = exponent + Limits::max_exponent - 1;
-  return std::bit_cast<Float>(biased << (Limits::digits - 1));
-}
 
 /// Runs `compute` on the integers' lanes four at a time, as Vec<s32>, and saturates its results.
 template <class T, class Compute, class... More>

@@ -27,6 +27,8 @@ ZUB_INLINE Vec<T> narrowProducts(Vec<Wide<T>> low, Vec<Wide<T>> high) {
 /// a * b, saturated if T is an integer.
 template <class T>
 struct MulSat {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> a, Vec<T> b) const {
     if constexpr (isFloat<T>) {
       return a * b;
@@ -75,6 +77,8 @@ struct MulLongShift {
 /// floor(a * b / highestOf<T>): the product of two fractions of full scale.
 template <class T>
 struct MulNormalised {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> a, Vec<T> b) const {
     if constexpr (isOneOf<T, u8>) {
       // 257 / 2^16 is just under 1 / 255, and adding 1 makes up for it.

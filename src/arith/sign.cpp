@@ -9,6 +9,8 @@ namespace {
 
 template <class T>
 struct AbsSat {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> v) const {
     if constexpr (isFloat<T>)
       return abs(v);
@@ -19,6 +21,8 @@ struct AbsSat {
 
 template <class T>
 struct SignAndMagnitude {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> v) const { return (v & splat<T>(lowestOf<T>)) | abs(v); }
 };
 

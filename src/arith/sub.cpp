@@ -12,6 +12,8 @@ namespace {
 /// a - b, saturated if T is an integer.
 template <class T>
 struct SubSat {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> a, Vec<T> b) const {
     if constexpr (isFloat<T>)
       return a - b;
