@@ -12,13 +12,16 @@ namespace {
 template <class T, class Quotient>
 class IntegerDivision {
  public:
+  static constexpr bool isLong = true;
+
   IntegerDivision(const Quotient& quotient, bool keepsAlpha)
       : quotient_(quotient), zeroDivisors_(keepsAlpha) {}
 
   Vec<T> operator()(Vec<T> dividends, Vec<T> divisors) {
     const Vec<T> isZero = equal(divisors, zeros<T>());
-    zeroDivisors_.note(isZero);
     const Vec<T> quotients = quotient_(dividends, divisors | isZero);
+    if (!anySet(isZero)) [[likely]] return quotients;
+    zeroDivisors_.note(isZero);
     return select(isZero, SaturatingShift<T>(-bitsOf<T>)(dividends), quotients);
   }
 

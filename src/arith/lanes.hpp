@@ -12,13 +12,22 @@ using math::powerOfTwo;
 template <class T>
 inline constexpr int quadsOf = lanesOf<T> / 4;
 
+/// Lanes 4 * index to 4 * index + 3, each by a single instruction where there is one.
+template <int index, class T>
+ZUB_INLINE Vec<s32> quadOf(Vec<T> v) {
+  if constexpr (isOneOf<T, u8>) {
+    constexpr auto byteOf = [](int at) { return at % 4 == 0 ? 4 * index + at / 4 : noLane; };
+    return bitCast<s32>(rearrange<1>(Vecs<u8, 1>{v}, byteOf)[0]);
+  } else {
+    return bitCast<s32>(index == 0 ? widenLow(v) : widenHigh(v));
+  }
+}
+
 /// Runs `compute` on the integers' lanes four at a time, as Vec<s32>, and saturates its results.
 template <class T, class Compute, class... More>
 ZUB_INLINE Vec<T> byQuads(Compute compute, Vec<T> first, More... more) {
   Vecs<s32, quadsOf<T>> results;
-  unrolled<quadsOf<T>>([&](auto i) {
-    results[i] = compute(widen<s32>(first)[i], widen<s32>(more)[i]...);
-  });
+  unrolled<quadsOf<T>>([&](auto i) { results[i] = compute(quadOf<i>(first), quadOf<i>(more)...); });
   return narrowSaturated<T>(results);
 }
 

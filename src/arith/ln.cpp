@@ -88,6 +88,8 @@ class LnInSingle {
 /// the status; it lies in the first row that has one, so rows may be joined.
 template <class T, class Positive>
 struct IntegerLn {
+  static constexpr bool isLong = true;
+
   Positive positive;
   ZubResult warning = zubOk;
 

@@ -39,6 +39,8 @@ struct CorrectedRoot {
 /// A negative integer counts as 0.
 template <class T, class Root>
 struct IntegerRoot {
+  static constexpr bool isLong = true;
+
   Root root;
   Warning<T, zubWarnSqrtNegative> negatives;
 

@@ -285,7 +285,7 @@ TEST(Sqr, Matches) {
 template <class T>
 const Definition<T> root = {[](T x, int scaleFactor) -> T {
                               if constexpr (isFloat<T>)
-                                return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
+                                return std::sqrt(x);
                               return scaled<T>(std::sqrt(std::max<f64>(x, 0)), scaleFactor);
                             },
                             [](T x) { return f64(x) < 0 ? zubWarnSqrtNegative : zubOk; }};
