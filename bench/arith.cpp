@@ -12,10 +12,12 @@ namespace {
 /// A case of the shape (src, dst, size, rest...), on a photograph.
 template <class T, class... Rest>
 void addUnaryCase(const char* name, double budget,
-                  ZubResult (*function)(const T*, int, T*, int, ZubRoiSize, Rest...), Rest... rest) {
+                  ZubResult (*function)(const T*, int, T*, int, ZubRoiSize, Rest...),
+                  Rest... rest) {
   addCase(name, budget, [=](const Measure& measure) {
     const auto src = photograph<T>(1), dst = Frame<T>(1);
-    measure([&] { return function(src.data(), src.step(), dst.data(), dst.step(), fullHd, rest...); });
+    measure(
+        [&] { return function(src.data(), src.step(), dst.data(), dst.step(), fullHd, rest...); });
   });
 }
 
@@ -40,7 +42,8 @@ void addConstantCase(const char* name, double budget, decltype(zubiAddC_8u_C3RSf
   addCase(name, budget, [=](const Measure& measure) {
     const auto src = photograph<u8>(3), dst = Frame<u8>(3);
     const u8 value[] = {10, 20, 30};
-    measure([&] { return function(src.data(), src.step(), value, dst.data(), dst.step(), fullHd, 0); });
+    measure(
+        [&] { return function(src.data(), src.step(), value, dst.data(), dst.step(), fullHd, 0); });
   });
 }
 

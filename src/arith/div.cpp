@@ -20,7 +20,8 @@ class IntegerDivision {
   Vec<T> operator()(Vec<T> dividends, Vec<T> divisors) {
     const Vec<T> isZero = equal(divisors, zeros<T>());
     const Vec<T> quotients = quotient_(dividends, divisors | isZero);
-    if (!anySet(isZero)) [[likely]] return quotients;
+    if (!anySet(isZero)) [[likely]]
+      return quotients;
     zeroDivisors_.note(isZero);
     return select(isZero, SaturatingShift<T>(-bitsOf<T>)(dividends), quotients);
   }

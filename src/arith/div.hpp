@@ -65,7 +65,8 @@ class ExactQuotient {
     if constexpr (isOneOf<Float, f32>) {
       return toIntegers(toFloat(n) * scale_ / toFloat(d));
     } else {
-      const Vec<f64> low = splat<f64>(factor * lowestOf<T>), high = splat<f64>(factor * highestOf<T>);
+      const Vec<f64> low = splat<f64>(factor * lowestOf<T>),
+                     high = splat<f64>(factor * highestOf<T>);
       const Vecs<f64, 2> dividends = toDouble(n), divisors = toDouble(d);
       return toIntegers(clamp(dividends[0] * scale_ / divisors[0], low, high),
                         clamp(dividends[1] * scale_ / divisors[1], low, high));

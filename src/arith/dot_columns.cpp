@@ -1,6 +1,7 @@
 // Weighted sums of rows. The order of the additions is a part of their definition.
 #include "arith/checks.hpp"
 #include "core/pointwise.hpp"
+#include "vector/arithmetic.hpp"
 #include "zubip/dot.h"
 
 namespace zub::arith {
@@ -32,15 +33,10 @@ class WeightedRows {
 
   /// A weight of 1 copies the row's bits, and one of 0 gives +0 whatever the row holds.
   int setToFirstRow() const {
-    const T first = loadElement(weights_);
-    if (first == 1) {
-      copyElements(rows_[0], dst_, width_);
-    } else if (first == 0) {
-      std::memset(dst_, 0, width_ * sizeof(T));
-    } else {
-      mapRow(
-          width_, dst_, [w = weight(0)](V v) { return v * w; }, rows_[0]);
-    }
+    if constexpr (isOneOf<T, f32>)
+      ownsMulC_32f(rows_[0], loadElement(weights_), dst_, width_);
+    else
+      ownsMulC_64f(rows_[0], loadElement(weights_), dst_, width_);
     return 1;
   }
 

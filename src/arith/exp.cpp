@@ -3,7 +3,7 @@
 #include "arith/transcendental.hpp"
 #include "core/export.hpp"
 #include "core/pointwise.hpp"
-#include "vector/exp_ln.hpp"
+#include "vector/elementary.hpp"
 #include "vector/scalar.hpp"
 #include "zubip/elementary.h"
 
@@ -29,7 +29,7 @@ WindowTable<T> expTable(int scaleFactor) {
   const f64 givesZero = (scaleFactor - 1.0) * ln2 - 2;
   const f64 first =
       std::clamp<f64>(givesZero, lowestOf<T>, highestOf<T> - WindowTable<T>::size + 1);
-  return {T(first), [=](int x) { return scaledExp(x, scaleFactor); }};
+  return {T(first), [=](int x) { return roundHalfUp<T>(scaledExp(x, scaleFactor)); }};
 }
 
 template <class T, class Layout>

@@ -2,9 +2,8 @@
 #include "arith/lanes.hpp"
 #include "arith/transcendental.hpp"
 #include "core/export.hpp"
-#include "core/fp_control.hpp"
 #include "core/pointwise.hpp"
-#include "vector/exp_ln.hpp"
+#include "vector/elementary.hpp"
 #include "vector/scalar.hpp"
 #include "zubip/elementary.h"
 
@@ -51,14 +50,34 @@ class LnByThresholds {
   int count_ = 0;
 };
 
+/// Any function of positive bytes, as sixteen tables of sixteen entries.
+class ByteTable {
+ public:
+  explicit ByteTable(auto valueAt) {
+    for (int x = 1; x <= highestOf<u8>; ++x) entries_[x] = valueAt(x);
+  }
+
+  Vec<u8> operator()(Vec<u8> x) const {
+    // An index beyond the current table gets its top bit set, and so selects 0.
+    const Vec<u8> toTopBit = splat<u8>(0x80 - vectorBytes);
+    Vec<u8> values = zeros<u8>();
+#pragma GCC unroll 4
+    for (int first = 0; first <= highestOf<u8>; first += vectorBytes) {
+      values = values | shuffleBytes(load(entries_ + first), addSaturated(x, toTopBit));
+      x -= splat<u8>(vectorBytes);
+    }
+    return values;
+  }
+
+ private:
+  u8 entries_[highestOf<u8> + 1] = {};
+};
+
 /// With x = m * 2^k and m near 1, ln x = k ln 2 + 2 atanh((m - 1) / (m + 1)). The coefficients and
-/// the order of the operations define the 16-bit results.
+/// the order of the operations define the results.
 template <class T>
 class LnInSingle {
  public:
-  /// Below this, all arguments from 8 on saturate.
-  static constexpr int lowestScale = 2 - std::numeric_limits<T>::digits;
-
   explicit LnInSingle(int scaleFactor)
       : scale_(splat<f32>(powerOfTwo<f32>(-scaleFactor))), scaledLn2_(scale_ * splat<f32>(ln2)) {}
 
@@ -111,14 +130,16 @@ ZubResult mapIntegerLn(Source<T> src, Image<T> dst, Size roi, int scaleFactor) {
   const auto run = [&]<class Positive>(const Positive& positive) {
     return mapPixels<Layout>(roi, dst, IntegerLn<T, Positive>{positive}, src);
   };
+  const auto exactLn = [scale = powerOfTwo<f64>(-scaleFactor)](int x) {
+    return roundHalfUp<T>(ownLn_64f(x) * scale);
+  };
+  constexpr int saturatesFrom8 = 1 - std::numeric_limits<T>::digits;
+  if (scaleFactor <= saturatesFrom8) return run(WindowTable<T>(1, exactLn));
   if (scaleFactor >= LnByThresholds<T>::lowestScale) return run(LnByThresholds<T>(scaleFactor));
-  if (scaleFactor < LnInSingle<T>::lowestScale) {
-    const f64 scale = powerOfTwo<f64>(-scaleFactor);
-    return run(WindowTable<T>(1, [=](int x) { return ownLn_64f(x) * scale; }));
-  }
-  const auto inSingle = [&] { return run(LnInSingle<T>(scaleFactor)); };
-  // Bytes are exact: none has a scaled logarithm near enough to a half for the error to matter.
-  return isOneOf<T, u8> ? withRounding(mxcsr::roundNearest, inSingle) : inSingle();
+  if constexpr (isOneOf<T, u8>)
+    return run(ByteTable(exactLn));
+  else
+    return run(LnInSingle<T>(scaleFactor));
 }
 
 ZubResult owniLnRow_32f(const f32* src, f32* dst, Index length) {

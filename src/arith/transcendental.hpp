@@ -8,6 +8,12 @@
 
 namespace zub::arith {
 
+/// Rounds a value that is not negative half up, and saturates it.
+template <class T>
+T roundHalfUp(f64 value) {
+  return T(std::min<f64>(value + 0.5, highestOf<T>));
+}
+
 /// A function of integers that varies over 16 consecutive arguments at most, and is constant on
 /// either side of them.
 template <class T>
@@ -15,11 +21,10 @@ class WindowTable {
  public:
   static constexpr int size = vectorBytes;
 
-  /// `valueAt` gives the function before rounding, which is half up. It is never negative.
   WindowTable(T first, auto valueAt) : first_(splat<T>(first)), last_(splat<T>(first + size - 1)) {
     u8 lowBytes[size], highBytes[size];
     for (int i = 0; i < size; ++i) {
-      const int entry = int(std::min<f64>(valueAt(first + i) + 0.5, highestOf<T>));
+      const T entry = valueAt(first + i);
       lowBytes[i] = u8(entry);
       highBytes[i] = u8(entry >> 8);
     }

@@ -11,6 +11,25 @@ using namespace math;
 
 namespace {
 
+template <class T>
+void ownsMulCImpl(const T* src, T factor, T* dst, Index len) {
+  const auto product = [factors = splat<T>(factor)](Vec<T> v) { return v * factors; };
+  mapRow(len, dst, product, src);
+}
+
+template <class T>
+ZubResult ownsMulC(const T* src, T factor, T* dst, Index len) {
+  const auto work = [&] {
+    if (factor == 0)
+      ownsZeroImpl(dst, len);
+    else if (factor != 1)
+      ownsMulCImpl(src, factor, dst, len);
+    else if (src != dst)
+      ownsCopyImpl(src, dst, len);
+  };
+  return ifValidRun(work, len, src, dst);
+}
+
 /// A run of complex elements as the run of their parts.
 template <class Complex>
 auto* partsOf(Complex* run) {
@@ -93,20 +112,15 @@ void ownsMagnitudeImpl_16s_Sfs(const s16* re, const s16* im, s16* dst, Index len
 }  // namespace
 
 void ownsMulCImpl_32f(const f32* src, f32 factor, f32* dst, Index len) {
-  mapRow(
-      len, dst, [=](Vec<f32> v) { return v * factor; }, src);
+  ownsMulCImpl(src, factor, dst, len);
 }
 
 ZubResult ownsMulC_32f(const f32* src, f32 factor, f32* dst, Index len) {
-  const auto work = [&] {
-    if (factor == 0)
-      ownsZeroImpl(dst, len);
-    else if (factor != 1)
-      ownsMulCImpl_32f(src, factor, dst, len);
-    else if (src != dst)
-      ownsCopyImpl(src, dst, len);
-  };
-  return ifValidRun(work, len, src, dst);
+  return ownsMulC(src, factor, dst, len);
+}
+
+ZubResult ownsMulC_64f(const f64* src, f64 factor, f64* dst, Index len) {
+  return ownsMulC(src, factor, dst, len);
 }
 
 ZubResult ownsMulC_32f_I(f32 factor, f32* srcDst, Index len) {

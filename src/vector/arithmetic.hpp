@@ -17,6 +17,7 @@ struct s16c {
 /// A factor of 1 copies the bits, and a factor of zero stores +0 whatever the source holds.
 ZubResult ownsMulC_32f(const f32* src, f32 factor, f32* dst, Index len);
 ZubResult ownsMulC_32f_I(f32 factor, f32* srcDst, Index len);
+ZubResult ownsMulC_64f(const f64* src, f64 factor, f64* dst, Index len);
 
 /// The plain product, without those two cases.
 void ownsMulCImpl_32f(const f32* src, f32 factor, f32* dst, Index len);

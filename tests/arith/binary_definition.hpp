@@ -36,13 +36,16 @@ void expectAtAllScales(const BinaryExport<T>& function, const BinaryDefinition<T
     if (prepareConstant) prepareConstant(b);
     const TestImage<T> before = dst;
     ASSERT_GE(function.call({a.view(), b.view(), dst.view(), shape.size, scaleFactor}), zubOk);
-    ASSERT_TRUE(matches(dst, [&](Index x, Index, int c) {
-      if (c >= channels.colours) return before(x, 0, c);
-      if (!function.takesConstant) {
-        return definition(a(x, 0, c), (function.inPlace ? before : b)(x, 0, c), scaleFactor);
-      }
-      return definition((function.inPlace ? before : a)(x, 0, c), b(0, 0, c), scaleFactor);
-    })) << function.name << ", scale factor " << scaleFactor;
+    ASSERT_TRUE(matches(
+        dst,
+        [&](Index x, Index, int c) {
+          if (c >= channels.colours) return before(x, 0, c);
+          if (!function.takesConstant) {
+            return definition(a(x, 0, c), (function.inPlace ? before : b)(x, 0, c), scaleFactor);
+          }
+          return definition((function.inPlace ? before : a)(x, 0, c), b(0, 0, c), scaleFactor);
+        }))
+        << function.name << ", scale factor " << scaleFactor;
   }
 }
 

@@ -284,8 +284,7 @@ TEST(Sqr, Matches) {
 
 template <class T>
 const Definition<T> root = {[](T x, int scaleFactor) -> T {
-                              if constexpr (isFloat<T>)
-                                return std::sqrt(x);
+                              if constexpr (isFloat<T>) return std::sqrt(x);
                               return scaled<T>(std::sqrt(std::max<f64>(x, 0)), scaleFactor);
                             },
                             [](T x) { return f64(x) < 0 ? zubWarnSqrtNegative : zubOk; }};
