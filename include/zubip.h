@@ -17,6 +17,7 @@
 #include "zubip/div.h"
 #include "zubip/dot.h"
 #include "zubip/elementary.h"
+#include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"

@@ -1,0 +1,90 @@
+#include "transform/fourier/image_transform.hpp"
+
+#include "transform/fourier/columns.hpp"
+#include "transform/fourier/plan.hpp"
+
+namespace zub::fourier {
+namespace {
+
+f32* alignedFloats(void* work) { return static_cast<f32*>(alignUp(work, blockAlignment)); }
+
+/// Transforms each colour of `length` pixels that lie a step apart: a column, or a row of several
+/// channels. Alpha is neither read nor written.
+template <class Layout>
+void transformPixelRun(const Plan& plan, Direction direction, Source<f32> src, Image<f32> dst,
+                       f32* work) {
+  constexpr int colours = Layout::colours, block = lanesOf<f32>;
+  const Index length = plan.realLength, inBlocks = length / block * block;
+  for (Index i = 0; i < inBlocks; i += block) {
+    Vecs<f32, block> run;
+    unrolled<block>([&](int p) { run[p] = loadFirst<colours>(src.row(i + p)); });
+    run = transposed<f32>(run);
+    unrolled<colours>([&](int c) { store(work + c * length + i, run[c]); });
+  }
+  for (int c = 0; c < colours; ++c) {
+    f32* const vector = work + c * length;
+    for (Index i = inBlocks; i < length; ++i) vector[i] = loadElement(src.row(i) + c);
+    transformReal(plan, direction, vector, vector, work + colours * length);
+    for (Index i = inBlocks; i < length; ++i) storeElement(dst.row(i) + c, vector[i]);
+  }
+  for (Index i = 0; i < inBlocks; i += block) {
+    Vecs<f32, block> run = {};
+    unrolled<colours>([&](int c) { run[c] = load(work + c * length + i); });
+    run = transposed<f32>(run);
+    unrolled<block>([&](int p) { storeFirst<colours>(dst.row(i + p), run[p]); });
+  }
+}
+
+}  // namespace
+
+void transformComplexImage(const ImagePlan& plan, Direction direction, Source<f32c> src,
+                           Image<f32c> dst, void* work) {
+  for (Index y = 0; y < plan.size.height; ++y) {
+    transformComplex(*plan.rows, direction, asFloats(src.row(y)), asFloats(dst.row(y)), work);
+  }
+  if (plan.size.height == 1) return;
+  transformColumnPairs<C1>(*plan.complexColumns, direction, dst.as<f32>(), dst.as<f32>(),
+                           plan.size.width, alignedFloats(work));
+}
+
+template <class Layout>
+void transformRealRows(const ImagePlan& plan, Direction direction, Source<f32> src, Image<f32> dst,
+                       Index count, void* work) {
+  constexpr Index pixelBytes = Layout::channels * bytesOf<f32>;
+  for (Index y = 0; y < count; ++y) {
+    if constexpr (Layout::channels == 1) {
+      transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
+    } else {
+      transformPixelRun<Layout>(*plan.rows, direction, {src.row(y), pixelBytes},
+                                {dst.row(y), pixelBytes}, alignedFloats(work));
+    }
+  }
+}
+
+template <class Layout>
+void transformPackedColumns(const ImagePlan& plan, Direction direction, Source<f32> src,
+                            Image<f32> dst, void* work) {
+  constexpr int channels = Layout::channels;
+  const Index width = plan.size.width;
+  const auto transformRealColumn = [&](Index x) {
+    transformPixelRun<Layout>(*plan.realColumns, direction, src.from(x * channels, 0),
+                              dst.from(x * channels, 0), alignedFloats(work));
+  };
+  transformRealColumn(0);
+  transformColumnPairs<Layout>(*plan.complexColumns, direction, src.from(channels, 0),
+                               dst.from(channels, 0), (width - 1) / 2, alignedFloats(work));
+  if (width % 2 == 0) transformRealColumn(width - 1);
+}
+
+#define INSTANTIATE(Layout)                                                                     \
+  template void transformRealRows<Layout>(const ImagePlan&, Direction, Source<f32>, Image<f32>, \
+                                          Index, void*);                                        \
+  template void transformPackedColumns<Layout>(const ImagePlan&, Direction, Source<f32>,        \
+                                               Image<f32>, void*);
+
+INSTANTIATE(C1)
+INSTANTIATE(C3)
+INSTANTIATE(C4)
+INSTANTIATE(AC4)
+
+}  // namespace zub::fourier

@@ -1,0 +1,163 @@
+#include "transform/fourier/engine.hpp"
+
+#include <numeric>
+
+#include "definition.hpp"
+#include "support/test_image.hpp"
+#include "transform/fourier/columns.hpp"
+
+namespace zub::test {
+namespace {
+
+using namespace fourier;
+
+/// A plan in blocks of exactly the queried sizes. Powers of two get the smaller ones of the FFT.
+class Engine {
+ public:
+  Engine(Domain domain, Index length, ZubFftFlag flag) : domain_(domain) {
+    const bool isFft = std::has_single_bit(u64(length));
+    const int order = std::countr_zero(u64(length));
+    Sizes sizes;
+    EXPECT_EQ(isFft ? ownsFFTGetSize(domain, order, flag, sizes)
+                    : ownsDFTGetSize(domain, length, flag, sizes),
+              zubOk);
+    spec_ = std::make_unique<GuardedBuffer>(sizes.spec, Edge::front, 1);
+    work_ = std::make_unique<GuardedBuffer>(sizes.work, Edge::front, 1);
+    const GuardedBuffer init(sizes.init, Edge::front, 1);
+    plan_ = isFft ? ownsFFTInit(domain, order, flag, spec_->data(), init.data())
+                  : ownsDFTInit(domain, length, flag, spec_->data(), init.data());
+  }
+
+  void run(Direction direction, const TestImage<f32>& src, TestImage<f32>& dst,
+           RealOrder order = RealOrder::pack) const {
+    if (domain_ == Domain::complex)
+      transformComplex(*plan_, direction, src.data(), dst.data(), work_->data());
+    else
+      transformReal(*plan_, direction, src.data(), dst.data(), work_->data(), order);
+  }
+
+ private:
+  Domain domain_;
+  std::unique_ptr<GuardedBuffer> spec_, work_;
+  const Plan* plan_;
+};
+
+/// Every length up to 160, then each radix in each role, the chirps and the large powers of two.
+std::vector<Index> lengths() {
+  std::vector<Index> all(160);
+  std::iota(all.begin(), all.end(), 1);
+  all.insert(all.end(),
+             {169,  212,  256,  289,  338,  512,  578,  596,  604,      1001,    1024,
+              1080, 1192, 2048, 2187, 2809, 4004, 4099, 4913, 149 * 36, 1 << 14, 1 << 19});
+  return all;
+}
+
+/// A few bins against the definition, then the way back in place, which any wrong bin would spoil.
+void expectTransform(Domain domain, Index length) {
+  SCOPED_TRACE(length);
+  const bool isComplex = domain == Domain::complex;
+  const ZubFftFlag flag = 1 << length % 4;
+  const Engine engine(domain, length, flag);
+  const Shape shape = {{length, 1}, {.oddBytes = length % 3 == 0}};
+  const TestImage<f32> src(shape, isComplex ? 2 : 1);
+  TestImage<f32> dst(shape, src.channels());
+  engine.run(Direction::forward, src, dst);
+
+  const f64 scale = scaleOf(flag, false, length), tolerance = 1e-3 * std::sqrt(length) * scale;
+  for (int trial = 0; trial < (length < 200 ? 16 : 2); ++trial) {
+    const Index x = randomInt(0, length - 1), k = isComplex ? x : (x + 1) / 2;
+    Complex sum = 0;
+    for (Index j = 0; j < length; ++j) {
+      sum += Complex(src(j, 0), isComplex ? src(j, 0, 1) : 0) * turn(j * k, length, false) * scale;
+    }
+    if (isComplex)
+      ASSERT_NEAR(std::abs(Complex(dst(x, 0), dst(x, 0, 1)) - sum), 0, tolerance) << x;
+    else
+      ASSERT_NEAR(dst(x, 0), x > 0 && x % 2 == 0 ? sum.imag() : sum.real(), tolerance) << x;
+  }
+
+  engine.run(Direction::inverse, dst, dst);
+  const f64 gain = flag == zubFftNoDiv ? length : 1;
+  ASSERT_TRUE(
+      matchesWithin(2e-3 * gain, dst, [&](Index x, Index, int c) { return src(x, 0, c) * gain; }));
+}
+
+TEST(FourierEngine, ComplexLengths) {
+  for (Index length : lengths()) expectTransform(Domain::complex, length);
+  expectTransform(Domain::complex, 1 << 20);
+}
+
+TEST(FourierEngine, RealLengths) {
+  for (Index length : lengths()) expectTransform(Domain::real, length);
+}
+
+TEST(FourierEngine, HalfCplxHasTheNyquistTermSecond) {
+  for (Index length : {2, 4, 18, 64, 256}) {
+    const Engine engine(Domain::real, length, zubFftDivInverseByN);
+    const TestImage<f32> src({{length, 1}});
+    TestImage<f32> pack = src, halfCplx = src;
+    engine.run(Direction::forward, pack, pack);
+    engine.run(Direction::forward, src, halfCplx, RealOrder::halfCplx);
+    EXPECT_TRUE(matches(halfCplx, [&](Index x, Index, int) {
+      return pack(x == 0 ? 0 : x == 1 ? length - 1 : x - 1, 0);
+    }));
+    engine.run(Direction::inverse, halfCplx, halfCplx, RealOrder::halfCplx);
+    EXPECT_TRUE(matchesWithin(1e-3, halfCplx, src));
+  }
+}
+
+TEST(FourierEngine, Sizes) {
+  constexpr Domain complex = Domain::complex, real = Domain::real;
+  const struct {
+    bool isFft;
+    Domain domain;
+    int extent;
+    std::array<Index, 3> bytes;
+  } cases[] = {
+      {true, complex, 5, {208, 0, 0}},
+      {true, complex, 6, {960, 0, 576}},
+      {true, complex, 17, {1180032, 131200, 1048640}},
+      {true, complex, 18, {1442176, 262272, 131136}},
+      {true, complex, 19, {2364288, 524416, 262208}},
+      {true, complex, 27, {539365760, 134217856, 262208}},
+      {true, complex, 28, {1078235520, 268435584, 131136}},
+      {true, real, 4, {208, 0, 0}},
+      {true, real, 5, {384, 0, 0}},
+      {true, real, 7, {1472, 0, 576}},
+      {true, real, 11, {17792, 2176, 8256}},
+      {true, real, 20, {6558592, 1048704, 262208}},
+      {true, real, 21, {4257152, 2097280, 131136}},
+      {true, real, 29, {1080349056, 536871040, 131136}},
+      {false, complex, 16, {832, 0, 0}},
+      {false, complex, 17, {1152, 256, 256}},
+      {false, complex, 34, {1536, 384, 640}},
+      {false, complex, 53, {4672, 2880, 3456}},
+      {false, complex, 289, {3584, 2432, 2688}},
+      {false, real, 17, {1152, 256, 192}},
+      {false, real, 34, {1408, 384, 256}},
+      {false, real, 49, {1344, 512, 640}},
+  };
+  for (const auto& c : cases) {
+    Sizes s;
+    ASSERT_EQ(c.isFft ? ownsFFTGetSize(c.domain, c.extent, 8, s)
+                      : ownsDFTGetSize(c.domain, c.extent, 8, s),
+              zubOk);
+    EXPECT_EQ((std::array{s.spec, s.init, s.work}), c.bytes) << c.extent;
+  }
+  Sizes s;
+  EXPECT_EQ(ownsDFTGetSize(complex, (1 << 25) + 1, 8, s), zubOk);
+  EXPECT_EQ(ownsDFTGetSize(complex, 0x3FFFFFF, 8, s), zubErrSize);
+  EXPECT_EQ(ownsDFTGetSize(complex, 1 << 29, 8, s), zubErrFftOrder);
+}
+
+TEST(FourierEngine, MovesEightColumns) {
+  const Shape shape = {{8, 3}, {.padded = true}};
+  const TestImage<u64> src(shape), dst(shape), vectors({{3, 8}});
+  owniGetColumns8_32fc(src.view().as<f32c>(), vectors.view().as<f32c>().data, 3);
+  EXPECT_TRUE(matches(vectors, [&](Index x, Index y, int) { return src(y, x); }));
+  owniPutColumns8_32fc(dst.view().as<f32c>(), vectors.view().as<f32c>().data, 3);
+  EXPECT_TRUE(matches(dst, src));
+}
+
+}  // namespace
+}  // namespace zub::test
