@@ -83,10 +83,10 @@ template <class Kernel, class T, std::size_t outputs, class... Sources>
       status = mapCarefully<Kernel>(at, at + round, status, dst, src...);
       continue;
     }
-    unrolled<vectors>([&](int i) {
-      const Index here = at + i * lanesOf<T>;
-      dst.put(here, Kernel::ordinary(load(src + here)...), Whole{});
-    });
+    // The stores come last, since no load could be moved above one.
+    decltype(Kernel::ordinary(load(src)...)) results[vectors];
+    unrolled<vectors>([&](int i) { results[i] = Kernel::ordinary(load(src + at + i * lanesOf<T>)...); });
+    unrolled<vectors>([&](int i) { dst.put(at + i * lanesOf<T>, results[i], Whole{}); });
   }
   return at == len ? status : mapCarefully<Kernel>(at, len, status, dst, src...);
 }

@@ -74,7 +74,8 @@ struct Ln {
     if (variant == mathPrecise) {
       return exponent * ln2OfFloats.high + (exponent * ln2OfFloats.low + rest);
     }
-    return exponent * f32(series::ln2) + rest;
+    constexpr f32 ln2 = f32(series::ln2);
+    return exponent * ln2 + rest;
   }
 
   /// All but the positive normal numbers. The addition takes infinity and NaN round to below zero.

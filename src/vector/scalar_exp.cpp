@@ -10,6 +10,8 @@ namespace {
 
 using series::Quad;
 
+constexpr f64 ln2Rounded = f64(series::ln2);
+
 template <class T>
 T overflowed() {
   return opaque(highestOf<T>) * highestOf<T>;
@@ -148,7 +150,7 @@ f64 exp2Near(f64 shifted, f64 f) {
   const f64 f2 = f * f;
   const f64 upper = f2 * f2 * (0.009618129107628477 + 0.0013333558146428443 * f);
   const f64 middle = f2 * (0.24022650695910072 + 0.05550410866482158 * f);
-  const f64 power = ((upper * high + (f64(series::ln2) * f * high + low)) + middle * high) + high;
+  const f64 power = ((upper * high + (ln2Rounded * f * high + low)) + middle * high) + high;
   const int exponent = steps >> 8;  // possibly beyond the normal range, hence two factors
   return power * powerOfTwo<f64>(exponent / 2) * powerOfTwo<f64>(exponent - exponent / 2);
 }
@@ -175,7 +177,7 @@ f64 powerOfMagnitude(f64 x, f64 y) {
   if (productBits >= 8) return powerByLargeExponent(reduced, y);
   if (productBits < -55) return 1;
   const auto [high, low] = reduced.quickly();
-  if (productBits < -31) return 1 + y * (high + low) * f64(series::ln2);
+  if (productBits < -31) return 1 + y * (high + low) * ln2Rounded;
 
   const f64 yHigh = withoutLowBits(y, fractionBits<f64> - 17);  // so that its product is exact
   const f64 shifted = yHigh * high + shifterOf256ths;
