@@ -64,12 +64,14 @@ struct Magnitudes {
         larger(max(bitCast<s32>(abs(y)), bitCast<s32>(abs(x)))) {}
 };
 
-/// All ones where the sign bit is set.
-ZUB_INLINE Vec<f32> signMask(Vec<f32> v) { return bitCast<f32>(bitCast<s32>(v) >> 31); }
+/// Chooses by the sign bit, so -0 counts as negative.
+ZUB_INLINE Vec<f32> whereNegative(Vec<f32> x, Vec<f32> ifNegative, Vec<f32> otherwise) {
+  return _mm_blendv_ps(otherwise, ifNegative, x);
+}
 
 /// Mirrors an angle of the first quadrant into that of (x, y).
 ZUB_INLINE Vec<f32> mirrored(Vec<f32> angle, Vec<f32> y, Vec<f32> x, f32 halfTurn = floatPi) {
-  return ((angle | signBits(x)) + (signMask(x) & halfTurn)) | signBits(y);
+  return whereNegative(x, halfTurn - angle, angle) | signBits(y);
 }
 
 /// The angle of a point with a zero coordinate.
@@ -82,22 +84,22 @@ Vec<f32> angleOnAxis(Vec<f32> y, Vec<f32> x) {
 template <MathVariant variant>
 ZUB_INLINE Vec<f32> angleByOctant(Vec<f32> y, Vec<f32> x) {
   const Magnitudes magnitudes(y, x);
+  const Vec<f32> smaller = bitCast<f32>(magnitudes.smaller);
   const Vec<f32> larger = bitCast<f32>(magnitudes.larger);
   const Vec<f32> steep = bitCast<f32>(equal(magnitudes.larger, bitCast<s32>(abs(y))));
-  const Vec<f32> numerator = bitCast<f32>(magnitudes.smaller) | signBits(steep);
   Vec<f32> angle;
   if constexpr (variant == mathDefault) {
-    const Vec<f32> t = numerator / larger, s = t * t, s2 = s * s;
+    const Vec<f32> t = smaller / larger, s = t * t, s2 = s * s;
     const Vec<f32> even = horner(s2, {0.0027187318f, 0.041934505f, 0.10614863f, 0.19991921f, 1.0f});
     const Vec<f32> odd = horner(s2, {-0.01557307f, -0.07444412f, -0.14197528f, -0.33333042f});
     angle = t * (s * odd + even);
   } else {
     const Vec<f32> estimate = _mm_rcp_ps(larger);
-    const Vec<f32> t = numerator * (estimate * (2.0f - larger * estimate)), s = t * t, s2 = s * s;
+    const Vec<f32> t = smaller * (estimate * (2.0f - larger * estimate)), s = t * t, s2 = s * s;
     angle = t * ((0.99977523f + 0.15457194f * s2) + s * (-0.32550535f + -0.043525815f * s2));
   }
   const Vec<f32> origin = bitCast<f32>(equal(magnitudes.larger, zeros<s32>()));
-  return mirrored(without(angle + (steep & floatPi / 2), origin), y, x);
+  return mirrored(without(select(steep, floatPi / 2 - angle, angle), origin), y, x);
 }
 
 /// The quotient and what rounding it to a float has lost, without a division.
@@ -142,7 +144,8 @@ Vec<f32> angleBySector(Vec<f32> y, Vec<f32> x) {
   const Vec<f32> s = t * t, s2 = s * s;
   const Vec<f32> curvature =
       (-0.33333147f + -0.13994715f * s2) + s * (0.19986813f + 0.08499748f * s2);
-  const Vec<f32> low = (signMask(x) & -halfTurn.low) + (base.low + tLow);
+  const Vec<f32> low =
+      whereNegative(x, splat<f32>(-halfTurn.low), zeros<f32>()) + (base.low + tLow);
   return mirrored(base.high + (t + (t * s * curvature + low)), y, x, halfTurn.high);
 }
 

@@ -72,7 +72,8 @@ template <class Kernel, class T, std::size_t outputs, class... Sources>
 
 template <class Kernel, class T, std::size_t outputs, class... Sources>
 [[gnu::flatten]] ZubResult mapRounds(Index len, Destinations<T, outputs> dst, Sources... src) {
-  constexpr int vectors = 4, round = vectors * lanesOf<T>;
+  // As many independent chains as the registers hold.
+  constexpr int vectors = 4 / sizeof...(Sources), round = vectors * lanesOf<T>;
   ZubResult status = zubOk;
   Index at = 0;
   for (; at <= len - round; at += round) {
@@ -85,7 +86,8 @@ template <class Kernel, class T, std::size_t outputs, class... Sources>
     }
     // The stores come last, since no load could be moved above one.
     decltype(Kernel::ordinary(load(src)...)) results[vectors];
-    unrolled<vectors>([&](int i) { results[i] = Kernel::ordinary(load(src + at + i * lanesOf<T>)...); });
+    unrolled<vectors>(
+        [&](int i) { results[i] = Kernel::ordinary(load(src + at + i * lanesOf<T>)...); });
     unrolled<vectors>([&](int i) { dst.put(at + i * lanesOf<T>, results[i], Whole{}); });
   }
   return at == len ? status : mapCarefully<Kernel>(at, len, status, dst, src...);

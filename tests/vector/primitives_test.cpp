@@ -111,9 +111,15 @@ TEST(Primitives, CheckThePointersBeforeTheLength) {
       [](void* p, Index len) { return ownsMul_32fc(other, pairs(p), other, len); },
       [](void* p, Index len) { return ownsConj_32fc(other, pairs(p), len); },
       [](void* p, Index len) { return ownsMean_32f(floats(other), len, floats(p), zubHintFast); },
-      [](void* p, Index len) { return ownsMagnitude_32f(floats(other), floats(p), floats(other), len); },
-      [](void* p, Index len) { return ownsMagnitude_16s_Sfs(shorts(p), shorts(other), shorts(other), len, 17); },
-      [](void* p, Index len) { return ownsConvert_16s32s(shorts(other), static_cast<s32*>(p), len); },
+      [](void* p, Index len) {
+        return ownsMagnitude_32f(floats(other), floats(p), floats(other), len);
+      },
+      [](void* p, Index len) {
+        return ownsMagnitude_16s_Sfs(shorts(p), shorts(other), shorts(other), len, 17);
+      },
+      [](void* p, Index len) {
+        return ownsConvert_16s32s(shorts(other), static_cast<s32*>(p), len);
+      },
   };
   for (const Call& call : calls) {
     f32c value = {3, 4};
@@ -148,7 +154,8 @@ TEST(Arithmetic, ComplexProductsAndConjugates) {
     const Index len = a.width();
     EXPECT_EQ(ownsConj_32fc(complexRun<f32c>(a), complexRun<f32c>(dst), len), zubOk);
     EXPECT_TRUE(matches(dst, [&](Index x, Index, int c) { return c ? -a(x, 0, 1) : a(x, 0, 0); }));
-    EXPECT_EQ(ownsMul_32fc(complexRun<f32c>(a), complexRun<f32c>(b), complexRun<f32c>(dst), len), zubOk);
+    EXPECT_EQ(ownsMul_32fc(complexRun<f32c>(a), complexRun<f32c>(b), complexRun<f32c>(dst), len),
+              zubOk);
     EXPECT_TRUE(matches(dst, [&](Index x, Index, int c) {
       return c ? a(x, 0, 1) * b(x, 0, 0) + a(x, 0, 0) * b(x, 0, 1)
                : a(x, 0, 0) * b(x, 0, 0) - a(x, 0, 1) * b(x, 0, 1);
@@ -171,7 +178,8 @@ TEST(Arithmetic, Conversions) {
     const TestImage<s32> ints(shape);
     const TestImage<f32> floats(shape);
     ownsConvertImpl_32s16s(ints.data(), shorts.data(), ints.width());
-    EXPECT_TRUE(matches(shorts, [&](Index x, Index, int) { return roundAndSaturate<s16>(ints(x, 0)); }));
+    EXPECT_TRUE(
+        matches(shorts, [&](Index x, Index, int) { return roundAndSaturate<s16>(ints(x, 0)); }));
     EXPECT_EQ(ownsConvert_16s32s(shorts.data(), ints.data(), ints.width()), zubOk);
     EXPECT_TRUE(matches(ints, shorts));
     ownsConvertImpl_8s32f(bytes.data(), floats.data(), bytes.width());
