@@ -36,8 +36,12 @@ ZUB_BEGIN_DECLS
  * @retval zubErrTooBig      The size does not fit an int.
  * @{
  */
-ZUB_API ZubResult zubiFilterBoxBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize, ZubDataType dataType, int numChannels, int* pBufferSize);
-ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize, ZubDataType dataType, int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterBoxBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                                   ZubDataType dataType, int numChannels,
+                                                   int* pBufferSize);
+ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubDataType dataType, int numChannels,
+                                             int* pBufferSize);
 /** @} */
 
 /**
@@ -61,22 +65,70 @@ ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize mask
  * @retval zubErrTooBig   The size of the work buffer would not fit 64 bits.
  * @{
  */
-ZUB_API ZubResult zubiFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint8_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType,
+                                               const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const int16_t* borderValue,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const float* borderValue,
+                                               uint8_t* pBuffer);
 /** @} */
 
 /**
@@ -90,7 +142,9 @@ ZUB_API ZubResult zubiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, f
  * @retval zubErrStep    `srcStep` is less than a row of windows, or `dstStep` than a row.
  * @{
  */
-ZUB_API ZubResult zubiFilterBox_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor);
+ZUB_API ZubResult zubiFilterBox_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                        ZubRoiPoint anchor);
 /** @} */
 
 /**
@@ -99,22 +153,70 @@ ZUB_API ZubResult zubiFilterBox_64f_C1R(const double* pSrc, int srcStep, double*
  * statuses and their order are the box filter's.
  * @{
  */
-ZUB_API ZubResult zubiSumWindow_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint8_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16u32f_AC4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_16s32f_AC4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
-ZUB_API ZubResult zubiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubBorderType borderType, const uint8_t* borderValue,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubBorderType borderType, const uint8_t* borderValue,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubBorderType borderType, const uint8_t* borderValue,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const uint8_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const uint16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const uint16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const uint16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16u32f_AC4R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                            ZubBorderType borderType, const uint16_t* borderValue,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const int16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const int16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubBorderType borderType, const int16_t* borderValue,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_16s32f_AC4R(const int16_t* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                            ZubBorderType borderType, const int16_t* borderValue,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                        ZubBorderType borderType, const float* borderValue,
+                                        uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                        ZubBorderType borderType, const float* borderValue,
+                                        uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                        ZubBorderType borderType, const float* borderValue,
+                                        uint8_t* pBuffer);
+ZUB_API ZubResult zubiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                         ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                         ZubBorderType borderType, const float* borderValue,
+                                         uint8_t* pBuffer);
 /** @} */
 
 /**
@@ -130,15 +232,33 @@ ZUB_API ZubResult zubiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* 
  * @retval zubErrAnchor   `anchor` is negative or not below `maskSize`.
  * @{
  */
-ZUB_API ZubResult zubiSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
+ZUB_API ZubResult zubiSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, int maskSize,
+                                             int anchor);
+ZUB_API ZubResult zubiSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, int maskSize,
+                                             int anchor);
+ZUB_API ZubResult zubiSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, int maskSize,
+                                             int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
+ZUB_API ZubResult zubiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, int maskSize,
+                                              int anchor);
 /** @} */
 
 /**
@@ -154,15 +274,33 @@ ZUB_API ZubResult zubiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, 
  * @retval zubErrAnchor   `anchor` is negative or not below `maskSize`.
  * @{
  */
-ZUB_API ZubResult zubiSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
-ZUB_API ZubResult zubiSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, int maskSize, int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
+ZUB_API ZubResult zubiSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, int maskSize,
+                                                 int anchor);
 /** @} */
 
 ZUB_END_DECLS

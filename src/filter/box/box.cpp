@@ -167,19 +167,19 @@ ZubResult filterDoubles(Source<f64> src, Image<f64> dst, Size roi, Size mask, Po
 using namespace zub;
 using namespace zub::box;
 
-#define ZUB_BOX_QUERY(name)                                                                 \
-  extern "C" ZubResult name(ZubRoiSize roiSize, ZubRoiSize maskSize, ZubDataType dataType,  \
-                            int numChannels, int* pBufferSize) {                            \
-    return getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);            \
+#define ZUB_BOX_QUERY(name)                                                                \
+  extern "C" ZubResult name(ZubRoiSize roiSize, ZubRoiSize maskSize, ZubDataType dataType, \
+                            int numChannels, int* pBufferSize) {                           \
+    return getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);           \
   }
 
-#define ZUB_BORDERED_BOX(name, method, T, Out, Layout)                                      \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, Out* pDst, int dstStep,             \
-                            ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType, \
-                            const T* borderValue, uint8_t* pBuffer) {                       \
-    return filterBordered<Layout, T, Out>(                                                  \
+#define ZUB_BORDERED_BOX(name, method, T, Out, Layout)                                           \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, Out* pDst, int dstStep,                  \
+                            ZubRoiSize roiSize, ZubRoiSize maskSize, ZubBorderType borderType,   \
+                            const T* borderValue, uint8_t* pBuffer) {                            \
+    return filterBordered<Layout, T, Out>(                                                       \
         {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, borderValue, pBuffer}, \
-        method<T, Layout>);                                                                 \
+        method<T, Layout>);                                                                      \
   }
 
 ZUB_BOX_QUERY(zubiFilterBoxBorderGetBufferSize)

@@ -31,8 +31,8 @@ Vec<Sum> sumDownColumn(ColumnStart order, Index rows, Term term) {
 
 /// Sums the first `rows` rows, with `bias` added to every element.
 template <class Sum, class T>
-[[gnu::noinline]] void startColumnSums(Source<T> src, Index rows, Index count, ColumnStart order, Sum bias,
-                     Sum* sums) {
+[[gnu::noinline]] void startColumnSums(Source<T> src, Index rows, Index count, ColumnStart order,
+                                       Sum bias, Sum* sums) {
   forEachGroup<lanesOf<Sum>>(count, [&](Index x, auto part) {
     const auto term = [&](Index y) { return loadAs<Sum>(src.row(y) + x, part) + splat<Sum>(bias); };
     store(sums + x, sumDownColumn<Sum>(order, rows, term), sumsTouched<Sum>(part));

@@ -56,7 +56,9 @@ template <int elements, class Out, int vectors, class Count>
 ZUB_INLINE void storeResults(Out* out, Vecs<Out, vectors> results, Count count, bool keepsAlpha) {
   unrolled<vectors>([&](auto i) {
     constexpr int first = i * lanesOf<Out>, lanes = std::min(elements - first, lanesOf<Out>);
-    const auto withAlphaOf = [&](Vec<Out> old) { return select(alphaLanes<Out>(), old, results[i]); };
+    const auto withAlphaOf = [&](Vec<Out> old) {
+      return select(alphaLanes<Out>(), old, results[i]);
+    };
     if constexpr (isOneOf<Count, Whole>) {
       if (keepsAlpha) results[i] = withAlphaOf(loadFirst<lanes>(out + first));
       storeFirst<lanes>(out + first, results[i]);

@@ -19,9 +19,8 @@ ZubResult checkWindow(Source<T> src, Image<f32> dst, Index length, Index anchor)
 template <int channels, class T>
 void sumRowInLanes(const T* windows, f32* out, Index width, Index length) {
   constexpr int lanes = lanesOf<s32>;
-  RunningSum<s32, channels> running(sumInOrder(length, [=](Index i) {
-    return extend<s32>(loadFirst<channels>(windows + i * channels));
-  }));
+  RunningSum<s32, channels> running(sumInOrder(
+      length, [=](Index i) { return extend<s32>(loadFirst<channels>(windows + i * channels)); }));
   const T* const entering = windows + length * channels;
   const auto step = [&](Index x, auto changes, auto results) {
     const Vec<s32> change = loadAs<s32>(entering + x, changes) - loadAs<s32>(windows + x, changes);
@@ -114,9 +113,9 @@ ZubResult sumColumns(Source<T> src, Image<f32> dst, Size roi, Index length, Inde
 using namespace zub;
 using namespace zub::box;
 
-#define ZUB_AXIS_SUM(name, body, T, Layout)                                           \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, float* pDst, int dstStep,     \
-                            ZubRoiSize roiSize, int maskSize, int anchor) {           \
+#define ZUB_AXIS_SUM(name, body, T, Layout)                                              \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, float* pDst, int dstStep,        \
+                            ZubRoiSize roiSize, int maskSize, int anchor) {              \
     return body<T, Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, anchor); \
   }
 

@@ -61,7 +61,9 @@ struct RunningRule {
     auto sum = e(0);
     Index i = 1;
     for (; i + 8 < width; i += 8) {
-      const auto alternate = [&](Index at) { return (e(at) + e(at + 4)) + (e(at + 2) + e(at + 6)); };
+      const auto alternate = [&](Index at) {
+        return (e(at) + e(at + 4)) + (e(at + 2) + e(at + 6));
+      };
       sum += alternate(i) + alternate(i + 1);
     }
     return addDownwards(sum, i, width - 1, e);

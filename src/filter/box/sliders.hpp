@@ -41,7 +41,8 @@ class PrefixSlider {
 
   PrefixSlider(const Sum* columns, const Plan& plan)
       : span_(plan.mask.width * channels),
-        running_(sumInOrder(plan.mask.width, [=](Index i) { return load(columns + i * channels); })) {}
+        running_(
+            sumInOrder(plan.mask.width, [=](Index i) { return load(columns + i * channels); })) {}
 
   Vecs<Sum, vectors> next(const Sum* columns) {
     const auto leaving = loadVecs<vectors>(columns), entering = loadVecs<vectors>(columns + span_);

@@ -101,8 +101,8 @@ template <class T, class Out>
 Out finished(const BorderedExport<T, Out>& f, f32 sum, Size mask, bool forceHalfUp = false) {
   if (!f.isMean()) return roundAndSaturate<Out>(sum);
   const f32 mean = sum * (1.0f / f32(mask.width * mask.height));
-  const bool halfUp = forceHalfUp || biasOf(f) != 0 ||
-                      f.isAnyOf({"8u_C3R", "16u_C3R", "16u_C4R", "16u_AC4R"});
+  const bool halfUp =
+      forceHalfUp || biasOf(f) != 0 || f.isAnyOf({"8u_C3R", "16u_C3R", "16u_C4R", "16u_AC4R"});
   return roundAndSaturate<Out>(halfUp ? std::trunc(mean + 0.5f) - biasOf(f) : mean);
 }
 

@@ -57,13 +57,18 @@ void expectDefinition(const BorderedExport<T, Out>& f, const Shape& shape, Size 
     if (!f.isMean()) return;
     const BorderedImage<T> image = src;
     f.run(image, image.view(), mask);
-    ASSERT_TRUE(matchesWithin(0, image.memory(), [&](Index column, Index row, int c) {
-      const Index x = column - src.origin().x, y = row - src.origin().y;
-      const bool inRegion = x >= 0 && y >= 0 && x < dst.width() && y < dst.height();
-      if (!inRegion || c == channels.colours) return src.memory()(column, row, c);
-      const bool halfUp = f.isAnyOf({"8u_C1R"}) && isLargeInterior(x, y, dst.size(), mask, border);
-      return finished(f, sums(x, y, c), mask, halfUp);
-    })) << context << ", in place";
+    ASSERT_TRUE(matchesWithin(0, image.memory(),
+                              [&](Index column, Index row, int c) {
+                                const Index x = column - src.origin().x, y = row - src.origin().y;
+                                const bool inRegion =
+                                    x >= 0 && y >= 0 && x < dst.width() && y < dst.height();
+                                if (!inRegion || c == channels.colours)
+                                  return src.memory()(column, row, c);
+                                const bool halfUp = f.isAnyOf({"8u_C1R"}) &&
+                                                    isLargeInterior(x, y, dst.size(), mask, border);
+                                return finished(f, sums(x, y, c), mask, halfUp);
+                              }))
+        << context << ", in place";
   }
 }
 
@@ -234,7 +239,8 @@ TEST(Box, RowsMayLieGigabytesApart) {
   for (int y = 0; y < rows; ++y) *doubles.row(y) = *words.row(y) = u16(10 * y);
 
   f64 mean = 0;
-  ASSERT_EQ(zubiFilterBox_64f_C1R(doubles.row(4), step + 3, &mean, 8, {1, 1}, {1, 4}, {0, 4}), zubOk);
+  ASSERT_EQ(zubiFilterBox_64f_C1R(doubles.row(4), step + 3, &mean, 8, {1, 1}, {1, 4}, {0, 4}),
+            zubOk);
   EXPECT_EQ(mean, 15);
 
   f32 sums[2] = {};

@@ -13,28 +13,19 @@ struct AxisExport {
 };
 
 const std::vector<AxisExport<u8>> sums8u = {
-    {NAMED(zubiSumWindowRow_8u32f_C1R)},
-    {NAMED(zubiSumWindowRow_8u32f_C3R)},
-    {NAMED(zubiSumWindowRow_8u32f_C4R)},
-    {NAMED(zubiSumWindowColumn_8u32f_C1R)},
-    {NAMED(zubiSumWindowColumn_8u32f_C3R)},
-    {NAMED(zubiSumWindowColumn_8u32f_C4R)},
+    {NAMED(zubiSumWindowRow_8u32f_C1R)},    {NAMED(zubiSumWindowRow_8u32f_C3R)},
+    {NAMED(zubiSumWindowRow_8u32f_C4R)},    {NAMED(zubiSumWindowColumn_8u32f_C1R)},
+    {NAMED(zubiSumWindowColumn_8u32f_C3R)}, {NAMED(zubiSumWindowColumn_8u32f_C4R)},
 };
 const std::vector<AxisExport<u16>> sums16u = {
-    {NAMED(zubiSumWindowRow_16u32f_C1R)},
-    {NAMED(zubiSumWindowRow_16u32f_C3R)},
-    {NAMED(zubiSumWindowRow_16u32f_C4R)},
-    {NAMED(zubiSumWindowColumn_16u32f_C1R)},
-    {NAMED(zubiSumWindowColumn_16u32f_C3R)},
-    {NAMED(zubiSumWindowColumn_16u32f_C4R)},
+    {NAMED(zubiSumWindowRow_16u32f_C1R)},    {NAMED(zubiSumWindowRow_16u32f_C3R)},
+    {NAMED(zubiSumWindowRow_16u32f_C4R)},    {NAMED(zubiSumWindowColumn_16u32f_C1R)},
+    {NAMED(zubiSumWindowColumn_16u32f_C3R)}, {NAMED(zubiSumWindowColumn_16u32f_C4R)},
 };
 const std::vector<AxisExport<s16>> sums16s = {
-    {NAMED(zubiSumWindowRow_16s32f_C1R)},
-    {NAMED(zubiSumWindowRow_16s32f_C3R)},
-    {NAMED(zubiSumWindowRow_16s32f_C4R)},
-    {NAMED(zubiSumWindowColumn_16s32f_C1R)},
-    {NAMED(zubiSumWindowColumn_16s32f_C3R)},
-    {NAMED(zubiSumWindowColumn_16s32f_C4R)},
+    {NAMED(zubiSumWindowRow_16s32f_C1R)},    {NAMED(zubiSumWindowRow_16s32f_C3R)},
+    {NAMED(zubiSumWindowRow_16s32f_C4R)},    {NAMED(zubiSumWindowColumn_16s32f_C1R)},
+    {NAMED(zubiSumWindowColumn_16s32f_C3R)}, {NAMED(zubiSumWindowColumn_16s32f_C4R)},
 };
 
 template <class Check>

@@ -125,7 +125,8 @@ TEST(BoxOrder, OneChannelOfFloats) {
 TEST(BoxOrder, Doubles) {
   sweep(Steps::wholeElements, {std::begin(regions), std::end(regions)}, [](const Shape& shape) {
     if (shape.placement.upsideDown) return;
-    for (Size mask : {Size{1, 1}, {9, 1}, {1, 2}, {2, 3}, {3, 11}, {4, 2}, {5, 7}, {7, 3}, {10, 4}}) {
+    for (Size mask :
+         {Size{1, 1}, {9, 1}, {1, 2}, {2, 3}, {3, 11}, {4, 2}, {5, 7}, {7, 3}, {10, 4}}) {
       const BorderedImage<f64> src(shape, 1, mask, zubBorderInMem);
       const TestImage<f64> dst(shape);
       const ZubRoiPoint anchor = {int(src.origin().x), int(src.origin().y)};
