@@ -72,7 +72,7 @@ Pieces Neighbourhood::insetCut() const {
   const Index top = std::max(strips.top, reach_.top);
   const Index right = std::max(strips.right, reach_.right);
   const Index bottom = std::max(strips.bottom, reach_.bottom);
-  const auto [width, height] = roi_;
+  const Index width = roi_.width, height = roi_.height;
   const Index between = height - strips.top - strips.bottom;
 
   Pieces pieces;
