@@ -19,6 +19,7 @@
 #include "zubip/dot.h"
 #include "zubip/elementary.h"
 #include "zubip/fourier.h"
+#include "zubip/feature.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
@@ -27,5 +28,6 @@
 #include "zubip/scale.h"
 #include "zubip/set.h"
 #include "zubip/sub.h"
+#include "zubip/synthetic.h"
 
 #endif

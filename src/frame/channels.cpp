@@ -3,6 +3,7 @@
 #include "core/export.hpp"
 #include "core/rows.hpp"
 #include "core/simd.hpp"
+#include "frame/duplicate.hpp"
 #include "zubip/copy.h"
 
 namespace zub {
@@ -72,15 +73,6 @@ ZubResult copyChannels(Source<T> src, Image<T> dst, Size roi) {
   if (isBadSize(roi)) return zubErrSize;
   owniCopyImpl<Bits<T>, M>(asBits(src), asBits(dst), roi);
   return zubOk;
-}
-
-template <class T, int channels>
-void owniDupImpl(Index width, const T* src, T* dst) {
-  forEachGroup<lanesOf<T>>(width, [&](Index x, auto count) {
-    const auto pixels =
-        rearrange<channels>(loadVecs<1>(src + x, count), [](int at) { return at / channels; });
-    store(dst + x * channels, pixels, count * channels);
-  });
 }
 
 template <class T, class Layout>
