@@ -16,14 +16,17 @@ struct ColumnStep {
   T* kept = nullptr;  ///< Where this row's sums wait until they leave.
   T scale;
 
+  /// All but the first and last few rows take every step.
+  bool isSteady() const { return totalsIn && out && leaving && totalsOut && kept; }
+
   /// `out` may be `leaving` or `totalsIn`.
-  template <class Count>
-  ZUB_INLINE void operator()(Index x, Vec<T> sums, Count count) const {
-    const Vec<T> total = totalsIn ? load(totalsIn + x, count) + sums : sums;
-    const Vec<T> remaining = leaving ? total - load(leaving + x, count) : total;
-    if (totalsOut) store(totalsOut + x, remaining, count);
-    if (kept) store(kept + x, sums, count);
-    if (out) store(out + x, total * splat<T>(scale), count);
+  template <bool steady, class Count>
+  ZUB_INLINE void take(Index x, Vec<T> sums, Count count) const {
+    const Vec<T> total = steady || totalsIn ? load(totalsIn + x, count) + sums : sums;
+    const Vec<T> remaining = steady || leaving ? total - load(leaving + x, count) : total;
+    if (steady || totalsOut) store(totalsOut + x, remaining, count);
+    if (steady || kept) store(kept + x, sums, count);
+    if (steady || out) store(out + x, total * splat<T>(scale), count);
   }
 };
 
@@ -33,12 +36,21 @@ using RowPass = void (*)(const T* row, Index width, Index maskWidth, const Colum
 template <auto rule, class T>
 [[gnu::flatten]] void passOverRow(const T* row, Index width, Index maskWidth,
                                   const ColumnStep<T>& prototype) {
+  constexpr int lanes = lanesOf<T>;
   const ColumnStep<T> step = prototype;  // a copy, which no store can alias
   Vec<T> sums{};
-  forEachGroup<lanesOf<T>>(width, [&](Index x, auto count) {
+  Index x = 0;
+  const auto advance = [&](auto steady, auto count) {
     sums = rule(Taps<T, decltype(count)>{row + x, count, maskWidth, x == 0}, sums);
-    step(x, sums, count);
-  });
+    step.template take<steady>(x, sums, count);
+    x += lanes;
+  };
+
+  if (step.isSteady()) {
+    while (x <= width - lanes) advance(std::true_type{}, Whole{});
+  }
+  while (x <= width - lanes) advance(std::false_type{}, Whole{});
+  if (x < width) advance(std::false_type{}, width - x);
 }
 
 /// Where the column totals are, and the sums of the rows that will have to leave them.
