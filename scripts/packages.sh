@@ -1,7 +1,5 @@
 # Sourced by the other scripts: installs the Debian packages that they need and that are missing.
 
-build_packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev)
-
 need_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian; assuming that these are installed: $*" >&2

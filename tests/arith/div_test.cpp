@@ -15,7 +15,7 @@ struct RoundingExport {
   RoundingExport(const char* name, ZubResult (*f)(Parameters...)) {
     inMode = [=](ZubRoundMode mode) {
       BinaryExport<T> function(name, f);
-      function.call = [=](const BinaryExport<T>::Arguments& x) {
+      function.call = [=](const typename BinaryExport<T>::Arguments& x) {
         if constexpr (sizeof...(Parameters) == 9) {
           return f(x.a.data, x.a.step, x.b.data, x.b.step, x.dst.data, x.dst.step, x.roi, mode,
                    x.scaleFactor);

@@ -30,7 +30,7 @@ inline void expectExtension(
   sweep(steps, {{1, 1}, {2, 3}, {3, 2}, {19, 2}}, [&](const Shape& shape) {
     const auto side = [] { return randomInt(0, randomInt(0, 1) ? 2 : 40); };
     const Margins margins = {side(), randomInt(0, 5), side(), randomInt(0, 5)};
-    const auto [width, height] = Size(shape.size);
+    const Index width = Size(shape.size).width, height = Size(shape.size).height;
     const Size whole = {margins.left + width + margins.right,
                         margins.top + height + margins.bottom};
     const TestImage<u8> src(shape, format.bytes), value({{1, 1}}, colourBytes);

@@ -92,7 +92,7 @@ const Copy copies[] = {
 TEST(Copy, MovesTheAddressedBytesAndNoOthers) {
   for (const Copy& copy : copies) {
     SCOPED_TRACE(copy.name);
-    const auto [from, to, count] = copy.bytes;
+    const int from = copy.bytes.from, to = copy.bytes.to, count = copy.bytes.count;
     // A single channel is the pixel's last, so that its row ends at the guard page.
     const bool single = count * 3 <= std::max(from, to);
     const int srcFirst = single ? from - count : 0, dstFirst = single ? to - count : 0;

@@ -311,7 +311,7 @@ TEST(Resize, KnownLinearValues) {
     Call<u8> call({zubInterpLinear, {2, 2}, {2, 8}}, border);
     call.src.generate([](Index, Index y, int) { return 200 * y; });
     ASSERT_EQ(Operation(NAMED(zubiResizeLinear_8u_C1R)).call(call.arguments), zubOk);
-    EXPECT_TRUE(matches(call.dst, [&](Index, Index y, int) { return column[y]; }));
+    EXPECT_TRUE(matches(call.dst, [column = column](Index, Index y, int) { return column[y]; }));
   }
 }
 
@@ -321,7 +321,7 @@ TEST(Resize, OnlyTheExactHalvingIgnoresTheRoundingMode) {
     call.src.generate([](Index x, Index, int) { return 2 + x % 2; });
     const Operation linear = {NAMED(zubiResizeLinear_16u_C1R)};
     ASSERT_EQ(withRounding(mxcsr::roundUp, [&] { return linear.call(call.arguments); }), zubOk);
-    EXPECT_TRUE(matches(call.dst, [&](Index, Index, int) { return mean; }));
+    EXPECT_TRUE(matches(call.dst, [mean = mean](Index, Index, int) { return mean; }));
   }
 }
 

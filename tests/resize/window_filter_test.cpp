@@ -135,8 +135,9 @@ TEST(ResizeFilter, LongAxesStayInPlace) {
     TestImage<u8> src({{srcLen, 1}}), dst({{dstLen, 1}});
     src.generate([&](Index x, Index, int) { return std::lround(wave(f64(x))); });
     ASSERT_EQ(State(src.size(), dst.size(), hann).resize(src, dst), zubOk);
-    EXPECT_TRUE(matchesWithin(
-        8, dst, [&](Index x, Index, int) { return wave((x + 0.5) * srcLen / dstLen - 0.5); }));
+    EXPECT_TRUE(matchesWithin(8, dst, [&](Index x, Index, int) {
+      return wave((x + 0.5) * src.width() / dst.width() - 0.5);
+    }));
   }
 }
 
