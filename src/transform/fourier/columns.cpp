@@ -5,38 +5,13 @@
 #include <algorithm>
 
 #include "transform/fourier/plan.hpp"
+#include "transform/fourier/strip.hpp"
 
 namespace zub::fourier {
 namespace {
 
 /// No processor foresees a walk down a column, so rows are requested this far ahead.
 constexpr int rowsAhead = 12;
-
-/// A strip's floats in one row: four pairs of one channel, or one pair of each channel.
-template <class Layout>
-struct Strip {
-  static constexpr bool isOneChannel = Layout::channels == 1;
-  static constexpr int pairs = isOneChannel ? quadLanes : 1;
-  static constexpr int floats = 2 * pairs * Layout::channels;
-
-  template <class Count>
-  ZUB_INLINE static Quad load(const f32* src, Count count) {
-    if constexpr (isOneChannel)
-      return loadInterleaved(src, count);
-    else
-      return {loadFirst<Layout::colours>(src), loadFirst<Layout::colours>(src + Layout::channels)};
-  }
-
-  template <class Count>
-  ZUB_INLINE static void store(f32* dst, Quad value, Count count) {
-    if constexpr (isOneChannel) {
-      storeInterleaved(dst, value, count);
-    } else {
-      storeFirst<Layout::colours>(dst, value.re);
-      storeFirst<Layout::colours>(dst + Layout::channels, value.im);
-    }
-  }
-};
 
 ZUB_INLINE void prefetch(const f32* first, int floats) {
   __builtin_prefetch(first);
