@@ -2,9 +2,9 @@
  * @file
  * Deconvolution: restoring an image that a known square kernel has blurred.
  *
- * Query the size of a state, allocate it at any address, and call the Init of the channel count that
- * will use it. The kernel is `kernelSize` gapless rows, with interleaved channels for `C3`, and is
- * copied. A state cannot be moved, and serves one call at a time.
+ * Query the size of a state, allocate it at any address, and call the Init of the channel count
+ * that will use it. The kernel is `kernelSize` gapless rows, with interleaved channels for `C3`,
+ * and is copied. A state cannot be moved, and serves one call at a time.
  *
  * Nothing is read beyond the region: a margin of kernelSize - 1 is modelled from its edge pixels.
  * The destination may be the source. Results whose magnitude is not above the threshold become 0.
@@ -33,9 +33,12 @@ typedef struct ZubDeconvFFTState_32f_C3R ZubDeconvFFTState_32f_C3R;
  * @retval zubErrTooBig      The size of the state does not fit an int.
  * @{
  */
-ZUB_API ZubResult zubiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int fftOrder, int* pSize);
-ZUB_API ZubResult zubiDeconvFFTInit_32f_C1R(ZubDeconvFFTState_32f_C1R* pState, const float* pKernel, int kernelSize, int fftOrder, float threshold);
-ZUB_API ZubResult zubiDeconvFFTInit_32f_C3R(ZubDeconvFFTState_32f_C3R* pState, const float* pKernel, int kernelSize, int fftOrder, float threshold);
+ZUB_API ZubResult zubiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int fftOrder,
+                                           int* pSize);
+ZUB_API ZubResult zubiDeconvFFTInit_32f_C1R(ZubDeconvFFTState_32f_C1R* pState, const float* pKernel,
+                                            int kernelSize, int fftOrder, float threshold);
+ZUB_API ZubResult zubiDeconvFFTInit_32f_C3R(ZubDeconvFFTState_32f_C3R* pState, const float* pKernel,
+                                            int kernelSize, int fftOrder, float threshold);
 /** @} */
 
 /**
@@ -49,8 +52,10 @@ ZUB_API ZubResult zubiDeconvFFTInit_32f_C3R(ZubDeconvFFTState_32f_C3R* pState, c
  * @retval zubErrStepAlign A step is no multiple of 4.
  * @{
  */
-ZUB_API ZubResult zubiDeconvFFT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubDeconvFFTState_32f_C1R* pState);
-ZUB_API ZubResult zubiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, ZubDeconvFFTState_32f_C3R* pState);
+ZUB_API ZubResult zubiDeconvFFT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubDeconvFFTState_32f_C1R* pState);
+ZUB_API ZubResult zubiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, ZubDeconvFFTState_32f_C3R* pState);
 /** @} */
 
 ZUB_END_DECLS

@@ -20,22 +20,42 @@ ZUB_BEGIN_DECLS
  * are tested before the size.
  * @{
  */
-ZUB_API ZubResult zubiMulPack_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPack_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                      int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                       int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                      int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                       int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                      int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                       int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                       int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPack_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                        int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                          int src2Step, float* pDst, int dstStep,
+                                          ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                           int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                          int src2Step, float* pDst, int dstStep,
+                                          ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                           int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                          int src2Step, float* pDst, int dstStep,
+                                          ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                           int srcDstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2,
+                                           int src2Step, float* pDst, int dstStep,
+                                           ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst,
+                                            int srcDstStep, ZubRoiSize roiSize);
 /** @} */
 
 /**
@@ -45,10 +65,14 @@ ZUB_API ZubResult zubiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, floa
  * from -pi to pi.
  * @{
  */
-ZUB_API ZubResult zubiMagnitude_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiMagnitude_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiPhase_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize);
-ZUB_API ZubResult zubiPhase_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMagnitude_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiMagnitude_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiPhase_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, float* pDst,
+                                        int dstStep, ZubRoiSize roiSize);
+ZUB_API ZubResult zubiPhase_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, float* pDst,
+                                        int dstStep, ZubRoiSize roiSize);
 /** @} */
 
 /**
@@ -56,8 +80,12 @@ ZUB_API ZubResult zubiPhase_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, 
  * dst = (m cos p, m sin p). Both sources have the step `srcStep`.
  * @{
  */
-ZUB_API ZubResult zubiPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int srcStep, ZubRoiSize roiSize, ZubComplex32f* pDst, int dstStep);
-ZUB_API ZubResult zubiPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int srcStep, ZubRoiSize roiSize, ZubComplex32f* pDst, int dstStep);
+ZUB_API ZubResult zubiPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase,
+                                           int srcStep, ZubRoiSize roiSize, ZubComplex32f* pDst,
+                                           int dstStep);
+ZUB_API ZubResult zubiPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase,
+                                           int srcStep, ZubRoiSize roiSize, ZubComplex32f* pDst,
+                                           int dstStep);
 /** @} */
 
 /**
@@ -70,7 +98,8 @@ ZUB_API ZubResult zubiPolarToCart_32fc_C3R(const float* pSrcMagn, const float* p
  * @retval zubErrTooBig      The size does not fit its output.
  * @{
  */
-ZUB_API ZubResult zubiMagnitudePackGetBufferSize_32f(int numChannels, ZubRoiSize roiSize, int* pSize);
+ZUB_API ZubResult zubiMagnitudePackGetBufferSize_32f(int numChannels, ZubRoiSize roiSize,
+                                                     int* pSize);
 ZUB_API ZubResult zubiPhasePackGetBufferSize_32f(int numChannels, ZubRoiSize roiSize, int* pSize);
 /** @} */
 
@@ -80,21 +109,28 @@ ZUB_API ZubResult zubiPhasePackGetBufferSize_32f(int numChannels, ZubRoiSize roi
  * A term that is real by symmetry has the phase 0 or pi.
  * @{
  */
-ZUB_API ZubResult zubiMagnitudePack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiMagnitudePack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiPhasePack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiPhasePack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiMagnitudePack_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiMagnitudePack_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiPhasePack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiPhasePack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        ZubRoiSize roiSize, uint8_t* pBuffer);
 /** @} */
 
 /**
  * @name Between a packed spectrum and the whole complex one
- * Values are copied bit for bit, and a conjugate has its sign bit inverted. Packing ignores what the
- * packed layout has no place for. Mind the order of the arguments.
+ * Values are copied bit for bit, and a conjugate has its sign bit inverted. Packing ignores what
+ * the packed layout has no place for. Mind the order of the arguments.
  * @{
  */
-ZUB_API ZubResult zubiPackToCplxExtend_32f32fc_C1R(const float* pSrc, ZubRoiSize roiSize, int srcStep, ZubComplex32f* pDst, int dstStep);
-ZUB_API ZubResult zubiCplxExtendToPack_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, ZubRoiSize roiSize, float* pDst, int dstStep);
-ZUB_API ZubResult zubiCplxExtendToPack_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, ZubRoiSize roiSize, float* pDst, int dstStep);
+ZUB_API ZubResult zubiPackToCplxExtend_32f32fc_C1R(const float* pSrc, ZubRoiSize roiSize,
+                                                   int srcStep, ZubComplex32f* pDst, int dstStep);
+ZUB_API ZubResult zubiCplxExtendToPack_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep,
+                                                   ZubRoiSize roiSize, float* pDst, int dstStep);
+ZUB_API ZubResult zubiCplxExtendToPack_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep,
+                                                   ZubRoiSize roiSize, float* pDst, int dstStep);
 /** @} */
 
 ZUB_END_DECLS

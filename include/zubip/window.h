@@ -21,10 +21,13 @@ ZUB_BEGIN_DECLS
  * @retval zubErrTooBig   The size does not fit its output.
  * @{
  */
-ZUB_API ZubResult zubiWinBartlettGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize, int* pSize);
-ZUB_API ZubResult zubiWinBartlettSepGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize, int* pSize);
+ZUB_API ZubResult zubiWinBartlettGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize,
+                                               int* pSize);
+ZUB_API ZubResult zubiWinBartlettSepGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize,
+                                                  int* pSize);
 ZUB_API ZubResult zubiWinHammingGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize, int* pSize);
-ZUB_API ZubResult zubiWinHammingSepGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize, int* pSize);
+ZUB_API ZubResult zubiWinHammingSepGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize,
+                                                 int* pSize);
 /** @} */
 
 /**
@@ -33,18 +36,30 @@ ZUB_API ZubResult zubiWinHammingSepGetBufferSize(ZubDataType dataType, ZubRoiSiz
  * column.
  * @{
  */
-ZUB_API ZubResult zubiWinBartlettSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlettSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlettSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlettSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlettSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlettSep_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                            int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlettSep_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                            int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                             uint8_t* pBuffer);
 /** @} */
 
 /**
@@ -55,18 +70,30 @@ ZUB_API ZubResult zubiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, Zub
  * one-dimensional windows instead.
  * @{
  */
-ZUB_API ZubResult zubiWinBartlett_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlett_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlett_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlett_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlett_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinBartlett_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
-ZUB_API ZubResult zubiWinHamming_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                          ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinBartlett_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                        int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                         int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                         ZubRoiSize roiSize, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWinHamming_32f_C1IR(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
+                                          uint8_t* pBuffer);
 /** @} */
 
 ZUB_END_DECLS

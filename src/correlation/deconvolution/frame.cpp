@@ -53,7 +53,8 @@ Share shareOf(const Blur& blur, const Reach& row, const Reach& column) {
 }
 
 /// Fills a straight run of the margin, along which the share changes only near the ends.
-void fillMarginRun(Channel<const f32> src, Size roi, const Blur& blur, Rect run, Channel<f32> frame) {
+void fillMarginRun(Channel<const f32> src, Size roi, const Blur& blur, Rect run,
+                   Channel<f32> frame) {
   Range lastRows = {}, lastColumns = {};
   Share share = {0, 1};
   for (Index y = run.y; y < run.y + run.height; ++y) {
@@ -74,7 +75,8 @@ void fillMarginRun(Channel<const f32> src, Size roi, const Blur& blur, Rect run,
 void fillFrame(Channel<const f32> src, Size roi, const Blur& blur, Channel<f32> frame) {
   const Index before = blur.before(), after = blur.after();
   for (Index y = 0; y < roi.height; ++y) {
-    for (Index x = 0; x < roi.width; ++x) *frame.at(before + x, before + y) = loadElement(src.at(x, y));
+    for (Index x = 0; x < roi.width; ++x)
+      *frame.at(before + x, before + y) = loadElement(src.at(x, y));
   }
   const auto fill = [&](Rect run) { fillMarginRun(src, roi, blur, run, frame); };
   for (Index i = 0; i < before + after; ++i) {

@@ -42,7 +42,8 @@ struct StateSizes {
 ZubResult getStateSizes(int channels, int kernelSize, int order, StateSizes& sizes) {
   if (order < 0 || (order < 31 && kernelSize > 1 << order)) return zubErrSize;
   Sizes fft;
-  if (const ZubResult status = getImageSizes(Kind::complexFft, {order, order}, zubFftDivInverseByN, fft)) {
+  if (const ZubResult status =
+          getImageSizes(Kind::complexFft, {order, order}, zubFftDivInverseByN, fft)) {
     return status;
   }
   sizes.spec = fft.spec;
@@ -77,7 +78,8 @@ void invertSpectrum(const f32c* spectrum, f32 threshold, f32c* filter, Index cou
   });
 }
 
-ZubResult init(int channels, void* block, const f32* kernel, int kernelSize, int order, f32 threshold) {
+ZubResult init(int channels, void* block, const f32* kernel, int kernelSize, int order,
+               f32 threshold) {
   if (anyNull(kernel, block)) return zubErrNullPtr;
   if (kernelSize < 1) return zubErrSize;
   if (threshold < lowestThreshold) return zubErrBadArgument;
@@ -86,12 +88,14 @@ ZubResult init(int channels, void* block, const f32* kernel, int kernelSize, int
 
   Arena arena(block, sizes.total);
   arena.take<u8>(headerBytes, 1);
-  u8 *const spec = arena.take<u8>(sizes.spec, blockAlignment), *const work = arena.take<u8>(sizes.work);
+  u8 *const spec = arena.take<u8>(sizes.spec, blockAlignment), *const work =
+                                                                   arena.take<u8>(sizes.work);
   initImagePlan(Kind::complexFft, {order, order}, zubFftDivInverseByN, spec, work);
   const Index area = Index{1} << 2 * order, weights = Index{kernelSize} * kernelSize * channels;
   f32c *const tile = arena.take<f32c>(area), *const filters = arena.take<f32c>(area * channels);
   f32* const copy = ownsCopyImpl(kernel, arena.take<f32>(weights), weights);
-  const State state = {1 << order, kernelSize, threshold, copy, &imagePlanAt(spec), work, tile, filters};
+  const State state = {1 << order,         kernelSize, threshold, copy,
+                       &imagePlanAt(spec), work,       tile,      filters};
 
   for (int c = 0; c < channels; ++c) {
     const Blur blur = Blur::of(copy, kernelSize, channels, c, threshold);
@@ -130,17 +134,20 @@ ZubResult deconvolve(int channels, Source<f32> src, Image<f32> dst, Size roi, co
 using namespace zub;
 using namespace zub::deconvolution;
 
-extern "C" ZubResult zubiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int fftOrder, int* pSize) {
+extern "C" ZubResult zubiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int fftOrder,
+                                              int* pSize) {
   return getSize(numChannels, kernelSize, fftOrder, pSize);
 }
 
-#define INIT(name, State, channels) \
-  extern "C" ZubResult name(State* pState, const f32* pKernel, int kernelSize, int fftOrder, f32 threshold) { \
-    return init(channels, pState, pKernel, kernelSize, fftOrder, threshold); \
+#define INIT(name, State, channels)                                                          \
+  extern "C" ZubResult name(State* pState, const f32* pKernel, int kernelSize, int fftOrder, \
+                            f32 threshold) {                                                 \
+    return init(channels, pState, pKernel, kernelSize, fftOrder, threshold);                 \
   }
 
-#define DECONVOLVE(name, State, channels) \
-  extern "C" ZubResult name(const f32* pSrc, int srcStep, f32* pDst, int dstStep, ZubRoiSize roiSize, State* pState) { \
+#define DECONVOLVE(name, State, channels)                                           \
+  extern "C" ZubResult name(const f32* pSrc, int srcStep, f32* pDst, int dstStep,   \
+                            ZubRoiSize roiSize, State* pState) {                    \
     return deconvolve(channels, {pSrc, srcStep}, {pDst, dstStep}, roiSize, pState); \
   }
 

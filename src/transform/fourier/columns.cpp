@@ -11,7 +11,7 @@ namespace zub::fourier {
 namespace {
 
 /// No processor foresees a walk down a column, so rows are requested this far ahead.
-constexpr int rowsAhead = 12;
+constexpr int rowsAhead = 5;
 
 ZUB_INLINE void prefetch(const f32* first, int floats) {
   __builtin_prefetch(first);

@@ -107,14 +107,17 @@ void ownsRealToCplx_32f(const f32* re, const f32* im, f32c* dst, Index len) {
 using namespace zub;
 using namespace zub::spectrum;
 
-#define FROM_CARTESIAN(name, operation, channels) \
-  extern "C" ZubResult name(const f32c* pSrc, int srcStep, f32* pDst, int dstStep, ZubRoiSize roiSize) { \
+#define FROM_CARTESIAN(name, operation, channels)                                         \
+  extern "C" ZubResult name(const f32c* pSrc, int srcStep, f32* pDst, int dstStep,        \
+                            ZubRoiSize roiSize) {                                         \
     return fromCartesian(operation, channels, {pSrc, srcStep}, {pDst, dstStep}, roiSize); \
   }
 
-#define TO_CARTESIAN(name, channels) \
-  extern "C" ZubResult name(const f32* pSrcMagn, const f32* pSrcPhase, int srcStep, ZubRoiSize roiSize, f32c* pDst, int dstStep) { \
-    return toCartesian(channels, {pSrcMagn, srcStep}, {pSrcPhase, srcStep}, {pDst, dstStep}, roiSize); \
+#define TO_CARTESIAN(name, channels)                                                         \
+  extern "C" ZubResult name(const f32* pSrcMagn, const f32* pSrcPhase, int srcStep,          \
+                            ZubRoiSize roiSize, f32c* pDst, int dstStep) {                   \
+    return toCartesian(channels, {pSrcMagn, srcStep}, {pSrcPhase, srcStep}, {pDst, dstStep}, \
+                       roiSize);                                                             \
   }
 
 FROM_CARTESIAN(zubiMagnitude_32fc32f_C1R, ownsMagnitude_32fc, 1)

@@ -51,9 +51,11 @@ void multiplyPacked(Source<f32> a, Source<f32> b, Image<f32> dst, Size size) {
   });
 }
 
-#define INSTANTIATE(Layout) \
-  template void multiplyPacked<Layout, Product::plain>(Source<f32>, Source<f32>, Image<f32>, Size); \
-  template void multiplyPacked<Layout, Product::conjugate>(Source<f32>, Source<f32>, Image<f32>, Size);
+#define INSTANTIATE(Layout)                                                                      \
+  template void multiplyPacked<Layout, Product::plain>(Source<f32>, Source<f32>, Image<f32>,     \
+                                                       Size);                                    \
+  template void multiplyPacked<Layout, Product::conjugate>(Source<f32>, Source<f32>, Image<f32>, \
+                                                           Size);
 
 INSTANTIATE(C1)
 INSTANTIATE(C3)

@@ -41,7 +41,9 @@ Quad realColumnTerm(Source<f32> column, Index height, Index u) {
 template <class Layout>
 void rebuildRow(Source<f32> packed, Size size, Index u, f32c* dst) {
   constexpr int channels = Layout::channels;
-  const auto put = [&](Index v, Quad pixel) { storeComplexPixel<channels>(dst + v * channels, pixel); };
+  const auto put = [&](Index v, Quad pixel) {
+    storeComplexPixel<channels>(dst + v * channels, pixel);
+  };
   put(0, realColumnTerm<channels>(packed, size.height, u));
   if (size.width % 2 == 0) {
     const Source<f32> lastColumn = packed.from((size.width - 1) * channels, 0);
@@ -77,7 +79,9 @@ template <class Layout>
 ZubResult pack(Source<f32c> src, Image<f32> dst, Size roi) {
   constexpr int channels = Layout::channels;
   if (const ZubResult status = checkConversion(roi, src, dst)) return status;
-  const auto get = [&](Point p) { return loadComplexPixel<channels>(src.row(p.y) + p.x * channels); };
+  const auto get = [&](Point p) {
+    return loadComplexPixel<channels>(src.row(p.y) + p.x * channels);
+  };
   const auto put = [&](Index x, Index y, Vec<f32> pixel) {
     storeFirst<channels>(dst.row(y) + x * channels, pixel);
   };
@@ -111,7 +115,8 @@ ZubResult getRowBufferSize(int channels, Size roi, int* size) {
 }
 
 template <class Layout>
-ZubResult fromPacked(RowOperation operation, Source<f32> src, Image<f32> dst, Size roi, u8* buffer) {
+ZubResult fromPacked(RowOperation operation, Source<f32> src, Image<f32> dst, Size roi,
+                     u8* buffer) {
   if (isNull(buffer)) return zubErrNullPtr;
   if (const ZubResult status = checkConversion(roi, src, dst)) return status;
   const Index count = roi.width * Layout::channels;
@@ -130,19 +135,21 @@ ZubResult fromPacked(RowOperation operation, Source<f32> src, Image<f32> dst, Si
 using namespace zub;
 using namespace zub::spectrum;
 
-#define ROW_BUFFER_SIZE(name) \
+#define ROW_BUFFER_SIZE(name)                                                  \
   extern "C" ZubResult name(int numChannels, ZubRoiSize roiSize, int* pSize) { \
-    return getRowBufferSize(numChannels, roiSize, pSize); \
+    return getRowBufferSize(numChannels, roiSize, pSize);                      \
   }
 
-#define FROM_PACKED(name, operation, Layout) \
-  extern "C" ZubResult name(const f32* pSrc, int srcStep, f32* pDst, int dstStep, ZubRoiSize roiSize, u8* pBuffer) { \
+#define FROM_PACKED(name, operation, Layout)                                                  \
+  extern "C" ZubResult name(const f32* pSrc, int srcStep, f32* pDst, int dstStep,             \
+                            ZubRoiSize roiSize, u8* pBuffer) {                                \
     return fromPacked<Layout>(operation, {pSrc, srcStep}, {pDst, dstStep}, roiSize, pBuffer); \
   }
 
-#define TO_PACKED(name, Layout) \
-  extern "C" ZubResult name(const f32c* pSrc, int srcStep, ZubRoiSize roiSize, f32* pDst, int dstStep) { \
-    return pack<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize); \
+#define TO_PACKED(name, Layout)                                                           \
+  extern "C" ZubResult name(const f32c* pSrc, int srcStep, ZubRoiSize roiSize, f32* pDst, \
+                            int dstStep) {                                                \
+    return pack<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize);                       \
   }
 
 ROW_BUFFER_SIZE(zubiMagnitudePackGetBufferSize_32f)
@@ -154,6 +161,7 @@ FROM_PACKED(zubiPhasePack_32f_C3R, ownsPhase_32fc, C3)
 TO_PACKED(zubiCplxExtendToPack_32fc32f_C1R, C1)
 TO_PACKED(zubiCplxExtendToPack_32fc32f_C3R, C3)
 
-extern "C" ZubResult zubiPackToCplxExtend_32f32fc_C1R(const f32* pSrc, ZubRoiSize roiSize, int srcStep, f32c* pDst, int dstStep) {
+extern "C" ZubResult zubiPackToCplxExtend_32f32fc_C1R(const f32* pSrc, ZubRoiSize roiSize,
+                                                      int srcStep, f32c* pDst, int dstStep) {
   return spectrum::extend({pSrc, srcStep}, {pDst, dstStep}, roiSize);
 }

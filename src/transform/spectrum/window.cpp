@@ -42,7 +42,8 @@ f32* buildWindow(Index length, Arena& arena, Index alignment) {
 
 /// dst[x] = (src[x] rowWeight) weights[x].
 template <class T>
-[[gnu::noinline]] void weighRow(const T* src, f32 rowWeight, const f32* weights, T* dst, Index width) {
+[[gnu::noinline]] void weighRow(const T* src, f32 rowWeight, const f32* weights, T* dst,
+                                Index width) {
   const Vec<f32> factor = splat<f32>(rowWeight);
   const auto kernel = [=](Vec<T> pixels, auto columnWeights) {
     if constexpr (isFloat<T>) {
@@ -51,7 +52,8 @@ template <class T>
       constexpr int parts = lanesOf<T> / lanesOf<f32>;
       const Vecs<f32, parts> values = widen<f32>(pixels);
       Vecs<s32, parts> rounded;
-      unrolled<parts>([&](int i) { rounded[i] = roundToInt(values[i] * factor * columnWeights[i]); });
+      unrolled<parts>(
+          [&](int i) { rounded[i] = roundToInt(values[i] * factor * columnWeights[i]); });
       return narrowSaturated<T>(rounded);
     }
   };
@@ -64,7 +66,8 @@ void fillEllipseRow(Size roi, Index y, f32* weights) {
   const Shape shape(roi.width);
   const f32 a = f32(roi.width) / 2, b = f32(roi.height) / 2, dy = b - f32(y);
   const Vec<f32> inColumns = splat<f32>(dy * dy * ((a / b) * (a / b)));
-  const Vec<f32> normalised = splat<f32>(dy * dy * (1 / (b * b))), perColumn = splat<f32>(1 / (a * a));
+  const Vec<f32> normalised = splat<f32>(dy * dy * (1 / (b * b))),
+                 perColumn = splat<f32>(1 / (a * a));
   // The lanes beyond the half land in the other half, which is written afterwards.
   for (Index x = 0; x < roi.width / 2; x += lanesOf<f32>) {
     const Vec<f32> dx = splat<f32>(a) - toFloat(splat<s32>(s32(x)) + vecOf<s32>(0, 1, 2, 3));
@@ -108,19 +111,21 @@ ZubResult applyWindow(Source<T> src, Image<T> dst, Size roi, u8* buffer) {
 using namespace zub;
 using namespace zub::spectrum;
 
-#define WINDOW_BUFFER_SIZE(name) \
+#define WINDOW_BUFFER_SIZE(name)                                                    \
   extern "C" ZubResult name(ZubDataType dataType, ZubRoiSize roiSize, int* pSize) { \
-    return getBufferSize(dataType, roiSize, pSize); \
+    return getBufferSize(dataType, roiSize, pSize);                                 \
   }
 
-#define WINDOW(name, Shape, form, T) \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, u8* pBuffer) { \
+#define WINDOW(name, Shape, form, T)                                                              \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
+                            u8* pBuffer) {                                                        \
     return applyWindow<Shape, Form::form, T>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pBuffer); \
   }
 
-#define WINDOW_IN_PLACE(name, Shape, form, T) \
+#define WINDOW_IN_PLACE(name, Shape, form, T)                                              \
   extern "C" ZubResult name(T* pSrcDst, int srcDstStep, ZubRoiSize roiSize, u8* pBuffer) { \
-    return applyWindow<Shape, Form::form, T>({pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, roiSize, pBuffer); \
+    return applyWindow<Shape, Form::form, T>({pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, \
+                                             roiSize, pBuffer);                            \
   }
 
 WINDOW_BUFFER_SIZE(zubiWinBartlettGetBufferSize)
@@ -154,4 +159,3 @@ WINDOW(zubiWinHammingSep_16u_C1R, Hamming, separable, u16)
 WINDOW_IN_PLACE(zubiWinHammingSep_16u_C1IR, Hamming, separable, u16)
 WINDOW(zubiWinHammingSep_32f_C1R, Hamming, separable, f32)
 WINDOW_IN_PLACE(zubiWinHammingSep_32f_C1IR, Hamming, separable, f32)
-

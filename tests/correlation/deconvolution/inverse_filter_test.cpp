@@ -13,7 +13,8 @@ std::vector<Complex> definition(const TestImage<f32>& src, const TestImage<f32>&
   std::vector<Complex> tile(side * side), blur(side * side);
   for (Index i = 0; i < side * side; ++i) {
     const Index x = i % side, y = i / side, k = kernel.width();
-    if (x < src.width() + k - 1 && y < src.height() + k - 1) tile[i] = frameAt(src, kernel, threshold, x, y, c);
+    if (x < src.width() + k - 1 && y < src.height() + k - 1)
+      tile[i] = frameAt(src, kernel, threshold, x, y, c);
     if (x < k && y < k && std::abs(kernel(x, y, c)) > threshold) blur[i] = kernel(x, y, c);
   }
   tile = fourierSums(tile, {side, side}, false);
@@ -38,15 +39,21 @@ void expectDefinition(int channels, ZubResult (*init)(State*, const f32*, int, i
     ASSERT_EQ(zubiDeconvFFTGetSize_32f(channels, k, order, &size), zubOk);
     const GuardedBuffer state(size, Edge::front, 1);
     ASSERT_EQ(init(state.as<State>(), kernel.data(), k, order, threshold), zubOk);
-    sweep(Steps::wholeElements, {{1, 1}, {2, 5}, {side + 1 - k, side + 1 - k}}, [&](const Shape& shape) {
-      const TestImage<f32> src(shape, channels), dst(shape, channels), both = src;
-      ASSERT_EQ(run(src.data(), src.step(), dst.data(), dst.step(), shape.size, state.as<State>()), zubOk);
-      std::vector<std::vector<Complex>> tiles;
-      for (int c = 0; c < channels; ++c) tiles.push_back(definition(src, kernel, threshold, c));
-      EXPECT_TRUE(matchesWithin(2 * threshold, dst, [&](Index x, Index y, int c) { return tiles[c][y * side + x].real(); }));
-      run(both.data(), both.step(), both.data(), both.step(), shape.size, state.as<State>());
-      EXPECT_TRUE(matches(both, dst));
-    });
+    sweep(Steps::wholeElements, {{1, 1}, {2, 5}, {side + 1 - k, side + 1 - k}},
+          [&](const Shape& shape) {
+            const TestImage<f32> src(shape, channels), dst(shape, channels), both = src;
+            ASSERT_EQ(
+                run(src.data(), src.step(), dst.data(), dst.step(), shape.size, state.as<State>()),
+                zubOk);
+            std::vector<std::vector<Complex>> tiles;
+            for (int c = 0; c < channels; ++c)
+              tiles.push_back(definition(src, kernel, threshold, c));
+            EXPECT_TRUE(matchesWithin(2 * threshold, dst, [&](Index x, Index y, int c) {
+              return tiles[c][y * side + x].real();
+            }));
+            run(both.data(), both.step(), both.data(), both.step(), shape.size, state.as<State>());
+            EXPECT_TRUE(matches(both, dst));
+          });
   }
 }
 

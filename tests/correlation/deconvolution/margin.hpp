@@ -22,15 +22,18 @@ inline f64 frameAt(const TestImage<f32>& src, const TestImage<f32>& kernel, f64 
     }
     return total;
   };
-  const auto numeratorAndDivisor = [&](Index at, Index length, bool mirrors) -> std::array<Taps, 2> {
+  const auto numeratorAndDivisor = [&](Index at, Index length,
+                                       bool mirrors) -> std::array<Taps, 2> {
     if (at < a) return {{{side - 1 - at, side - 1}, {r, side - 1}}};
     if (at >= a + length) return {{{0, length + side - 2 - at}, {0, r}}};
     const Index lo = std::max<Index>(0, 2 * a - at), hi = std::min(side, length + r + a - at);
     return {mirrors ? Taps{side - hi, side - 1 - lo} : Taps{lo, hi - 1}, Taps{lo, hi - 1}};
   };
-  const auto rows = numeratorAndDivisor(y, height, false), columns = numeratorAndDivisor(x, width, true);
+  const auto rows = numeratorAndDivisor(y, height, false),
+             columns = numeratorAndDivisor(x, width, true);
   const f64 divisor = sum(rows[1], columns[1]);
-  return src(column, row, c) * sum(rows[0], columns[0]) / (std::abs(divisor) < threshold ? 1 : divisor);
+  return src(column, row, c) * sum(rows[0], columns[0]) /
+         (std::abs(divisor) < threshold ? 1 : divisor);
 }
 
 }  // namespace zub::test

@@ -8,7 +8,8 @@
 namespace zub::test {
 namespace {
 
-const std::vector<Size> sizes = {{1, 1}, {2, 2}, {1, 3}, {3, 1}, {4, 4}, {5, 5}, {12, 3}, {19, 2}, {133, 4}};
+const std::vector<Size> sizes = {{1, 1}, {2, 2},  {1, 3},  {3, 1},  {4, 4},
+                                 {5, 5}, {12, 3}, {19, 2}, {133, 4}};
 
 f32c* complexData(const TestImage<f32>& image) { return image.view().as<f32c>().data; }
 
@@ -29,7 +30,8 @@ Complex termOf(const TestImage<f32>& packed, Index k, Index m, int c) {
 auto packedFrom(Size size, int channels, const std::function<Complex(Index, Index, int)>& term) {
   std::vector<std::vector<Complex>> spectra(channels);
   for (int c = 0; c < channels; ++c) {
-    for (Index i = 0; i < size.width * size.height; ++i) spectra[c].push_back(term(i % size.width, i / size.width, c));
+    for (Index i = 0; i < size.width * size.height; ++i)
+      spectra[c].push_back(term(i % size.width, i / size.width, c));
   }
   return [=](Index x, Index y, int c) { return packedAt(spectra[c], size, x, y); };
 }
@@ -39,14 +41,14 @@ const struct {
   decltype(zubiMulPack_32f_C1R)* call;
   decltype(zubiMulPack_32f_C1IR)* callInPlace;
 } products[] = {
-{NAMED(zubiMulPack_32f_C1R), zubiMulPack_32f_C1IR},
-{NAMED(zubiMulPack_32f_C3R), zubiMulPack_32f_C3IR},
-{NAMED(zubiMulPack_32f_C4R), zubiMulPack_32f_C4IR},
-{NAMED(zubiMulPack_32f_AC4R), zubiMulPack_32f_AC4IR},
-{NAMED(zubiMulPackConj_32f_C1R), zubiMulPackConj_32f_C1IR},
-{NAMED(zubiMulPackConj_32f_C3R), zubiMulPackConj_32f_C3IR},
-{NAMED(zubiMulPackConj_32f_C4R), zubiMulPackConj_32f_C4IR},
-{NAMED(zubiMulPackConj_32f_AC4R), zubiMulPackConj_32f_AC4IR},
+    {NAMED(zubiMulPack_32f_C1R), zubiMulPack_32f_C1IR},
+    {NAMED(zubiMulPack_32f_C3R), zubiMulPack_32f_C3IR},
+    {NAMED(zubiMulPack_32f_C4R), zubiMulPack_32f_C4IR},
+    {NAMED(zubiMulPack_32f_AC4R), zubiMulPack_32f_AC4IR},
+    {NAMED(zubiMulPackConj_32f_C1R), zubiMulPackConj_32f_C1IR},
+    {NAMED(zubiMulPackConj_32f_C3R), zubiMulPackConj_32f_C3IR},
+    {NAMED(zubiMulPackConj_32f_C4R), zubiMulPackConj_32f_C4IR},
+    {NAMED(zubiMulPackConj_32f_AC4R), zubiMulPackConj_32f_AC4IR},
 };
 
 TEST(Spectrum, Products) {
@@ -54,9 +56,11 @@ TEST(Spectrum, Products) {
     SCOPED_TRACE(f.name);
     const Channels channels = channelsOf(f.name);
     const bool conjugates = f.name.starts_with("zubiMulPackConj");
-    const auto expectProduct = [&](const TestImage<f32>& a, const TestImage<f32>& b, const TestImage<f32>& before, const TestImage<f32>& dst) {
+    const auto expectProduct = [&](const TestImage<f32>& a, const TestImage<f32>& b,
+                                   const TestImage<f32>& before, const TestImage<f32>& dst) {
       const auto product = packedFrom(a.size(), channels.count, [&](Index k, Index m, int c) {
-        return termOf(a, k, m, c) * (conjugates ? std::conj(termOf(b, k, m, c)) : termOf(b, k, m, c));
+        return termOf(a, k, m, c) *
+               (conjugates ? std::conj(termOf(b, k, m, c)) : termOf(b, k, m, c));
       });
       EXPECT_TRUE(matchesWithin(0.2, dst, [&](Index x, Index y, int c) {
         return c < channels.colours ? product(x, y, c) : before(x, y, c);
@@ -65,7 +69,8 @@ TEST(Spectrum, Products) {
     sweep(Steps::positive, sizes, [&](const Shape& shape) {
       const TestImage<f32> a(shape, channels.count), b(shape, channels.count);
       const TestImage<f32> dst = b, second = b, square = a;
-      ASSERT_EQ(f.call(b.data(), b.step(), a.data(), a.step(), dst.data(), dst.step(), shape.size), zubOk);
+      ASSERT_EQ(f.call(b.data(), b.step(), a.data(), a.step(), dst.data(), dst.step(), shape.size),
+                zubOk);
       expectProduct(b, a, b, dst);
       ASSERT_EQ(f.callInPlace(a.data(), a.step(), second.data(), second.step(), shape.size), zubOk);
       expectProduct(a, b, b, second);
@@ -86,8 +91,10 @@ const struct {
   decltype(zubiMagnitudePack_32f_C1R)*packedMagnitude, *packedPhase;
   decltype(zubiCplxExtendToPack_32fc32f_C1R)* pack;
 } conversions[] = {
-    {1, zubiMagnitude_32fc32f_C1R, zubiPhase_32fc32f_C1R, zubiPolarToCart_32fc_C1R, zubiMagnitudePack_32f_C1R, zubiPhasePack_32f_C1R, zubiCplxExtendToPack_32fc32f_C1R},
-    {3, zubiMagnitude_32fc32f_C3R, zubiPhase_32fc32f_C3R, zubiPolarToCart_32fc_C3R, zubiMagnitudePack_32f_C3R, zubiPhasePack_32f_C3R, zubiCplxExtendToPack_32fc32f_C3R},
+    {1, zubiMagnitude_32fc32f_C1R, zubiPhase_32fc32f_C1R, zubiPolarToCart_32fc_C1R,
+     zubiMagnitudePack_32f_C1R, zubiPhasePack_32f_C1R, zubiCplxExtendToPack_32fc32f_C1R},
+    {3, zubiMagnitude_32fc32f_C3R, zubiPhase_32fc32f_C3R, zubiPolarToCart_32fc_C3R,
+     zubiMagnitudePack_32f_C3R, zubiPhasePack_32f_C3R, zubiCplxExtendToPack_32fc32f_C3R},
 };
 
 TEST(Spectrum, Conversions) {
@@ -95,7 +102,9 @@ TEST(Spectrum, Conversions) {
     sweep(Steps::positive, sizes, [&](const Shape& shape) {
       const Roi roi = shape.size;
       const TestImage<f32> packed(shape, f.channels), dst(shape, f.channels);
-      const auto magnitude = [&](Index k, Index m, int c) { return std::abs(termOf(packed, k, m, c)); };
+      const auto magnitude = [&](Index k, Index m, int c) {
+        return std::abs(termOf(packed, k, m, c));
+      };
       const auto phase = [&](Index k, Index m, int c) { return std::arg(termOf(packed, k, m, c)); };
       TestImage<f32> whole(shape, 2 * f.channels), back = whole;
       whole.generate([&](Index k, Index m, int part) {
@@ -111,15 +120,21 @@ TEST(Spectrum, Conversions) {
       int size;
       ASSERT_EQ(zubiMagnitudePackGetBufferSize_32f(f.channels, roi, &size), zubOk);
       const GuardedBuffer buffer(size, Edge::front, 1);
-      ASSERT_EQ(f.packedMagnitude(packed.data(), packed.step(), dst.data(), dst.step(), roi, buffer.data()), zubOk);
+      ASSERT_EQ(f.packedMagnitude(packed.data(), packed.step(), dst.data(), dst.step(), roi,
+                                  buffer.data()),
+                zubOk);
       EXPECT_TRUE(matchesWithin(5e-4, dst, magnitude));
-      ASSERT_EQ(f.packedPhase(packed.data(), packed.step(), dst.data(), dst.step(), roi, buffer.data()), zubOk);
+      ASSERT_EQ(
+          f.packedPhase(packed.data(), packed.step(), dst.data(), dst.step(), roi, buffer.data()),
+          zubOk);
       EXPECT_TRUE(matchesWithin(1e-6, dst, phase));
 
       ASSERT_EQ(f.pack(complexData(whole), whole.step(), roi, dst.data(), dst.step()), zubOk);
       EXPECT_TRUE(matches(dst, packed));
       if (f.channels == 1) {
-        ASSERT_EQ(zubiPackToCplxExtend_32f32fc_C1R(packed.data(), roi, packed.step(), complexData(back), back.step()), zubOk);
+        ASSERT_EQ(zubiPackToCplxExtend_32f32fc_C1R(packed.data(), roi, packed.step(),
+                                                   complexData(back), back.step()),
+                  zubOk);
         EXPECT_TRUE(matches(back, whole));
       }
 
@@ -127,7 +142,9 @@ TEST(Spectrum, Conversions) {
       polar.generate([&](Index k, Index y, int c) {
         return y < roi.height ? magnitude(k, y, c) : phase(k, y - roi.height, c);
       });
-      ASSERT_EQ(f.toCartesian(polar.data(), polar.address(0, roi.height), polar.step(), roi, complexData(back), back.step()), zubOk);
+      ASSERT_EQ(f.toCartesian(polar.data(), polar.address(0, roi.height), polar.step(), roi,
+                              complexData(back), back.step()),
+                zubOk);
       EXPECT_TRUE(matchesWithin(1e-3, back, whole));
     });
   }

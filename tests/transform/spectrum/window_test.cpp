@@ -10,7 +10,8 @@ namespace {
 
 f64 weightOf(std::string_view name, Size size, Index x, Index y) {
   const auto taper = [&](f64 t) {
-    return name.starts_with("zubiWinHamming") ? 0.54 - 0.46 * std::cos(std::numbers::pi * t) : 1 - std::abs(1 - t);
+    return name.starts_with("zubiWinHamming") ? 0.54 - 0.46 * std::cos(std::numbers::pi * t)
+                                              : 1 - std::abs(1 - t);
   };
   const f64 across = taper(2.0 * x / (size.width - 1)), down = taper(2.0 * y / (size.height - 1));
   const bool isMiddle = 2 * x + 1 == size.width || 2 * y + 1 == size.height;
@@ -20,15 +21,18 @@ f64 weightOf(std::string_view name, Size size, Index x, Index y) {
 }
 
 template <class T>
-void expectWindow(std::string_view name, ZubResult (*window)(const T*, int, T*, int, ZubRoiSize, u8*),
-                  ZubResult (*inPlace)(T*, int, ZubRoiSize, u8*), decltype(zubiWinHammingGetBufferSize) getBufferSize) {
+void expectWindow(std::string_view name,
+                  ZubResult (*window)(const T*, int, T*, int, ZubRoiSize, u8*),
+                  ZubResult (*inPlace)(T*, int, ZubRoiSize, u8*),
+                  decltype(zubiWinHammingGetBufferSize) getBufferSize) {
   SCOPED_TRACE(name);
   sweep(Steps::positive, {{3, 3}, {4, 4}, {6, 5}, {17, 20}, {85, 7}}, [&](const Shape& shape) {
     int size;
     ASSERT_EQ(getBufferSize(dataTypeOf<T>, shape.size, &size), zubOk);
     const GuardedBuffer buffer(size, Edge::front, 1);
     const TestImage<T> src(shape), dst(shape), both = src;
-    ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), shape.size, buffer.data()), zubOk);
+    ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), shape.size, buffer.data()),
+              zubOk);
     EXPECT_TRUE(matchesWithin(isFloat<T> ? 1e-3 : 0.53, dst, [&](Index x, Index y, int) {
       return src(x, y) * weightOf(name, shape.size, x, y);
     }));
@@ -43,18 +47,27 @@ void expectWindow(std::string_view name, ZubResult (*window)(const T*, int, T*, 
 }
 
 TEST(Window, MatchesTheDefinition) {
-expectWindow(NAMED(zubiWinBartlett_8u_C1R), zubiWinBartlett_8u_C1IR, zubiWinBartlettGetBufferSize);
-expectWindow(NAMED(zubiWinBartlett_16u_C1R), zubiWinBartlett_16u_C1IR, zubiWinBartlettGetBufferSize);
-expectWindow(NAMED(zubiWinBartlett_32f_C1R), zubiWinBartlett_32f_C1IR, zubiWinBartlettGetBufferSize);
-expectWindow(NAMED(zubiWinBartlettSep_8u_C1R), zubiWinBartlettSep_8u_C1IR, zubiWinBartlettSepGetBufferSize);
-expectWindow(NAMED(zubiWinBartlettSep_16u_C1R), zubiWinBartlettSep_16u_C1IR, zubiWinBartlettSepGetBufferSize);
-expectWindow(NAMED(zubiWinBartlettSep_32f_C1R), zubiWinBartlettSep_32f_C1IR, zubiWinBartlettSepGetBufferSize);
-expectWindow(NAMED(zubiWinHamming_8u_C1R), zubiWinHamming_8u_C1IR, zubiWinHammingGetBufferSize);
-expectWindow(NAMED(zubiWinHamming_16u_C1R), zubiWinHamming_16u_C1IR, zubiWinHammingGetBufferSize);
-expectWindow(NAMED(zubiWinHamming_32f_C1R), zubiWinHamming_32f_C1IR, zubiWinHammingGetBufferSize);
-expectWindow(NAMED(zubiWinHammingSep_8u_C1R), zubiWinHammingSep_8u_C1IR, zubiWinHammingSepGetBufferSize);
-expectWindow(NAMED(zubiWinHammingSep_16u_C1R), zubiWinHammingSep_16u_C1IR, zubiWinHammingSepGetBufferSize);
-expectWindow(NAMED(zubiWinHammingSep_32f_C1R), zubiWinHammingSep_32f_C1IR, zubiWinHammingSepGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlett_8u_C1R), zubiWinBartlett_8u_C1IR,
+               zubiWinBartlettGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlett_16u_C1R), zubiWinBartlett_16u_C1IR,
+               zubiWinBartlettGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlett_32f_C1R), zubiWinBartlett_32f_C1IR,
+               zubiWinBartlettGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlettSep_8u_C1R), zubiWinBartlettSep_8u_C1IR,
+               zubiWinBartlettSepGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlettSep_16u_C1R), zubiWinBartlettSep_16u_C1IR,
+               zubiWinBartlettSepGetBufferSize);
+  expectWindow(NAMED(zubiWinBartlettSep_32f_C1R), zubiWinBartlettSep_32f_C1IR,
+               zubiWinBartlettSepGetBufferSize);
+  expectWindow(NAMED(zubiWinHamming_8u_C1R), zubiWinHamming_8u_C1IR, zubiWinHammingGetBufferSize);
+  expectWindow(NAMED(zubiWinHamming_16u_C1R), zubiWinHamming_16u_C1IR, zubiWinHammingGetBufferSize);
+  expectWindow(NAMED(zubiWinHamming_32f_C1R), zubiWinHamming_32f_C1IR, zubiWinHammingGetBufferSize);
+  expectWindow(NAMED(zubiWinHammingSep_8u_C1R), zubiWinHammingSep_8u_C1IR,
+               zubiWinHammingSepGetBufferSize);
+  expectWindow(NAMED(zubiWinHammingSep_16u_C1R), zubiWinHammingSep_16u_C1IR,
+               zubiWinHammingSepGetBufferSize);
+  expectWindow(NAMED(zubiWinHammingSep_32f_C1R), zubiWinHammingSep_32f_C1IR,
+               zubiWinHammingSepGetBufferSize);
 }
 
 TEST(Window, KnownWeights) {
