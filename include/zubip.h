@@ -20,7 +20,6 @@
 #include "zubip/dot.h"
 #include "zubip/elementary.h"
 #include "zubip/feature.h"
-#include "zubip/deconvolution.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"
@@ -32,6 +31,7 @@
 #include "zubip/spectrum.h"
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
+#include "zubip/warp_geometry.h"
 #include "zubip/window.h"
 
 #endif

@@ -1,0 +1,26 @@
+// The destination pixels of source regions whose corners alone do not describe their image. The
+// results and the tables are those of owniGetPolygonRowRange().
+#pragma once
+
+#include "warp/geometry/polygon.hpp"
+
+namespace zub::warp {
+
+/// Whether a box of pixels, less its last row and column, fails to map onto one finite, convex
+/// quadrilateral.
+bool owniCheckPerspectiveRect(const Box& box, const Perspective& map);
+
+/// A source region whose image folds through infinity, found from the destination's side.
+Span owniGetWarpedRegionRowRange(const Box& region, const Box& dst, const Perspective& forward,
+                                 const Perspective& backward, Span* table);
+
+/// The part of a source quadrilateral inside `clip`. `clockwise` is the orientation of its image.
+template <class MapPoint>
+Span owniGetMappedQuadRowRange(const Quad& quad, const Box& clip, const Box& dst, bool clockwise,
+                               MapPoint mapPoint, Span* table) {
+  Polygon part = owniTrimPolygonToRect(Polygon(quad), clip);
+  for (Vertex& vertex : part) vertex = mapPoint(vertex);
+  return owniGetPolygonRowRange(part, dst, clockwise, table);
+}
+
+}  // namespace zub::warp
