@@ -84,14 +84,14 @@ ZUB_INLINE void coverRun(Index count, GroupStep group, SingleStep single) {
   group(last);
 }
 
-/// Between runs that do not overlap. On long runs a loop of vectors is much faster than the C
-/// library's copy, which may hand them to a string instruction. The last vectors may overlap the
-/// ones before them.
+/// On long runs a loop of vectors is much faster than the C library's copy, which may hand them to
+/// a string instruction. Its last vectors may overlap the ones before them, so runs that overlap
+/// each other, as rows of a step shorter than a row may, go to the C library.
 ZUB_INLINE void copyBytes(const u8* src, u8* dst, Index bytes) {
   constexpr int round = 4;  // a cache line
   constexpr Index roundBytes = round * vectorBytes;
-  if (bytes < roundBytes) {
-    std::memcpy(dst, src, bytes);
+  if (bytes < roundBytes || (src < dst + bytes && dst < src + bytes)) {
+    std::memmove(dst, src, bytes);
     return;
   }
   for (Index at = 0; at < bytes - roundBytes; at += roundBytes) {
