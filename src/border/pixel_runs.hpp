@@ -84,6 +84,22 @@ ZUB_INLINE void coverRun(Index count, GroupStep group, SingleStep single) {
   group(last);
 }
 
+/// On long runs a loop of vectors is much faster than the C library's copy, which may hand them to
+/// a string instruction. Its last vectors may overlap the ones before them, so runs that overlap
+/// each other, as rows of a step shorter than a row may, go to the C library.
+ZUB_INLINE void copyBytes(const u8* src, u8* dst, Index bytes) {
+  constexpr int round = 4;  // a cache line
+  constexpr Index roundBytes = round * vectorBytes;
+  if (bytes < roundBytes || (src < dst + bytes && dst < src + bytes)) {
+    std::memmove(dst, src, bytes);
+    return;
+  }
+  for (Index at = 0; at < bytes - roundBytes; at += roundBytes) {
+    store(dst + at, loadVecs<round>(src + at));
+  }
+  store(dst + bytes - roundBytes, loadVecs<round>(src + bytes - roundBytes));
+}
+
 /// Here and in reverseRun(), the two runs do not overlap.
 template <class Pixel>
 ZUB_INLINE void copyRun(const u8* src, u8* dst, Index count) {
@@ -94,7 +110,7 @@ ZUB_INLINE void copyRun(const u8* src, u8* dst, Index count) {
         [=](Index x) { Pixel::storeGroup(dst + x * bytes, Pixel::loadGroup(src + x * bytes)); },
         [=](Index x) { Pixel::copy(src + x * bytes, dst + x * bytes); });
   } else {
-    std::memmove(dst, src, count * Pixel::bytes);
+    copyBytes(src, dst, count * Pixel::bytes);
   }
 }
 

@@ -57,10 +57,6 @@ struct Tile {
 template <int bytes>
 constexpr Index blockSide = std::max(16, cacheLineBytes / int(std::bit_floor(u32{bytes})));
 
-/// Blocks are walked down a band of this many, then to the right. That keeps the runs long in both
-/// images, and spreads them over the cache's sets even if the steps are powers of two.
-constexpr Index bandBlocks = 4;
-
 /// A block touches too many rows for the processor to foresee them.
 template <int bytes>
 ZUB_INLINE void prefetchBlock(Source<u8> image, Size size, Point first) {
@@ -130,16 +126,16 @@ void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
     }
     return;
   }
-  constexpr Index block = blockSide<bytes>, band = bandBlocks * block;
-  for (Index top = 0; top < size.height; top += band) {
-    const Index bottom = std::min(top + band, size.height);
-    for (Index x = 0; x < size.width; x += block) {
-      for (Index y = top; y < bottom; y += block) {
-        const Point next = y + block < bottom ? Point{x, y + block} : Point{x + block, top};
-        prefetchBlock<bytes>(src, size, next);
-        prefetchBlock<bytes>(dst, {size.height, size.width}, {next.y, next.x});
-        owniTransposeBlock<bytes>(src, dst, size, {x, y});
-      }
+  // Blocks are walked down whole columns, then to the right. Each destination row is then written
+  // from its start to its end in one sweep, and every line of both images is used whole while it
+  // is in the cache; shorter bands leave the destination's rows to be fetched again for each band.
+  constexpr Index block = blockSide<bytes>;
+  for (Index x = 0; x < size.width; x += block) {
+    for (Index y = 0; y < size.height; y += block) {
+      const Point next = y + block < size.height ? Point{x, y + block} : Point{x + block, 0};
+      prefetchBlock<bytes>(src, size, next);
+      prefetchBlock<bytes>(dst, {size.height, size.width}, {next.y, next.x});
+      owniTransposeBlock<bytes>(src, dst, size, {x, y});
     }
   }
 }

@@ -83,7 +83,7 @@ TEST(ScaleC, MatchesOnEveryShape) {
 TEST(ScaleC, RoundsAndSaturatesWithoutTrapping) {
   for (const Conversion& f : scaleCExports) {
     const u32 control = mxcsr::powerOn & ~(f.to.isFloat ? 0 : mxcsr::invalidMasked);
-    for (f64 factor : {0.5, 1.0 / 255, 1 + 0x1p-52, -1e8, 1e39, infinity, notANumber}) {
+    for (f64 factor : {0.5, 1.0 / 255, 1 + 0x1p-52, 1e7, -1e8, 1e39, infinity, notANumber}) {
       for (int hint : {2, -1}) {
         const Options options = {.mode = hint, .factor = factor, .fpControl = control};
         f.expectValues(options, multiplyAdd(f, options));
