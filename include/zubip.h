@@ -22,6 +22,7 @@
 #include "zubip/feature.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
+#include "zubip/logic.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
 #include "zubip/resize.h"
