@@ -13,6 +13,7 @@
 #include "zubip/alpha.h"
 #include "zubip/border.h"
 #include "zubip/box.h"
+#include "zubip/compare.h"
 #include "zubip/convert.h"
 #include "zubip/copy.h"
 #include "zubip/deconvolution.h"
