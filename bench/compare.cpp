@@ -1,5 +1,5 @@
-#include "support/harness.hpp"
 #include "zubip/compare.h"
+#include "support/harness.hpp"
 
 namespace zub::bench {
 namespace {
@@ -13,8 +13,7 @@ void addImagesCase(const char* name, double budget, int channels,
     const auto a = photograph<T>(channels), b = photograph<T>(channels, fullHd, 1);
     const Frame<u8> dst(1);
     measure([&] {
-      return function(a.data(), a.step(), b.data(), b.step(), dst.data(), dst.step(), fullHd,
-                      code);
+      return function(a.data(), a.step(), b.data(), b.step(), dst.data(), dst.step(), fullHd, code);
     });
   });
 }

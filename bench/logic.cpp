@@ -1,5 +1,5 @@
-#include "support/harness.hpp"
 #include "zubip/logic.h"
+#include "support/harness.hpp"
 
 namespace zub::bench {
 namespace {
