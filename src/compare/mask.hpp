@@ -80,8 +80,19 @@ ZUB_INLINE Vec<u8> pixelMasks(Vecs<u8, Layout::channels> channels) {
   if constexpr (Layout::channels == 1) {
     return channels[0];
   } else if constexpr (Layout::channels == 3) {
-    const auto planes = deinterleave(channels);
-    return planes[0] & planes[1] & planes[2];
+    // Byte i of each `all` is the AND of channel bytes i to i + 2 of its part of the run, so a
+    // pixel's result lies where its first channel does: at every third byte from 0, 18 and 33.
+    const Vecs<u8, 3> all = {
+        channels[0] & slide<1>(channels[0], channels[1]) & slide<2>(channels[0], channels[1]),
+        channels[1] & slide<1>(channels[1], channels[2]) & slide<2>(channels[1], channels[2]),
+        channels[2] & slide<1>(channels[2], zeros<u8>()) & slide<2>(channels[2], zeros<u8>())};
+    constexpr u8 none = 0x80;
+    return shuffleBytes(all[0], vecOf<u8>(0, 3, 6, 9, 12, 15, none, none, none, none, none, none,
+                                          none, none, none, none)) |
+           shuffleBytes(all[1], vecOf<u8>(none, none, none, none, none, none, 2, 5, 8, 11, 14, none,
+                                          none, none, none, none)) |
+           shuffleBytes(all[2], vecOf<u8>(none, none, none, none, none, none, none, none, none,
+                                          none, none, 1, 4, 7, 10, 13));
   } else {
     // A pixel is a 32-bit word. Alpha takes no part, so it passes.
     Vecs<s32, 4> pixels;

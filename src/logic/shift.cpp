@@ -35,6 +35,8 @@ constexpr u8 byteMask(u32 count) {
 /// group of wider lanes needs none.
 template <Towards direction, class T, int groups>
 struct ShiftBy {
+  static constexpr bool streams = true;
+
   u32 counts[groups];
 
   ZUB_INLINE Vec<T> operator()(Vec<T> v) const {
