@@ -54,8 +54,8 @@ struct ShiftBy {
   }
 };
 
-/// For each channel, a pattern whose bits are set where the shift by its count may leave bits of
-/// that channel, and clear elsewhere.
+/// The bits that the shift of `channel` by its count may leave set, in a pattern of the layout;
+/// a negative `channel` stands for all of them.
 template <Towards direction, class Layout, class T>
 Pattern<T> channelMask(const u32* counts, int channel) {
   T masks[Layout::colours];
@@ -66,16 +66,15 @@ Pattern<T> channelMask(const u32* counts, int channel) {
   return patternOf<Layout>(masks);
 }
 
-/// Runs ShiftBy over channels that share one count: the whole row, of `elements` in a row.
+/// Shifts every colour by one count. `size` counts the pixels of the layout.
 template <Towards direction, class Layout, class T>
-ZubResult shiftUniformly(Source<T> src, u32 count, Image<T> dst, Size elements) {
+ZubResult shiftUniformly(Source<T> src, u32 count, Image<T> dst, Size size) {
   const ShiftBy<direction, T, 1> kernel = {{count}};
   if constexpr (sizeof(T) == 1) {
     const u32 counts[] = {count, count, count, count};
-    return mapPixels<Layout>(elements, dst, kernel, src,
-                             channelMask<direction, Layout, T>(counts, -1));
+    return mapPixels<Layout>(size, dst, kernel, src, channelMask<direction, Layout, T>(counts, -1));
   } else {
-    return mapPixels<Layout>(elements, dst, kernel, src);
+    return mapPixels<Layout>(size, dst, kernel, src);
   }
 }
 
@@ -116,18 +115,15 @@ ZubResult shiftBits(Source<T> src, const u32* countsAt, Image<T> dst, Size roi) 
     if (src.data == dst.data && src.step == dst.step) return zubOk;
     return copyPixels<Layout>(src, dst, roi);
   }
-  if (allEqual) {
-    if constexpr (Layout::keepsAlpha) {
-      return shiftUniformly<direction, Layout>(src, counts[0], dst, roi);
-    } else {
-      const Size elements = {roi.width * Layout::channels, roi.height};
-      return shiftUniformly<direction, C1>(src, counts[0], dst, elements);
-    }
+  if (!allEqual) {
+    if constexpr (Layout::colours > 1)
+      return shiftChannels<direction, Layout>(src, counts, dst, roi);
   }
-  if constexpr (Layout::colours > 1) {
-    return shiftChannels<direction, Layout>(src, counts, dst, roi);
+  if constexpr (Layout::keepsAlpha) {
+    return shiftUniformly<direction, Layout>(src, counts[0], dst, roi);
   } else {
-    return zubOk;  // one channel always agrees with itself
+    const Size elements = {roi.width * Layout::channels, roi.height};
+    return shiftUniformly<direction, C1>(src, counts[0], dst, elements);
   }
 }
 
