@@ -203,6 +203,12 @@ TEST(Add, FloatsAddZeroButAlphaKeepsItsBits) {
   const TestImage<f32> expected({{2, 1}}, 4, {0.0f, 1, 2, -0.0f, 3, 4, 5, signalling});
   ASSERT_EQ(zubiAddC_32f_AC4IR(zeros, image.data(), image.step(), image.size()), zubOk);
   EXPECT_TRUE(matches(image, expected));
+
+  const TestImage<f32> same({{2, 1}}, 4, {-0.0f, 1, 2, -0.0f, 3, 4, 5, signalling});
+  const TestImage<f32> zero({{2, 1}}, 4, {0, 0, 0, 0, 0, 0, 0, 0});
+  ASSERT_EQ(zubiAdd_32f_AC4IR(zero.data(), zero.step(), same.data(), same.step(), same.size()),
+            zubOk);
+  EXPECT_TRUE(matches(same, expected));
 }
 
 }  // namespace
