@@ -18,10 +18,15 @@ template <class T>
 Pixels(Image<T>, int) -> Pixels<T>;
 
 /// Calls body(width, row of each operand...) from top to bottom. When no operand has gaps between
-/// its rows, the region is one long row. An operand is anything with isGapless() and row().
+/// its rows, and the count of all their elements fits an Index, the region is one long row. An
+/// operand is anything with isGapless() and row().
 template <class Body, class... Operands>
 ZUB_INLINE void forEachRow(Size roi, Body&& body, const Operands&... operands) {
-  if ((operands.isGapless(roi.width) && ...)) roi = {roi.width * roi.height, 1};
+  Index merged;
+  if ((operands.isGapless(roi.width) && ...) &&
+      !__builtin_mul_overflow(roi.width, roi.height, &merged)) {
+    roi = {merged, 1};
+  }
   for (Index y = 0; y < roi.height; ++y) body(roi.width, operands.row(y)...);
 }
 

@@ -11,11 +11,13 @@ namespace {
 
 /// Writes the first `written` bytes of each selected pixel. Sixteen pixels fill `pixelBytes`
 /// vectors; newBytes(offset, vector, count) gives what the one at that byte offset is to hold.
+/// A group that selects nothing is skipped, unless its pixels are single bytes: then the one blend
+/// costs less than the test, which a noisy mask mispredicts.
 template <int pixelBytes, int written, class NewBytes>
 ZUB_INLINE void blendRow(Index width, u8* dst, const u8* mask, NewBytes newBytes) {
   forEachGroup<vectorBytes>(width, [&](Index x, auto pixels) {
     const Vec<u8> selected = notEqual(load(mask + x, pixels), zeros<u8>());
-    if (!anySet(selected)) return;
+    if (pixelBytes > 1 && !anySet(selected)) return;
     const auto selectedBytes = rearrange<pixelBytes>(Vecs<u8, 1>{selected}, [](int at) {
       return at % pixelBytes < written ? at / pixelBytes : noLane;
     });

@@ -91,6 +91,53 @@ TEST(Add, Matches16s) { expectSums(add16s, {INT_MIN, -15, -14, -1, 0, 1, 2, 16, 
 TEST(Add, Matches32f) { expectSums(add32f, {0}); }
 
 template <class T>
+struct KnownSum {
+  T a, b;
+  int scaleFactor;
+  T sum;
+};
+
+template <class T>
+void expectKnownSums(ZubResult (*add)(const T*, int, const T*, int, T*, int, ZubRoiSize, int),
+                     std::initializer_list<KnownSum<T>> cases) {
+  for (const KnownSum<T>& c : cases) {
+    T sum = 0;
+    ASSERT_EQ(add(&c.a, 1, &c.b, 1, &sum, 1, {1, 1}, c.scaleFactor), zubOk);
+    EXPECT_EQ(sum, c.sum) << c.a << " + " << c.b << ", scale factor " << c.scaleFactor;
+  }
+}
+
+// Each exactly half rounds to even; a shifted non-zero sum saturates.
+TEST(Add, KnownSums) {
+  expectKnownSums<u8>(zubiAdd_8u_C1RSfs, {{1, 0, 1, 0},
+                                          {1, 2, 1, 2},
+                                          {255, 255, 1, 255},
+                                          {128, 128, 9, 0},
+                                          {128, 129, 9, 1},
+                                          {1, 0, -7, 128},
+                                          {1, 1, -7, 255},
+                                          {200, 100, 0, 255}});
+  expectKnownSums<s16>(zubiAdd_16s_C1RSfs, {{30000, 10000, 0, 32767},
+                                            {-30000, -10000, 0, -32768},
+                                            {-1, 0, 1, 0},
+                                            {-2, -1, 1, -2},
+                                            {16384, 16384, 16, 0},
+                                            {16385, 16384, 16, 1},
+                                            {-16385, -16384, 16, -1},
+                                            {-32768, -32768, 16, -1},
+                                            {8192, 8192, -1, 32767},
+                                            {-8192, -8192, -1, -32768},
+                                            {1, 0, -15, 32767}});
+  expectKnownSums<u16>(zubiAdd_16u_C1RSfs, {{65535, 65535, 1, 65535},
+                                            {3, 0, 1, 2},
+                                            {65535, 32769, 16, 2},
+                                            {65535, 1, 17, 0},
+                                            {65535, 2, 17, 1},
+                                            {1, 0, -15, 32768},
+                                            {1, 1, -15, 65535}});
+}
+
+template <class T>
 void expectChecks(const std::vector<BinaryExport<T>>& exports) {
   for (const auto& function : exports) {
     function.expectPointerAndSizeChecks();
@@ -156,6 +203,12 @@ TEST(Add, FloatsAddZeroButAlphaKeepsItsBits) {
   const TestImage<f32> expected({{2, 1}}, 4, {0.0f, 1, 2, -0.0f, 3, 4, 5, signalling});
   ASSERT_EQ(zubiAddC_32f_AC4IR(zeros, image.data(), image.step(), image.size()), zubOk);
   EXPECT_TRUE(matches(image, expected));
+
+  const TestImage<f32> same({{2, 1}}, 4, {-0.0f, 1, 2, -0.0f, 3, 4, 5, signalling});
+  const TestImage<f32> zero({{2, 1}}, 4, {0, 0, 0, 0, 0, 0, 0, 0});
+  ASSERT_EQ(zubiAdd_32f_AC4IR(zero.data(), zero.step(), same.data(), same.step(), same.size()),
+            zubOk);
+  EXPECT_TRUE(matches(same, expected));
 }
 
 }  // namespace

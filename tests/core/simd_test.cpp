@@ -1,6 +1,7 @@
 #include "core/simd.hpp"
 
 #include "core/pointwise.hpp"
+#include "core/rows.hpp"
 #include "support/test_image.hpp"
 
 namespace zub::test {
@@ -38,6 +39,28 @@ TEST(Pointwise, MixesElementSizesAndConstants) {
     mapPixels<C3>(shape.size, dst.view(), addOffset, src.view(), patternOf<C3>(offsets));
     EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c) + offsets[c]; }));
   });
+}
+
+/// Claims to have no gaps, and touches no memory.
+struct GaplessRows {
+  bool isGapless(Index) const { return true; }
+  std::nullptr_t row(Index) const { return nullptr; }
+};
+
+TEST(Rows, AreMergedOnlyIfTheirCountStaysExact) {
+  for (Size roi : {Size{3, 5}, Size{Index{1} << 62, 4}}) {
+    Index rows = 0, elements = 0;
+    forEachRow(
+        roi,
+        [&](Index width, std::nullptr_t) {
+          ++rows;
+          elements = width;
+        },
+        GaplessRows{});
+    const bool merged = roi.height == 5;
+    EXPECT_EQ(rows, merged ? 1 : roi.height);
+    EXPECT_EQ(elements, merged ? 15 : roi.width);
+  }
 }
 
 struct ZeroFinder {

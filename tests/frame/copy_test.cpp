@@ -137,6 +137,19 @@ TEST(Copy, LargeFormsTakeStepsBeyond32Bits) {
   EXPECT_EQ(dst.data()[step], 2);
 }
 
+TEST(Copy, ReachesTheEndOfARowOfMoreThan2GiB) {
+  const EchoingBuffer src, dst;
+  constexpr Index bytes = EchoingBuffer::size;
+  constexpr int width = int(bytes / 4);
+  const u8 lastPixel[] = {1, 2, 3, 4};
+  std::memcpy(src.data() + bytes - 4, lastPixel, 4);
+  ASSERT_EQ(zubiCopy_8u_AC4R(src.data(), 0, dst.data(), 0, {width, 1}), zubOk);
+  EXPECT_EQ(dst.data()[bytes - 2], 3);
+  EXPECT_EQ(dst.data()[bytes - 1], 0);
+  ASSERT_EQ(zubiCopy_8u_C4R(src.data(), 0, dst.data(), 0, {width, 1}), zubOk);
+  EXPECT_EQ(dst.data()[bytes - 1], 4);
+}
+
 TEST(Copy, ManagedCopyGivesTheSameBytesUnderAnyFlags) {
   for (int flags : {0, 1, 2, 3, 4, -1}) {
     sweep(Steps::any, {{1, 2}, {63, 2}, {64, 3}, {333, 5}}, [&](const Shape& shape) {

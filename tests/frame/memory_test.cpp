@@ -77,6 +77,23 @@ TEST(Malloc, AlignsEveryRow) {
   zubiFree(nullptr);
 }
 
+TEST(Malloc, PadsRowsToWholeLines) {
+  int step = 0;
+  for (auto [width, expected] : {std::pair{1, 64}, {64, 64}, {65, 128}}) {
+    u8* image = zubiMalloc_8u_C1(width, 1, &step);
+    EXPECT_NE(image, nullptr);
+    EXPECT_EQ(step, expected) << width;
+    zubiFree(image);
+  }
+  zubiFree(zubiMalloc_8u_C3(22, 5, &step));
+  EXPECT_EQ(step, 128);
+  zubiFree(zubiMalloc_32fc_C4(3, 2, &step));
+  EXPECT_EQ(step, 128);
+  s64 longStep = 0;
+  zubiFree(zubiMalloc_16s_C4_L(268435456, 1, &longStep));
+  EXPECT_EQ(longStep, s64{1} << 31);
+}
+
 TEST(Malloc, ReportsTheStepOnlyIfTheRowIsPossible) {
   const struct {
     int width, height, step;

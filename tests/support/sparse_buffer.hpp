@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <new>
 
@@ -27,6 +28,36 @@ class SparseBuffer {
  private:
   Index size_;
   void* data_;
+};
+
+/// Gigabytes of addresses that all lead to the same few pages. Its last stretch has pages of its
+/// own, so a run that stops short of the end leaves them as they were.
+class EchoingBuffer {
+ public:
+  static constexpr Index period = 1 << 22, size = (Index{1} << 31) + period;
+
+  EchoingBuffer() {
+    const int file = memfd_create("echo", 0);
+    if (file < 0 || ftruncate(file, 2 * period) != 0) throw std::bad_alloc();
+    for (Index at = 0; at < size; at += period) {
+      const Index offset = at + period < size ? 0 : period;
+      if (mmap(space_.data() + at, period, PROT_READ | PROT_WRITE,
+               MAP_SHARED | MAP_FIXED | MAP_POPULATE, file, offset) == MAP_FAILED) {
+        throw std::bad_alloc();
+      }
+    }
+    close(file);
+  }
+
+  u8* data() const { return space_.data(); }
+
+  template <class T>
+  T* as() const {
+    return reinterpret_cast<T*>(data());
+  }
+
+ private:
+  SparseBuffer space_{size};
 };
 
 }  // namespace zub::test

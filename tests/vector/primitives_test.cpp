@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <climits>
 #include <numeric>
 
@@ -61,37 +59,14 @@ TEST(Move, FillsWithComplexElements) {
   });
 }
 
-/// Gigabytes of addresses that all lead to the same few pages.
-class EchoingBuffer {
- public:
-  static constexpr Index period = 1 << 22, size = (Index{1} << 31) + period;
-
-  EchoingBuffer() {
-    const int file = memfd_create("echo", 0);
-    EXPECT_EQ(ftruncate(file, 2 * period), 0);
-    for (Index at = 0; at < size; at += period) {
-      const Index offset = at + period < size ? 0 : period;  // the last stretch is on its own
-      EXPECT_NE(mmap(space_.data() + at, period, PROT_READ | PROT_WRITE,
-                     MAP_SHARED | MAP_FIXED | MAP_POPULATE, file, offset),
-                MAP_FAILED);
-    }
-    close(file);
-  }
-
-  f64* data() const { return reinterpret_cast<f64*>(space_.data()); }
-
- private:
-  SparseBuffer space_{size};
-};
-
 TEST(Move, CountsBytesBeyond2GiB) {
   const EchoingBuffer src, dst;
   constexpr Index len = EchoingBuffer::size / bytesOf<f64>;
-  src.data()[len - 1] = 5;
-  ASSERT_EQ(ownsCopy(src.data(), dst.data(), len), zubOk);
-  EXPECT_EQ(dst.data()[len - 1], 5);
-  ASSERT_EQ(ownsZero(dst.data(), len), zubOk);
-  EXPECT_EQ(dst.data()[len - 1], 0);
+  src.as<f64>()[len - 1] = 5;
+  ASSERT_EQ(ownsCopy(src.as<f64>(), dst.as<f64>(), len), zubOk);
+  EXPECT_EQ(dst.as<f64>()[len - 1], 5);
+  ASSERT_EQ(ownsZero(dst.as<f64>(), len), zubOk);
+  EXPECT_EQ(dst.as<f64>()[len - 1], 0);
 }
 
 TEST(Primitives, CheckThePointersBeforeTheLength) {
