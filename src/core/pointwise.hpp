@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/cache.hpp"
+#include "core/checked_size.hpp"
 #include "core/pattern.hpp"
 #include "core/rows.hpp"
 #include "core/simd.hpp"
@@ -164,9 +165,12 @@ template <class T, class... Operands>
 bool worthStreaming(Size elements, Image<T> dst, const Operands&... operands) {
   constexpr Index shortestRow = 16 * cacheLineBytes;
   const bool aligned = (reinterpret_cast<std::uintptr_t>(dst.data) | dst.step) % vectorBytes == 0;
-  return aligned && elements.width * bytesOf<T> >= shortestRow &&
-         !(readsFrom(operands, dst.data) || ...) &&
-         shouldStream({elements.width * (bytesOf<T> + ... + bytesRead<Operands>), elements.height});
+  if (!aligned || elements.width * bytesOf<T> < shortestRow ||
+      (readsFrom(operands, dst.data) || ...))
+    return false;
+  const CheckedSize rowBytes =
+      CheckedSize(elements.width) * (bytesOf<T> + ... + bytesRead<Operands>);
+  return !rowBytes.fits() || shouldStream({rowBytes.value(), elements.height});
 }
 }  // namespace detail
 
