@@ -33,29 +33,46 @@ class ownNoiseState {
   static constexpr Congruence step = {69069, 1013904243};
   static constexpr u32 modulusDeficit = 18;  // the terms are taken modulo 2^32 - 18
 
+  /// Each term takes the place of the oldest, so that three steps bring the names back to their
+  /// roles and no value has to move.
   void drawBorrowTerms(s32* values, Index count) {
     u32 oldest = oldest_, middle = middle_, newest = newest_, borrowMask = borrowMask_;
-#pragma GCC unroll 6
-    for (Index i = 0; i < count; ++i) {
-      const u32 difference = middle - oldest + borrowMask;
+    // younger - older - borrow, which replaces `older`.
+    const auto next = [&](u32& older, u32 younger) {
+      const u32 difference = younger - older + borrowMask;
       borrowMask = u32(s32(difference) >> 31);
-      oldest =
-          std::exchange(middle, std::exchange(newest, difference - (borrowMask & modulusDeficit)));
-      values[i] = s32(newest);
+      return older = difference - (borrowMask & modulusDeficit);
+    };
+    Index i = 0;
+    for (; i + 3 <= count; i += 3) {
+      values[i] = s32(next(oldest, middle));
+      values[i + 1] = s32(next(middle, newest));
+      values[i + 2] = s32(next(newest, oldest));
+    }
+    for (; i < count; ++i) {
+      values[i] = s32(next(oldest, middle));
+      oldest = std::exchange(middle, std::exchange(newest, oldest));
     }
     oldest_ = oldest, middle_ = middle, newest_ = newest, borrowMask_ = borrowMask;
   }
 
+  /// Each product waits for the one before it in its vector, so four vectors take turns, and each
+  /// leaps over the draws of the other three.
   void addCongruentialWords(s32* values, Index count) {
-    constexpr int lanes = lanesOf<u32>;
-    constexpr Congruence leap = step.twice().twice();
-    u32 words[lanes];
+    constexpr int lanes = lanesOf<u32>, inTurn = 4;
+    constexpr Congruence leap = step.twice().twice().twice().twice();
+    u32 words[inTurn * lanes];
     for (u32& word : words) word = word_ = step(word_);
-    Vec<u32> next = load(words), current = next;
-    for (Index i = 0; i < count; i += lanes) {
-      current =
-          std::exchange(next, next * splat<u32>(leap.multiplier) + splat<u32>(leap.increment));
-      store(values + i, load(values + i) + bitCast<s32>(current));
+    Vecs<u32, inTurn> next = loadVecs<inTurn>(words);
+    Vec<u32> current = next[0];
+    for (Index i = 0; i < count; i += inTurn * lanes) {
+      unrolled<inTurn>([&](int turn) {
+        const Index at = i + turn * lanes;
+        if (at >= count) return;
+        current = std::exchange(
+            next[turn], next[turn] * splat<u32>(leap.multiplier) + splat<u32>(leap.increment));
+        store(values + at, load(values + at) + bitCast<s32>(current));
+      });
     }
     store(words, current);
     word_ = words[(count - 1) % lanes];
