@@ -51,9 +51,10 @@ ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize mask
  * Integer means saturate. They round in the caller's mode, by default half to even, in 8u `C1`,
  * `C4` and `AC4`, 16u `C1`, and 16s `C1` and `C3`; the other layouts round half up.
  *
- * With `pDst` equal to `pSrc` and equal steps the filter works in place. 8u `C1` then rounds half
- * up where the window lies inside a region of at least twice the mask's width and height, and
- * everywhere if all four sides are in memory. No other overlap is allowed.
+ * With `pDst` equal to `pSrc` the filter works in place, and reads the image with `dstStep`;
+ * `srcStep` is only checked. 8u `C1` then rounds half up where the window lies inside a region of
+ * at least twice the mask's width and height, and everywhere if all four sides are in memory. No
+ * other overlap is allowed.
  *
  * @retval zubErrBorder   The border type is not accepted. 8u `C1`, 8u `AC4`, 16u `AC4` and 32f `C1`
  *                        test this after the mask.

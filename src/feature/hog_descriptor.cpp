@@ -15,7 +15,7 @@ struct Histogram {
 
 /// Neighbouring pixels vote for the same bins, and each addition waits for the one before it.
 /// Filling several blocks at once hides that wait and keeps each block's order of additions.
-constexpr int blocksAtOnce = 3;
+constexpr int blocksAtOnce = 6;
 
 void accumulate(Histogram (&histograms)[blocksAtOnce], Votes votes,
                 const Index (&starts)[blocksAtOnce], Index rowLength, int side,

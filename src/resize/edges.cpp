@@ -99,6 +99,29 @@ u8 fixedValue(const Window<u8, taps, s16>& s) {
   }
 }
 
+/// fixedValue() for the channels of a pixel at once, one in each lane.
+template <int channels>
+void storeFixedPixel(const Window<u8, 2, s16>& s, u8* dst) {
+  const auto round14 = [](Vec<s32> v) {
+    return (v + splat<s32>(q14One / 2) + ((v >> q14Bits) & splat<s32>(1))) >> q14Bits;
+  };
+  const auto pixel = [&](int row, int column) {
+    const u8* const at = advanceBytes(s.src, s.rows[row]) + s.columns[column];
+    return Vec<s32>(_mm_cvtepu8_epi32(loadFirst<channels>(at).raw));
+  };
+  const auto rowSum = [&](int row) {
+    return pixel(row, 0) * splat<s32>(s.columnWeights[0]) +
+           pixel(row, 1) * splat<s32>(s.columnWeights[1]);
+  };
+  const Vec<s32> upper = round14(rowSum(0)), lower = round14(rowSum(1));
+  const Vec<s32> value =
+      round14(upper * splat<s32>(q14One) + (lower - upper) * splat<s32>(*s.rowWeights));
+  // The low byte of each lane, as the scalar cast takes it.
+  constexpr int no = 0x80;
+  const auto lowBytes = vecOf<u8>(0, 4, 8, 12, no, no, no, no, no, no, no, no, no, no, no, no);
+  storeFirst<channels>(dst, shuffleBytes(bitCast<u8>(value), lowBytes));
+}
+
 template <class T, int taps, class Weight>
 T elementOf(const Window<T, taps, Weight>& window) {
   if constexpr (!isFloat<Weight>)
@@ -127,6 +150,18 @@ template <class T, int taps, class Weight>
       if (x == width) break;
       window.columns = foldedTaps<taps>(columns, x, mode, channels);
       window.columnWeights = columns.table.weightsOf(x);
+      if constexpr (isOneOf<T, u8> && isOneOf<Weight, s16> && taps == 2) {
+        window.src = src.data;
+        u8* const pixel = dst.row(y) + x * channels;
+        if (channels == 3) {
+          storeFixedPixel<3>(window, pixel);
+          continue;
+        }
+        if (channels == 4) {
+          storeFixedPixel<4>(window, pixel);
+          continue;
+        }
+      }
       for (int c = 0; c < channels; ++c) {
         window.src = src.data + c;
         storeElement(dst.row(y) + x * channels + c, elementOf(window));

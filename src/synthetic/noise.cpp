@@ -31,20 +31,19 @@ class Uniform {
  public:
   Uniform(A low, A high) : scale_(f64(high - low) * perDraw), centre_(f64(high + low) * 0.5) {}
 
+  /// Fills whole vectors.
   void fill(ownNoiseState& generator, A* noise, Index count) {
-    generator.ownNoiseNext(draws_, count);
     const Vec<f64> scale = splat<f64>(scale_), centre = splat<f64>(centre_);
-    for (Index i = 0; i < count; i += lanesOf<A>) {
-      const auto draws = toDouble(load(draws_ + i));
-      store(noise + i, toAddends<A>(draws[0] * scale + centre, draws[1] * scale + centre));
-    }
+    generator.ownNoiseNext(count, [&](Index at, Vec<s32> draws, auto) {
+      const auto wide = toDouble(draws);
+      store(noise + at, toAddends<A>(wide[0] * scale + centre, wide[1] * scale + centre));
+    });
   }
 
  private:
   static constexpr f64 perDraw = 2.3283064365387e-10;  // a little more than 2^-32
 
   f64 scale_, centre_;
-  s32 draws_[blockRoom] = {};
 };
 
 /// The polar method: each point that falls inside the unit circle gives two deviates.

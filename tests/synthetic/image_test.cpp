@@ -61,6 +61,28 @@ TEST(ZonePlate, MatchesItsFormulaAndIsSymmetric) {
   expectZonePlate(NAMED(zubiImageJaehne_32f_AC4R));
 }
 
+TEST(ZonePlate, KnownValues) {
+  const struct {
+    Size size;
+    std::vector<u8> values;
+  } cases[] = {
+      {{1, 1}, {128}},
+      {{2, 2}, {177, 177, 177, 177}},
+      {{4, 2}, {246, 177, 177, 246, 246, 177, 177, 246}},
+      {{2, 4}, {234, 234, 153, 153, 153, 153, 234, 234}},
+      {{4, 4}, {254, 234, 234, 254, 234, 153, 153, 234, 234, 153, 153, 234, 254, 234, 234, 254}},
+  };
+  for (const auto& [size, values] : cases) {
+    const TestImage<u8> image({size});
+    ASSERT_EQ(zubiImageJaehne_8u_C1R(image.data(), image.step(), image.size()), zubOk);
+    EXPECT_TRUE(matches(image, [&](Index x, Index y, int) { return values[y * size.width + x]; }))
+        << size.width << 'x' << size.height;
+  }
+  f32 middle = 0;
+  ASSERT_EQ(zubiImageJaehne_32f_C1R(&middle, 4, {1, 1}), zubOk);
+  EXPECT_EQ(middle, 0.5f);
+}
+
 template <class T>
 void expectRamps(const char* name, ZubResult (*f)(T*, int, ZubRoiSize, f32, f32, int)) {
   SCOPED_TRACE(name);
@@ -121,6 +143,30 @@ TEST(Ramp, FlatHugeAndUndefinedLines) {
                           zubRampAlongX);
     EXPECT_TRUE(matches(row, [&](Index, Index, int) { return known.value; })) << known.offset;
   }
+}
+
+TEST(Ramp, KnownValues) {
+  u8 bytes[6];
+  ASSERT_EQ(zubiImageRamp_8u_C1R(bytes, 1, {1, 6}, 0, 0.5f, zubRampAlongY), zubOk);
+  EXPECT_EQ(std::vector<u8>(bytes, bytes + 6), (std::vector<u8>{0, 1, 1, 2, 2, 3}));
+
+  s16 words[5];
+  ASSERT_EQ(zubiImageRamp_16s_C1R(words, 2, {1, 4}, 0, -0.5f, zubRampAlongY), zubOk);
+  EXPECT_EQ(std::vector<s16>(words, words + 4), (std::vector<s16>{0, -1, -1, -2}));
+  ASSERT_EQ(zubiImageRamp_16s_C1R(words, 10, {5, 1}, 100, -0.5f, zubRampAlongX), zubOk);
+  EXPECT_EQ(std::vector<s16>(words, words + 5), (std::vector<s16>{100, 100, 99, 98, 98}));
+
+  std::vector<u8> row(300);
+  ASSERT_EQ(zubiImageRamp_8u_C1R(row.data(), 300, {300, 1}, 0, 1, zubRampAlongX), zubOk);
+  for (int x = 0; x < 300; ++x) EXPECT_EQ(row[x], std::min(x, 255)) << x;
+
+  const TestImage<f32> floats({{4, 5}});
+  ASSERT_EQ(
+      zubiImageRamp_32f_C1R(floats.data(), floats.step(), floats.size(), 1, 2, zubRampAlongBoth),
+      zubOk);
+  EXPECT_EQ(floats(3, 4), 25);
+  EXPECT_EQ(floats(0, 4), 1);
+  EXPECT_EQ(floats(3, 0), 1);
 }
 
 }  // namespace

@@ -52,18 +52,18 @@ class ResultRows {
 };
 
 /// Stores the first `count` of a group of results, or all its `elements`.
-template <int elements, class Out, int vectors, class Count>
-ZUB_INLINE void storeResults(Out* out, Vecs<Out, vectors> results, Count count, bool keepsAlpha) {
+template <int elements, bool keepsAlpha, class Out, int vectors, class Count>
+ZUB_INLINE void storeResults(Out* out, Vecs<Out, vectors> results, Count count) {
   unrolled<vectors>([&](auto i) {
     constexpr int first = i * lanesOf<Out>, lanes = std::min(elements - first, lanesOf<Out>);
     const auto withAlphaOf = [&](Vec<Out> old) {
       return select(alphaLanes<Out>(), old, results[i]);
     };
     if constexpr (isOneOf<Count, Whole>) {
-      if (keepsAlpha) results[i] = withAlphaOf(loadFirst<lanes>(out + first));
+      if constexpr (keepsAlpha) results[i] = withAlphaOf(loadFirst<lanes>(out + first));
       storeFirst<lanes>(out + first, results[i]);
     } else if (count > first) {
-      if (keepsAlpha) results[i] = withAlphaOf(load(out + first, count - first));
+      if constexpr (keepsAlpha) results[i] = withAlphaOf(load(out + first, count - first));
       store(out + first, results[i], count - first);
     }
   });
@@ -79,25 +79,31 @@ struct Row {
 
 /// Writes a row of results. Windows reach only to the right, so the column sums behind them move
 /// down in the same sweep. Returns how many did.
-template <class Slider, class Sum, class T, class Out, class Finisher>
+template <class Slider, bool keepsAlpha, class Sum, class T, class Out, class Finisher>
 [[gnu::flatten]] Index filterRow(const Row<Sum, T, Out>& row, const Plan& plan,
                                  const Finisher& prototype) {
   constexpr int group = Slider::vectors * lanesOf<Sum>;
   // Copies, which no store can alias.
   const auto [columns, entering, leaving, out, elements] = row;
   const Finisher finisher = prototype;
-  const bool keepsAlpha = plan.keepsAlpha;
 
   Slider slider(columns, plan);
   for (Index x = 0;; x += group) {
     const auto results = finisher(slider.next(columns + x));
     if (x >= elements - group) {
-      storeResults<group>(out + x, results, elements - x, keepsAlpha);
+      storeResults<group, keepsAlpha>(out + x, results, elements - x);
       return x;
     }
     moveColumnGroup<Slider::vectors>(entering + x, leaving + x, columns + x);
-    storeResults<group>(out + x, results, Whole{}, keepsAlpha);
+    storeResults<group, keepsAlpha>(out + x, results, Whole{});
   }
+}
+
+/// A slider that may serve four channels also has a twin that keeps the alpha channel.
+template <class Slider, class Sum, class T, class Out, class Finisher>
+auto rowFilterOf(const Plan& plan) {
+  if (plan.keepsAlpha) return &filterRow<Slider, true, Sum, T, Out, Finisher>;
+  return &filterRow<Slider, false, Sum, T, Out, Finisher>;
 }
 
 template <class Sum, class T, class Out, class Finisher>
@@ -105,18 +111,18 @@ auto rowFilterFor(const Plan& plan) {
   if constexpr (isFloat<Sum>) {
     using OneChannel = std::conditional_t<sizeof(T) == 2, QuadSlider, PixelSlider<1>>;
     if constexpr (!isFloat<T>) {
-      if (plan.channels == 1) return &filterRow<OneChannel, Sum, T, Out, Finisher>;
+      if (plan.channels == 1) return &filterRow<OneChannel, false, Sum, T, Out, Finisher>;
     }
-    if (plan.channels == 3) return &filterRow<PixelSlider<3>, Sum, T, Out, Finisher>;
-    return &filterRow<PixelSlider<4>, Sum, T, Out, Finisher>;
+    if (plan.channels == 3) return &filterRow<PixelSlider<3>, false, Sum, T, Out, Finisher>;
+    return rowFilterOf<PixelSlider<4>, Sum, T, Out, Finisher>(plan);
   } else {
     if constexpr (isOneOf<Sum, u16> || sizeof(T) == 2) {
-      if (plan.mask.width == 3) return &filterRow<TapSlider<Sum, 3>, Sum, T, Out, Finisher>;
-      if (plan.mask.width == 5) return &filterRow<TapSlider<Sum, 5>, Sum, T, Out, Finisher>;
+      if (plan.mask.width == 3) return rowFilterOf<TapSlider<Sum, 3>, Sum, T, Out, Finisher>(plan);
+      if (plan.mask.width == 5) return rowFilterOf<TapSlider<Sum, 5>, Sum, T, Out, Finisher>(plan);
     }
-    if (plan.channels == 1) return &filterRow<PrefixSlider<Sum, 1>, Sum, T, Out, Finisher>;
-    if (plan.channels == 3) return &filterRow<PrefixSlider<Sum, 3>, Sum, T, Out, Finisher>;
-    return &filterRow<PrefixSlider<Sum, 4>, Sum, T, Out, Finisher>;
+    if (plan.channels == 1) return &filterRow<PrefixSlider<Sum, 1>, false, Sum, T, Out, Finisher>;
+    if (plan.channels == 3) return &filterRow<PrefixSlider<Sum, 3>, false, Sum, T, Out, Finisher>;
+    return rowFilterOf<PrefixSlider<Sum, 4>, Sum, T, Out, Finisher>(plan);
   }
 }
 
@@ -164,7 +170,10 @@ void filterWithSums(Source<T> windows, Image<Out> dst, Size size, const Plan& pl
   }
   if constexpr (isOneOf<Out, T>) {
     if constexpr (isOneOf<Sum, u16>) {
-      if (takesOddMean(plan)) return filter(OddMean(plan.area()));
+      if (takesOddMean(plan)) {
+        if (SmallOddMean::serves(plan.area())) return filter(SmallOddMean(plan.area()));
+        return filter(OddMean(plan.area()));
+      }
     }
     filter(Mean<Out>(plan));
   }

@@ -125,4 +125,35 @@ class OddMean {
   Vec<u16> multiplier_, offset_;
 };
 
+/// The same for the odd areas whose sums fit 15 bits and whose multiplier is near enough to 2^15 /
+/// area: one rounding multiply-high a vector. The product errs from the mean by less than half the
+/// distance 1/area from any mean to a tie.
+class SmallOddMean {
+ public:
+  static constexpr Index one = Index{1} << 15;
+
+  static constexpr Index multiplierOf(Index area) { return (one + area / 2) / area; }
+
+  /// Whether the largest error, 255 x area x |multiplier / one - 1 / area|, is below 1 / (2 area).
+  static constexpr bool serves(Index area) {
+    if (area % 2 == 0 || area == 1 || highestOf<u8> * area >= one) return false;
+    const Index misfit = multiplierOf(area) * area - one;
+    return 2 * highestOf<u8> * area * (misfit < 0 ? -misfit : misfit) < one;
+  }
+
+  explicit SmallOddMean(Index area) : multiplier_(splat<s16>(s16(multiplierOf(area)))) {}
+
+  Vecs<u8, 1> operator()(Vecs<u16, 2> sums) const {
+    return {narrowSaturated<u8>(divided(sums[0]), divided(sums[1]))};
+  }
+
+ private:
+  /// (sum x multiplier + 2^14) >> 15.
+  Vec<s16> divided(Vec<u16> sum) const {
+    return _mm_mulhrs_epi16(bitCast<s16>(sum).raw, multiplier_.raw);
+  }
+
+  Vec<s16> multiplier_;
+};
+
 }  // namespace zub::box

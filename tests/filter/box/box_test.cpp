@@ -105,14 +105,22 @@ TEST(Box, MatchesUnderLargeMasks) {
   }
 }
 
+template <class Mean>
+void expectNearestQuotients(int area) {
+  const Mean mean(area);
+  for (int sum = 0; sum <= 255 * area; sum += 1) {
+    const Vec<u16> sums = splat<u16>(u16(sum));
+    if (lane<0>(mean({sums, sums})[0]) != (sum + area / 2) / area) FAIL() << sum << '/' << area;
+  }
+}
+
 TEST(Box, IntegerDivisionRoundsEverySumToNearest) {
   for (int area = 3; area <= 257; area += 2) {
-    const box::OddMean mean(area);
-    for (int sum = 0; sum <= 255 * area; sum += 1) {
-      const Vec<u16> sums = splat<u16>(u16(sum));
-      if (lane<0>(mean({sums, sums})[0]) != (sum + area / 2) / area) FAIL() << sum << '/' << area;
-    }
+    expectNearestQuotients<box::OddMean>(area);
+    if (box::SmallOddMean::serves(area)) expectNearestQuotients<box::SmallOddMean>(area);
   }
+  EXPECT_TRUE(box::SmallOddMean::serves(9));
+  EXPECT_FALSE(box::SmallOddMean::serves(25));
 }
 
 TEST(Box, OnlySmallSquaresOfBytesIgnoreTheRoundingMode) {

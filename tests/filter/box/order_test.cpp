@@ -142,6 +142,24 @@ TEST(BoxOrder, Doubles) {
   });
 }
 
+TEST(BoxOrder, AnInfinityLeavesNaNWhereverTheRunningSumsCarryIt) {
+  // The windows of an 8x6 region under a 4x2 mask, with an infinity in row 1, column 1.
+  f64 src[7][11] = {};
+  src[1][1] = INFINITY;
+  f64 dst[6][8];
+  ASSERT_EQ(zubiFilterBox_64f_C1R(&src[0][0], sizeof src[0], &dst[0][0], sizeof dst[0], {8, 6},
+                                  {4, 2}, {0, 0}),
+            zubOk);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (x < 2 && y < 2)
+        EXPECT_EQ(dst[y][x], INFINITY) << x << ", " << y;
+      else
+        EXPECT_TRUE(std::isnan(dst[y][x])) << x << ", " << y;
+    }
+  }
+}
+
 // Everything else: running sums down the columns, then a running sum along each row of those.
 
 enum class Order { plain, fours, foursThenDown, plainFoursThenDown, eights, twelves };
