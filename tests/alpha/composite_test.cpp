@@ -318,6 +318,15 @@ TEST(Composite, PremultipliesEveryByteByEveryConstantAlpha) {
   }
 }
 
+TEST(CompositeDeathTest, DoesNotSkipARowWhoseElementsOverflowAnInt) {
+  // Running into the guard page shows that the row was begun, without the memory for all of it.
+  const GuardedBuffer start(4096);
+  constexpr ZubRoiSize wide = {1 << 29, 1};
+  EXPECT_DEATH(zubiAlphaPremulC_8u_C4IR(77, start.data(), 0, wide), "");
+  EXPECT_DEATH(
+      zubiAlphaCompC_8u_C4IR(start.data(), 0, 77, start.data(), 0, 255, wide, zubAlphaOver), "");
+}
+
 TEST(Composite, NearHalvesDependOnLayoutAndPlaceIn16u) {
   constexpr u16 up = 33106, down = 33105;
   expectKnown<u16>(
