@@ -33,6 +33,7 @@ struct ShiftedKernel {
 
 /// 8u over an opaque image. Its weights add up to 255, so both products fit one instruction.
 struct CrossFade {
+  static constexpr bool streams = true;
   Vec<u8> weights;
 
   explicit CrossFade(u8 alphaA) : weights(zipLow(splat<u8>(alphaA), ~splat<u8>(alphaA))) {}

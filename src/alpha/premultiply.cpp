@@ -10,8 +10,13 @@
 namespace zub::alpha {
 namespace {
 
+inline ConstantAlpha constantAlpha(u8 alpha) { return ConstantAlpha(alpha); }
+inline Words constantAlpha(u16 alpha) { return splat<u16>(alpha); }
+
 template <class T>
 struct ByOwnAlpha {
+  static constexpr bool streams = true;
+
   Vec<T> operator()(Vec<T> pixels) const {
     return attenuated(withFullAlpha(pixels), alphaWords(pixels));
   }
@@ -25,7 +30,9 @@ struct ByPlane {
 /// With `setsAlpha`, every fourth lane becomes the constant itself.
 template <class T, bool setsAlpha>
 struct ByConstant {
-  Words alpha;
+  static constexpr bool streams = true;
+
+  decltype(constantAlpha(T{})) alpha;
 
   Vec<T> operator()(Vec<T> colours) const {
     return attenuated(setsAlpha ? withFullAlpha(colours) : colours, alpha);
@@ -44,7 +51,7 @@ ZubResult premulC(Source<T> src, T alpha, Image<T> dst, Size roi) {
   if (anyNull(src, dst)) return zubErrNullPtr;
   if (isBadSize(roi)) return zubErrSize;
   return mapPixels<Interleaved<Layout::channels>>(
-      roi, dst, ByConstant<T, isOneOf<Layout, AC4>>{splat<u16>(alpha)}, src);
+      roi, dst, ByConstant<T, isOneOf<Layout, AC4>>{constantAlpha(alpha)}, src);
 }
 
 template <class T>

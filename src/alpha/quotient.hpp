@@ -1,6 +1,9 @@
 // Divisions by the opacity maximum of 8u and 16u, and by its square, without dividing.
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "core/simd.hpp"
 
 namespace zub::alpha {
@@ -67,6 +70,40 @@ ZUB_INLINE Vec<u8> attenuated(Vec<u8> value, Words alpha) {
   const Words even = nearestBy255((pairs & splat<u16>(0xFF)) * alpha);
   const Words odd = nearestBy255((pairs >> 8) * alpha);
   return bitCast<u8>(even | odd << 8);
+}
+
+/// For one alpha, a factor whose rounded high product with any byte b, (b * factor + 2^14) >> 15,
+/// is the integer nearest to b * alpha / 255. One exists for every alpha; this is the least.
+constexpr s16 byteScaleFactor(int alpha) {
+  int least = 0, most = highestOf<s16>;
+  for (int b = 1; b <= highestOf<u8>; ++b) {
+    const int nearest = (2 * b * alpha + 255) / 510, low = 32768 * nearest - 16384;
+    least = std::max(least, (low + b - 1) / b);
+    most = std::min(most, (low + 32767) / b);
+  }
+  return least <= most ? s16(least) : s16(-1);
+}
+
+inline constexpr auto byteScaleFactors = [] {
+  std::array<s16, 256> factors{};
+  for (int alpha = 0; alpha < 256; ++alpha) factors[alpha] = byteScaleFactor(alpha);
+  return factors;
+}();
+static_assert(std::ranges::none_of(byteScaleFactors, [](s16 factor) { return factor < 0; }));
+
+/// attenuated() for an alpha that all bytes share, with one multiply for each.
+struct ConstantAlpha {
+  Vec<s16> factor;
+
+  explicit ConstantAlpha(u8 alpha) : factor(splat<s16>(byteScaleFactors[alpha])) {}
+};
+
+ZUB_INLINE Vec<u8> attenuated(Vec<u8> value, ConstantAlpha alpha) {
+  const Words pairs = bitCast<u16>(value);
+  const auto scaled = [&](Words bytes) {
+    return bitCast<u16>(Vec<s16>(_mm_mulhrs_epi16(bytes.raw, alpha.factor.raw)));
+  };
+  return bitCast<u8>(scaled(pairs & splat<u16>(0xFF)) | scaled(pairs >> 8) << 8);
 }
 
 /// The alpha of each four-channel pixel, in the form that attenuated() is quickest with.

@@ -305,6 +305,28 @@ TEST(Composite, NearHalvesDependOnLayoutAndPlaceIn8u) {
       });
 }
 
+TEST(Composite, PremultipliesEveryByteByEveryConstantAlpha) {
+  const Shape shape{{256, 1}};
+  TestImage<u8> src(shape), dst(shape);
+  src.generate([](Index x, Index, int) { return x; });
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    ASSERT_EQ(zubiAlphaPremulC_8u_C1R(src.data(), src.step(), u8(alpha), dst.data(), dst.step(),
+                                      shape.size),
+              zubOk);
+    ASSERT_TRUE(matches(dst, [&](Index x, Index, int) { return (2 * x * alpha + 255) / 510; }))
+        << "alpha " << alpha;
+  }
+}
+
+TEST(CompositeDeathTest, DoesNotSkipARowWhoseElementsOverflowAnInt) {
+  // Running into the guard page shows that the row was begun, without the memory for all of it.
+  const GuardedBuffer start(4096);
+  constexpr ZubRoiSize wide = {1 << 29, 1};
+  EXPECT_DEATH(zubiAlphaPremulC_8u_C4IR(77, start.data(), 0, wide), "");
+  EXPECT_DEATH(
+      zubiAlphaCompC_8u_C4IR(start.data(), 0, 77, start.data(), 0, 255, wide, zubAlphaOver), "");
+}
+
 TEST(Composite, NearHalvesDependOnLayoutAndPlaceIn16u) {
   constexpr u16 up = 33106, down = 33105;
   expectKnown<u16>(
