@@ -1,0 +1,241 @@
+// Exact integer sums over a region, for the sums, means and integer norms.
+//
+// A *term* turns the vectors of one group of each source into vectors of small unsigned terms:
+// the samples, their magnitudes, their differences or their squares. The terms are widened into
+// lanes twice their width and moved into 128-bit totals before a lane can overflow, so the totals
+// are exact at every size.
+#pragma once
+
+#include "stats/reduce.hpp"
+
+namespace zub::stats {
+
+using Total = unsigned __int128;
+
+/// The nearest double, as the conversion of an exact integer should give.
+inline f64 toDouble(Total total) {
+  const u64 high = u64(total >> 64), low = u64(total);
+  if (high == 0) return f64(low);
+  return f64(total);
+}
+
+/// Sums of vectors of unsigned terms in widened lanes, kept per position in a group of `vectors`
+/// of them. Terms of type u64 are added as they are. A local value of this type stays in registers.
+template <class Term, int vectors>
+struct LaneSums {
+  using Accumulator = std::conditional_t<isOneOf<Term, u64>, u64, Wide<Term>>;
+  static constexpr int lanes = lanesOf<Term>;
+  static constexpr int positions = vectors * lanes;
+  // A widened lane takes the largest term this often before it could overflow.
+  static constexpr Index groupsAtMost = isOneOf<Term, u8>    ? 256
+                                        : isOneOf<Term, u16> ? 65536
+                                                             : Index{1} << 30;
+
+  Vecs<Accumulator, vectors> low, high;
+
+  ZUB_INLINE LaneSums() {
+    unrolled<vectors>([&](auto v) { low[v] = high[v] = zeros<Accumulator>(); });
+  }
+
+  ZUB_INLINE void add(int vector, Vec<Term> terms) {
+    if constexpr (isOneOf<Term, u64>) {
+      low[vector] += terms;
+    } else {
+      low[vector] += bitCast<Accumulator>(zipLow(terms, zeros<Term>()));
+      high[vector] += bitCast<Accumulator>(zipHigh(terms, zeros<Term>()));
+    }
+  }
+};
+
+/// The exact totals of each position, into which LaneSums move before they could overflow.
+template <class Term, int vectors>
+class LaneTotals {
+  using Sums = LaneSums<Term, vectors>;
+  using Accumulator = typename Sums::Accumulator;
+
+ public:
+  [[gnu::noinline]] void take(Sums sums) {
+    constexpr int half = lanesOf<Accumulator>;
+    for (int v = 0; v < vectors; ++v) {
+      Accumulator low[half], high[half];
+      store(low, sums.low[v]);
+      store(high, sums.high[v]);
+      for (int i = 0; i < half; ++i) {
+        totals_[v * Sums::lanes + i] += low[i];
+        if constexpr (!isOneOf<Term, u64>) totals_[v * Sums::lanes + half + i] += high[i];
+      }
+    }
+  }
+
+  /// The totals of the positions of each channel of pixels of `channels` elements.
+  void channelTotals(int channels, Total* out) const {
+    for (int c = 0; c < channels; ++c) out[c] = 0;
+    for (int p = 0; p < Sums::positions; ++p) out[p % channels] += totals_[p];
+  }
+
+ private:
+  Total totals_[Sums::positions] = {};
+};
+
+/// Runs `term` over the groups of a region of `channels`-element pixels and writes the exact total
+/// of each channel. A term declares its `Type` of terms, how many term vectors it makes of one
+/// source vector (`expansion`), the `filler` that lanes past a row hold, and add(sums, runs...).
+template <int channels, class Term, class T, class... Rest>
+[[gnu::noinline]] void sumTerms(Size roi, const Term& term, Total* out, Source<T> first,
+                                Source<Rest>... rest) {
+  constexpr int vectors = groupVectors<T, channels>;
+  using Sums = LaneSums<typename Term::Type, vectors * Term::expansion>;
+  constexpr Index block = Sums::groupsAtMost * vectors * lanesOf<T>;
+  LaneTotals<typename Term::Type, vectors * Term::expansion> totals;
+  reduceRows<true>(
+      roi.width * channels, roi.height,
+      [&](Index count, const T* row, const auto*... others) {
+        constexpr int group = vectors * lanesOf<T>;
+        for (Index at = 0; at < count; at += block) {
+          // Written out, so that the sums stay in registers.
+          Sums sums;
+          const Index end = std::min(block, count - at) + at;
+          Index x = at;
+          for (; x <= end - group; x += group)
+            term.add(sums, loadVecs<vectors>(row + x), loadVecs<vectors>(others + x)...);
+          if (x < end) {
+            term.add(sums, loadRun<vectors>(row + x, end - x, term.filler()),
+                     loadRun<vectors>(others + x, end - x, term.filler())...);
+          }
+          totals.take(sums);
+        }
+      },
+      first, rest...);
+  totals.channelTotals(channels, out);
+}
+
+// Terms of one source.
+
+/// The samples of unsigned types, and the magnitudes of the signed one.
+template <class T>
+struct Magnitudes {
+  using Type = std::make_unsigned_t<T>;
+  static constexpr int expansion = 1;
+  Vec<T> filler() const { return zeros<T>(); }
+
+  template <class Totals, int n>
+  ZUB_INLINE void add(Totals& totals, const Vecs<T, n>& run) const {
+    unrolled<n>([&](auto v) { totals.add(v, bitCast<Type>(magnitude(run[v]))); });
+  }
+
+  ZUB_INLINE static Vec<T> magnitude(Vec<T> v) {
+    if constexpr (std::is_signed_v<T>)
+      return abs(v);
+    else
+      return v;
+  }
+};
+
+/// The bytes of one-channel images, eight at a time.
+struct ByteSums {
+  using Type = u64;
+  static constexpr int expansion = 1;
+  Vec<u8> filler() const { return zeros<u8>(); }
+
+  template <class Totals>
+  ZUB_INLINE void add(Totals& totals, const Vecs<u8, 1>& run) const {
+    totals.add(0, sumAbsDiff(run[0], zeros<u8>()));
+  }
+};
+
+/// Signed samples moved up by 2^15; the caller takes the offset off again.
+struct OffsetSamples {
+  using Type = u16;
+  static constexpr int expansion = 1;
+  static constexpr s64 offset = 32768;
+  Vec<s16> filler() const { return splat<s16>(-32768); }
+
+  template <class Totals, int n>
+  ZUB_INLINE void add(Totals& totals, const Vecs<s16, n>& run) const {
+    unrolled<n>([&](auto v) { totals.add(v, bitCast<u16>(run[v] ^ splat<s16>(-32768))); });
+  }
+};
+
+/// Squares of magnitudes: bytes square into 16 bits, 16-bit magnitudes into 32.
+template <class Magnitude, class T>
+ZUB_INLINE void addSquares(auto& totals, int vector, Vec<Magnitude> m) {
+  if constexpr (isOneOf<Magnitude, u8>) {
+    const Vec<s16> low = bitCast<s16>(zipLow(m, zeros<u8>()));
+    const Vec<s16> high = bitCast<s16>(zipHigh(m, zeros<u8>()));
+    totals.add(2 * vector, bitCast<u16>(low * low));
+    totals.add(2 * vector + 1, bitCast<u16>(high * high));
+  } else {
+    const Vec<u16> lowHalves = bitCast<u16>(Vec<s16>(_mm_mullo_epi16(m.raw, m.raw)));
+    const Vec<u16> highHalves = mulHigh(m, m);
+    totals.add(2 * vector, bitCast<u32>(zipLow(lowHalves, highHalves)));
+    totals.add(2 * vector + 1, bitCast<u32>(zipHigh(lowHalves, highHalves)));
+  }
+}
+
+template <class T>
+struct Squares {
+  using Type = std::conditional_t<isOneOf<T, u8>, u16, u32>;
+  static constexpr int expansion = 2;
+  Vec<T> filler() const { return zeros<T>(); }
+
+  template <class Totals, int n>
+  ZUB_INLINE void add(Totals& totals, const Vecs<T, n>& run) const {
+    unrolled<n>([&](auto v) {
+      addSquares<std::make_unsigned_t<T>, T>(
+          totals, v, bitCast<std::make_unsigned_t<T>>(Magnitudes<T>::magnitude(run[v])));
+    });
+  }
+};
+
+// Terms of two sources.
+
+/// |a - b| exactly, as an unsigned element of the same width.
+template <class T>
+ZUB_INLINE Vec<std::make_unsigned_t<T>> distance(Vec<T> a, Vec<T> b) {
+  using U = std::make_unsigned_t<T>;
+  Vec<U> ua = bitCast<U>(a), ub = bitCast<U>(b);
+  if constexpr (std::is_signed_v<T>) {
+    // Flipping the sign bits keeps the order and every difference.
+    ua = ua ^ splat<U>(U(1) << (bitsOf<T> - 1));
+    ub = ub ^ splat<U>(U(1) << (bitsOf<T> - 1));
+  }
+  return subSaturated(ua, ub) | subSaturated(ub, ua);
+}
+
+template <class T>
+struct Distances {
+  using Type = std::make_unsigned_t<T>;
+  static constexpr int expansion = 1;
+  Vec<T> filler() const { return zeros<T>(); }
+
+  template <class Totals, int n>
+  ZUB_INLINE void add(Totals& totals, const Vecs<T, n>& a, const Vecs<T, n>& b) const {
+    unrolled<n>([&](auto v) { totals.add(v, distance(a[v], b[v])); });
+  }
+};
+
+struct ByteDistanceSums {
+  using Type = u64;
+  static constexpr int expansion = 1;
+  Vec<u8> filler() const { return zeros<u8>(); }
+
+  template <class Totals>
+  ZUB_INLINE void add(Totals& totals, const Vecs<u8, 1>& a, const Vecs<u8, 1>& b) const {
+    totals.add(0, sumAbsDiff(a[0], b[0]));
+  }
+};
+
+template <class T>
+struct SquaredDistances {
+  using Type = std::conditional_t<isOneOf<T, u8>, u16, u32>;
+  static constexpr int expansion = 2;
+  Vec<T> filler() const { return zeros<T>(); }
+
+  template <class Totals, int n>
+  ZUB_INLINE void add(Totals& totals, const Vecs<T, n>& a, const Vecs<T, n>& b) const {
+    unrolled<n>(
+        [&](auto v) { addSquares<std::make_unsigned_t<T>, T>(totals, v, distance(a[v], b[v])); });
+  }
+};
+
+}  // namespace zub::stats
