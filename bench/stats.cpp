@@ -3,6 +3,7 @@
 #include "zubip/extrema.h"
 #include "zubip/norm.h"
 
+// The photographs lie in 1..254.
 namespace zub::bench {
 
 void addCases() {
@@ -10,6 +11,22 @@ void addCases() {
     const auto src = photograph<u8>(3);
     f64 means[3];
     measure([&] { return zubiMean_8u_C3R(src.data(), src.step(), fullHd, means); });
+  });
+  addCase("zubiSum_32f_C1R", 4.4, [](const Measure& measure) {
+    const auto src = photograph<f32>(1);
+    f64 sum;
+    measure([&] { return zubiSum_32f_C1R(src.data(), src.step(), fullHd, &sum, zubHintFast); });
+  });
+  addCase("zubiMinMax_8u_C1R", 1.2, [](const Measure& measure) {
+    const auto src = photograph<u8>(1);
+    u8 low, high;
+    measure([&] { return zubiMinMax_8u_C1R(src.data(), src.step(), fullHd, &low, &high); });
+  });
+  addCase("zubiMaxIndx_32f_C1R", 4, [](const Measure& measure) {
+    const auto src = photograph<f32>(1);
+    f32 value;
+    int x, y;
+    measure([&] { return zubiMaxIndx_32f_C1R(src.data(), src.step(), fullHd, &value, &x, &y); });
   });
 }
 
