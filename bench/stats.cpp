@@ -28,6 +28,20 @@ void addCases() {
     int x, y;
     measure([&] { return zubiMaxIndx_32f_C1R(src.data(), src.step(), fullHd, &value, &x, &y); });
   });
+  addCase("zubiNormDiff_L1_8u_C1R", 1.5, [](const Measure& measure) {
+    const auto a = photograph<u8>(1), b = photograph<u8>(1, fullHd, 1);
+    f64 value;
+    measure([&] {
+      return zubiNormDiff_L1_8u_C1R(a.data(), a.step(), b.data(), b.step(), fullHd, &value);
+    });
+  });
+  addCase("zubiNormDiff_L2_8u_C1R", 3, [](const Measure& measure) {
+    const auto a = photograph<u8>(1), b = photograph<u8>(1, fullHd, 1);
+    f64 value;
+    measure([&] {
+      return zubiNormDiff_L2_8u_C1R(a.data(), a.step(), b.data(), b.step(), fullHd, &value);
+    });
+  });
 }
 
 }  // namespace zub::bench
