@@ -42,6 +42,14 @@ void addCases() {
       return zubiNormDiff_L2_8u_C1R(a.data(), a.step(), b.data(), b.step(), fullHd, &value);
     });
   });
+  addCase("zubiMoments64f_8u_C1R", 6.2, [](const Measure& measure) {
+    const auto src = photograph<u8>(1);
+    const Block state(400);
+    zubiMomentInit_64f(state.as<ZubMomentState>(), zubHintNone);
+    measure([&] {
+      return zubiMoments64f_8u_C1R(src.data(), src.step(), fullHd, state.as<ZubMomentState>());
+    });
+  });
 }
 
 }  // namespace zub::bench
