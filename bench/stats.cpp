@@ -50,6 +50,20 @@ void addCases() {
       return zubiMoments64f_8u_C1R(src.data(), src.step(), fullHd, state.as<ZubMomentState>());
     });
   });
+  addCase("zubiHistogram_8u_C1R", 14, [](const Measure& measure) {
+    const auto src = photograph<u8>(1);
+    const int levels[] = {257};
+    const f32 lower[] = {0}, upper[] = {256};
+    int specSize, bufferSize;
+    zubiHistogramGetBufferSize(zubType8u, fullHd, levels, 1, 1, &specSize, &bufferSize);
+    const Block spec(specSize), buffer(bufferSize);
+    zubiHistogramUniformInit(zubType8u, lower, upper, levels, 1, spec.as<ZubHistogramSpec>());
+    s32 bins[256];
+    measure([&] {
+      return zubiHistogram_8u_C1R(src.data(), src.step(), fullHd, bins, spec.as<ZubHistogramSpec>(),
+                                  buffer.data());
+    });
+  });
 }
 
 }  // namespace zub::bench
