@@ -6,17 +6,29 @@
 // are exact at every size.
 #pragma once
 
+#include <bit>
+
 #include "stats/reduce.hpp"
 
 namespace zub::stats {
 
 using Total = unsigned __int128;
 
-/// The nearest double, as the conversion of an exact integer should give.
+/// The nearest double, as the conversion of an exact integer should give. Written out, so that the
+/// library needs no helper from the compiler's runtime.
 inline f64 toDouble(Total total) {
-  const u64 high = u64(total >> 64), low = u64(total);
-  if (high == 0) return f64(low);
-  return f64(total);
+  const u64 high = u64(total >> 64);
+  if (high == 0) return f64(u64(total));
+  // The top 64 bits, the lowest of them set when any bit below them is: that rounds alike.
+  const int shift = 64 - std::countl_zero(high);
+  const u64 top = u64(total >> shift) | u64((total & ((Total{1} << shift) - 1)) != 0);
+  return f64(top) * std::bit_cast<f64>(u64(1023 + shift) << 52);
+}
+
+using SignedTotal = __int128;
+
+inline f64 toDouble(SignedTotal total) {
+  return total < 0 ? -toDouble(Total(-total)) : toDouble(Total(total));
 }
 
 /// Sums of vectors of unsigned terms in widened lanes, kept per position in a group of `vectors`

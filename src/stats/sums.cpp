@@ -7,8 +7,6 @@
 namespace zub::stats {
 namespace {
 
-using Signed = __int128;
-
 template <class T, class Layout>
 void exactSums(Source<T> src, Size roi, f64* sums) {
   constexpr int channels = Layout::channels;
@@ -17,8 +15,8 @@ void exactSums(Source<T> src, Size roi, f64* sums) {
     sumTerms<1>(roi, ByteSums{}, totals, src);
   } else if constexpr (isOneOf<T, s16>) {
     sumTerms<channels>(roi, OffsetSamples{}, totals, src);
-    const Signed offset = Signed{OffsetSamples::offset} * roi.width * roi.height;
-    for (int c = 0; c < Layout::colours; ++c) sums[c] = f64(Signed(totals[c]) - offset);
+    const SignedTotal offset = SignedTotal{OffsetSamples::offset} * roi.width * roi.height;
+    for (int c = 0; c < Layout::colours; ++c) sums[c] = toDouble(SignedTotal(totals[c]) - offset);
     return;
   } else {
     sumTerms<channels>(roi, Magnitudes<T>{}, totals, src);

@@ -254,6 +254,11 @@ TEST(Norm, WideAndOddlySteppedImages) {
   ASSERT_EQ(zubiNorm_L1_16u_C1R(top.data(), 2, {70000, 1}, values), zubOk);
   EXPECT_EQ(values[0], 4587450000.0);
 
+  // Sums beyond 64 bits: 65536 x 65537 squares of 65535, repeated rows.
+  const std::vector<u16> row(65536, 65535);
+  ASSERT_EQ(zubiNorm_L2_16u_C1R(row.data(), 1, {65536, 65537}, values), zubOk);
+  EXPECT_EQ(values[0], std::sqrt(65537.0 * 4294836225.0 * 65536.0));
+
   // The L2 norm of a wide 8u image squares the norms of its strips.
   std::vector<u8> wide(40000);
   for (size_t i = 0; i < wide.size(); ++i) wide[i] = u8(i * 7 + 3);
