@@ -255,5 +255,34 @@ TEST(Histogram, SpecificationErrors) {
   EXPECT_EQ(out[0], -1);
 }
 
+TEST(Histogram, FloatLevelsFarFromZero) {
+  // 1001 even levels from 1000 to 1001: a multiplication alone loses the fraction.
+  std::vector<f32> levels(1001);
+  levels.front() = 1000, levels.back() = 1001;
+  const int counts[1] = {1001};
+  const f32 lower[1] = {1000}, upper[1] = {1001};
+  int specSize, bufferSize;
+  ASSERT_EQ(zubiHistogramGetBufferSize(zubType32f, {1, 1}, counts, 1, 1, &specSize, &bufferSize), zubOk);
+  GuardedBuffer spec(specSize);
+  ASSERT_EQ(zubiHistogramUniformInit(zubType32f, lower, upper, counts, 1, spec.as<ZubHistogramSpec>()), zubOk);
+  std::vector<f32> stored(1001);
+  f32* pointers[1] = {stored.data()};
+  ASSERT_EQ(zubiHistogramGetLevels(spec.as<ZubHistogramSpec>(), pointers), zubOk);
+  TestImage<f32> src({{64, 16}});
+  src.generate([](Index, Index, int) { return f32(randomReal(999.99, 1001.01)); });
+  for (Index x = 0; x < 64; ++x) src.set(x, 0, 0, stored[x * 15]);
+  std::vector<s32> bins(1000, -1);
+  ASSERT_EQ(zubiHistogram_32f_C1R(src.data(), src.step(), src.size(), bins.data(), spec.as<ZubHistogramSpec>(), nullptr),
+            zubOk);
+  std::vector<s32> expected(1000);
+  for (Index y = 0; y < 16; ++y) {
+    for (Index x = 0; x < 64; ++x) {
+      const f32 v = src(x, y);
+      for (int k = 0; k < 1000; ++k) expected[k] += stored[k] <= v && v < stored[k + 1];
+    }
+  }
+  EXPECT_EQ(bins, expected);
+}
+
 }  // namespace
 }  // namespace zub::test

@@ -279,3 +279,97 @@ TEST(Norm, WideAndOddlySteppedImages) {
 
 }  // namespace
 }  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+/// The fast float sums in the plainest form of their lanes; term(x, y, c) is a float.
+template <class Term>
+std::vector<f32> fastSums(Family family, int channels, Size roi, Term term) {
+  std::vector<f32> out(channels);
+  if (channels == 1) {
+    // Differences: eight lanes; the others: four. Tails go to the first lanes.
+    const int lanes = family == Family::difference ? 8 : 4;
+    f32 l[8] = {};
+    for (Index y = 0; y < roi.height; ++y) {
+      Index x = 0;
+      for (; x + lanes <= roi.width; x += lanes) {
+        for (int k = 0; k < lanes; ++k) l[k] += term(x + k, y, 0);
+      }
+      if (lanes == 8 && x + 4 <= roi.width) {
+        for (int k = 0; k < 4; ++k) l[k] += term(x + k, y, 0);
+        x += 4;
+      }
+      for (int k = 0; x + k < roi.width; ++k) l[k] += term(x + k, y, 0);
+    }
+    f32 t[4];
+    for (int k = 0; k < 4; ++k) t[k] = lanes == 8 ? l[k] + l[k + 4] : l[k];
+    out[0] = (t[0] + t[2]) + (t[1] + t[3]);
+  } else if (channels == 3) {
+    f32 l[12] = {};
+    for (Index y = 0; y < roi.height; ++y) {
+      for (Index i = 0; i < roi.width * 3; ++i) l[i % 12] += term(i / 3, y, int(i % 3));
+    }
+    const f32 *p = l, *q = l + 4, *r = l + 8;
+    out[0] = (q[2] + (p[3] + p[0])) + r[1];
+    out[1] = (q[3] + (q[0] + p[1])) + r[2];
+    out[2] = (r[0] + (q[1] + p[2])) + r[3];
+  } else {
+    for (int c = 0; c < 4; ++c) {
+      f32 even = 0, odd = 0;
+      if (family == Family::difference) {
+        for (Index y = 0; y < roi.height; ++y) {
+          for (Index x = 0; x < roi.width; ++x) (x % 2 ? odd : even) += term(x, y, c);
+        }
+        out[c] = even + odd;
+      } else if (family == Family::plain && roi.width % 2 == 0) {
+        for (Index x = 0; x < roi.width; x += 2) {
+          for (Index y = 0; y < roi.height; ++y) even += term(x, y, c), even += term(x + 1, y, c);
+        }
+        out[c] = even;
+      } else {
+        for (Index y = 0; y < roi.height; ++y) {
+          for (Index x = 0; x < roi.width; ++x) even += term(x, y, c);
+        }
+        out[c] = even;
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Norm, FastFloatSumsFollowTheirLanes) {
+  for (const auto& function : norms32f) {
+    if (function.kind == Kind::Inf) continue;
+    SCOPED_TRACE(function.name);
+    const int channels = channelsOf(function.name).count;
+    // The relative forms of three channels, and their accurate ones, divide the other bodies.
+    if (function.family == Family::relative && channels == 3) continue;
+    const bool squares = function.kind == Kind::L2;
+    sweep(Steps::wholeElements, [&](const Shape& shape) {
+      const TestImage<f32> a(shape, channels), b(shape, channels);
+      const auto term = [&](f32 v) { return squares ? v * v : std::abs(v); };
+      const std::vector<f32> reference = fastSums(
+          function.family == Family::difference ? Family::difference : Family::relative, channels,
+          shape.size, [&](Index x, Index y, int c) { return term(b(x, y, c)); });
+      const std::vector<f32> plain = fastSums(Family::plain, channels, shape.size,
+                                              [&](Index x, Index y, int c) { return term(b(x, y, c)); });
+      const std::vector<f32> difference = fastSums(
+          function.family == Family::relative ? Family::relative : Family::difference, channels,
+          shape.size, [&](Index x, Index y, int c) { return term(a(x, y, c) - b(x, y, c)); });
+      f64 result[4];
+      ASSERT_EQ(function.call(a.data(), a.step(), b.data(), b.step(), shape.size, result, 1), zubOk);
+      for (int c = 0; c < channels; ++c) {
+        const auto finished = [&](f32 v) { return squares ? std::sqrt(f64(v)) : f64(v); };
+        f64 expected = function.family == Family::plain        ? finished(plain[c])
+                       : function.family == Family::difference ? finished(difference[c])
+                       : squares ? std::sqrt(f64(difference[c]) / f64(reference[c]))
+                                 : f64(difference[c]) / f64(reference[c]);
+        EXPECT_TRUE(sameBits(result[c], expected)) << c << ": " << std::hexfloat << result[c] << " " << expected;
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace zub::test
