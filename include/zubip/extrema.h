@@ -348,12 +348,17 @@ ZUB_API ZubResult zubiMaxEvery_32f_C1R(const float* pSrc1, int src1Step, const f
  * of pMinImage and pMaxImage. Either image may be null, not both. pGlobalMin and pGlobalMax, when
  * not null, receive the extrema of the region.
  *
- * `32f` blocks start from their first element and take every element e as r = keep(r, e), the
- * rule of the channel extrema: each row of a block in order when only one image is asked for or
- * the block is 16 wide, except that the last width % 8 elements of a row come last first; with
- * both images four lanes take the groups of four of a row and are folded, skipping NaN lanes, the
- * rest following in order. The global values take the blocks' results in order, as
- * keep(global, block), starting at the first element of the region.
+ * `32f` blocks start from their first element and take each element e as r = keep(r, e), the rule
+ * of the channel extrema, row by row, in an order that decides which NaN or zero shows:
+ * - Blocks 16 wide, when blockSize is 16 by 16, take each row in order.
+ * - Otherwise, with one image, a row takes its first 8 * floor(w / 8) elements in order and the
+ *   rest from the last one back.
+ * - Otherwise, with both images, a row of four or more elements goes through four lanes for each
+ *   extremum, which start at the running value, take the groups of four, and are folded into it
+ *   from the first lane on, a NaN giving way to the next lane; the rest of the row follows in
+ *   order, as do rows of fewer elements.
+ * The global values take the blocks' results in turn, as keep(global, block), from the region's
+ * first element.
  *
  * @retval zubErrNullPtr pSrc is null, or both images are.
  * @retval zubErrSize    The width or the height of the region or of the block is below 1.

@@ -24,9 +24,9 @@ ZUB_BEGIN_DECLS
  *   fourth and a last one into the first lane of the third. The lanes are added as
  *   ((A0 + A1) + (A2 + A3)), then lanes 0 and 2 and lanes 1 and 3 into two double sums, and the
  *   result is their sum.
- * - `C3`: three vectors take the groups of four pixels, a partial group filled with zeros. A
- *   channel's row sum adds its four lanes as (first + last) + (second + third), the lanes taken in
- *   the order in which the group holds them.
+ * - `C3`: three vectors F0, F1 and F2 take the groups of four pixels, a partial group filled with
+ *   zeros, and the row sums are (F0[3] + F2[1]) + (F1[2] + F0[0]),
+ *   (F1[3] + F0[1]) + (F2[2] + F1[0]) and (F2[3] + F1[1]) + (F0[2] + F2[0]).
  * - `C4`: the even and the odd pixels of a row go into two vectors, an odd last pixel into the
  *   first; the row sum of a channel is their sum.
  *

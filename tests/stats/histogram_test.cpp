@@ -262,9 +262,12 @@ TEST(Histogram, FloatLevelsFarFromZero) {
   const int counts[1] = {1001};
   const f32 lower[1] = {1000}, upper[1] = {1001};
   int specSize, bufferSize;
-  ASSERT_EQ(zubiHistogramGetBufferSize(zubType32f, {1, 1}, counts, 1, 1, &specSize, &bufferSize), zubOk);
+  ASSERT_EQ(zubiHistogramGetBufferSize(zubType32f, {1, 1}, counts, 1, 1, &specSize, &bufferSize),
+            zubOk);
   GuardedBuffer spec(specSize);
-  ASSERT_EQ(zubiHistogramUniformInit(zubType32f, lower, upper, counts, 1, spec.as<ZubHistogramSpec>()), zubOk);
+  ASSERT_EQ(
+      zubiHistogramUniformInit(zubType32f, lower, upper, counts, 1, spec.as<ZubHistogramSpec>()),
+      zubOk);
   std::vector<f32> stored(1001);
   f32* pointers[1] = {stored.data()};
   ASSERT_EQ(zubiHistogramGetLevels(spec.as<ZubHistogramSpec>(), pointers), zubOk);
@@ -272,7 +275,8 @@ TEST(Histogram, FloatLevelsFarFromZero) {
   src.generate([](Index, Index, int) { return f32(randomReal(999.99, 1001.01)); });
   for (Index x = 0; x < 64; ++x) src.set(x, 0, 0, stored[x * 15]);
   std::vector<s32> bins(1000, -1);
-  ASSERT_EQ(zubiHistogram_32f_C1R(src.data(), src.step(), src.size(), bins.data(), spec.as<ZubHistogramSpec>(), nullptr),
+  ASSERT_EQ(zubiHistogram_32f_C1R(src.data(), src.step(), src.size(), bins.data(),
+                                  spec.as<ZubHistogramSpec>(), nullptr),
             zubOk);
   std::vector<s32> expected(1000);
   for (Index y = 0; y < 16; ++y) {

@@ -349,23 +349,26 @@ TEST(Norm, FastFloatSumsFollowTheirLanes) {
     sweep(Steps::wholeElements, [&](const Shape& shape) {
       const TestImage<f32> a(shape, channels), b(shape, channels);
       const auto term = [&](f32 v) { return squares ? v * v : std::abs(v); };
-      const std::vector<f32> reference = fastSums(
-          function.family == Family::difference ? Family::difference : Family::relative, channels,
-          shape.size, [&](Index x, Index y, int c) { return term(b(x, y, c)); });
-      const std::vector<f32> plain = fastSums(Family::plain, channels, shape.size,
-                                              [&](Index x, Index y, int c) { return term(b(x, y, c)); });
+      const std::vector<f32> reference =
+          fastSums(function.family == Family::difference ? Family::difference : Family::relative,
+                   channels, shape.size, [&](Index x, Index y, int c) { return term(b(x, y, c)); });
+      const std::vector<f32> plain =
+          fastSums(Family::plain, channels, shape.size,
+                   [&](Index x, Index y, int c) { return term(b(x, y, c)); });
       const std::vector<f32> difference = fastSums(
           function.family == Family::relative ? Family::relative : Family::difference, channels,
           shape.size, [&](Index x, Index y, int c) { return term(a(x, y, c) - b(x, y, c)); });
       f64 result[4];
-      ASSERT_EQ(function.call(a.data(), a.step(), b.data(), b.step(), shape.size, result, 1), zubOk);
+      ASSERT_EQ(function.call(a.data(), a.step(), b.data(), b.step(), shape.size, result, 1),
+                zubOk);
       for (int c = 0; c < channels; ++c) {
         const auto finished = [&](f32 v) { return squares ? std::sqrt(f64(v)) : f64(v); };
         f64 expected = function.family == Family::plain        ? finished(plain[c])
                        : function.family == Family::difference ? finished(difference[c])
                        : squares ? std::sqrt(f64(difference[c]) / f64(reference[c]))
                                  : f64(difference[c]) / f64(reference[c]);
-        EXPECT_TRUE(sameBits(result[c], expected)) << c << ": " << std::hexfloat << result[c] << " " << expected;
+        EXPECT_TRUE(sameBits(result[c], expected))
+            << c << ": " << std::hexfloat << result[c] << " " << expected;
       }
     });
   }
