@@ -168,20 +168,70 @@ f64 accurateTerm(f32 a, f32 b) {
     return std::abs(f64(a - b));
 }
 
-/// One sum for each channel; in one channel, or with `evenOdd`, the even and the odd columns in
-/// two sums, the odd added to the even at the end.
+/// The same for two lanes of floats, in the two lanes of a vector of doubles.
+template <class Norm>
+ZUB_INLINE Vec<f64> accurateTerms(Vec<f32> x) {
+  const Vec<f64> d = toDouble(x)[0];
+  if constexpr (std::is_same_v<Norm, L2Norm>)
+    return d * d;
+  else
+    return abs(d);
+}
+template <class Norm>
+ZUB_INLINE Vec<f64> accurateTerms(Vec<f32> a, Vec<f32> b) {
+  if constexpr (std::is_same_v<Norm, L2Norm>) {
+    const Vec<f64> d = toDouble(a)[0] - toDouble(b)[0];
+    return d * d;
+  } else {
+    return toDouble(abs(a - b))[0];
+  }
+}
+
+/// One sum for each channel, each taking its elements in order. One channel has either one sum, or,
+/// with `evenOdd`, one of the even and one of the odd columns, the odd added to the even at the
+/// end. Two channels at a time share a vector.
 template <class Norm, int channels, class... Rows>
 void accurateSums(Size roi, bool evenOdd, f64* out, Image<Rows>... images) {
-  f64 even[channels] = {}, odd[channels] = {};
+  Vec<f64> low = zeros<f64>(), high = low;
+  f64 single = 0;
   for (Index y = 0; y < roi.height; ++y) {
-    for (Index x = 0; x < roi.width; ++x) {
-      for (int c = 0; c < channels; ++c) {
-        const f64 term = accurateTerm<Norm>(loadElement(images.row(y) + channels * x + c)...);
-        (evenOdd && x % 2 == 1 ? odd : even)[c] += term;
+    if constexpr (channels == 1) {
+      Index x = 0;
+      for (; x + 2 <= roi.width; x += 2) {
+        const Vec<f64> t = accurateTerms<Norm>(Vec<f32>(loadFirst<2>(images.row(y) + x))...);
+        if (evenOdd) {
+          low += t;
+        } else {
+          single += lane<0>(t);
+          single += lane<1>(t);
+        }
+      }
+      if (x < roi.width) {
+        // The last column is an even one.
+        const f64 t = accurateTerm<Norm>(loadElement(images.row(y) + x)...);
+        if (evenOdd)
+          low += Vec<f64>(_mm_set_pd(-0.0, t));
+        else
+          single += t;
+      }
+    } else {
+      for (Index x = 0; x < roi.width; ++x) {
+        low += accurateTerms<Norm>(Vec<f32>(loadFirst<2>(images.row(y) + channels * x))...);
+        if constexpr (channels == 4) {
+          high += accurateTerms<Norm>(Vec<f32>(loadFirst<2>(images.row(y) + channels * x + 2))...);
+        } else {
+          single += accurateTerm<Norm>(loadElement(images.row(y) + channels * x + 2)...);
+        }
       }
     }
   }
-  for (int c = 0; c < channels; ++c) out[c] = evenOdd ? odd[c] + even[c] : even[c];
+  if constexpr (channels == 1) {
+    out[0] = evenOdd ? lane<1>(low) + lane<0>(low) : single;
+  } else {
+    out[0] = lane<0>(low), out[1] = lane<1>(low);
+    out[2] = channels == 4 ? lane<0>(high) : single;
+    if constexpr (channels == 4) out[3] = lane<1>(high);
+  }
 }
 
 }  // namespace zub::stats

@@ -117,16 +117,24 @@ f64 accurateSumC1(Source<f32> src, Size roi) {
   return lane<1>(sums) + lane<0>(sums);
 }
 
+/// One sum for each channel, in order; two channels at a time share a vector.
 template <int channels, int colours>
 void accurateSums(Source<f32> src, Size roi, f64* sums) {
-  f64 total[colours] = {};
+  Vec<f64> low = zeros<f64>(), high = low;
+  f64 third = 0;
   for (Index y = 0; y < roi.height; ++y) {
     const f32* row = src.row(y);
     for (Index x = 0; x < roi.width; ++x) {
-      for (int c = 0; c < colours; ++c) total[c] += f64(loadElement(row + channels * x + c));
+      low += toDouble(Vec<f32>(loadFirst<2>(row + channels * x)))[0];
+      if constexpr (colours == 4)
+        high += toDouble(Vec<f32>(loadFirst<2>(row + channels * x + 2)))[0];
+      else
+        third += f64(loadElement(row + channels * x + 2));
     }
   }
-  std::copy_n(total, colours, sums);
+  sums[0] = lane<0>(low), sums[1] = lane<1>(low);
+  sums[2] = colours == 4 ? lane<0>(high) : third;
+  if constexpr (colours == 4) sums[3] = lane<1>(high);
 }
 
 template <class Layout>

@@ -374,5 +374,60 @@ TEST(Norm, FastFloatSumsFollowTheirLanes) {
   }
 }
 
+TEST(Norm, AccurateFloatSumsTakeTheirOrder) {
+  for (const auto& function : norms32f) {
+    if (function.kind == Kind::Inf) continue;
+    const int channels = channelsOf(function.name).count;
+    if (function.family == Family::relative && channels != 1) continue;
+    SCOPED_TRACE(function.name);
+    const bool squares = function.kind == Kind::L2;
+    sweep(Steps::positive, [&](const Shape& shape) {
+      const TestImage<f32> a(shape, channels), b(shape, channels);
+      const auto term = [&](f32 x, f32 y, bool difference) {
+        if (squares) return difference ? (f64(x) - f64(y)) * (f64(x) - f64(y)) : f64(y) * f64(y);
+        return difference ? std::abs(f64(x - y)) : std::abs(f64(y));
+      };
+      f64 expected[4];
+      for (int c = 0; c < channels; ++c) {
+        const bool difference = function.family != Family::plain;
+        f64 even = 0, odd = 0, s = 0;
+        for (Index y = 0; y < shape.size.height; ++y) {
+          if (function.family == Family::relative && !squares) {
+            // Four partial sums for the groups of four columns of each row.
+            f64 pd[4] = {}, ps[4] = {};
+            Index x = 0;
+            for (; x + 4 <= shape.size.width; x += 4) {
+              for (int k = 0; k < 4; ++k) {
+                pd[k] += term(a(x + k, y), b(x + k, y), true);
+                ps[k] += term(0, b(x + k, y), false);
+              }
+            }
+            even += (pd[1] + pd[3]) + (pd[0] + pd[2]);
+            s += (ps[1] + ps[3]) + (ps[0] + ps[2]);
+            for (; x < shape.size.width; ++x)
+              even += term(a(x, y), b(x, y), true), s += term(0, b(x, y), false);
+            continue;
+          }
+          for (Index x = 0; x < shape.size.width; ++x) {
+            const f64 t = term(a(x, y, c), b(x, y, c), difference);
+            const bool split = channels == 1 && !(difference && squares);
+            (split && x % 2 ? odd : even) += t;
+            s += term(0, b(x, y, c), false);
+          }
+        }
+        const f64 sum = odd + even;
+        if (function.family == Family::relative)
+          expected[c] = squares ? std::sqrt(even / s) : even / s;
+        else
+          expected[c] = squares ? std::sqrt(sum) : sum;
+      }
+      f64 result[4];
+      ASSERT_EQ(function.call(a.data(), a.step(), b.data(), b.step(), shape.size, result, 2),
+                zubOk);
+      for (int c = 0; c < channels; ++c) EXPECT_TRUE(sameBits(result[c], expected[c])) << c;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
