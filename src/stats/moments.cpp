@@ -31,18 +31,34 @@ s32 wordAt(const ZubMomentState* state, int index) {
 using RowSums = f64[4];
 
 /// Two partial sums, of the even and of the odd columns of the whole groups of `group` pixels, the
-/// columns after the groups going to the first; the row sum is the first plus the second.
+/// columns after the groups going to the first; the row sum is the first plus the second. The two
+/// lanes of a vector hold them.
 template <class T>
 void rowSums(const T* row, int channels, Index width, int group, RowSums& sums) {
-  f64 first[4] = {}, second[4] = {};
+  Vec<f64> s0 = zeros<f64>(), s1 = s0, s2 = s0, s3 = s0;
   const Index grouped = width / group * group;
-  for (Index x = 0; x < width; ++x) {
-    const f64 v = f64(loadElement(row + x * channels)), column = f64(x);
-    const f64 t1 = v * column, t2 = t1 * column, t3 = t2 * column;
-    f64* into = x < grouped && x % 2 == 1 ? second : first;
-    into[0] += v, into[1] += t1, into[2] += t2, into[3] += t3;
+  Vec<f64> columns = _mm_set_pd(1.0, 0.0);
+  const Vec<f64> two = splat<f64>(2.0);
+  const auto add = [&](Vec<f64> v, Vec<f64> x) {
+    const Vec<f64> t1 = v * x, t2 = t1 * x, t3 = t2 * x;
+    s0 += v, s1 += t1, s2 += t2, s3 += t3;
+  };
+  Index x = 0;
+  for (; x < grouped; x += 2, columns += two) {
+    add(_mm_set_pd(f64(loadElement(row + (x + 1) * channels)),
+                   f64(loadElement(row + x * channels))),
+        columns);
   }
-  for (int k = 0; k < 4; ++k) sums[k] = first[k] + second[k];
+  for (; x < width; ++x) {
+    // Nothing enters the second lane: its zero column and value add +0 to sums that are not -0.
+    const Vec<f64> v = _mm_set_pd(-0.0, f64(loadElement(row + x * channels)));
+    const Vec<f64> column = _mm_set_pd(0.0, f64(x));
+    s0 += v, s1 += v * column, s2 += v * column * column, s3 += v * column * column * column;
+  }
+  sums[0] = lane<0>(s0) + lane<1>(s0);
+  sums[1] = lane<0>(s1) + lane<1>(s1);
+  sums[2] = lane<0>(s2) + lane<1>(s2);
+  sums[3] = lane<0>(s3) + lane<1>(s3);
 }
 
 /// Bytes in runs of 64 columns about a centre x0, with offsets i from -32 to 31 whose cubes fit

@@ -41,10 +41,23 @@ ZubResult meansOf(Source<T> src, Size roi, f64* means) {
   }
 }
 
+/// Four elements as floats, exactly.
+template <class T>
+ZUB_INLINE Vec<f32> floatsAt(const T* at) {
+  if constexpr (isFloat<T>)
+    return load(at);
+  else
+    return toFloat(extend<s32>(Vec<T>(loadFirst<4>(at))));
+}
+
 /// The deviations of one channel of a row from the mean, in single precision.
 template <class T>
 void deviations(const T* row, int channels, Index width, f32 mean, f32* out) {
-  for (Index x = 0; x < width; ++x) out[x] = f32(loadElement(row + x * channels)) - mean;
+  Index x = 0;
+  if (channels == 1) {
+    for (; x + 4 <= width; x += 4) store(out + x, floatsAt(row + x) - splat<f32>(mean));
+  }
+  for (; x < width; ++x) out[x] = f32(loadElement(row + x * channels)) - mean;
 }
 
 /// Sums in single precision, in four lanes.
