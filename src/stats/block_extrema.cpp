@@ -24,8 +24,18 @@ f32 foldLanes(const f32 (&lanes)[4]) {
 /// NaN or zero the block reports.
 template <class Order, class T>
 void takeRow(const T* row, Index width, bool plain, T& r) {
+  if constexpr (!isFloat<T>) {
+    // Exact in any order: in vectors, the lanes past the row holding the running value.
+    const Vec<T> start = splat<T>(r);
+    Vec<T> acc = start;
+    forEachGroup<lanesOf<T>>(width, [&](Index x, auto part) {
+      acc = Order::keep(acc, loadRun<1>(row + x, part, start)[0]);
+    });
+    r = foldLanes(acc, [](Vec<T> a, Vec<T> b) { return Order::keep(a, b); });
+    return;
+  }
   const auto take = [&](Index x) { r = Order::keep(r, loadElement(row + x)); };
-  if (!isFloat<T> || plain) {
+  if (plain) {
     for (Index x = 0; x < width; ++x) take(x);
     return;
   }
@@ -37,6 +47,11 @@ void takeRow(const T* row, Index width, bool plain, T& r) {
 /// Both orders at once, the float rows through four lanes each.
 template <class T>
 void takeRowBoth(const T* row, Index width, bool plain, T& least, T& greatest) {
+  if constexpr (!isFloat<T>) {
+    takeRow<Least>(row, width, plain, least);
+    takeRow<Greatest>(row, width, plain, greatest);
+    return;
+  }
   Index x = 0;
   if (isFloat<T> && !plain && width >= 4) {
     f32 low[4], high[4];

@@ -180,6 +180,10 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
     std::fill_n(bins.channel[c], head.levelCounts[c] - 1, 0);
     level[c] = static_cast<const f32*>(head.levels[c]);
   }
+  const bool estimates =
+      channels == 1 && head.uniform == 1 && head.levelCounts[0] >= 4 && head.uniformSteps[0] > 0;
+  const f32 inverse = estimates ? 1 / head.uniformSteps[0] : 0;
+  const f32 offset = inverse * loadElement(level[0]);
   for (Index y = 0; y < roi.height; ++y) {
     for (Index x = 0; x < roi.width; ++x) {
       for (int c = 0; c < channels; ++c) {
@@ -187,15 +191,25 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
         const f32* first = level[c];
         const f32* last = first + head.levelCounts[c] - 1;
         if (!(loadElement(first) <= v && v < loadElement(last))) continue;
-        // The first level above v ends its bin.
-        Index lo = 0, count = head.levelCounts[c] - 1;
-        while (count > 1) {
-          const Index half = count / 2;
-          if (loadElement(first + lo + half) > v) {
-            count = half;
-          } else {
-            lo += half;
-            count -= half;
+        const Index binCount = head.levelCounts[c] - 1;
+        Index lo = 0;
+        if (estimates) {
+          // Evenly spaced levels give a first guess, which the levels then correct.
+          const f32 t = inverse * v - offset;
+          lo = t >= 0 ? std::min<Index>(Index(std::min(t, f32(binCount))), binCount - 1) : 0;
+          while (lo > 0 && v < loadElement(first + lo)) --lo;
+          while (lo + 1 < binCount && v >= loadElement(first + lo + 1)) ++lo;
+        } else {
+          // The first level above v ends its bin.
+          Index count = binCount;
+          while (count > 1) {
+            const Index half = count / 2;
+            if (loadElement(first + lo + half) > v) {
+              count = half;
+            } else {
+              lo += half;
+              count -= half;
+            }
           }
         }
         ++bins.channel[c][lo];
