@@ -243,5 +243,36 @@ TEST(Sum, AlphaTakesNoPart) {
   EXPECT_EQ(mean[0], 5);
 }
 
+TEST(Sum, AlphaFormsAreFourChannelsWithThreeResults) {
+  sweep(Steps::any, [&](const Shape& shape) {
+    const TestImage<u8> bytes(shape, 4);
+    const TestImage<u16> words(shape, 4);
+    const TestImage<f32> floats(shape, 4);
+    f64 four[4], three[3] = {};
+    ASSERT_EQ(zubiSum_8u_C4R(bytes.data(), bytes.step(), shape.size, four), zubOk);
+    ASSERT_EQ(owniSum_8u_AC4R(bytes.data(), bytes.step(), shape.size, three), zubOk);
+    EXPECT_TRUE(std::equal(three, three + 3, four));
+    owniSumImpl_8u_AC4R(bytes.data(), bytes.step(), u32(shape.size.width), u32(shape.size.height), three);
+    EXPECT_TRUE(std::equal(three, three + 3, four));
+    ASSERT_EQ(zubiSum_16u_C4R(words.data(), words.step(), shape.size, four), zubOk);
+    ASSERT_EQ(owniSum_16u_AC4R(words.data(), words.step(), shape.size, three), zubOk);
+    EXPECT_TRUE(std::equal(three, three + 3, four));
+    for (const ZubHint hint : {1, 2}) {
+      ASSERT_EQ(zubiSum_32f_C4R(floats.data(), floats.step(), shape.size, four, hint), zubOk);
+      ASSERT_EQ(owniSum_32f_AC4R(floats.data(), floats.step(), shape.size, three, hint), zubOk);
+      EXPECT_TRUE(std::equal(three, three + 3, four));
+      ASSERT_EQ(zubiMean_32f_C4R(floats.data(), floats.step(), shape.size, four, hint), zubOk);
+      ASSERT_EQ(owniMean_32f_AC4R(floats.data(), floats.step(), shape.size, three, hint), zubOk);
+      EXPECT_TRUE(std::equal(three, three + 3, four));
+    }
+  });
+  f64 sums[3] = {4};
+  EXPECT_EQ(owniSum_16u_AC4R(nullptr, 8, {1, 1}, sums), zubErrNullPtr);
+  EXPECT_EQ(owniSum_32f_AC4R(nullptr, 8, {0, 1}, sums, 2), zubErrNullPtr);
+  const f32 pixel[4] = {};
+  EXPECT_EQ(owniMean_32f_AC4R(pixel, 16, {1, 0}, sums, 2), zubErrSize);
+  EXPECT_EQ(sums[0], 4);
+}
+
 }  // namespace
 }  // namespace zub::test
