@@ -122,5 +122,81 @@ TEST(Extrema, StepsOfZeroAndBelow) {
   EXPECT_EQ(high, 200);
 }
 
+/// The float extrema in the plainest form of their lanes: keep(a, b) = a when strictly beyond b.
+std::vector<f32> laneExtrema(const TestImage<f32>& src, int colours, bool greatest) {
+  const auto keep = [&](f32 a, f32 b) { return (greatest ? a > b : a < b) ? a : b; };
+  const f32 start = greatest ? -inf : inf;
+  const int channels = src.channels();
+  const int lanes = channels == 3 ? 12 : 8;
+  std::vector<f32> l(lanes, start);
+  for (Index y = 0; y < src.height(); ++y) {
+    const Index count = src.width() * channels;
+    const auto at = [&](Index i) { return src(i / channels, y, int(i % channels)); };
+    Index i = 0;
+    // Whole groups, then what a partial load gives: missing lanes hold the start value.
+    const auto group = [&](int first, int size) {
+      for (int k = 0; k < size; ++k)
+        l[first + k] = keep(l[first + k], i + k < count ? at(i + k) : start);
+      i += size;
+    };
+    if (channels == 3) {
+      while (i < count) group(0, 12);
+    } else if (channels == 4) {
+      for (; i + 8 <= count;) group(0, 8);
+      if (i < count) group(0, 4);
+    } else {
+      while (i + 8 <= count) group(0, 8);
+      if (count - i >= 4) group(0, 4);
+      if (count - i >= 2) {
+        group(0, 2);
+        l[2] = keep(l[2], start), l[3] = keep(l[3], start);
+      }
+      if (count - i == 1) {
+        group(0, 1);
+        for (int k = 1; k < 4; ++k) l[k] = keep(l[k], start);
+      }
+    }
+  }
+  std::vector<f32> out(colours);
+  if (channels == 1) {
+    f32 c[4];
+    for (int k = 0; k < 4; ++k) c[k] = keep(l[k], l[k + 4]);
+    out[0] = keep(keep(c[1], c[3]), keep(c[0], c[2]));
+  } else if (channels == 3) {
+    const f32 *x = l.data(), *yv = x + 4, *z = x + 8;
+    out[0] = keep(keep(x[3], z[1]), keep(yv[2], x[0]));
+    out[1] = keep(keep(yv[3], x[1]), keep(z[2], yv[0]));
+    out[2] = keep(keep(z[3], yv[1]), keep(x[2], z[0]));
+  } else {
+    for (int c = 0; c < colours; ++c) out[c] = keep(l[c], l[c + 4]);
+  }
+  return out;
+}
+
+TEST(Extrema, FloatLanesMatchTheirDefinition) {
+  for (const auto& function : extrema32f) {
+    SCOPED_TRACE(function.name);
+    const Channels channels = channelsOf(function.name);
+    sweep(Steps::any, [&](const Shape& shape) {
+      TestImage<f32> src(shape, channels.count);
+      src.generate([](Index, Index, int) {
+        const s64 pick = randomInt(0, 5);
+        return pick == 0 ? nan : pick == 1 ? 0.0f : pick == 2 ? -0.0f : f32(randomInt(-3, 3));
+      });
+      f32 low[4], high[4];
+      ASSERT_EQ(function.minMax(src.data(), src.step(), shape.size, low, high), zubOk);
+      const std::vector<f32> least = laneExtrema(src, channels.colours, false);
+      const std::vector<f32> greatest = laneExtrema(src, channels.colours, true);
+      for (int c = 0; c < channels.colours; ++c) {
+        EXPECT_TRUE(sameBits(low[c], least[c]) || (std::isnan(low[c]) && std::isnan(least[c])))
+            << c << " " << low[c] << " " << least[c];
+        EXPECT_TRUE(sameBits(high[c], greatest[c]) ||
+                    (std::isnan(high[c]) && std::isnan(greatest[c])))
+            << c;
+      }
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zub::test

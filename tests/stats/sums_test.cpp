@@ -252,7 +252,8 @@ TEST(Sum, AlphaFormsAreFourChannelsWithThreeResults) {
     ASSERT_EQ(zubiSum_8u_C4R(bytes.data(), bytes.step(), shape.size, four), zubOk);
     ASSERT_EQ(owniSum_8u_AC4R(bytes.data(), bytes.step(), shape.size, three), zubOk);
     EXPECT_TRUE(std::equal(three, three + 3, four));
-    owniSumImpl_8u_AC4R(bytes.data(), bytes.step(), u32(shape.size.width), u32(shape.size.height), three);
+    owniSumImpl_8u_AC4R(bytes.data(), bytes.step(), u32(shape.size.width), u32(shape.size.height),
+                        three);
     EXPECT_TRUE(std::equal(three, three + 3, four));
     ASSERT_EQ(zubiSum_16u_C4R(words.data(), words.step(), shape.size, four), zubOk);
     ASSERT_EQ(owniSum_16u_AC4R(words.data(), words.step(), shape.size, three), zubOk);
