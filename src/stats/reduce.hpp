@@ -51,7 +51,8 @@ template <bool joinRows, class Row, class... T>
 ZUB_INLINE void reduceRows(Index elementsPerRow, Index height, Row&& row, Image<T>... sources) {
   Size rows = {elementsPerRow, height};
   if constexpr (joinRows) {
-    if (((sources.step == elementsPerRow * bytesOf<T>)&&...)) rows = {elementsPerRow * height, 1};
+    const bool gapless = ((sources.step == elementsPerRow * bytesOf<T>)&&...);
+    if (gapless) rows = {elementsPerRow * height, 1};
   }
   for (Index y = 0; y < rows.height; ++y) row(rows.width, sources.row(y)...);
 }

@@ -142,7 +142,7 @@ std::vector<f32> laneExtrema(const TestImage<f32>& src, int colours, bool greate
     if (channels == 3) {
       while (i < count) group(0, 12);
     } else if (channels == 4) {
-      for (; i + 8 <= count;) group(0, 8);
+      while (i + 8 <= count) group(0, 8);
       if (i < count) group(0, 4);
     } else {
       while (i + 8 <= count) group(0, 8);

@@ -129,7 +129,7 @@ TEST(Moments, StateAndGetters) {
 
   // Orders outside the ten, also those whose sum wraps or is negative.
   value = 5;
-  for (const auto [m, n] :
+  for (const auto& [m, n] :
        {std::pair{3, 1}, {2, 2}, {-1, 0}, {0, -3}, {INT32_MAX, INT32_MAX}, {4, -1}}) {
     EXPECT_EQ(zubiGetSpatialMoment_64f(state.state(), m, n, 0, {0, 0}, &value), zubErrSize);
     EXPECT_EQ(zubiGetCentralMoment_64f(state.state(), m, n, 0, &value), zubErrSize);
