@@ -19,10 +19,16 @@ ZUB_INLINE void rowExtrema(const T* row, Index count, T* out) {
   const Vec<T> start = splat<T>(Order::template start<T>);
   Vecs<T, vectors> acc;
   unrolled<vectors>([&](auto i) { acc[i] = start; });
-  forEachGroup<vectors * lanes>(count, [&](Index at, auto part) {
-    const auto run = loadRun<vectors>(row + at, part, start);
+  // Written out, so that the accumulators stay in registers.
+  Index at = 0;
+  for (; at <= count - vectors * lanes; at += vectors * lanes) {
+    const auto run = loadVecs<vectors>(row + at);
     unrolled<vectors>([&](auto i) { acc[i] = Order::keep(run[i], acc[i]); });
-  });
+  }
+  if (at < count) {
+    const auto run = loadRun<vectors>(row + at, count - at, start);
+    unrolled<vectors>([&](auto i) { acc[i] = Order::keep(run[i], acc[i]); });
+  }
   T l[vectors][lanes];
   unrolled<vectors>([&](auto i) { store(l[i], acc[i]); });
   for (int c = 0; c < channels; ++c) out[c] = Order::template start<T>;
