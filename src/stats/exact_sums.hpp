@@ -32,14 +32,17 @@ inline f64 toDouble(SignedTotal total) {
 }
 
 /// Sums of vectors of unsigned terms in widened lanes, kept per position in a group of `vectors`
-/// of them. Terms of type u64 are added as they are. A local value of this type stays in registers.
-template <class Term, int vectors>
+/// of them. With `direct` > 0 the terms are added as they are, for at most that many groups. A
+/// local value of this type stays in registers.
+template <class Term, int vectors, Index direct = 0>
 struct LaneSums {
-  using Accumulator = std::conditional_t<isOneOf<Term, u64>, u64, Wide<Term>>;
+  static constexpr bool widens = direct == 0;
+  using Accumulator = std::conditional_t<widens, Wide<Term>, Term>;
   static constexpr int lanes = lanesOf<Term>;
   static constexpr int positions = vectors * lanes;
   // A widened lane takes the largest term this often before it could overflow.
-  static constexpr Index groupsAtMost = isOneOf<Term, u8>    ? 256
+  static constexpr Index groupsAtMost = !widens              ? direct
+                                        : isOneOf<Term, u8>  ? 256
                                         : isOneOf<Term, u16> ? 65536
                                                              : Index{1} << 30;
 
@@ -50,7 +53,7 @@ struct LaneSums {
   }
 
   ZUB_INLINE void add(int vector, Vec<Term> terms) {
-    if constexpr (isOneOf<Term, u64>) {
+    if constexpr (!widens) {
       low[vector] += terms;
     } else {
       low[vector] += bitCast<Accumulator>(zipLow(terms, zeros<Term>()));
@@ -60,9 +63,9 @@ struct LaneSums {
 };
 
 /// The exact totals of each position, into which LaneSums move before they could overflow.
-template <class Term, int vectors>
+template <class Term, int vectors, Index direct = 0>
 class LaneTotals {
-  using Sums = LaneSums<Term, vectors>;
+  using Sums = LaneSums<Term, vectors, direct>;
   using Accumulator = typename Sums::Accumulator;
 
  public:
@@ -74,7 +77,7 @@ class LaneTotals {
       store(high, sums.high[v]);
       for (int i = 0; i < half; ++i) {
         totals_[v * Sums::lanes + i] += low[i];
-        if constexpr (!isOneOf<Term, u64>) totals_[v * Sums::lanes + half + i] += high[i];
+        if constexpr (Sums::widens) totals_[v * Sums::lanes + half + i] += high[i];
       }
     }
   }
@@ -89,6 +92,15 @@ class LaneTotals {
   Total totals_[Sums::positions] = {};
 };
 
+/// How many groups a term's vectors may be added directly, or 0 where they are widened.
+template <class Term>
+constexpr Index directGroupsOf() {
+  if constexpr (requires { Term::directGroups; })
+    return Term::directGroups;
+  else
+    return isOneOf<typename Term::Type, u64> ? Index{1} << 30 : 0;
+}
+
 /// Runs `term` over the groups of a region of `channels`-element pixels and writes the exact total
 /// of each channel. A term declares its `Type` of terms, how many term vectors it makes of one
 /// source vector (`expansion`), the `filler` that lanes past a row hold, and add(sums, runs...).
@@ -96,9 +108,10 @@ template <int channels, class Term, class T, class... Rest>
 [[gnu::noinline]] void sumTerms(Size roi, const Term& term, Total* out, Source<T> first,
                                 Source<Rest>... rest) {
   constexpr int vectors = groupVectors<T, channels>;
-  using Sums = LaneSums<typename Term::Type, vectors * Term::expansion>;
+  constexpr Index direct = directGroupsOf<Term>();
+  using Sums = LaneSums<typename Term::Type, vectors * Term::expansion, direct>;
   constexpr Index block = Sums::groupsAtMost * vectors * lanesOf<T>;
-  LaneTotals<typename Term::Type, vectors * Term::expansion> totals;
+  LaneTotals<typename Term::Type, vectors * Term::expansion, direct> totals;
   reduceRows<true>(
       roi.width * channels, roi.height,
       [&](Index count, const T* row, const auto*... others) {
@@ -199,6 +212,25 @@ struct Squares {
   }
 };
 
+/// Squares of the bytes of one-channel images, in pairs: each 32-bit lane takes four squares of a
+/// vector, so that 16384 vectors stay below 2^32.
+struct PairedByteSquares {
+  using Type = u32;
+  static constexpr int expansion = 1;
+  static constexpr Index directGroups = 16384;
+  Vec<u8> filler() const { return zeros<u8>(); }
+
+  ZUB_INLINE static Vec<u32> squares(Vec<u8> m) {
+    const Vec<s16> low = bitCast<s16>(zipLow(m, zeros<u8>())),
+                   high = bitCast<s16>(zipHigh(m, zeros<u8>()));
+    return bitCast<u32>(mulAddPairs(low, low) + mulAddPairs(high, high));
+  }
+  template <class Totals>
+  ZUB_INLINE void add(Totals& totals, const Vecs<u8, 1>& run) const {
+    totals.add(0, squares(run[0]));
+  }
+};
+
 // Terms of two sources.
 
 /// |a - b| exactly, as an unsigned element of the same width.
@@ -223,6 +255,13 @@ struct Distances {
   template <class Totals, int n>
   ZUB_INLINE void add(Totals& totals, const Vecs<T, n>& a, const Vecs<T, n>& b) const {
     unrolled<n>([&](auto v) { totals.add(v, distance(a[v], b[v])); });
+  }
+};
+
+struct PairedByteSquaredDistances : PairedByteSquares {
+  template <class Totals>
+  ZUB_INLINE void add(Totals& totals, const Vecs<u8, 1>& a, const Vecs<u8, 1>& b) const {
+    totals.add(0, squares(distance(a[0], b[0])));
   }
 };
 

@@ -77,7 +77,9 @@ void plainTerms(Source<T> src, Size roi, f64* out, ZubHint hint) {
     toDoubles(greatest, channels, out);
   } else {
     Total totals[channels];
-    if constexpr (isL2<Norm>)
+    if constexpr (isL2<Norm> && isOneOf<T, u8> && channels == 1)
+      sumTerms<1>(roi, PairedByteSquares{}, totals, src);
+    else if constexpr (isL2<Norm>)
       sumTerms<channels>(roi, Squares<T>{}, totals, src);
     else if constexpr (isOneOf<T, u8> && channels == 1)
       sumTerms<1>(roi, ByteSums{}, totals, src);
@@ -107,7 +109,9 @@ void differenceTerms(Source<T> a, Source<T> b, Size roi, f64* out, ZubHint hint)
     toDoubles(greatest, channels, out);
   } else {
     Total totals[channels];
-    if constexpr (isL2<Norm>)
+    if constexpr (isL2<Norm> && isOneOf<T, u8> && channels == 1)
+      sumTerms<1>(roi, PairedByteSquaredDistances{}, totals, a, b);
+    else if constexpr (isL2<Norm>)
       sumTerms<channels>(roi, SquaredDistances<T>{}, totals, a, b);
     else if constexpr (isOneOf<T, u8> && channels == 1)
       sumTerms<1>(roi, ByteDistanceSums{}, totals, a, b);

@@ -259,6 +259,12 @@ TEST(Norm, WideAndOddlySteppedImages) {
   ASSERT_EQ(zubiNorm_L2_16u_C1R(row.data(), 1, {65536, 65537}, values), zubOk);
   EXPECT_EQ(values[0], std::sqrt(65537.0 * 4294836225.0 * 65536.0));
 
+  // Squares of bytes in 32-bit lanes move on before they overflow.
+  const std::vector<u8> white(300001, 255), black(300001, 0);
+  ASSERT_EQ(zubiNormDiff_L2_8u_C1R(white.data(), 300001, black.data(), 300001, {300001, 1}, values),
+            zubOk);
+  EXPECT_EQ(values[0], std::sqrt(300001.0 * 65025));
+
   // The L2 norm of a wide 8u image squares the norms of its strips.
   std::vector<u8> wide(40000);
   for (size_t i = 0; i < wide.size(); ++i) wide[i] = u8(i * 7 + 3);
