@@ -40,12 +40,14 @@ void expectBlocks(std::string_view name, BlockCall<T> call) {
                        withMin ? low.step() : 0, withMax ? high.data() : nullptr,
                        withMax ? high.step() : -1, block, &globalMin, &globalMax),
                   zubOk);
-        if (withMin)
+        if (withMin) {
           EXPECT_TRUE(
               matches(low, [&](Index j, Index i, int) { return blockExtremum(j, i, false); }));
-        if (withMax)
+        }
+        if (withMax) {
           EXPECT_TRUE(
               matches(high, [&](Index j, Index i, int) { return blockExtremum(j, i, true); }));
+        }
         // Also without its image, a global extremum is that of the region.
         EXPECT_EQ(globalMin, least);
         EXPECT_EQ(globalMax, greatest);

@@ -147,7 +147,9 @@ void expectHistograms(const std::vector<HistogramExport<T>>& table) {
     EXPECT_EQ(call(byLevels, 2 * channels * sizeof(T) - 1, {2, 2}), zubErrStep);
     // Records of fewer channels, or of the other kind of levels.
     const Histogram fewer(type, {given[0]});
-    if (channels > 1) EXPECT_EQ(call(fewer, src.step(), src.size()), zubErrBadArgument);
+    if (channels > 1) {
+      EXPECT_EQ(call(fewer, src.step(), src.size()), zubErrBadArgument);
+    }
     const Histogram other(isFloat<T> ? zubType8u : zubType32f, given);
     EXPECT_EQ(call(other, src.step(), src.size()), zubErrBadArgument);
     std::memset(byLevels.spec->data() + 12, 0, 4);
