@@ -197,17 +197,18 @@ TEST(Norm, FloatLanes) {
 TEST(Norm, FloatInfinityNormsShowOnlyTheirLastLanesNaN) {
   const f32 nan = std::nanf("");
   f64 value;
+  // Columns 0 to 3 and 8 to 11 go to P, the others to Q; the greatest value, 100, stands in
+  // column 12, the last candidate of lane 0 of Q. A NaN that is the last candidate of a lane of Q
+  // wins T = max(P, Q) there, and then loses its fold with all that it holds.
+  const f64 expected[16] = {100, 100, 100, 100, 100, 100, 100, 100,
+                            100, 100, 100, 100, 15,  100, 15,  NAN};
   for (int column = 0; column < 16; ++column) {
     std::vector<f32> row(16);
-    for (int x = 0; x < 16; ++x) row[x] = f32(x);
+    for (int x = 0; x < 16; ++x) row[x] = f32(x == 12 ? 100 : x);
     row[column] = nan;
     ASSERT_EQ(zubiNorm_Inf_32f_C1R(row.data(), 64, {16, 1}, &value), zubOk);
-    if (column == 15)
-      EXPECT_TRUE(std::isnan(value));
-    else if (column == 14)
-      EXPECT_EQ(value, 15);  // Lane 2 of the second vector lost 14, and the fold lost 15 and 10.
-    else
-      EXPECT_EQ(value, 15) << column;
+    EXPECT_TRUE(value == expected[column] || (std::isnan(value) && std::isnan(expected[column])))
+        << column << ": " << value;
   }
   const f32 rows[3][4] = {{5, 0, 0, 0}, {nan, 0, 0, 0}, {1, 0, 0, 0}};
   ASSERT_EQ(zubiNorm_Inf_32f_C1R(rows[0], 16, {4, 3}, &value), zubOk);
