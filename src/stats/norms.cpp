@@ -235,7 +235,6 @@ void relativeTerms(Source<T> a, Source<T> b, Size roi, f64* d, f64* s, ZubHint h
     differenceTerms<Norm, T, channels>(a, b, roi, d, hint);
     plainTerms<Norm, T, channels>(b, roi, s, hint);
   }
-  (void)hint;
 }
 
 template <class Norm, class T, class Layout>
