@@ -115,5 +115,28 @@ TEST(BlockMinMax, FloatOrdersOfVisit) {
   EXPECT_FALSE(std::signbit(low));
 }
 
+TEST(BlockMinMax, SixteenWideBlocksTakeTheirRowsInOrder) {
+  // Zeros of alternating signs, +0 first: the last element decides in plain order, the lane fold
+  // keeps lane 0.
+  TestImage<f32> src({{16, 16}});
+  src.generate([](Index x, Index, int) { return x % 2 ? -0.0f : 0.0f; });
+  for (const Roi block : {Roi{16, 16}, Roi{16, 8}}) {
+    const bool sixteens = block.height == 16;
+    f32 low[2], high[2], globalMin, globalMax;
+    ASSERT_EQ(zubiBlockMinMax_32f_C1R(src.data(), src.step(), src.size(), low, 4, high, 4, block,
+                                      &globalMin, &globalMax),
+              zubOk);
+    EXPECT_EQ(std::signbit(low[0]), sixteens);
+    EXPECT_EQ(std::signbit(high[0]), sixteens);
+    ASSERT_EQ(zubiBlockMinMax_32f_C1R(src.data(), src.step(), src.size(), low, 4, nullptr, 0, block,
+                                      &globalMin, &globalMax),
+              zubOk);
+    EXPECT_TRUE(std::signbit(low[0]));
+    EXPECT_TRUE(std::signbit(globalMin));
+    // Without its image the maximum is still that of the blocks, by the rule of one image.
+    EXPECT_TRUE(std::signbit(globalMax));
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
