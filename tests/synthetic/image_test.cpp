@@ -72,10 +72,12 @@ TEST(ZonePlate, KnownValues) {
       {{2, 4}, {234, 234, 153, 153, 153, 153, 234, 234}},
       {{4, 4}, {254, 234, 234, 254, 234, 153, 153, 234, 234, 153, 153, 234, 254, 234, 234, 254}},
   };
-  for (const auto& [size, values] : cases) {
+  for (const auto& known : cases) {
+    const Size size = known.size;
     const TestImage<u8> image({size});
     ASSERT_EQ(zubiImageJaehne_8u_C1R(image.data(), image.step(), image.size()), zubOk);
-    EXPECT_TRUE(matches(image, [&](Index x, Index y, int) { return values[y * size.width + x]; }))
+    EXPECT_TRUE(
+        matches(image, [&](Index x, Index y, int) { return known.values[y * size.width + x]; }))
         << size.width << 'x' << size.height;
   }
   f32 middle = 0;
