@@ -22,6 +22,7 @@
 #include "zubip/feature.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
+#include "zubip/lut.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
 #include "zubip/resize.h"
@@ -31,6 +32,7 @@
 #include "zubip/spectrum.h"
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
+#include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/window.h"
 

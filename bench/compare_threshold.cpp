@@ -1,0 +1,25 @@
+#include "support/harness.hpp"
+#include "zubip/threshold.h"
+
+namespace zub::bench {
+
+void addCases() {
+  addCase("zubiThreshold_GT_8u_C1R, threshold 128", 0.8, [](const Measure& measure) {
+    const auto src = photograph<u8>(1);
+    const Frame<u8> dst(1);
+    measure([&] {
+      return zubiThreshold_GT_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), fullHd, 128);
+    });
+  });
+  addCase("zubiThreshold_LTVal_32f_C1R, values 0 to 255, threshold 127.5, value 0", 3.9,
+          [](const Measure& measure) {
+            const auto src = photograph<f32>(1);
+            const Frame<f32> dst(1);
+            measure([&] {
+              return zubiThreshold_LTVal_32f_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                                 fullHd, 127.5f, 0.0f);
+            });
+          });
+}
+
+}  // namespace zub::bench
