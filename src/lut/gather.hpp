@@ -19,14 +19,10 @@ void gather(Source<In> src, Image<Out> dst, Size roi, const Out* const* tables, 
     Out* out = dst.row(y);
     Index x = 0;
     if constexpr (channels == 1 && sizeof(In) == 1 && sizeof(Out) == 1) {
-      // Eight bytes a load and a store.
-      for (; x + 8 <= roi.width; x += 8) {
-        u64 indices, results = 0;
-        std::memcpy(&indices, in + x, 8);
-        for (int i = 0; i < 8; ++i) {
-          results |= u64(u8(table[0][indexOf(In(indices >> 8 * i))])) << 8 * i;
-        }
-        std::memcpy(out + x, &results, 8);
+      for (; x + 4 <= roi.width; x += 4) {
+        const Out a = table[0][indexOf(in[x])], b = table[0][indexOf(in[x + 1])];
+        const Out c = table[0][indexOf(in[x + 2])], d = table[0][indexOf(in[x + 3])];
+        out[x] = a, out[x + 1] = b, out[x + 2] = c, out[x + 3] = d;
       }
     }
     for (; x < roi.width; ++x) {
