@@ -20,6 +20,13 @@ void addCases() {
                                                  fullHd, 127.5f, 0.0f);
             });
           });
+  addCase("zubiComputeThreshold_Otsu_8u_C1R, a photograph", 8.7, [](const Measure& measure) {
+    const auto src = photograph<u8>(1);
+    u8 threshold = 0;
+    measure([&] {
+      return zubiComputeThreshold_Otsu_8u_C1R(src.data(), src.step(), fullHd, &threshold);
+    });
+  });
 }
 
 }  // namespace zub::bench
