@@ -104,30 +104,33 @@ ZubResult countInRange(Source<T> src, Size roi, int* counts, const T* lower, con
 inline constexpr int levels = 256;
 inline constexpr f64 leastWeight = 0x1p-23;
 
-/// Four tables taken in turn hide the latency of repeated values. Their 32-bit counters are added
-/// into 64-bit ones before any can wrap.
+/// Eight tables taken in turn keep repeated values from waiting on one counter. Their 32-bit
+/// counters are added into 64-bit ones before any can wrap.
 void histogram(Source<u8> src, Size roi, u64 (&counts)[levels]) {
-  constexpr int tables = 4;
-  constexpr Index flushEvery = Index{1} << 31;
+  constexpr int tables = 8;
+  constexpr Index chunk = tables * 4096, mostPerTable = highestOf<u32>;
   u32 partial[tables][levels] = {};
-  Index pending = 0;
+  Index load = 0;  ///< The most that any counter can hold.
   const auto flush = [&] {
     for (auto& table : partial) {
       for (int i = 0; i < levels; ++i) counts[i] += std::exchange(table[i], 0);
     }
-    pending = 0;
+    load = 0;
   };
   for (Index y = 0; y < roi.height; ++y) {
-    if (pending > flushEvery - roi.width) flush();
     const u8* row = src.row(y);
-    Index x = 0;
-    for (; x + 8 <= roi.width; x += 8) {
-      u64 eight;
-      std::memcpy(&eight, row + x, 8);
-      for (int i = 0; i < 8; ++i) ++partial[i % tables][u8(eight >> 8 * i)];
+    for (Index start = 0; start < roi.width; start += chunk) {
+      const Index end = std::min(roi.width, start + chunk), most = (end - start) / tables + tables;
+      if (load + most > mostPerTable) flush();
+      load += most;
+      Index x = start;
+      for (; x + 8 <= end; x += 8) {
+        u64 eight;
+        std::memcpy(&eight, row + x, 8);
+        unrolled<8>([&](auto i) { ++partial[i][u8(eight >> 8 * i)]; });
+      }
+      for (; x < end; ++x) ++partial[0][row[x]];
     }
-    for (; x < roi.width; ++x) ++partial[0][row[x]];
-    pending += roi.width;
   }
   flush();
 }
