@@ -152,13 +152,13 @@ void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
   const bool inPlace = call.src.data == call.dst.data;
   const Rect whole = {0, 0, width, height};
   if (liesInMemory(call.border) && !inPlace) {
-    return kernel(around.windowsInMemory(whole), call.dst, call.roi, work);
+    return kernel(around.windowsInMemory(whole), call.dst, call.roi, 0, false, work);
   }
 
   const Index r = k / 2, rowBytes = width + 2 * r, area = arena.bytesLeft();
   const auto rowsOf = [&](Index strips) { return std::max<Index>(area / strips / rowBytes - 2 * r, 1); };
   const auto runBand = [&](Source<u8> windows, Index y, Index rows) {
-    kernel(windows, call.dst.from(0, y), Size{width, rows}, work);
+    kernel(windows, call.dst.from(0, y), Size{width, rows}, y, y > 0, work);
   };
   u8* const first = arena.take<u8>(0, 1);
   const Index single = rowsOf(1);
@@ -205,7 +205,7 @@ ZubResult thresholdBox(const Call& call, Size mask) {
   const s64 ceiling = s64(scaled) + (scaled > 0 && scaled != std::trunc(scaled));
   const BoxRule rule = {k, count, ceiling, call.valGT, call.valLE};
   runBands(call, k, boxWorkBytes(call.roi.width, k),
-           [&](Source<u8> windows, Image<u8> dst, Size band, u8* work) {
+           [&](Source<u8> windows, Image<u8> dst, Size band, Index, bool, u8* work) {
              threshold::thresholdBox(windows, dst, band, rule, work);
            });
   return zubOk;
@@ -223,8 +223,8 @@ ZubResult thresholdGauss(const Call& call, const u8* spec) {
 
   const GaussRule rule = {k / 2, header.weights, call.delta, call.valGT, call.valLE};
   runBands(call, k, gaussWorkBytes(call.roi.width, k),
-           [&](Source<u8> windows, Image<u8> dst, Size band, u8* work) {
-             threshold::thresholdGauss(windows, dst, band, rule, work);
+           [&](Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues, u8* work) {
+             threshold::thresholdGauss(windows, dst, band, first, continues, rule, work);
            });
   return zubOk;
 }

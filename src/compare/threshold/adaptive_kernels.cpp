@@ -86,34 +86,140 @@ void thresholdBoxWide(Source<u8> windows, Image<u8> dst, Size band, const BoxRul
 
 inline constexpr int floatLanes = lanesOf<f32>;
 
-/// Four pixels from `at` as floats; fewer where the row ends, and zeros beyond.
-template <bool whole>
+/// Four bytes from `at` as floats; fewer where `left` ends them, and zeros beyond.
 ZUB_INLINE Vec<f32> loadPixels(const u8* at, Index left) {
-  const Vec<u8> bytes = whole ? loadFirst<floatLanes>(at) : load(at, std::min<Index>(left, 4));
+  const Vec<u8> bytes = left >= floatLanes ? loadFirst<floatLanes>(at) : load(at, left);
   return toFloat(bitCast<s32>(extend<u32>(bytes)));
 }
 
-/// The horizontal values of one window row for pixels x .. x + 3, in the grouping that the
-/// wide kernels fix: pairs from the outermost in, the centre last; mask 5 has its own.
-template <bool whole, class Weight>
-ZUB_INLINE Vec<f32> rowValue(const u8* row, Index x, Index length, Index r, Weight w) {
-  const auto pixel = [&](Index at) { return loadPixels<whole>(row + x + at, length - x - at); };
-  const auto pair = [&](Index j) { return pixel(j) + pixel(2 * r - j); };
-  if (r == 2) return (w(1) * pair(1)) + ((w(0) * pair(0)) + (w(2) * pixel(2)));
-  Vec<f32> sum = zeros<f32>();
-  for (Index j = 0; j < r; ++j) sum = sum + (w(j) * pair(j));
-  return (w(r) * pixel(r)) + sum;
+/// The weights w_0 .. w_r as vectors: in registers for the common radii, which are template
+/// arguments, and read as they are needed for the others.
+template <int radius>
+struct Weights {
+  Vec<f32> w[radius + 1];
+  explicit Weights(const f32* weights, Index) {
+    for (int j = 0; j <= radius; ++j) w[j] = splat<f32>(loadElement(weights + j));
+  }
+  static constexpr Index r() { return radius; }
+  ZUB_INLINE Vec<f32> operator()(Index j) const { return w[j]; }
+};
+
+template <>
+struct Weights<0> {
+  const f32* weights;
+  Index radius;
+  explicit Weights(const f32* weights, Index radius) : weights(weights), radius(radius) {}
+  Index r() const { return radius; }
+  ZUB_INLINE Vec<f32> operator()(Index j) const { return splat<f32>(loadElement(weights + j)); }
+};
+
+/// Four results as bytes, where a float mask is set.
+ZUB_INLINE Vec<u8> chooseFour(Vec<f32> mask, Vec<u8> valGT, Vec<u8> valLE) {
+  const Vec<s32> lanes = bitCast<s32>(mask);
+  return select(Vec<u8>(_mm_packs_epi16(_mm_packs_epi32(lanes, lanes), zeros<s16>())), valGT, valLE);
 }
 
-/// The mean of four pixels from their rows' horizontal values, rows[i] for window row i.
-template <class Rows, class Weight>
-ZUB_INLINE Vec<f32> columnValue(Rows rows, Index x, Index r, Weight w) {
-  const auto value = [&](Index i) { return load(rows(i) + x); };
-  const auto pair = [&](Index j) { return value(j) + value(2 * r - j); };
-  if (r == 2) return (w(0) * pair(0)) + ((w(1) * pair(1)) + (w(2) * value(2)));
-  Vec<f32> sum = zeros<f32>();
-  for (Index j = 0; j < r; ++j) sum = sum + (w(j) * pair(j));
-  return (w(r) * value(r)) + sum;
+/// The weighted sums of `count` vectors, one from each of row(0) .. row(2r) at `x`, in the
+/// grouping that the wide kernels fix: pairs from the outermost in, the centre last. A mask of 5
+/// groups its own way, which differs between the row pass and the column pass.
+template <int count, bool isRow, int radius, class W, class Row>
+ZUB_INLINE Vecs<f32, count> weightedSums(const W& w, Row row, Index x) {
+  const Index r = w.r();
+  const auto at = [&](Index i, int g) __attribute__((always_inline)) {
+    return load(row(i) + x + g * floatLanes);
+  };
+  Vecs<f32, count> sums;
+  if constexpr (radius == 2) {
+    unrolled<count>([&](auto g) {
+      const Vec<f32> outer = w(0) * (at(0, g) + at(4, g)), inner = w(1) * (at(1, g) + at(3, g));
+      const Vec<f32> centre = w(2) * at(2, g);
+      sums[g] = isRow ? inner + (outer + centre) : outer + (inner + centre);
+    });
+    return sums;
+  }
+  unrolled<count>([&](auto g) { sums[g] = zeros<f32>(); });
+#pragma GCC unroll 8
+  for (Index j = 0; j < r; ++j) {
+    const Vec<f32> weight = w(j);
+    unrolled<count>([&](auto g) { sums[g] = sums[g] + (weight * (at(j, g) + at(2 * r - j, g))); });
+  }
+  const Vec<f32> centre = w(r);
+  unrolled<count>([&](auto g) { sums[g] = (centre * at(r, g)) + sums[g]; });
+  return sums;
+}
+
+/// `rows` has room for k pointers. Window row i of the band is row `first` + i of the region's
+/// windows, whose horizontal values lie in ring slot (first + i) mod k; a band that continues the
+/// one before finds those of its first 2r rows there.
+template <int radius>
+void gaussBand(Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues,
+               const GaussRule& rule, f32* pixels, f32* ring, const f32** rows) {
+  constexpr int batch = 2, batchPixels = batch * floatLanes;
+  const Weights<radius> w(rule.weights, rule.radius);
+  const Index r = w.r(), k = 2 * r + 1, length = band.width + 2 * r;
+  const Index rowFloats = roundUp(band.width, floatLanes);
+
+  // Shifted views of one row make the row pass the same sum as the column pass.
+  // Along a row, the i-th value of a sum is i pixels further on.
+  const auto shifted = [&](Index i) __attribute__((always_inline)) { return pixels + i; };
+  // Down the columns, the window's rows, oldest first; those of common masks are held here.
+  constexpr Index heldRows = radius > 0 ? 2 * radius + 1 : 1;
+  const f32* held[heldRows];
+  const auto windowRow = [&](Index i) __attribute__((always_inline)) {
+    return radius > 0 ? held[i] : rows[i];
+  };
+
+  // The columns go in tiles, so that the rows of the window stay in the first-level cache.
+  constexpr Index tileWidth = 512;
+  const Vec<f32> delta = splat<f32>(rule.delta);
+  const Vec<u8> valGT = splat<u8>(rule.valGT), valLE = splat<u8>(rule.valLE);
+  for (Index x0 = 0; x0 < band.width; x0 += tileWidth) {
+    const Index x1 = std::min(band.width, x0 + tileWidth);
+    const Index batchesEnd = x0 + (x1 - x0) / batchPixels * batchPixels;
+
+    // Each window row is converted once, then weighted along the row.
+    const auto formRow = [&](Index i) {
+      const u8* row = windows.row(i);
+      for (Index x = x0; x < x1 + 2 * r; x += floatLanes) {
+        store(pixels + x, loadPixels(row + x, length - x));
+      }
+      f32* out = ring + (first + i) % k * rowFloats;
+      Index x = x0;
+      for (; x < batchesEnd; x += batchPixels) {
+        store(out + x, weightedSums<batch, true, radius>(w, shifted, x));
+      }
+      for (; x < x1; x += floatLanes) store(out + x, weightedSums<1, true, radius>(w, shifted, x)[0]);
+    };
+
+    for (Index i = 0; i < 2 * r && !continues; ++i) formRow(i);
+    for (Index y = 0; y < band.height; ++y) {
+      formRow(y + 2 * r);
+      for (Index i = 0; i < k; ++i) {
+        (radius > 0 ? held : rows)[i] = ring + (first + y + i) % k * rowFloats;
+      }
+      const u8* centre = windows.row(y + r) + r;
+      u8* out = dst.row(y);
+      Index x = x0;
+      for (; x < batchesEnd; x += batchPixels) {
+        const Vecs<f32, batch> means = weightedSums<batch, false, radius>(w, windowRow, x);
+        for (int g = 0; g < batch; ++g) {
+          const Index at = x + g * floatLanes;
+          const Vec<f32> mask = less(means[g] - delta, loadPixels(centre + at, floatLanes));
+          storeFirst<floatLanes>(out + at, chooseFour(mask, valGT, valLE));
+        }
+      }
+      for (; x < x1; x += floatLanes) {
+        const Index left = x1 - x;
+        const Vec<f32> mean = weightedSums<1, false, radius>(w, windowRow, x)[0];
+        const Vec<u8> chosen = chooseFour(less(mean - delta, loadPixels(centre + x, left)), valGT, valLE);
+        if (left >= floatLanes) {
+          storeFirst<floatLanes>(out + x, chosen);
+        } else {
+          store(out + x, chosen, left);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -130,61 +236,31 @@ void thresholdBox(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& r
   thresholdBoxWide(windows, dst, band, rule, reinterpret_cast<u32*>(aligned));
 }
 
+/// The horizontal values of the window's k rows, one row of its pixels as floats, and the
+/// pointers to the rows of both passes.
 Index gaussWorkBytes(Index width, Index mask) {
-  return mask * roundUp(width, floatLanes) * bytesOf<f32> + vectorBytes;
+  const Index ringBytes = mask * roundUp(width, floatLanes) * bytesOf<f32>;
+  const Index pixelBytes = (width + mask + floatLanes) * bytesOf<f32>;
+  return ringBytes + pixelBytes + 2 * mask * Index{sizeof(f32*)} + 3 * vectorBytes;
 }
 
-void thresholdGauss(Source<u8> windows, Image<u8> dst, Size band, const GaussRule& rule,
-                    u8* work) {
-  const Index r = rule.radius, k = 2 * r + 1, length = band.width + 2 * r;
-  const Index rowFloats = roundUp(band.width, floatLanes);
+void thresholdGauss(Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues,
+                    const GaussRule& rule, u8* work) {
+  const Index k = 2 * rule.radius + 1;
   f32* const ring = reinterpret_cast<f32*>(alignUp(work, vectorBytes));
-
-  // The weights of the two sides are the same, so w_0 .. w_r serve both. Those of common masks
-  // wait in registers' worth of stack.
-  constexpr Index heldWeights = 32;
-  Vec<f32> held[heldWeights];
-  for (Index j = 0; j <= r && j < heldWeights; ++j) held[j] = splat<f32>(loadElement(rule.weights + j));
-  const auto weights = [&](Index j) {
-    return j < heldWeights ? held[j] : splat<f32>(loadElement(rule.weights + j));
-  };
-
-  const auto formRow = [&](Index i) {
-    const u8* row = windows.row(i);
-    f32* out = ring + i % k * rowFloats;
-    Index x = 0;
-    for (; x + floatLanes <= band.width; x += floatLanes) {
-      store(out + x, rowValue<true>(row, x, length, r, weights));
-    }
-    if (x < band.width) store(out + x, rowValue<false>(row, x, length, r, weights));
-  };
-  for (Index i = 0; i < 2 * r; ++i) formRow(i);
-
-  const Vec<f32> delta = splat<f32>(rule.delta);
-  const Vec<u8> valGT = splat<u8>(rule.valGT), valLE = splat<u8>(rule.valLE);
-  for (Index y = 0; y < band.height; ++y) {
-    formRow(y + 2 * r);
-    const Index first = y % k;
-    const auto rows = [&](Index i) {
-      const Index slot = first + i;
-      return ring + (slot < k ? slot : slot - k) * rowFloats;
-    };
-    const u8* centre = windows.row(y + r) + r;
-    u8* out = dst.row(y);
-    for (Index x = 0; x < band.width; x += floatLanes) {
-      const Index left = band.width - x;
-      const Vec<f32> mean = columnValue(rows, x, r, weights);
-      const Vec<f32> pixels =
-          left >= floatLanes ? loadPixels<true>(centre + x, left) : loadPixels<false>(centre + x, left);
-      const Vec<s32> mask = bitCast<s32>(less(mean - delta, pixels));
-      const Vec<u8> chosen =
-          select(Vec<u8>(_mm_packs_epi16(_mm_packs_epi32(mask, mask), zeros<s16>())), valGT, valLE);
-      if (left >= floatLanes) {
-        storeFirst<floatLanes>(out + x, chosen);
-      } else {
-        store(out + x, chosen, left);
-      }
-    }
+  f32* const pixels = reinterpret_cast<f32*>(
+      alignUp(reinterpret_cast<u8*>(ring + k * roundUp(band.width, floatLanes)), vectorBytes));
+  const auto rows = reinterpret_cast<const f32**>(
+      alignUp(reinterpret_cast<u8*>(pixels + band.width + k + floatLanes), vectorBytes));
+  switch (rule.radius) {
+    case 1: return gaussBand<1>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 2: return gaussBand<2>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 3: return gaussBand<3>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 4: return gaussBand<4>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 5: return gaussBand<5>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 6: return gaussBand<6>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    case 7: return gaussBand<7>(windows, dst, band, first, continues, rule, pixels, ring, rows);
+    default: return gaussBand<0>(windows, dst, band, first, continues, rule, pixels, ring, rows);
   }
 }
 

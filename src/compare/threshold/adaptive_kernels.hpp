@@ -30,7 +30,9 @@ struct GaussRule {
   u8 valGT, valLE;
 };
 
-void thresholdGauss(Source<u8> windows, Image<u8> dst, Size band, const GaussRule& rule,
-                    u8* work);
+/// Bands of one region, in order from the top, at their first rows: one that `continues` the band
+/// before reuses its work from that band's last rows.
+void thresholdGauss(Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues,
+                    const GaussRule& rule, u8* work);
 
 }  // namespace zub::threshold
