@@ -40,23 +40,22 @@ void addCases() {
                                                      zubBorderReplicate, 0, buffer.data());
             });
           });
-  addCase("zubiThresholdAdaptiveGauss_8u_C1R, mask 11x11, default sigma, delta 2, replicate", 46,
-          [](const Measure& measure) {
-            const auto src = photograph<u8>(1);
-            const Frame<u8> dst(1);
-            int specSize = 0, size = 0;
-            zubiThresholdAdaptiveGaussGetBufferSize(fullHd, {11, 11}, zubType8u, 1, &specSize,
-                                                    &size);
-            const Block spec(specSize), buffer(size);
-            auto* record = reinterpret_cast<ZubThresholdAdaptiveSpec*>(spec.data());
-            zubiThresholdAdaptiveGaussInit(fullHd, {11, 11}, zubType8u, 1, 0, record);
-            measure([&] {
-              return zubiThresholdAdaptiveGauss_8u_C1R(src.data(), src.step(), dst.data(),
-                                                       dst.step(), fullHd, 2, 255, 0,
-                                                       zubBorderReplicate, 0, record,
-                                                       buffer.data());
-            });
-          });
+  addCase(
+      "zubiThresholdAdaptiveGauss_8u_C1R, mask 11x11, default sigma, delta 2, replicate", 46,
+      [](const Measure& measure) {
+        const auto src = photograph<u8>(1);
+        const Frame<u8> dst(1);
+        int specSize = 0, size = 0;
+        zubiThresholdAdaptiveGaussGetBufferSize(fullHd, {11, 11}, zubType8u, 1, &specSize, &size);
+        const Block spec(specSize), buffer(size);
+        auto* record = reinterpret_cast<ZubThresholdAdaptiveSpec*>(spec.data());
+        zubiThresholdAdaptiveGaussInit(fullHd, {11, 11}, zubType8u, 1, 0, record);
+        measure([&] {
+          return zubiThresholdAdaptiveGauss_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                                   fullHd, 2, 255, 0, zubBorderReplicate, 0, record,
+                                                   buffer.data());
+        });
+      });
 }
 
 }  // namespace zub::bench

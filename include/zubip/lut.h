@@ -15,11 +15,11 @@ ZUB_BEGIN_DECLS
 /**
  * @name Look-up tables
  * Each channel value x is mapped through n levels L and values V: on L[k] <= x < L[k+1] to V[k]
- * (nearest), to the line through (L[k], V[k]) and (L[k+1], V[k+1]) (linear), or to the cubic through
- * four neighbouring points (`zubInterpCubicBC`, code 6); below L[0] and from L[n-1] up, x stays.
- * Integer tables hold every input's result, rounded half up and saturated; later intervals win
- * where levels are out of order. A cubic layout of which one channel has fewer than four levels is
- * linear in every channel, and equal levels in a cubic's window make that interval linear.
+ * (nearest), to the line through (L[k], V[k]) and (L[k+1], V[k+1]) (linear), or to the cubic
+ * through four neighbouring points (`zubInterpCubicBC`, code 6); below L[0] and from L[n-1] up, x
+ * stays. Integer tables hold every input's result, rounded half up and saturated; later intervals
+ * win where levels are out of order. A cubic layout of which one channel has fewer than four levels
+ * is linear in every channel, and equal levels in a cubic's window make that interval linear.
  *
  * `zubiLUT_GetSize` reports the specification's size; Init builds it in the caller's block, which
  * may lie at any address and must not be moved. The look-ups accept a specification of their type

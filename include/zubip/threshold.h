@@ -19,8 +19,8 @@ ZUB_BEGIN_DECLS
  * Values beyond the threshold become the threshold: with `zubCmpGreater` (and `_GT`) dst = min(src,
  * threshold), with `zubCmpLess` (and `_LT`) dst = max(src, threshold). Integers compare by their
  * type's order. For 32f a NaN pixel becomes the threshold on both sides, a value equal to it
- * becomes the threshold (so -0 and +0 take its sign), and a NaN threshold gives NaN. C3 and AC4 take
- * one threshold for each of the first three channels; `AC4` keeps the destination's alpha.
+ * becomes the threshold (so -0 and +0 take its sign), and a NaN threshold gives NaN. C3 and AC4
+ * take one threshold for each of the first three channels; `AC4` keeps the destination's alpha.
  *
  * @retval zubErrNullPtr A pointer is null; for C3 and AC4 after the step, the threshold array.
  * @retval zubErrSize    The width or the height is below 1.
@@ -207,7 +207,8 @@ ZUB_API ZubResult zubiThreshold_LT_32f_AC4IR(float* pSrcDst, int srcDstStep, Zub
  * bits. C3 and AC4 take three thresholds and values, C4 (`_GTVal` and `_LTVal` only) four.
  *
  * @retval zubErrMode    `cmpOp` is neither `zubCmpLess` nor `zubCmpGreater`; tested first.
- * @retval zubErrNullPtr A pointer is null; the threshold array, then the value array, after the step.
+ * @retval zubErrNullPtr A pointer is null; the threshold array, then the value array, after the
+ * step.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
  * @{
@@ -502,12 +503,9 @@ ZUB_API ZubResult zubiThreshold_LTValGTVal_8u_AC4R(const uint8_t* pSrc, int srcS
                                                    const uint8_t valueLT[3],
                                                    const uint8_t thresholdGT[3],
                                                    const uint8_t valueGT[3]);
-ZUB_API ZubResult zubiThreshold_LTValGTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep,
-                                                    ZubRoiSize roiSize,
-                                                    const uint8_t thresholdLT[3],
-                                                    const uint8_t valueLT[3],
-                                                    const uint8_t thresholdGT[3],
-                                                    const uint8_t valueGT[3]);
+ZUB_API ZubResult zubiThreshold_LTValGTVal_8u_AC4IR(
+    uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, const uint8_t thresholdLT[3],
+    const uint8_t valueLT[3], const uint8_t thresholdGT[3], const uint8_t valueGT[3]);
 ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_C1R(const uint16_t* pSrc, int srcStep,
                                                    uint16_t* pDst, int dstStep, ZubRoiSize roiSize,
                                                    uint16_t thresholdLT, uint16_t valueLT,
@@ -522,24 +520,18 @@ ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_C3R(const uint16_t* pSrc, int src
                                                    const uint16_t valueLT[3],
                                                    const uint16_t thresholdGT[3],
                                                    const uint16_t valueGT[3]);
-ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep,
-                                                    ZubRoiSize roiSize,
-                                                    const uint16_t thresholdLT[3],
-                                                    const uint16_t valueLT[3],
-                                                    const uint16_t thresholdGT[3],
-                                                    const uint16_t valueGT[3]);
+ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_C3IR(
+    uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, const uint16_t thresholdLT[3],
+    const uint16_t valueLT[3], const uint16_t thresholdGT[3], const uint16_t valueGT[3]);
 ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_AC4R(const uint16_t* pSrc, int srcStep,
                                                     uint16_t* pDst, int dstStep, ZubRoiSize roiSize,
                                                     const uint16_t thresholdLT[3],
                                                     const uint16_t valueLT[3],
                                                     const uint16_t thresholdGT[3],
                                                     const uint16_t valueGT[3]);
-ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep,
-                                                     ZubRoiSize roiSize,
-                                                     const uint16_t thresholdLT[3],
-                                                     const uint16_t valueLT[3],
-                                                     const uint16_t thresholdGT[3],
-                                                     const uint16_t valueGT[3]);
+ZUB_API ZubResult zubiThreshold_LTValGTVal_16u_AC4IR(
+    uint16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, const uint16_t thresholdLT[3],
+    const uint16_t valueLT[3], const uint16_t thresholdGT[3], const uint16_t valueGT[3]);
 ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
                                                    int dstStep, ZubRoiSize roiSize,
                                                    int16_t thresholdLT, int16_t valueLT,
@@ -554,24 +546,18 @@ ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_C3R(const int16_t* pSrc, int srcS
                                                    const int16_t valueLT[3],
                                                    const int16_t thresholdGT[3],
                                                    const int16_t valueGT[3]);
-ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep,
-                                                    ZubRoiSize roiSize,
-                                                    const int16_t thresholdLT[3],
-                                                    const int16_t valueLT[3],
-                                                    const int16_t thresholdGT[3],
-                                                    const int16_t valueGT[3]);
+ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_C3IR(
+    int16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, const int16_t thresholdLT[3],
+    const int16_t valueLT[3], const int16_t thresholdGT[3], const int16_t valueGT[3]);
 ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
                                                     int dstStep, ZubRoiSize roiSize,
                                                     const int16_t thresholdLT[3],
                                                     const int16_t valueLT[3],
                                                     const int16_t thresholdGT[3],
                                                     const int16_t valueGT[3]);
-ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep,
-                                                     ZubRoiSize roiSize,
-                                                     const int16_t thresholdLT[3],
-                                                     const int16_t valueLT[3],
-                                                     const int16_t thresholdGT[3],
-                                                     const int16_t valueGT[3]);
+ZUB_API ZubResult zubiThreshold_LTValGTVal_16s_AC4IR(
+    int16_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, const int16_t thresholdLT[3],
+    const int16_t valueLT[3], const int16_t thresholdGT[3], const int16_t valueGT[3]);
 ZUB_API ZubResult zubiThreshold_LTValGTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst,
                                                    int dstStep, ZubRoiSize roiSize,
                                                    float thresholdLT, float valueLT,

@@ -96,7 +96,8 @@ struct FloatChannel {
     if (k < 0) return x;
     if (kind == Kind::nearest) return values[k];
     if (kind == Kind::linear) return linear(x, k, coefficients[k]);
-    const f64 a3 = coefficients[k], a2 = coefficients[n - 1 + k], a1 = coefficients[2 * (n - 1) + k];
+    const f64 a3 = coefficients[k], a2 = coefficients[n - 1 + k],
+              a1 = coefficients[2 * (n - 1) + k];
     if (std::bit_cast<u64>(a3) == linearIntervalBits) return linear(x, k, a1);
     const int b = k == 0 ? 1 : k == n - 2 ? n - 3 : k;
     const f64 d = f32(x - levels[b]), s = d * d;
@@ -143,20 +144,20 @@ ZubResult lookUpFloats(Source<f32> src, Image<f32> dst, Size roi, const ZubLutSp
 using namespace zub;
 using namespace zub::lut;
 
-#define ZUB_LUT(name, T, Layout)                                                                \
+#define ZUB_LUT(name, T, Layout)                                                                  \
   extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
-                            const ZubLutSpec* pSpec) {                                          \
-    return lookUp<T, Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pSpec);                 \
+                            const ZubLutSpec* pSpec) {                                            \
+    return lookUp<T, Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pSpec);                   \
   }
-#define ZUB_LUT_IN_PLACE(name, T, Layout)                                                        \
-  extern "C" ZubResult name(T* pSrcDst, int srcDstStep, ZubRoiSize roiSize,                      \
-                            const ZubLutSpec* pSpec) {                                           \
-    return lookUp<T, Layout>({pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, roiSize, pSpec);      \
+#define ZUB_LUT_IN_PLACE(name, T, Layout)                                                   \
+  extern "C" ZubResult name(T* pSrcDst, int srcDstStep, ZubRoiSize roiSize,                 \
+                            const ZubLutSpec* pSpec) {                                      \
+    return lookUp<T, Layout>({pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, roiSize, pSpec); \
   }
-#define ZUB_LUT_FLOATS(name, Layout)                                                           \
-  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst, int dstStep,          \
-                            ZubRoiSize roiSize, const ZubLutSpec* pSpec) {                     \
-    return lookUpFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pSpec);             \
+#define ZUB_LUT_FLOATS(name, Layout)                                                  \
+  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst, int dstStep, \
+                            ZubRoiSize roiSize, const ZubLutSpec* pSpec) {            \
+    return lookUpFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pSpec);    \
   }
 #define ZUB_LUT_FLOATS_IN_PLACE(name, Layout)                                                  \
   extern "C" ZubResult name(float* pSrcDst, int srcDstStep, ZubRoiSize roiSize,                \

@@ -116,7 +116,7 @@ struct Cramer {
   f64 d, n3, n2, n1;
 
   Cramer(f64 a, f64 b, f64 c, f64 ya, f64 yb, f64 yc) {
-    const auto det = [](const f64 (&m)[3][3]) {
+    const auto det = [](const f64(&m)[3][3]) {
       return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
              m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
              m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
@@ -173,7 +173,9 @@ void buildTable(T* table, Kind kind, const s32* valuesIn, const s32* levelsIn, i
     const s64 from = std::max(L(k), lo), to = std::min(L(k + 1) - 1, hi);
     if (L(k + 1) <= L(k) || from > to) continue;
     const s64 dL = L(k + 1) - L(k), dV = V(k + 1) - V(k);
-    const auto linear = [&](s64 t) { return saturated<T>(addRoundedHalfUp(V(k), __int128(t - L(k)) * dV, dL)); };
+    const auto linear = [&](s64 t) {
+      return saturated<T>(addRoundedHalfUp(V(k), __int128(t - L(k)) * dV, dL));
+    };
     if (kind == Kind::nearest) {
       for (s64 t = from; t <= to; ++t) table[t - lo] = saturated<T>(V(k));
       continue;
@@ -190,7 +192,8 @@ void buildTable(T* table, Kind kind, const s32* valuesIn, const s32* levelsIn, i
     const f64 reciprocal = 1 / cramer.d;
     for (s64 t = from; t <= to; ++t) {
       const f64 d = f64(t - base);
-      const f64 r = ((cramer.n3 * d + cramer.n2) * (d * d) + cramer.n1 * d) * reciprocal + f64(V(j + 1));
+      const f64 r =
+          ((cramer.n3 * d + cramer.n2) * (d * d) + cramer.n1 * d) * reciprocal + f64(V(j + 1));
       table[t - lo] = saturated<T>(std::floor(r + 0.5));
     }
   }
@@ -259,8 +262,8 @@ ZubResult checkChannels(const LevelOf<T>* const* values, const LevelOf<T>* const
 
 template <class T>
 ZubResult init(ZubInterpolation interpolation, ZubChannelCode channels, Size roi,
-               const LevelOf<T>* const* values, const LevelOf<T>* const* levels,
-               const int* counts, ZubLutSpec* spec) {
+               const LevelOf<T>* const* values, const LevelOf<T>* const* levels, const int* counts,
+               ZubLutSpec* spec) {
   Kind kind;
   Layout layout;
   if (!kindOf(interpolation, &kind)) return zubErrInterpolation;
@@ -336,10 +339,10 @@ extern "C" ZubResult zubiLUT_GetSize(ZubInterpolation interpolation, ZubDataType
 }
 
 #define ZUB_LUT_INIT(name, T, Level)                                                            \
-  extern "C" ZubResult name(ZubInterpolation interpolation, ZubChannelCode channels,           \
+  extern "C" ZubResult name(ZubInterpolation interpolation, ZubChannelCode channels,            \
                             ZubRoiSize roiSize, const Level* pValues[], const Level* pLevels[], \
-                            const int* nLevels, ZubLutSpec* pSpec) {                           \
-    return init<T>(interpolation, channels, roiSize, pValues, pLevels, nLevels, pSpec);        \
+                            const int* nLevels, ZubLutSpec* pSpec) {                            \
+    return init<T>(interpolation, channels, roiSize, pValues, pLevels, nLevels, pSpec);         \
   }
 
 ZUB_LUT_INIT(zubiLUT_Init_8u, u8, int32_t)

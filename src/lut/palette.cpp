@@ -60,21 +60,21 @@ ZubResult palettes(Source<T> src, Image<T> dst, Size roi, const T* const* tables
 using namespace zub;
 using namespace zub::lut;
 
-#define ZUB_PALETTE(name, In, Out)                                                             \
-  extern "C" ZubResult name(const In* pSrc, int srcStep, Out* pDst, int dstStep,               \
-                            ZubRoiSize roiSize, const Out* pTable, int nBitSize) {             \
-    return onePalette<In, Out>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pTable, nBitSize);   \
+#define ZUB_PALETTE(name, In, Out)                                                           \
+  extern "C" ZubResult name(const In* pSrc, int srcStep, Out* pDst, int dstStep,             \
+                            ZubRoiSize roiSize, const Out* pTable, int nBitSize) {           \
+    return onePalette<In, Out>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pTable, nBitSize); \
   }
-#define ZUB_PALETTE_24(name, In)                                                               \
-  extern "C" ZubResult name(const In* pSrc, int srcStep, uint8_t* pDst, int dstStep,           \
-                            ZubRoiSize roiSize, const uint8_t* pTable, int nBitSize) {         \
-    return onePalette<In, u24>({pSrc, srcStep}, {reinterpret_cast<u24*>(pDst), dstStep},       \
-                               roiSize, reinterpret_cast<const u24*>(pTable), nBitSize);       \
+#define ZUB_PALETTE_24(name, In)                                                                  \
+  extern "C" ZubResult name(const In* pSrc, int srcStep, uint8_t* pDst, int dstStep,              \
+                            ZubRoiSize roiSize, const uint8_t* pTable, int nBitSize) {            \
+    return onePalette<In, u24>({pSrc, srcStep}, {reinterpret_cast<u24*>(pDst), dstStep}, roiSize, \
+                               reinterpret_cast<const u24*>(pTable), nBitSize);                   \
   }
-#define ZUB_PALETTES(name, T, Layout)                                                          \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep,                  \
-                            ZubRoiSize roiSize, const T* const pTable[], int nBitSize) {       \
-    return palettes<T, Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pTable, nBitSize);   \
+#define ZUB_PALETTES(name, T, Layout)                                                             \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
+                            const T* const pTable[], int nBitSize) {                              \
+    return palettes<T, Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, pTable, nBitSize);      \
   }
 
 ZUB_PALETTE(zubiLUTPalette_8u_C1R, u8, u8)

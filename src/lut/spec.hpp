@@ -15,7 +15,10 @@ enum class Kind { nearest, linear, cubic };
 
 /// The element type's place in the identifier, and the layout's.
 template <class T>
-inline constexpr int typeCode = isOneOf<T, u8> ? 0 : isOneOf<T, u16> ? 1 : isOneOf<T, s16> ? 2 : 3;
+inline constexpr int typeCode = isOneOf<T, u8>    ? 0
+                                : isOneOf<T, u16> ? 1
+                                : isOneOf<T, s16> ? 2
+                                                  : 3;
 
 inline constexpr u32 firstIdentifier = 0x01234567;
 

@@ -29,8 +29,8 @@ struct Table {
       v.push_back(values[c].data());
     }
     int size = 0;
-    const ZubResult status = zubiLUT_GetSize(interpolation, dataTypeOf<T>, code, {1, 1},
-                                             counts.data(), &size);
+    const ZubResult status =
+        zubiLUT_GetSize(interpolation, dataTypeOf<T>, code, {1, 1}, counts.data(), &size);
     if (status != zubOk) return status;
     spec = std::make_unique<GuardedBuffer>(size);
     return init(interpolation, code, {1, 1}, v.data(), l.data(), counts.data(),
@@ -39,8 +39,8 @@ struct Table {
 
   const ZubLutSpec* record() const { return spec->as<ZubLutSpec>(); }
 
-  static ZubResult init(ZubInterpolation i, ZubChannelCode code, ZubRoiSize roi,
-                        const Level<T>** v, const Level<T>** l, const int* n, ZubLutSpec* spec) {
+  static ZubResult init(ZubInterpolation i, ZubChannelCode code, ZubRoiSize roi, const Level<T>** v,
+                        const Level<T>** l, const int* n, ZubLutSpec* spec) {
     if constexpr (isOneOf<T, u8>) return zubiLUT_Init_8u(i, code, roi, v, l, n, spec);
     if constexpr (isOneOf<T, u16>) return zubiLUT_Init_16u(i, code, roi, v, l, n, spec);
     if constexpr (isOneOf<T, s16>) return zubiLUT_Init_16s(i, code, roi, v, l, n, spec);
@@ -58,7 +58,8 @@ struct Table {
     }
     if (k < 0) return x;
     if (interpolation == zubInterpNearest) return V[k];
-    if (!cubic) return V[k] + (x - L[k]) * (V[k + 1] - (long double)V[k]) / (L[k + 1] - (long double)L[k]);
+    if (!cubic)
+      return V[k] + (x - L[k]) * (V[k + 1] - (long double)V[k]) / (L[k + 1] - (long double)L[k]);
     const int j = std::clamp(k - 1, 0, n - 4);
     long double sum = 0;
     for (int i = j; i < j + 4; ++i) {
@@ -100,7 +101,8 @@ Table<T> randomTable(ZubInterpolation interpolation, int channels) {
       if (std::ranges::find(l, level) == l.end()) l.push_back(level);
     }
     std::ranges::sort(l);
-    for (int i = 0; i < n; ++i) v.push_back(Level<T>(std::round(randomReal(lo - margin, hi + margin))));
+    for (int i = 0; i < n; ++i)
+      v.push_back(Level<T>(std::round(randomReal(lo - margin, hi + margin))));
     table.levels.push_back(l);
     table.values.push_back(v);
   }
@@ -133,7 +135,8 @@ struct LutExport {
   }
 };
 
-#define BOTH(T, L) {NAMED(zubiLUT_##T##_##L##R)}, {NAMED(zubiLUT_##T##_##L##IR)}
+#define BOTH(T, L) \
+  {NAMED(zubiLUT_##T##_##L##R)}, { NAMED(zubiLUT_##T##_##L##IR) }
 const std::vector<LutExport<u8>> lut8u = {BOTH(8u, C1), BOTH(8u, C3), BOTH(8u, C4), BOTH(8u, AC4)};
 const std::vector<LutExport<u16>> lut16u = {BOTH(16u, C1), BOTH(16u, C3), BOTH(16u, C4),
                                             BOTH(16u, AC4)};
@@ -155,17 +158,21 @@ void expectDefinitions(const std::vector<LutExport<T>>& exports) {
         const TestImage<T> dst = f.inPlace ? src : before;
         ASSERT_EQ(f.call(src.view(), dst.view(), shape.size, table.record()), zubOk);
         // Slopes and cubic coefficients are rounded, so integers may differ near halves.
-        const bool isExact = table.interpolation == zubInterpNearest || !(isFloat<T> || table.isCubic());
+        const bool isExact =
+            table.interpolation == zubInterpNearest || !(isFloat<T> || table.isCubic());
         const f64 tolerance = isExact ? 0 : isFloat<T> ? 1e-5 : 1;
         const auto agree = [=](f64 actual, f64 expected) {
           const f64 scale = isFloat<T> ? std::max(1e3, std::abs(expected)) : 1;
           return actual == expected || std::abs(actual - expected) <= tolerance * scale ||
                  (std::isnan(actual) && std::isnan(expected));
         };
-        EXPECT_TRUE(matchesBy(dst, [&](Index x, Index y, int c) {
-          if (c >= f.channels.colours) return (f.inPlace ? src : before)(x, y, c);
-          return table.expected(c, src(x, y, c));
-        }, agree));
+        EXPECT_TRUE(matchesBy(
+            dst,
+            [&](Index x, Index y, int c) {
+              if (c >= f.channels.colours) return (f.inPlace ? src : before)(x, y, c);
+              return table.expected(c, src(x, y, c));
+            },
+            agree));
       });
     }
   }
@@ -241,7 +248,8 @@ TEST(Lut, ReportsKnownSizes) {
   EXPECT_EQ(size(zubInterpLinear, zubType32f, 1, {5}), 384);
   EXPECT_EQ(size(zubInterpCubicBC, zubType32f, 1, {5}), 448);
   EXPECT_EQ(size(zubInterpCubicBC, zubType32f, 1, {3}), 368);
-  EXPECT_EQ(size(zubInterpCubicBC, zubType32f, 3, {4, 4, 3}), size(zubInterpLinear, zubType32f, 3, {4, 4, 3}));
+  EXPECT_EQ(size(zubInterpCubicBC, zubType32f, 3, {4, 4, 3}),
+            size(zubInterpLinear, zubType32f, 3, {4, 4, 3}));
   // Sizes that do not fit are refused, not wrapped.
   const int huge[1] = {INT32_MAX};
   int bytes = -1;
@@ -278,7 +286,8 @@ TEST(Lut, GivesKnownValues) {
   ASSERT_EQ(beyond.build(1), zubOk);
   EXPECT_EQ(mapped<u8>(beyond, {0, 255}), (std::vector<u8>{23, 82}));
   // Halves round up on both sides of zero.
-  Table<s16> down{zubInterpLinear, {{0, 4}}, {{-3, -1}}, {}}, up{zubInterpLinear, {{0, 4}}, {{0, 2}}, {}};
+  Table<s16> down{zubInterpLinear, {{0, 4}}, {{-3, -1}}, {}},
+      up{zubInterpLinear, {{0, 4}}, {{0, 2}}, {}};
   ASSERT_EQ(down.build(1), zubOk);
   ASSERT_EQ(up.build(1), zubOk);
   EXPECT_EQ(mapped<s16>(down, {1}), (std::vector<s16>{-2}));

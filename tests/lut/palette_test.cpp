@@ -13,7 +13,8 @@ struct PaletteExport {
   std::function<ZubResult(Source<u8>, Image<u8>, Roi, const void* const* tables, int bits)> call;
 
   template <class In, class Out>
-  PaletteExport(const char* name, ZubResult (*f)(const In*, int, Out*, int, ZubRoiSize, const Out*, int),
+  PaletteExport(const char* name,
+                ZubResult (*f)(const In*, int, Out*, int, ZubRoiSize, const Out*, int),
                 int outBytes = sizeof(Out))
       : name(name), channels(1), colours(1), inBytes(sizeof(In)), outBytes(outBytes) {
     call = [f](Source<u8> src, Image<u8> dst, Roi roi, const void* const* tables, int bits) {
@@ -30,20 +31,19 @@ struct PaletteExport {
     const Channels layout = channelsOf(name);
     channels = layout.count, colours = layout.colours;
     call = [f](Source<u8> src, Image<u8> dst, Roi roi, const void* const* tables, int bits) {
-      return f(reinterpret_cast<const T*>(src.data), int(src.step),
-               reinterpret_cast<T*>(dst.data), int(dst.step), roi,
-               reinterpret_cast<const T* const*>(tables), bits);
+      return f(reinterpret_cast<const T*>(src.data), int(src.step), reinterpret_cast<T*>(dst.data),
+               int(dst.step), roi, reinterpret_cast<const T* const*>(tables), bits);
     };
   }
 };
 
 const std::vector<PaletteExport> palettes = {
-    {NAMED(zubiLUTPalette_8u_C1R)},      {NAMED(zubiLUTPalette_8u_C3R)},
-    {NAMED(zubiLUTPalette_8u_C4R)},      {NAMED(zubiLUTPalette_8u_AC4R)},
-    {NAMED(zubiLUTPalette_16u_C1R)},     {NAMED(zubiLUTPalette_16u_C3R)},
-    {NAMED(zubiLUTPalette_16u_C4R)},     {NAMED(zubiLUTPalette_16u_AC4R)},
-    {NAMED(zubiLUTPalette_8u32u_C1R)},   {NAMED(zubiLUTPalette_16u32u_C1R)},
-    {NAMED(zubiLUTPalette_16u8u_C1R)},   {NAMED(zubiLUTPalette_8u24u_C1R), 3},
+    {NAMED(zubiLUTPalette_8u_C1R)},        {NAMED(zubiLUTPalette_8u_C3R)},
+    {NAMED(zubiLUTPalette_8u_C4R)},        {NAMED(zubiLUTPalette_8u_AC4R)},
+    {NAMED(zubiLUTPalette_16u_C1R)},       {NAMED(zubiLUTPalette_16u_C3R)},
+    {NAMED(zubiLUTPalette_16u_C4R)},       {NAMED(zubiLUTPalette_16u_AC4R)},
+    {NAMED(zubiLUTPalette_8u32u_C1R)},     {NAMED(zubiLUTPalette_16u32u_C1R)},
+    {NAMED(zubiLUTPalette_16u8u_C1R)},     {NAMED(zubiLUTPalette_8u24u_C1R), 3},
     {NAMED(zubiLUTPalette_16u24u_C1R), 3},
 };
 
@@ -74,8 +74,8 @@ TEST(Palette, MatchesTheLookUp) {
           const Index element = x / f.outBytes;
           const int c = int(element % f.channels);
           if (c >= f.colours) return before(x, y);
-          const u64 index = readBytes(src.address(element * f.inBytes, y), f.inBytes) &
-                            ((u64{1} << bits) - 1);
+          const u64 index =
+              readBytes(src.address(element * f.inBytes, y), f.inBytes) & ((u64{1} << bits) - 1);
           return tables[c][index * f.outBytes + x % f.outBytes];
         }));
       });

@@ -86,7 +86,8 @@ ZubResult gaussInit(Size roi, Size mask, ZubDataType type, int channels, f32 sig
   if (!(sigma > 0) && !std::isnan(sigma)) sigma = f32(k - 1) * defaultSigmaSlope + defaultSigmaBase;
   const f32 inv = 1 / (sigma * sigma);
   for (Index start = 0; start < k; start += weightBlock) {
-    const Index count = std::min(k - start, weightBlock), paired = k > weightBlock ? count / 4 * 4 : 0;
+    const Index count = std::min(k - start, weightBlock),
+                paired = k > weightBlock ? count / 4 * 4 : 0;
     for (Index i = start; i < start + count; ++i) {
       weights[i] = ownExp_32f(exponentOf(f32(i - r), inv, i - start < paired));
     }
@@ -138,15 +139,17 @@ constexpr bool isAdaptiveBorder(ZubBorderType border) {
   return isBorderOneOf(border, {zubBorderReplicate, zubBorderConstant});
 }
 
-ZubResult fill(const Call& call, u8 value) { return fillUniformly<C1, u8>(value, call.dst, call.roi); }
+ZubResult fill(const Call& call, u8 value) {
+  return fillUniformly<C1, u8>(value, call.dst, call.roi);
+}
 
 /// Runs the kernel on bands of whole rows. In place, the windows of a band are copied before the
 /// band before it is written.
 template <class Kernel>
 void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
   const auto [width, height] = call.roi;
-  const Neighbourhood around =
-      Neighbourhood::of<C1>(call.src, call.roi, Reach::centred({k, k}), call.border, &call.borderValue);
+  const Neighbourhood around = Neighbourhood::of<C1>(call.src, call.roi, Reach::centred({k, k}),
+                                                     call.border, &call.borderValue);
   Arena arena(call.buffer, bufferSize(call.roi, k));
   u8* const work = arena.take<u8>(workBytes, 1);
   const bool inPlace = call.src.data == call.dst.data;
@@ -156,7 +159,9 @@ void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
   }
 
   const Index r = k / 2, rowBytes = width + 2 * r, area = arena.bytesLeft();
-  const auto rowsOf = [&](Index strips) { return std::max<Index>(area / strips / rowBytes - 2 * r, 1); };
+  const auto rowsOf = [&](Index strips) {
+    return std::max<Index>(area / strips / rowBytes - 2 * r, 1);
+  };
   const auto runBand = [&](Source<u8> windows, Index y, Index rows) {
     kernel(windows, call.dst.from(0, y), Size{width, rows}, y, y > 0, work);
   };
@@ -176,7 +181,8 @@ void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
     const Index next = y + rows;
     Source<u8> following = {};
     if (next < height) {
-      following = around.buildStrip({0, next, width, std::min(rows, height - next)}, strips[(band + 1) % 2]);
+      following = around.buildStrip({0, next, width, std::min(rows, height - next)},
+                                    strips[(band + 1) % 2]);
     }
     runBand(windows, y, std::min(rows, height - y));
     windows = following;
@@ -222,10 +228,11 @@ ZubResult thresholdGauss(const Call& call, const u8* spec) {
   if (ZubResult status; fillsConstant(call, k, &status)) return status;
 
   const GaussRule rule = {k / 2, header.weights, call.delta, call.valGT, call.valLE};
-  runBands(call, k, gaussWorkBytes(call.roi.width, k),
-           [&](Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues, u8* work) {
-             threshold::thresholdGauss(windows, dst, band, first, continues, rule, work);
-           });
+  runBands(
+      call, k, gaussWorkBytes(call.roi.width, k),
+      [&](Source<u8> windows, Image<u8> dst, Size band, Index first, bool continues, u8* work) {
+        threshold::thresholdGauss(windows, dst, band, first, continues, rule, work);
+      });
   return zubOk;
 }
 
@@ -246,7 +253,8 @@ extern "C" ZubResult zubiThresholdAdaptiveGaussGetBufferSize(ZubRoiSize roiSize,
                                                              ZubDataType dataType, int numChannels,
                                                              int* pSpecSize, int* pBufferSize) {
   if (isNull(pSpecSize)) return zubErrNullPtr;
-  if (const ZubResult status = getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize)) {
+  if (const ZubResult status =
+          getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize)) {
     return status;
   }
   *pSpecSize = 4 * maskSize.width + 40;
@@ -259,13 +267,21 @@ extern "C" ZubResult zubiThresholdAdaptiveGaussInit(ZubRoiSize roiSize, ZubRoiSi
   return gaussInit(roiSize, maskSize, dataType, numChannels, sigma, reinterpret_cast<u8*>(pSpec));
 }
 
-extern "C" ZubResult zubiThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
-                                                     int dstStep, ZubRoiSize roiSize,
-                                                     ZubRoiSize maskSize, float delta, uint8_t valGT,
-                                                     uint8_t valLE, ZubBorderType borderType,
-                                                     uint8_t borderValue, uint8_t* pBuffer) {
-  return thresholdBox({{pSrc, srcStep}, {pDst, dstStep}, roiSize, delta, valGT, valLE, borderType,
-                       borderValue, pBuffer},
+extern "C" ZubResult zubiThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int srcStep,
+                                                     uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
+                                                     ZubRoiSize maskSize, float delta,
+                                                     uint8_t valGT, uint8_t valLE,
+                                                     ZubBorderType borderType, uint8_t borderValue,
+                                                     uint8_t* pBuffer) {
+  return thresholdBox({{pSrc, srcStep},
+                       {pDst, dstStep},
+                       roiSize,
+                       delta,
+                       valGT,
+                       valLE,
+                       borderType,
+                       borderValue,
+                       pBuffer},
                       maskSize);
 }
 
@@ -274,8 +290,15 @@ extern "C" ZubResult zubiThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int srcD
                                                       float delta, uint8_t valGT, uint8_t valLE,
                                                       ZubBorderType borderType, uint8_t borderValue,
                                                       uint8_t* pBuffer) {
-  return thresholdBox({{pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, roiSize, delta, valGT, valLE,
-                       borderType, borderValue, pBuffer},
+  return thresholdBox({{pSrcDst, srcDstStep},
+                       {pSrcDst, srcDstStep},
+                       roiSize,
+                       delta,
+                       valGT,
+                       valLE,
+                       borderType,
+                       borderValue,
+                       pBuffer},
                       maskSize);
 }
 
@@ -283,19 +306,30 @@ extern "C" ZubResult zubiThresholdAdaptiveGauss_8u_C1R(
     const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ZubRoiSize roiSize, float delta,
     uint8_t valGT, uint8_t valLE, ZubBorderType borderType, uint8_t borderValue,
     const ZubThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer) {
-  return thresholdGauss({{pSrc, srcStep}, {pDst, dstStep}, roiSize, delta, valGT, valLE, borderType,
-                         borderValue, pBuffer},
+  return thresholdGauss({{pSrc, srcStep},
+                         {pDst, dstStep},
+                         roiSize,
+                         delta,
+                         valGT,
+                         valLE,
+                         borderType,
+                         borderValue,
+                         pBuffer},
                         reinterpret_cast<const u8*>(pSpec));
 }
 
-extern "C" ZubResult zubiThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep,
-                                                        ZubRoiSize roiSize, float delta,
-                                                        uint8_t valGT, uint8_t valLE,
-                                                        ZubBorderType borderType,
-                                                        uint8_t borderValue,
-                                                        const ZubThresholdAdaptiveSpec* pSpec,
-                                                        uint8_t* pBuffer) {
-  return thresholdGauss({{pSrcDst, srcDstStep}, {pSrcDst, srcDstStep}, roiSize, delta, valGT, valLE,
-                         borderType, borderValue, pBuffer},
+extern "C" ZubResult zubiThresholdAdaptiveGauss_8u_C1IR(
+    uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize, float delta, uint8_t valGT, uint8_t valLE,
+    ZubBorderType borderType, uint8_t borderValue, const ZubThresholdAdaptiveSpec* pSpec,
+    uint8_t* pBuffer) {
+  return thresholdGauss({{pSrcDst, srcDstStep},
+                         {pSrcDst, srcDstStep},
+                         roiSize,
+                         delta,
+                         valGT,
+                         valLE,
+                         borderType,
+                         borderValue,
+                         pBuffer},
                         reinterpret_cast<const u8*>(pSpec));
 }

@@ -116,7 +116,8 @@ struct Weights<0> {
 /// Four results as bytes, where a float mask is set.
 ZUB_INLINE Vec<u8> chooseFour(Vec<f32> mask, Vec<u8> valGT, Vec<u8> valLE) {
   const Vec<s32> lanes = bitCast<s32>(mask);
-  return select(Vec<u8>(_mm_packs_epi16(_mm_packs_epi32(lanes, lanes), zeros<s16>())), valGT, valLE);
+  return select(Vec<u8>(_mm_packs_epi16(_mm_packs_epi32(lanes, lanes), zeros<s16>())), valGT,
+                valLE);
 }
 
 /// The weighted sums of `count` vectors, one from each of row(0) .. row(2r) at `x`, in the
@@ -188,7 +189,8 @@ void gaussBand(Source<u8> windows, Image<u8> dst, Size band, Index first, bool c
       for (; x < batchesEnd; x += batchPixels) {
         store(out + x, weightedSums<batch, true, radius>(w, shifted, x));
       }
-      for (; x < x1; x += floatLanes) store(out + x, weightedSums<1, true, radius>(w, shifted, x)[0]);
+      for (; x < x1; x += floatLanes)
+        store(out + x, weightedSums<1, true, radius>(w, shifted, x)[0]);
     };
 
     for (Index i = 0; i < 2 * r && !continues; ++i) formRow(i);
@@ -211,7 +213,8 @@ void gaussBand(Source<u8> windows, Image<u8> dst, Size band, Index first, bool c
       for (; x < x1; x += floatLanes) {
         const Index left = x1 - x;
         const Vec<f32> mean = weightedSums<1, false, radius>(w, windowRow, x)[0];
-        const Vec<u8> chosen = chooseFour(less(mean - delta, loadPixels(centre + x, left)), valGT, valLE);
+        const Vec<u8> chosen =
+            chooseFour(less(mean - delta, loadPixels(centre + x, left)), valGT, valLE);
         if (left >= floatLanes) {
           storeFirst<floatLanes>(out + x, chosen);
         } else {

@@ -14,7 +14,8 @@ inline constexpr int bitsPerByte = 8;
 /// fill; the first and the last byte keep their bits outside the run.
 class BitWriter {
  public:
-  BitWriter(u8* row, int first) : out_(row), pending_(row[0] & ((1u << first) - 1)), count_(first) {}
+  BitWriter(u8* row, int first)
+      : out_(row), pending_(row[0] & ((1u << first) - 1)), count_(first) {}
 
   /// The low `count` bits of `bits`, for up to 32.
   void append(u64 bits, int count) {
@@ -64,7 +65,8 @@ ZubResult checkBitImages(Image<const void> a, Image<const void> b, Size roi, int
 
 template <class T>
 ZubResult grayToBin(Source<T> src, Image<u8> dst, int offset, Size roi, T threshold) {
-  if (const ZubResult error = checkBitImages<T>({src.data, src.step}, {dst.data, dst.step}, roi, offset)) {
+  if (const ZubResult error =
+          checkBitImages<T>({src.data, src.step}, {dst.data, dst.step}, roi, offset)) {
     return error;
   }
   const Vec<T> t = splat<T>(threshold);
@@ -89,7 +91,8 @@ u32 readBits(const u8* row, Index at, int count) {
 
 template <class T>
 ZubResult binToGray(Source<u8> src, int offset, Image<T> dst, Size roi, T value0, T value1) {
-  if (const ZubResult error = checkBitImages<T>({src.data, src.step}, {dst.data, dst.step}, roi, offset)) {
+  if (const ZubResult error =
+          checkBitImages<T>({src.data, src.step}, {dst.data, dst.step}, roi, offset)) {
     return error;
   }
   constexpr int lanes = lanesOf<T>;
@@ -122,14 +125,14 @@ ZubResult binToGray(Source<u8> src, int offset, Image<T> dst, Size roi, T value0
 using namespace zub;
 using namespace zub::threshold;
 
-#define ZUB_GRAY_TO_BIN(name, T)                                                              \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, uint8_t* pDst, int dstStep,           \
-                            int dstBitOffset, ZubRoiSize roiSize, T threshold) {              \
-    return grayToBin<T>({pSrc, srcStep}, {pDst, dstStep}, dstBitOffset, roiSize, threshold);  \
+#define ZUB_GRAY_TO_BIN(name, T)                                                             \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, uint8_t* pDst, int dstStep,          \
+                            int dstBitOffset, ZubRoiSize roiSize, T threshold) {             \
+    return grayToBin<T>({pSrc, srcStep}, {pDst, dstStep}, dstBitOffset, roiSize, threshold); \
   }
-#define ZUB_BIN_TO_GRAY(name, T)                                                              \
-  extern "C" ZubResult name(const uint8_t* pSrc, int srcStep, int srcBitOffset, T* pDst,      \
-                            int dstStep, ZubRoiSize roiSize, T value0, T value1) {            \
+#define ZUB_BIN_TO_GRAY(name, T)                                                                  \
+  extern "C" ZubResult name(const uint8_t* pSrc, int srcStep, int srcBitOffset, T* pDst,          \
+                            int dstStep, ZubRoiSize roiSize, T value0, T value1) {                \
     return binToGray<T>({pSrc, srcStep}, srcBitOffset, {pDst, dstStep}, roiSize, value0, value1); \
   }
 

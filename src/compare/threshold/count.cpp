@@ -16,7 +16,7 @@ namespace {
 
 /// One slot for each element of a pattern's period, which holds whole pixels of every layout.
 template <class T>
-inline constexpr int slots = patternVectors * lanesOf<T>;
+inline constexpr int slots = patternVectors* lanesOf<T>;
 
 /// Lane counters are narrow; they are emptied into 64-bit totals before they can wrap.
 template <class T>
@@ -179,11 +179,11 @@ ZubResult computeOtsu(Source<u8> src, Size roi, u8* threshold) {
 using namespace zub;
 using namespace zub::threshold;
 
-#define ZUB_COUNT(name, T, Layout)                                                           \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize roiSize, int* counts,     \
+#define ZUB_COUNT(name, T, Layout)                                                              \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize roiSize, int* counts,        \
                             ZUB_VALUE(T, Layout) lowerBound, ZUB_VALUE(T, Layout) upperBound) { \
-    return countInRange<T, Layout>({pSrc, srcStep}, roiSize, counts, valuesOf(lowerBound),   \
-                                   valuesOf(upperBound));                                    \
+    return countInRange<T, Layout>({pSrc, srcStep}, roiSize, counts, valuesOf(lowerBound),      \
+                                   valuesOf(upperBound));                                       \
   }
 
 ZUB_COUNT(zubiCountInRange_8u_C1R, u8, C1)

@@ -48,8 +48,8 @@ ZubResult replace(Source<T> src, Image<T> dst, Size roi, const T* threshold, con
 }
 
 template <class T, class Layout>
-ZubResult replaceOutside(Source<T> src, Image<T> dst, Size roi, const T* lower,
-                         const T* lowerValue, const T* upper, const T* upperValue) {
+ZubResult replaceOutside(Source<T> src, Image<T> dst, Size roi, const T* lower, const T* lowerValue,
+                         const T* upper, const T* upperValue) {
   if (const ZubResult error = checkImages(src, dst, roi)) return error;
   if (anyArrayNull<Layout>(upper, upperValue, lower, lowerValue)) return zubErrNullPtr;
   // An ordered comparison, so that a NaN threshold passes.
@@ -90,40 +90,40 @@ using namespace zub::threshold;
     return clamp<T, Layout>(ZUB_VIEWS_IN_PLACE, valuesOf(threshold), op);            \
   }
 
-#define ZUB_REPLACE(name, T, Layout)                                                           \
-  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) threshold,                     \
-                            ZUB_VALUE(T, Layout) value, ZubCompareOp cmpOp) {                  \
-    return replace<T, Layout>(ZUB_VIEWS, valuesOf(threshold), valuesOf(value), cmpOp);         \
+#define ZUB_REPLACE(name, T, Layout)                                                   \
+  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) threshold,             \
+                            ZUB_VALUE(T, Layout) value, ZubCompareOp cmpOp) {          \
+    return replace<T, Layout>(ZUB_VIEWS, valuesOf(threshold), valuesOf(value), cmpOp); \
   }
-#define ZUB_REPLACE_IN_PLACE(name, T, Layout)                                                  \
-  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) threshold,             \
-                            ZUB_VALUE(T, Layout) value, ZubCompareOp cmpOp) {                  \
+#define ZUB_REPLACE_IN_PLACE(name, T, Layout)                                                   \
+  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) threshold,              \
+                            ZUB_VALUE(T, Layout) value, ZubCompareOp cmpOp) {                   \
     return replace<T, Layout>(ZUB_VIEWS_IN_PLACE, valuesOf(threshold), valuesOf(value), cmpOp); \
   }
-#define ZUB_REPLACE_SIDE(name, T, Layout, op)                                               \
-  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) threshold,                  \
-                            ZUB_VALUE(T, Layout) value) {                                   \
-    return replace<T, Layout>(ZUB_VIEWS, valuesOf(threshold), valuesOf(value), op);         \
+#define ZUB_REPLACE_SIDE(name, T, Layout, op)                                       \
+  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) threshold,          \
+                            ZUB_VALUE(T, Layout) value) {                           \
+    return replace<T, Layout>(ZUB_VIEWS, valuesOf(threshold), valuesOf(value), op); \
   }
-#define ZUB_REPLACE_SIDE_IN_PLACE(name, T, Layout, op)                                      \
-  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) threshold,          \
-                            ZUB_VALUE(T, Layout) value) {                                   \
+#define ZUB_REPLACE_SIDE_IN_PLACE(name, T, Layout, op)                                       \
+  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) threshold,           \
+                            ZUB_VALUE(T, Layout) value) {                                    \
     return replace<T, Layout>(ZUB_VIEWS_IN_PLACE, valuesOf(threshold), valuesOf(value), op); \
   }
 
-#define ZUB_REPLACE_OUTSIDE(name, T, Layout)                                                    \
-  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) thresholdLT,                    \
-                            ZUB_VALUE(T, Layout) valueLT, ZUB_VALUE(T, Layout) thresholdGT,     \
-                            ZUB_VALUE(T, Layout) valueGT) {                                     \
-    return replaceOutside<T, Layout>(ZUB_VIEWS, valuesOf(thresholdLT), valuesOf(valueLT),       \
-                                     valuesOf(thresholdGT), valuesOf(valueGT));                 \
+#define ZUB_REPLACE_OUTSIDE(name, T, Layout)                                                \
+  extern "C" ZubResult name(ZUB_IMAGES(T), ZUB_VALUE(T, Layout) thresholdLT,                \
+                            ZUB_VALUE(T, Layout) valueLT, ZUB_VALUE(T, Layout) thresholdGT, \
+                            ZUB_VALUE(T, Layout) valueGT) {                                 \
+    return replaceOutside<T, Layout>(ZUB_VIEWS, valuesOf(thresholdLT), valuesOf(valueLT),   \
+                                     valuesOf(thresholdGT), valuesOf(valueGT));             \
   }
-#define ZUB_REPLACE_OUTSIDE_IN_PLACE(name, T, Layout)                                            \
-  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) thresholdLT,             \
-                            ZUB_VALUE(T, Layout) valueLT, ZUB_VALUE(T, Layout) thresholdGT,      \
-                            ZUB_VALUE(T, Layout) valueGT) {                                      \
-    return replaceOutside<T, Layout>(ZUB_VIEWS_IN_PLACE, valuesOf(thresholdLT),                  \
-                                     valuesOf(valueLT), valuesOf(thresholdGT), valuesOf(valueGT)); \
+#define ZUB_REPLACE_OUTSIDE_IN_PLACE(name, T, Layout)                                              \
+  extern "C" ZubResult name(ZUB_IMAGE_IN_PLACE(T), ZUB_VALUE(T, Layout) thresholdLT,               \
+                            ZUB_VALUE(T, Layout) valueLT, ZUB_VALUE(T, Layout) thresholdGT,        \
+                            ZUB_VALUE(T, Layout) valueGT) {                                        \
+    return replaceOutside<T, Layout>(ZUB_VIEWS_IN_PLACE, valuesOf(thresholdLT), valuesOf(valueLT), \
+                                     valuesOf(thresholdGT), valuesOf(valueGT));                    \
   }
 
 ZUB_CLAMP(zubiThreshold_8u_C1R, u8, C1)

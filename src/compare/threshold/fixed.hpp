@@ -36,7 +36,6 @@ ZUB_INLINE Vec<T> notBelow(Vec<T> v, Vec<T> lower) {
 /// Values strictly below t become r.
 template <class T>
 struct ReplaceBelow {
-  
   Vec<T> operator()(Vec<T> v, Vec<T> t, Vec<T> r) const { return select(notBelow(v, t), v, r); }
 };
 

@@ -38,14 +38,18 @@ u8 gaussDefinition(const BorderedImage<u8>& src, Index x, Index y, const std::ve
                    f32 delta) {
   const Index r = Index(w.size()) / 2;
   const auto combine = [&](const auto& value) {
-    if (r == 2) return (w[0] * (value(-2) + value(2))) + ((w[1] * (value(-1) + value(1))) + (w[2] * value(0)));
+    if (r == 2)
+      return (w[0] * (value(-2) + value(2))) +
+             ((w[1] * (value(-1) + value(1))) + (w[2] * value(0)));
     f32 sum = 0;
     for (Index j = 0; j < r; ++j) sum = sum + (w[j] * (value(j - r) + value(r - j)));
     return (w[r] * value(0)) + sum;
   };
   const auto rowValue = [&](Index row) {
     const auto pixel = [&](Index dx) { return f32(src(x + dx, row)); };
-    if (r == 2) return (w[1] * (pixel(-1) + pixel(1))) + ((w[0] * (pixel(-2) + pixel(2))) + (w[2] * pixel(0)));
+    if (r == 2)
+      return (w[1] * (pixel(-1) + pixel(1))) +
+             ((w[0] * (pixel(-2) + pixel(2))) + (w[2] * pixel(0)));
     return combine(pixel);
   };
   const f32 mean = combine([&](Index dy) { return rowValue(y + dy); });
@@ -54,7 +58,8 @@ u8 gaussDefinition(const BorderedImage<u8>& src, Index x, Index y, const std::ve
 
 std::unique_ptr<GuardedBuffer> boxBuffer(Roi roi, Index k) {
   int size = -1;
-  EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize(roi, {int(k), int(k)}, zubType8u, 1, &size), zubOk);
+  EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize(roi, {int(k), int(k)}, zubType8u, 1, &size),
+            zubOk);
   return std::make_unique<GuardedBuffer>(size);
 }
 
@@ -64,8 +69,8 @@ struct GaussRecord {
 
   GaussRecord(Roi roi, Index k, f32 sigma = 0, Edge edge = Edge::back) {
     int specSize = -1, bufferSize = -1;
-    EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize(roi, {int(k), int(k)}, zubType8u, 1, &specSize,
-                                                      &bufferSize),
+    EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize(roi, {int(k), int(k)}, zubType8u, 1,
+                                                      &specSize, &bufferSize),
               zubOk);
     spec = std::make_unique<GuardedBuffer>(specSize, edge);
     buffer = std::make_unique<GuardedBuffer>(bufferSize);
@@ -95,7 +100,9 @@ void expectBoth(BorderedImage<u8>& src, const Call& call, const Definition& defi
   BorderedImage<u8> image = src;
   ASSERT_EQ(call(image.data(), image.step(), image.data(), image.step()), zubOk);
   TestImage<u8> region(Shape{src.size()});
-  region.generate([&](Index x, Index y, int) { return image.memory()(x + src.origin().x, y + src.origin().y); });
+  region.generate([&](Index x, Index y, int) {
+    return image.memory()(x + src.origin().x, y + src.origin().y);
+  });
   ASSERT_TRUE(matches(region, expected));
 }
 
@@ -103,16 +110,22 @@ TEST(AdaptiveBox, MatchesTheDefinition) {
   for (Index k : {3, 5, 7, 11, 13}) {
     for (ZubBorderType border : adaptiveBorders()) {
       for (f32 delta : {0.0f, 0.5f, -0.5f, 1 / 3.0f, -254.9f}) {
-        SCOPED_TRACE(testing::Message() << "mask " << k << ", border " << border << ", delta " << delta);
-        sweep(Steps::any, {{1, 1}, {2, 3}, {3, 14}, {17, 5}, {33, 13}, {40, 40}}, [&](const Shape& shape) {
-          BorderedImage<u8> src(shape, 1, {k, k}, border);
-          fillNarrowly(src);
-          const auto buffer = boxBuffer(shape.size, k);
-          expectBoth(src, [&](const u8* s, int sStep, u8* d, int dStep) {
-            return zubiThresholdAdaptiveBox_8u_C1R(s, sStep, d, dStep, src.size(), {int(k), int(k)}, delta,
-                                                   valGT, valLE, border, src.value[0], buffer->data());
-          }, [&](Index x, Index y) { return boxDefinition(src, x, y, k, delta); });
-        });
+        SCOPED_TRACE(testing::Message()
+                     << "mask " << k << ", border " << border << ", delta " << delta);
+        sweep(Steps::any, {{1, 1}, {2, 3}, {3, 14}, {17, 5}, {33, 13}, {40, 40}},
+              [&](const Shape& shape) {
+                BorderedImage<u8> src(shape, 1, {k, k}, border);
+                fillNarrowly(src);
+                const auto buffer = boxBuffer(shape.size, k);
+                expectBoth(
+                    src,
+                    [&](const u8* s, int sStep, u8* d, int dStep) {
+                      return zubiThresholdAdaptiveBox_8u_C1R(s, sStep, d, dStep, src.size(),
+                                                             {int(k), int(k)}, delta, valGT, valLE,
+                                                             border, src.value[0], buffer->data());
+                    },
+                    [&](Index x, Index y) { return boxDefinition(src, x, y, k, delta); });
+              });
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -127,16 +140,24 @@ TEST(Adaptive, LargeRegionsGoInBands) {
       BorderedImage<u8> src({{1500, 61}}, 1, {k, k}, border);
       fillNarrowly(src);
       const auto buffer = boxBuffer(src.size(), k);
-      expectBoth(src, [&](const u8* s, int sStep, u8* d, int dStep) {
-        return zubiThresholdAdaptiveBox_8u_C1R(s, sStep, d, dStep, src.size(), {int(k), int(k)}, 0.5f,
-                                               valGT, valLE, border, src.value[0], buffer->data());
-      }, [&](Index x, Index y) { return boxDefinition(src, x, y, k, 0.5f); });
+      expectBoth(
+          src,
+          [&](const u8* s, int sStep, u8* d, int dStep) {
+            return zubiThresholdAdaptiveBox_8u_C1R(s, sStep, d, dStep, src.size(), {int(k), int(k)},
+                                                   0.5f, valGT, valLE, border, src.value[0],
+                                                   buffer->data());
+          },
+          [&](Index x, Index y) { return boxDefinition(src, x, y, k, 0.5f); });
       const GaussRecord gauss(src.size(), k);
       const std::vector<f32> w = gauss.weights();
-      expectBoth(src, [&](const u8* s, int sStep, u8* d, int dStep) {
-        return zubiThresholdAdaptiveGauss_8u_C1R(s, sStep, d, dStep, src.size(), 0.5f, valGT, valLE,
-                                                 border, src.value[0], gauss.record(), gauss.buffer->data());
-      }, [&](Index x, Index y) { return gaussDefinition(src, x, y, w, 0.5f); });
+      expectBoth(
+          src,
+          [&](const u8* s, int sStep, u8* d, int dStep) {
+            return zubiThresholdAdaptiveGauss_8u_C1R(s, sStep, d, dStep, src.size(), 0.5f, valGT,
+                                                     valLE, border, src.value[0], gauss.record(),
+                                                     gauss.buffer->data());
+          },
+          [&](Index x, Index y) { return gaussDefinition(src, x, y, w, 0.5f); });
     }
   }
 }
@@ -149,11 +170,12 @@ TEST(AdaptiveBox, LargeMasksSumIn64Bits) {
   src.memory().set(1, 0, 0, 254);
   const auto buffer = boxBuffer(src.size(), k);
   TestImage<u8> dst({src.size()});
-  ASSERT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
-                                            {int(k), int(k)}, 0.001f, valGT, valLE, zubBorderReplicate,
-                                            0, buffer->data()),
+  ASSERT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                            src.size(), {int(k), int(k)}, 0.001f, valGT, valLE,
+                                            zubBorderReplicate, 0, buffer->data()),
             zubOk);
-  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int) { return boxDefinition(src, x, y, k, 0.001f); }));
+  EXPECT_TRUE(
+      matches(dst, [&](Index x, Index y, int) { return boxDefinition(src, x, y, k, 0.001f); }));
   EXPECT_EQ(dst(0, 0), valGT);
   EXPECT_EQ(dst(1, 0), valLE);
 }
@@ -162,18 +184,23 @@ TEST(AdaptiveGauss, MatchesTheDefinition) {
   for (Index k : {3, 5, 7, 9, 15}) {
     for (ZubBorderType border : adaptiveBorders()) {
       for (f32 delta : {0.0f, 0.5f, -0.25f}) {
-        SCOPED_TRACE(testing::Message() << "mask " << k << ", border " << border << ", delta " << delta);
-        sweep(Steps::any, {{1, 1}, {2, 3}, {3, 14}, {17, 5}, {33, 13}, {40, 40}}, [&](const Shape& shape) {
-          BorderedImage<u8> src(shape, 1, {k, k}, border);
-          fillNarrowly(src);
-          const GaussRecord gauss(shape.size, k, border % 3 == 0 ? 0 : 1.7f);
-          const std::vector<f32> w = gauss.weights();
-          expectBoth(src, [&](const u8* s, int sStep, u8* d, int dStep) {
-            return zubiThresholdAdaptiveGauss_8u_C1R(s, sStep, d, dStep, src.size(), delta, valGT, valLE,
-                                                     border, src.value[0], gauss.record(),
-                                                     gauss.buffer->data());
-          }, [&](Index x, Index y) { return gaussDefinition(src, x, y, w, delta); });
-        });
+        SCOPED_TRACE(testing::Message()
+                     << "mask " << k << ", border " << border << ", delta " << delta);
+        sweep(Steps::any, {{1, 1}, {2, 3}, {3, 14}, {17, 5}, {33, 13}, {40, 40}},
+              [&](const Shape& shape) {
+                BorderedImage<u8> src(shape, 1, {k, k}, border);
+                fillNarrowly(src);
+                const GaussRecord gauss(shape.size, k, border % 3 == 0 ? 0 : 1.7f);
+                const std::vector<f32> w = gauss.weights();
+                expectBoth(
+                    src,
+                    [&](const u8* s, int sStep, u8* d, int dStep) {
+                      return zubiThresholdAdaptiveGauss_8u_C1R(
+                          s, sStep, d, dStep, src.size(), delta, valGT, valLE, border, src.value[0],
+                          gauss.record(), gauss.buffer->data());
+                    },
+                    [&](Index x, Index y) { return gaussDefinition(src, x, y, w, delta); });
+              });
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -211,9 +238,9 @@ TEST(Adaptive, FillsConstantResults) {
   const auto buffer = boxBuffer(src.size(), 3);
   const auto box = [&](Roi mask, f32 delta) {
     TestImage<u8> dst({src.size()});
-    EXPECT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
-                                              mask, delta, valGT, valLE, zubBorderReplicate, 0,
-                                              buffer->data()),
+    EXPECT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                              src.size(), mask, delta, valGT, valLE,
+                                              zubBorderReplicate, 0, buffer->data()),
               zubOk);
     return dst;
   };
@@ -245,8 +272,8 @@ TEST(Adaptive, ChecksArgumentsInOrder) {
   const auto buffer = boxBuffer(image.size(), 3);
   u8* b = buffer->data();
   const auto box = [&](u8* data, Roi roi, Roi mask, ZubBorderType border, u8* work) {
-    return zubiThresholdAdaptiveBox_8u_C1IR(data, image.step(), roi, mask, 300, valGT, valLE, border, 0,
-                                            work);
+    return zubiThresholdAdaptiveBox_8u_C1IR(data, image.step(), roi, mask, 300, valGT, valLE,
+                                            border, 0, work);
   };
   EXPECT_EQ(box(image.data(), {4, 4}, {3, 3}, zubBorderReplicate, nullptr), zubErrNullPtr);
   EXPECT_EQ(box(nullptr, {0, 4}, {2, 2}, 3, b), zubErrNullPtr);
@@ -265,9 +292,9 @@ TEST(Adaptive, ChecksArgumentsInOrder) {
   std::memcpy(bad.data(), gauss.spec->data(), bad.size());
   bad.data()[bad.data()[0] + 12] = 4;  // an even mask
   const auto gaussCall = [&](const void* spec, ZubBorderType border) {
-    return zubiThresholdAdaptiveGauss_8u_C1IR(image.data(), image.step(), image.size(), 0, valGT, valLE,
-                                              border, 0, static_cast<const ZubThresholdAdaptiveSpec*>(spec),
-                                              gauss.buffer->data());
+    return zubiThresholdAdaptiveGauss_8u_C1IR(
+        image.data(), image.step(), image.size(), 0, valGT, valLE, border, 0,
+        static_cast<const ZubThresholdAdaptiveSpec*>(spec), gauss.buffer->data());
   };
   EXPECT_EQ(gaussCall(nullptr, zubBorderReplicate), zubErrNullPtr);
   EXPECT_EQ(gaussCall(bad.data(), 0x70), zubErrBorder);
@@ -277,8 +304,9 @@ TEST(Adaptive, ChecksArgumentsInOrder) {
   BorderedImage<u8> src({{6, 5}}, 1, {3, 3}, zubBorderInMem);
   const auto run = [&](ZubBorderType border) {
     TestImage<u8> dst({src.size()});
-    EXPECT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
-                                              {3, 3}, 0.5f, valGT, valLE, border, 9, boxBuffer(src.size(), 3)->data()),
+    EXPECT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                              src.size(), {3, 3}, 0.5f, valGT, valLE, border, 9,
+                                              boxBuffer(src.size(), 3)->data()),
               zubOk);
     return dst;
   };
@@ -289,14 +317,17 @@ TEST(Adaptive, ChecksArgumentsInOrder) {
 
 TEST(Adaptive, QueriesCheckInOrder) {
   int spec = -1, size = -1;
-  EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize({0, 0}, {2, 2}, 5, 3, nullptr, &size), zubErrNullPtr);
-  EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize({4, 4}, {3, 3}, 1, 1, &spec, nullptr), zubErrNullPtr);
+  EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize({0, 0}, {2, 2}, 5, 3, nullptr, &size),
+            zubErrNullPtr);
+  EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize({4, 4}, {3, 3}, 1, 1, &spec, nullptr),
+            zubErrNullPtr);
   EXPECT_EQ(spec, -1);
   EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({0, 4}, {2, 2}, 5, 3, &size), zubErrSize);
   EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({4, 4}, {2, 2}, 5, 3, &size), zubErrMaskSize);
   EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({4, 4}, {3, 3}, 5, 3, &size), zubErrDataType);
   EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({4, 4}, {3, 3}, 1, 3, &size), zubErrNumChannels);
-  EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({1 << 28, 16}, {9, 9}, 1, 1, &size), zubErrTooBig);
+  EXPECT_EQ(zubiThresholdAdaptiveBoxGetBufferSize({1 << 28, 16}, {9, 9}, 1, 1, &size),
+            zubErrTooBig);
   EXPECT_EQ(size, -1);
   EXPECT_EQ(zubiThresholdAdaptiveGaussGetBufferSize({4, 4}, {3, 3}, 1, 1, &spec, &size), zubOk);
   EXPECT_EQ(spec, 4 * 3 + 40);

@@ -28,19 +28,24 @@ void expectGrayToBin(const char* name, GrayToBin<T> f) {
       TestImage<T> src(shape);
       if constexpr (isFloat<T>) src.set(0, 0, 0, NAN);
       const T threshold = src(shape.size.width / 2, 0);
-      const TestImage<u8> before(shape.resized({rowBytes(offset, shape.size.width), shape.size.height}));
+      const TestImage<u8> before(
+          shape.resized({rowBytes(offset, shape.size.width), shape.size.height}));
       const TestImage<u8> dst = before;
-      ASSERT_EQ(f(src.data(), src.step(), dst.data(), dst.step(), offset, shape.size, threshold), zubOk);
-      EXPECT_TRUE(matches(dst, [&](Index byte, Index y, int) {
-        int value = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-          const Index x = byte * 8 + bit - offset % 8;
-          const bool inside = x >= 0 && x < shape.size.width;
-          const bool set = inside ? src(x, y) > threshold : (before(byte, y) >> bit & 1);
-          value |= set << bit;
-        }
-        return value;
-      })) << "offset " << offset;
+      ASSERT_EQ(f(src.data(), src.step(), dst.data(), dst.step(), offset, shape.size, threshold),
+                zubOk);
+      EXPECT_TRUE(matches(dst,
+                          [&](Index byte, Index y, int) {
+                            int value = 0;
+                            for (int bit = 0; bit < 8; ++bit) {
+                              const Index x = byte * 8 + bit - offset % 8;
+                              const bool inside = x >= 0 && x < shape.size.width;
+                              const bool set =
+                                  inside ? src(x, y) > threshold : (before(byte, y) >> bit & 1);
+                              value |= set << bit;
+                            }
+                            return value;
+                          }))
+          << "offset " << offset;
     });
   }
 }
@@ -57,11 +62,14 @@ void expectBinToGray(const char* name, BinToGray<T> f) {
   SCOPED_TRACE(name);
   for (int offset : {0, 2, 5, 7, 9, 2147483647}) {
     sweep(Steps::positive, [&](const Shape& shape) {
-      const TestImage<u8> src(shape.resized({rowBytes(offset, shape.size.width), shape.size.height}));
+      const TestImage<u8> src(
+          shape.resized({rowBytes(offset, shape.size.width), shape.size.height}));
       const TestImage<T> dst(shape);
       const T zero = randomValue<T>(), one = randomValue<T>();
-      ASSERT_EQ(f(src.data(), src.step(), offset, dst.data(), dst.step(), shape.size, zero, one), zubOk);
-      EXPECT_TRUE(matches(dst, [&](Index x, Index y, int) { return bitAt(src, offset, x, y) ? one : zero; }))
+      ASSERT_EQ(f(src.data(), src.step(), offset, dst.data(), dst.step(), shape.size, zero, one),
+                zubOk);
+      EXPECT_TRUE(matches(
+          dst, [&](Index x, Index y, int) { return bitAt(src, offset, x, y) ? one : zero; }))
           << "offset " << offset;
     });
   }

@@ -27,8 +27,9 @@ struct CountExport {
   }
 };
 
-const std::vector<CountExport<u8>> count8u = {
-    {NAMED(zubiCountInRange_8u_C1R)}, {NAMED(zubiCountInRange_8u_C3R)}, {NAMED(zubiCountInRange_8u_AC4R)}};
+const std::vector<CountExport<u8>> count8u = {{NAMED(zubiCountInRange_8u_C1R)},
+                                              {NAMED(zubiCountInRange_8u_C3R)},
+                                              {NAMED(zubiCountInRange_8u_AC4R)}};
 const std::vector<CountExport<f32>> count32f = {{NAMED(zubiCountInRange_32f_C1R)},
                                                 {NAMED(zubiCountInRange_32f_C3R)},
                                                 {NAMED(zubiCountInRange_32f_AC4R)}};
@@ -48,7 +49,10 @@ void expectCounts(const std::vector<CountExport<T>>& exports) {
         // Some NaNs, and values on the bounds.
         src.generate([&](Index x, Index, int c) {
           const int pick = int(randomInt(0, 9));
-          return pick == 0 ? NAN : pick == 1 ? lower[c % 3] : pick == 2 ? upper[c % 3] : f32(x) * 37 - 900;
+          return pick == 0   ? NAN
+                 : pick == 1 ? lower[c % 3]
+                 : pick == 2 ? upper[c % 3]
+                             : f32(x) * 37 - 900;
         });
       }
       int counts[3] = {-1, -1, -1};
@@ -75,11 +79,13 @@ TEST(CountInRange, CountsWideRowsExactly) {
     TestImage<u8> src({{width, 2}}, 3);
     int counts[3];
     const u8 lower[3] = {0, 10, 200}, upper[3] = {255, 100, 200};
-    ASSERT_EQ(zubiCountInRange_8u_C3R(src.data(), src.step(), src.size(), counts, lower, upper), zubOk);
+    ASSERT_EQ(zubiCountInRange_8u_C3R(src.data(), src.step(), src.size(), counts, lower, upper),
+              zubOk);
     for (int c = 0; c < 3; ++c) {
       int expected = 0;
       for (Index y = 0; y < 2; ++y) {
-        for (Index x = 0; x < width; ++x) expected += src(x, y, c) >= lower[c] && src(x, y, c) <= upper[c];
+        for (Index x = 0; x < width; ++x)
+          expected += src(x, y, c) >= lower[c] && src(x, y, c) <= upper[c];
       }
       EXPECT_EQ(counts[c], expected) << width << ", channel " << c;
     }
@@ -125,7 +131,8 @@ u8 otsu(const TestImage<u8>& image) {
   return threshold;
 }
 
-/// The definition: the first level of greatest between-class variance, with levels at their centres.
+/// The definition: the first level of greatest between-class variance, with levels at their
+/// centres.
 u8 plainOtsu(const TestImage<u8>& image) {
   std::vector<f64> h(256);
   for (Index y = 0; y < image.height(); ++y) {

@@ -55,7 +55,8 @@ struct FixedExport {
     call = [f](const Arguments& x) { return f(IN, pass<V>(x.threshold), x.code); };
   }
   template <class V>
-  FixedExport(const char* n, ZubResult (*f)(IMAGES, V)) : FixedExport(n, Kind::clamp, false, false) {
+  FixedExport(const char* n, ZubResult (*f)(IMAGES, V))
+      : FixedExport(n, Kind::clamp, false, false) {
     call = [f](const Arguments& x) { return f(OUT, pass<V>(x.threshold)); };
   }
   template <class V>
@@ -98,8 +99,7 @@ struct FixedExport {
   FixedExport(const char* n, ZubResult (*f)(IMAGE, V, V, V, V))
       : FixedExport(n, Kind::outside, false, true) {
     call = [f](const Arguments& x) {
-      return f(IN, pass<V>(x.threshold), pass<V>(x.value), pass<V>(x.upper),
-               pass<V>(x.upperValue));
+      return f(IN, pass<V>(x.threshold), pass<V>(x.value), pass<V>(x.upper), pass<V>(x.upperValue));
     };
   }
 #undef IMAGES
@@ -125,19 +125,199 @@ T definition(const FixedExport<T>& f, ZubCompareOp code, T v, T t, T r, T upper,
 }
 
 const std::vector<FixedExport<u8>> fixed8u = {
-    {NAMED(zubiThreshold_8u_C1R)}, {NAMED(zubiThreshold_8u_C1IR)}, {NAMED(zubiThreshold_8u_C3R)}, {NAMED(zubiThreshold_8u_C3IR)}, {NAMED(zubiThreshold_8u_AC4R)}, {NAMED(zubiThreshold_8u_AC4IR)}, {NAMED(zubiThreshold_GT_8u_C1R)}, {NAMED(zubiThreshold_GT_8u_C1IR)}, {NAMED(zubiThreshold_GT_8u_C3R)}, {NAMED(zubiThreshold_GT_8u_C3IR)}, {NAMED(zubiThreshold_GT_8u_AC4R)}, {NAMED(zubiThreshold_GT_8u_AC4IR)}, {NAMED(zubiThreshold_LT_8u_C1R)}, {NAMED(zubiThreshold_LT_8u_C1IR)}, {NAMED(zubiThreshold_LT_8u_C3R)}, {NAMED(zubiThreshold_LT_8u_C3IR)}, {NAMED(zubiThreshold_LT_8u_AC4R)}, {NAMED(zubiThreshold_LT_8u_AC4IR)}, {NAMED(zubiThreshold_Val_8u_C1R)}, {NAMED(zubiThreshold_Val_8u_C1IR)}, {NAMED(zubiThreshold_Val_8u_C3R)}, {NAMED(zubiThreshold_Val_8u_C3IR)}, {NAMED(zubiThreshold_Val_8u_AC4R)}, {NAMED(zubiThreshold_Val_8u_AC4IR)}, {NAMED(zubiThreshold_GTVal_8u_C1R)}, {NAMED(zubiThreshold_GTVal_8u_C1IR)}, {NAMED(zubiThreshold_GTVal_8u_C3R)}, {NAMED(zubiThreshold_GTVal_8u_C3IR)}, {NAMED(zubiThreshold_GTVal_8u_C4R)}, {NAMED(zubiThreshold_GTVal_8u_C4IR)}, {NAMED(zubiThreshold_GTVal_8u_AC4R)}, {NAMED(zubiThreshold_GTVal_8u_AC4IR)}, {NAMED(zubiThreshold_LTVal_8u_C1R)}, {NAMED(zubiThreshold_LTVal_8u_C1IR)}, {NAMED(zubiThreshold_LTVal_8u_C3R)}, {NAMED(zubiThreshold_LTVal_8u_C3IR)}, {NAMED(zubiThreshold_LTVal_8u_C4R)}, {NAMED(zubiThreshold_LTVal_8u_C4IR)}, {NAMED(zubiThreshold_LTVal_8u_AC4R)}, {NAMED(zubiThreshold_LTVal_8u_AC4IR)}, {NAMED(zubiThreshold_LTValGTVal_8u_C1R)}, {NAMED(zubiThreshold_LTValGTVal_8u_C1IR)}, {NAMED(zubiThreshold_LTValGTVal_8u_C3R)}, {NAMED(zubiThreshold_LTValGTVal_8u_C3IR)}, {NAMED(zubiThreshold_LTValGTVal_8u_AC4R)}, {NAMED(zubiThreshold_LTValGTVal_8u_AC4IR)},
+    {NAMED(zubiThreshold_8u_C1R)},
+    {NAMED(zubiThreshold_8u_C1IR)},
+    {NAMED(zubiThreshold_8u_C3R)},
+    {NAMED(zubiThreshold_8u_C3IR)},
+    {NAMED(zubiThreshold_8u_AC4R)},
+    {NAMED(zubiThreshold_8u_AC4IR)},
+    {NAMED(zubiThreshold_GT_8u_C1R)},
+    {NAMED(zubiThreshold_GT_8u_C1IR)},
+    {NAMED(zubiThreshold_GT_8u_C3R)},
+    {NAMED(zubiThreshold_GT_8u_C3IR)},
+    {NAMED(zubiThreshold_GT_8u_AC4R)},
+    {NAMED(zubiThreshold_GT_8u_AC4IR)},
+    {NAMED(zubiThreshold_LT_8u_C1R)},
+    {NAMED(zubiThreshold_LT_8u_C1IR)},
+    {NAMED(zubiThreshold_LT_8u_C3R)},
+    {NAMED(zubiThreshold_LT_8u_C3IR)},
+    {NAMED(zubiThreshold_LT_8u_AC4R)},
+    {NAMED(zubiThreshold_LT_8u_AC4IR)},
+    {NAMED(zubiThreshold_Val_8u_C1R)},
+    {NAMED(zubiThreshold_Val_8u_C1IR)},
+    {NAMED(zubiThreshold_Val_8u_C3R)},
+    {NAMED(zubiThreshold_Val_8u_C3IR)},
+    {NAMED(zubiThreshold_Val_8u_AC4R)},
+    {NAMED(zubiThreshold_Val_8u_AC4IR)},
+    {NAMED(zubiThreshold_GTVal_8u_C1R)},
+    {NAMED(zubiThreshold_GTVal_8u_C1IR)},
+    {NAMED(zubiThreshold_GTVal_8u_C3R)},
+    {NAMED(zubiThreshold_GTVal_8u_C3IR)},
+    {NAMED(zubiThreshold_GTVal_8u_C4R)},
+    {NAMED(zubiThreshold_GTVal_8u_C4IR)},
+    {NAMED(zubiThreshold_GTVal_8u_AC4R)},
+    {NAMED(zubiThreshold_GTVal_8u_AC4IR)},
+    {NAMED(zubiThreshold_LTVal_8u_C1R)},
+    {NAMED(zubiThreshold_LTVal_8u_C1IR)},
+    {NAMED(zubiThreshold_LTVal_8u_C3R)},
+    {NAMED(zubiThreshold_LTVal_8u_C3IR)},
+    {NAMED(zubiThreshold_LTVal_8u_C4R)},
+    {NAMED(zubiThreshold_LTVal_8u_C4IR)},
+    {NAMED(zubiThreshold_LTVal_8u_AC4R)},
+    {NAMED(zubiThreshold_LTVal_8u_AC4IR)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_C1R)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_C1IR)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_C3R)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_C3IR)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_AC4R)},
+    {NAMED(zubiThreshold_LTValGTVal_8u_AC4IR)},
 };
 
 const std::vector<FixedExport<u16>> fixed16u = {
-    {NAMED(zubiThreshold_16u_C1R)}, {NAMED(zubiThreshold_16u_C1IR)}, {NAMED(zubiThreshold_16u_C3R)}, {NAMED(zubiThreshold_16u_C3IR)}, {NAMED(zubiThreshold_16u_AC4R)}, {NAMED(zubiThreshold_16u_AC4IR)}, {NAMED(zubiThreshold_GT_16u_C1R)}, {NAMED(zubiThreshold_GT_16u_C1IR)}, {NAMED(zubiThreshold_GT_16u_C3R)}, {NAMED(zubiThreshold_GT_16u_C3IR)}, {NAMED(zubiThreshold_GT_16u_AC4R)}, {NAMED(zubiThreshold_GT_16u_AC4IR)}, {NAMED(zubiThreshold_LT_16u_C1R)}, {NAMED(zubiThreshold_LT_16u_C1IR)}, {NAMED(zubiThreshold_LT_16u_C3R)}, {NAMED(zubiThreshold_LT_16u_C3IR)}, {NAMED(zubiThreshold_LT_16u_AC4R)}, {NAMED(zubiThreshold_LT_16u_AC4IR)}, {NAMED(zubiThreshold_Val_16u_C1R)}, {NAMED(zubiThreshold_Val_16u_C1IR)}, {NAMED(zubiThreshold_Val_16u_C3R)}, {NAMED(zubiThreshold_Val_16u_C3IR)}, {NAMED(zubiThreshold_Val_16u_AC4R)}, {NAMED(zubiThreshold_Val_16u_AC4IR)}, {NAMED(zubiThreshold_GTVal_16u_C1R)}, {NAMED(zubiThreshold_GTVal_16u_C1IR)}, {NAMED(zubiThreshold_GTVal_16u_C3R)}, {NAMED(zubiThreshold_GTVal_16u_C3IR)}, {NAMED(zubiThreshold_GTVal_16u_C4R)}, {NAMED(zubiThreshold_GTVal_16u_C4IR)}, {NAMED(zubiThreshold_GTVal_16u_AC4R)}, {NAMED(zubiThreshold_GTVal_16u_AC4IR)}, {NAMED(zubiThreshold_LTVal_16u_C1R)}, {NAMED(zubiThreshold_LTVal_16u_C1IR)}, {NAMED(zubiThreshold_LTVal_16u_C3R)}, {NAMED(zubiThreshold_LTVal_16u_C3IR)}, {NAMED(zubiThreshold_LTVal_16u_C4R)}, {NAMED(zubiThreshold_LTVal_16u_C4IR)}, {NAMED(zubiThreshold_LTVal_16u_AC4R)}, {NAMED(zubiThreshold_LTVal_16u_AC4IR)}, {NAMED(zubiThreshold_LTValGTVal_16u_C1R)}, {NAMED(zubiThreshold_LTValGTVal_16u_C1IR)}, {NAMED(zubiThreshold_LTValGTVal_16u_C3R)}, {NAMED(zubiThreshold_LTValGTVal_16u_C3IR)}, {NAMED(zubiThreshold_LTValGTVal_16u_AC4R)}, {NAMED(zubiThreshold_LTValGTVal_16u_AC4IR)},
+    {NAMED(zubiThreshold_16u_C1R)},
+    {NAMED(zubiThreshold_16u_C1IR)},
+    {NAMED(zubiThreshold_16u_C3R)},
+    {NAMED(zubiThreshold_16u_C3IR)},
+    {NAMED(zubiThreshold_16u_AC4R)},
+    {NAMED(zubiThreshold_16u_AC4IR)},
+    {NAMED(zubiThreshold_GT_16u_C1R)},
+    {NAMED(zubiThreshold_GT_16u_C1IR)},
+    {NAMED(zubiThreshold_GT_16u_C3R)},
+    {NAMED(zubiThreshold_GT_16u_C3IR)},
+    {NAMED(zubiThreshold_GT_16u_AC4R)},
+    {NAMED(zubiThreshold_GT_16u_AC4IR)},
+    {NAMED(zubiThreshold_LT_16u_C1R)},
+    {NAMED(zubiThreshold_LT_16u_C1IR)},
+    {NAMED(zubiThreshold_LT_16u_C3R)},
+    {NAMED(zubiThreshold_LT_16u_C3IR)},
+    {NAMED(zubiThreshold_LT_16u_AC4R)},
+    {NAMED(zubiThreshold_LT_16u_AC4IR)},
+    {NAMED(zubiThreshold_Val_16u_C1R)},
+    {NAMED(zubiThreshold_Val_16u_C1IR)},
+    {NAMED(zubiThreshold_Val_16u_C3R)},
+    {NAMED(zubiThreshold_Val_16u_C3IR)},
+    {NAMED(zubiThreshold_Val_16u_AC4R)},
+    {NAMED(zubiThreshold_Val_16u_AC4IR)},
+    {NAMED(zubiThreshold_GTVal_16u_C1R)},
+    {NAMED(zubiThreshold_GTVal_16u_C1IR)},
+    {NAMED(zubiThreshold_GTVal_16u_C3R)},
+    {NAMED(zubiThreshold_GTVal_16u_C3IR)},
+    {NAMED(zubiThreshold_GTVal_16u_C4R)},
+    {NAMED(zubiThreshold_GTVal_16u_C4IR)},
+    {NAMED(zubiThreshold_GTVal_16u_AC4R)},
+    {NAMED(zubiThreshold_GTVal_16u_AC4IR)},
+    {NAMED(zubiThreshold_LTVal_16u_C1R)},
+    {NAMED(zubiThreshold_LTVal_16u_C1IR)},
+    {NAMED(zubiThreshold_LTVal_16u_C3R)},
+    {NAMED(zubiThreshold_LTVal_16u_C3IR)},
+    {NAMED(zubiThreshold_LTVal_16u_C4R)},
+    {NAMED(zubiThreshold_LTVal_16u_C4IR)},
+    {NAMED(zubiThreshold_LTVal_16u_AC4R)},
+    {NAMED(zubiThreshold_LTVal_16u_AC4IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_C1R)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_C1IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_C3R)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_C3IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_AC4R)},
+    {NAMED(zubiThreshold_LTValGTVal_16u_AC4IR)},
 };
 
 const std::vector<FixedExport<s16>> fixed16s = {
-    {NAMED(zubiThreshold_16s_C1R)}, {NAMED(zubiThreshold_16s_C1IR)}, {NAMED(zubiThreshold_16s_C3R)}, {NAMED(zubiThreshold_16s_C3IR)}, {NAMED(zubiThreshold_16s_AC4R)}, {NAMED(zubiThreshold_16s_AC4IR)}, {NAMED(zubiThreshold_GT_16s_C1R)}, {NAMED(zubiThreshold_GT_16s_C1IR)}, {NAMED(zubiThreshold_GT_16s_C3R)}, {NAMED(zubiThreshold_GT_16s_C3IR)}, {NAMED(zubiThreshold_GT_16s_AC4R)}, {NAMED(zubiThreshold_GT_16s_AC4IR)}, {NAMED(zubiThreshold_LT_16s_C1R)}, {NAMED(zubiThreshold_LT_16s_C1IR)}, {NAMED(zubiThreshold_LT_16s_C3R)}, {NAMED(zubiThreshold_LT_16s_C3IR)}, {NAMED(zubiThreshold_LT_16s_AC4R)}, {NAMED(zubiThreshold_LT_16s_AC4IR)}, {NAMED(zubiThreshold_Val_16s_C1R)}, {NAMED(zubiThreshold_Val_16s_C1IR)}, {NAMED(zubiThreshold_Val_16s_C3R)}, {NAMED(zubiThreshold_Val_16s_C3IR)}, {NAMED(zubiThreshold_Val_16s_AC4R)}, {NAMED(zubiThreshold_Val_16s_AC4IR)}, {NAMED(zubiThreshold_GTVal_16s_C1R)}, {NAMED(zubiThreshold_GTVal_16s_C1IR)}, {NAMED(zubiThreshold_GTVal_16s_C3R)}, {NAMED(zubiThreshold_GTVal_16s_C3IR)}, {NAMED(zubiThreshold_GTVal_16s_C4R)}, {NAMED(zubiThreshold_GTVal_16s_C4IR)}, {NAMED(zubiThreshold_GTVal_16s_AC4R)}, {NAMED(zubiThreshold_GTVal_16s_AC4IR)}, {NAMED(zubiThreshold_LTVal_16s_C1R)}, {NAMED(zubiThreshold_LTVal_16s_C1IR)}, {NAMED(zubiThreshold_LTVal_16s_C3R)}, {NAMED(zubiThreshold_LTVal_16s_C3IR)}, {NAMED(zubiThreshold_LTVal_16s_C4R)}, {NAMED(zubiThreshold_LTVal_16s_C4IR)}, {NAMED(zubiThreshold_LTVal_16s_AC4R)}, {NAMED(zubiThreshold_LTVal_16s_AC4IR)}, {NAMED(zubiThreshold_LTValGTVal_16s_C1R)}, {NAMED(zubiThreshold_LTValGTVal_16s_C1IR)}, {NAMED(zubiThreshold_LTValGTVal_16s_C3R)}, {NAMED(zubiThreshold_LTValGTVal_16s_C3IR)}, {NAMED(zubiThreshold_LTValGTVal_16s_AC4R)}, {NAMED(zubiThreshold_LTValGTVal_16s_AC4IR)},
+    {NAMED(zubiThreshold_16s_C1R)},
+    {NAMED(zubiThreshold_16s_C1IR)},
+    {NAMED(zubiThreshold_16s_C3R)},
+    {NAMED(zubiThreshold_16s_C3IR)},
+    {NAMED(zubiThreshold_16s_AC4R)},
+    {NAMED(zubiThreshold_16s_AC4IR)},
+    {NAMED(zubiThreshold_GT_16s_C1R)},
+    {NAMED(zubiThreshold_GT_16s_C1IR)},
+    {NAMED(zubiThreshold_GT_16s_C3R)},
+    {NAMED(zubiThreshold_GT_16s_C3IR)},
+    {NAMED(zubiThreshold_GT_16s_AC4R)},
+    {NAMED(zubiThreshold_GT_16s_AC4IR)},
+    {NAMED(zubiThreshold_LT_16s_C1R)},
+    {NAMED(zubiThreshold_LT_16s_C1IR)},
+    {NAMED(zubiThreshold_LT_16s_C3R)},
+    {NAMED(zubiThreshold_LT_16s_C3IR)},
+    {NAMED(zubiThreshold_LT_16s_AC4R)},
+    {NAMED(zubiThreshold_LT_16s_AC4IR)},
+    {NAMED(zubiThreshold_Val_16s_C1R)},
+    {NAMED(zubiThreshold_Val_16s_C1IR)},
+    {NAMED(zubiThreshold_Val_16s_C3R)},
+    {NAMED(zubiThreshold_Val_16s_C3IR)},
+    {NAMED(zubiThreshold_Val_16s_AC4R)},
+    {NAMED(zubiThreshold_Val_16s_AC4IR)},
+    {NAMED(zubiThreshold_GTVal_16s_C1R)},
+    {NAMED(zubiThreshold_GTVal_16s_C1IR)},
+    {NAMED(zubiThreshold_GTVal_16s_C3R)},
+    {NAMED(zubiThreshold_GTVal_16s_C3IR)},
+    {NAMED(zubiThreshold_GTVal_16s_C4R)},
+    {NAMED(zubiThreshold_GTVal_16s_C4IR)},
+    {NAMED(zubiThreshold_GTVal_16s_AC4R)},
+    {NAMED(zubiThreshold_GTVal_16s_AC4IR)},
+    {NAMED(zubiThreshold_LTVal_16s_C1R)},
+    {NAMED(zubiThreshold_LTVal_16s_C1IR)},
+    {NAMED(zubiThreshold_LTVal_16s_C3R)},
+    {NAMED(zubiThreshold_LTVal_16s_C3IR)},
+    {NAMED(zubiThreshold_LTVal_16s_C4R)},
+    {NAMED(zubiThreshold_LTVal_16s_C4IR)},
+    {NAMED(zubiThreshold_LTVal_16s_AC4R)},
+    {NAMED(zubiThreshold_LTVal_16s_AC4IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_C1R)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_C1IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_C3R)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_C3IR)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_AC4R)},
+    {NAMED(zubiThreshold_LTValGTVal_16s_AC4IR)},
 };
 
 const std::vector<FixedExport<f32>> fixed32f = {
-    {NAMED(zubiThreshold_32f_C1R)}, {NAMED(zubiThreshold_32f_C1IR)}, {NAMED(zubiThreshold_32f_C3R)}, {NAMED(zubiThreshold_32f_C3IR)}, {NAMED(zubiThreshold_32f_AC4R)}, {NAMED(zubiThreshold_32f_AC4IR)}, {NAMED(zubiThreshold_GT_32f_C1R)}, {NAMED(zubiThreshold_GT_32f_C1IR)}, {NAMED(zubiThreshold_GT_32f_C3R)}, {NAMED(zubiThreshold_GT_32f_C3IR)}, {NAMED(zubiThreshold_GT_32f_AC4R)}, {NAMED(zubiThreshold_GT_32f_AC4IR)}, {NAMED(zubiThreshold_LT_32f_C1R)}, {NAMED(zubiThreshold_LT_32f_C1IR)}, {NAMED(zubiThreshold_LT_32f_C3R)}, {NAMED(zubiThreshold_LT_32f_C3IR)}, {NAMED(zubiThreshold_LT_32f_AC4R)}, {NAMED(zubiThreshold_LT_32f_AC4IR)}, {NAMED(zubiThreshold_Val_32f_C1R)}, {NAMED(zubiThreshold_Val_32f_C1IR)}, {NAMED(zubiThreshold_Val_32f_C3R)}, {NAMED(zubiThreshold_Val_32f_C3IR)}, {NAMED(zubiThreshold_Val_32f_AC4R)}, {NAMED(zubiThreshold_Val_32f_AC4IR)}, {NAMED(zubiThreshold_GTVal_32f_C1R)}, {NAMED(zubiThreshold_GTVal_32f_C1IR)}, {NAMED(zubiThreshold_GTVal_32f_C3R)}, {NAMED(zubiThreshold_GTVal_32f_C3IR)}, {NAMED(zubiThreshold_GTVal_32f_C4R)}, {NAMED(zubiThreshold_GTVal_32f_C4IR)}, {NAMED(zubiThreshold_GTVal_32f_AC4R)}, {NAMED(zubiThreshold_GTVal_32f_AC4IR)}, {NAMED(zubiThreshold_LTVal_32f_C1R)}, {NAMED(zubiThreshold_LTVal_32f_C1IR)}, {NAMED(zubiThreshold_LTVal_32f_C3R)}, {NAMED(zubiThreshold_LTVal_32f_C3IR)}, {NAMED(zubiThreshold_LTVal_32f_C4R)}, {NAMED(zubiThreshold_LTVal_32f_C4IR)}, {NAMED(zubiThreshold_LTVal_32f_AC4R)}, {NAMED(zubiThreshold_LTVal_32f_AC4IR)}, {NAMED(zubiThreshold_LTValGTVal_32f_C1R)}, {NAMED(zubiThreshold_LTValGTVal_32f_C1IR)}, {NAMED(zubiThreshold_LTValGTVal_32f_C3R)}, {NAMED(zubiThreshold_LTValGTVal_32f_C3IR)}, {NAMED(zubiThreshold_LTValGTVal_32f_AC4R)}, {NAMED(zubiThreshold_LTValGTVal_32f_AC4IR)},
+    {NAMED(zubiThreshold_32f_C1R)},
+    {NAMED(zubiThreshold_32f_C1IR)},
+    {NAMED(zubiThreshold_32f_C3R)},
+    {NAMED(zubiThreshold_32f_C3IR)},
+    {NAMED(zubiThreshold_32f_AC4R)},
+    {NAMED(zubiThreshold_32f_AC4IR)},
+    {NAMED(zubiThreshold_GT_32f_C1R)},
+    {NAMED(zubiThreshold_GT_32f_C1IR)},
+    {NAMED(zubiThreshold_GT_32f_C3R)},
+    {NAMED(zubiThreshold_GT_32f_C3IR)},
+    {NAMED(zubiThreshold_GT_32f_AC4R)},
+    {NAMED(zubiThreshold_GT_32f_AC4IR)},
+    {NAMED(zubiThreshold_LT_32f_C1R)},
+    {NAMED(zubiThreshold_LT_32f_C1IR)},
+    {NAMED(zubiThreshold_LT_32f_C3R)},
+    {NAMED(zubiThreshold_LT_32f_C3IR)},
+    {NAMED(zubiThreshold_LT_32f_AC4R)},
+    {NAMED(zubiThreshold_LT_32f_AC4IR)},
+    {NAMED(zubiThreshold_Val_32f_C1R)},
+    {NAMED(zubiThreshold_Val_32f_C1IR)},
+    {NAMED(zubiThreshold_Val_32f_C3R)},
+    {NAMED(zubiThreshold_Val_32f_C3IR)},
+    {NAMED(zubiThreshold_Val_32f_AC4R)},
+    {NAMED(zubiThreshold_Val_32f_AC4IR)},
+    {NAMED(zubiThreshold_GTVal_32f_C1R)},
+    {NAMED(zubiThreshold_GTVal_32f_C1IR)},
+    {NAMED(zubiThreshold_GTVal_32f_C3R)},
+    {NAMED(zubiThreshold_GTVal_32f_C3IR)},
+    {NAMED(zubiThreshold_GTVal_32f_C4R)},
+    {NAMED(zubiThreshold_GTVal_32f_C4IR)},
+    {NAMED(zubiThreshold_GTVal_32f_AC4R)},
+    {NAMED(zubiThreshold_GTVal_32f_AC4IR)},
+    {NAMED(zubiThreshold_LTVal_32f_C1R)},
+    {NAMED(zubiThreshold_LTVal_32f_C1IR)},
+    {NAMED(zubiThreshold_LTVal_32f_C3R)},
+    {NAMED(zubiThreshold_LTVal_32f_C3IR)},
+    {NAMED(zubiThreshold_LTVal_32f_C4R)},
+    {NAMED(zubiThreshold_LTVal_32f_C4IR)},
+    {NAMED(zubiThreshold_LTVal_32f_AC4R)},
+    {NAMED(zubiThreshold_LTVal_32f_AC4IR)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_C1R)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_C1IR)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_C3R)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_C3IR)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_AC4R)},
+    {NAMED(zubiThreshold_LTValGTVal_32f_AC4IR)},
 };
 
 template <class T>
@@ -200,8 +380,9 @@ void expectChecks(const std::vector<FixedExport<T>>& exports) {
     }
     if (hasArrays && f.kind != Kind::outside) {
       const T* none = nullptr;
-      EXPECT_EQ(f.call({src.view(), dst.view(), src.size(), none, low, high, high, codeFirst ? 0 : 3}),
-                zubErrNullPtr);
+      EXPECT_EQ(
+          f.call({src.view(), dst.view(), src.size(), none, low, high, high, codeFirst ? 0 : 3}),
+          zubErrNullPtr);
       if (f.kind == Kind::replace) {
         EXPECT_EQ(f.call({src.view(), dst.view(), src.size(), low, none, high, high, 0}),
                   zubErrNullPtr);
@@ -256,11 +437,13 @@ TEST(FixedThreshold, FloatsFollowOrderedComparisons) {
   };
   // Clamps turn NaN into the threshold on both sides; an equal value takes the threshold's sign.
   EXPECT_EQ(run(zubiThreshold_GT_32f_C1R, 0.0f), bitsOf({0, 0, 0, 0, 0, -inf, 0, 0}));
-  EXPECT_EQ(run(zubiThreshold_LT_32f_C1R, -0.0f), bitsOf({-0.0f, -0.0f, -0.0f, 5, inf, -0.0f, 1, 2}));
+  EXPECT_EQ(run(zubiThreshold_LT_32f_C1R, -0.0f),
+            bitsOf({-0.0f, -0.0f, -0.0f, 5, inf, -0.0f, 1, 2}));
   EXPECT_EQ(run(zubiThreshold_32f_C1R, 1.0f, zubCmpGreater), run(zubiThreshold_GT_32f_C1R, 1.0f));
   // The less side replaces NaN, the greater side keeps it; an equal value keeps its bits.
   EXPECT_EQ(run(zubiThreshold_LTVal_32f_C1R, 0.0f, 7.0f), bitsOf({7, -0.0f, 0, 5, inf, 7, 1, 2}));
-  EXPECT_EQ(run(zubiThreshold_GTVal_32f_C1R, 0.0f, 7.0f), bitsOf({nan, -0.0f, 0, 7, 7, -inf, 7, 7}));
+  EXPECT_EQ(run(zubiThreshold_GTVal_32f_C1R, 0.0f, 7.0f),
+            bitsOf({nan, -0.0f, 0, 7, 7, -inf, 7, 7}));
   EXPECT_EQ(run(zubiThreshold_Val_32f_C1R, 0.0f, 7.0f, zubCmpLess),
             run(zubiThreshold_LTVal_32f_C1R, 0.0f, 7.0f));
   // A NaN threshold: every value on the less side, none on the greater.
@@ -282,9 +465,9 @@ TEST(FixedThreshold, LargeImagesGetTheSameResultsInPlaceAndOut) {
   ASSERT_EQ(zubiThreshold_LTValGTVal_16u_C1R(src.data(), src.step(), dst.data(), dst.step(),
                                              src.size(), 100, 1, 60000, 2),
             zubOk);
-  ASSERT_EQ(zubiThreshold_LTValGTVal_16u_C1IR(image.data(), image.step(), image.size(), 100, 1,
-                                              60000, 2),
-            zubOk);
+  ASSERT_EQ(
+      zubiThreshold_LTValGTVal_16u_C1IR(image.data(), image.step(), image.size(), 100, 1, 60000, 2),
+      zubOk);
   EXPECT_TRUE(matches(dst, image));
   EXPECT_TRUE(matches(dst, [&](Index x, Index y, int) {
     const u16 v = src(x, y);
