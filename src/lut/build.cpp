@@ -104,11 +104,16 @@ ZubResult getSize(ZubInterpolation interpolation, ZubDataType dataType, ZubChann
 
 // Integer tables.
 
-/// The exact value of a + n / d, d > 0, rounded half up.
-s64 addRoundedHalfUp(s64 a, __int128 n, __int128 d) {
-  __int128 twice = 2 * n + d, quotient = twice / (2 * d);
-  if (twice % (2 * d) < 0) --quotient;
-  return s64(std::clamp<__int128>(a + quotient, INT64_MIN, INT64_MAX));
+/// The exact value of a + x * y / d, d > 0, rounded half up. |x * y| < 2^64 and d < 2^32, so the
+/// quotient is within 2^33 and its estimate in extended precision within one of it; products of
+/// 128 bits settle it without a division routine.
+s64 addRoundedHalfUp(s64 a, s64 x, s64 y, s64 d) {
+  const __int128 twice = 2 * (__int128{x} * y) + d, divisor = 2 * __int128{d};
+  const long double estimate = (2.0L * x * y + d) / (2.0L * d);
+  s64 quotient = s64(std::floor(estimate));
+  while (quotient * divisor > twice) --quotient;
+  while ((quotient + 1) * divisor <= twice) ++quotient;
+  return a + quotient;
 }
 
 /// The determinant of the rows (x^3, x^2, x) for x = a, b, c, with one column replaced by y.
@@ -174,7 +179,7 @@ void buildTable(T* table, Kind kind, const s32* valuesIn, const s32* levelsIn, i
     if (L(k + 1) <= L(k) || from > to) continue;
     const s64 dL = L(k + 1) - L(k), dV = V(k + 1) - V(k);
     const auto linear = [&](s64 t) {
-      return saturated<T>(addRoundedHalfUp(V(k), __int128(t - L(k)) * dV, dL));
+      return saturated<T>(addRoundedHalfUp(V(k), t - L(k), dV, dL));
     };
     if (kind == Kind::nearest) {
       for (s64 t = from; t <= to; ++t) table[t - lo] = saturated<T>(V(k));
