@@ -186,8 +186,11 @@ void buildTable(T* table, Kind kind, const s32* valuesIn, const s32* levelsIn, i
       continue;
     }
     const int j = windowOf(k, n);
-    const s64 window[4] = {L(j), L(j + 1), L(j + 2), L(j + 3)};
-    if (kind == Kind::linear || hasEqualLevels(window)) {
+    const auto hasEqualPoints = [&] {
+      const s64 window[4] = {L(j), L(j + 1), L(j + 2), L(j + 3)};
+      return hasEqualLevels(window);
+    };
+    if (kind == Kind::linear || hasEqualPoints()) {
       for (s64 t = from; t <= to; ++t) table[t - lo] = linear(t);
       continue;
     }
