@@ -23,30 +23,36 @@ ZUB_INLINE Vec<u8> choose(Vec<s16> mask, Vec<u8> valGT, Vec<u8> valLE) {
   return select(Vec<u8>(_mm_packs_epi16(mask.raw, mask.raw)), valGT, valLE);
 }
 
-/// Column sums of the window's k rows in 16-bit lanes, and the box sum as k of them.
+/// Adds a row of pixels to the column sums, or takes it away. The arguments are values, so that
+/// the stores cannot change them.
+template <bool subtract>
+void addRow(s16* columns, const u8* row, Index length) {
+  for (Index x = 0; x < length; x += shortLanes) {
+    const Vec<s16> sums = load(columns + x), pixels = loadWidened(row + x, length - x);
+    store(columns + x, subtract ? sums - pixels : sums + pixels);
+  }
+}
+
+/// Column sums of the window's k rows in 16-bit lanes, and the box sum as k of them. The mask is
+/// a template argument, so that the sum is unrolled.
+template <int k>
 void thresholdBoxShort(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& rule,
                        u16* columns) {
-  const Index k = rule.mask, r = k / 2, length = band.width + 2 * r;
+  constexpr Index r = k / 2;
+  const Index length = band.width + 2 * r;
   std::fill_n(columns, length + shortLanes, u16(0));
-  const auto addRow = [&](const u8* row, bool subtract) {
-    for (Index x = 0; x < length; x += shortLanes) {
-      const Vec<s16> sums = load(reinterpret_cast<s16*>(columns) + x);
-      const Vec<s16> pixels = loadWidened(row + x, length - x);
-      store(reinterpret_cast<s16*>(columns) + x, subtract ? sums - pixels : sums + pixels);
-    }
-  };
-  for (Index i = 0; i + 1 < k; ++i) addRow(windows.row(i), false);
+  s16* const sums = reinterpret_cast<s16*>(columns);
+  for (Index i = 0; i + 1 < k; ++i) addRow<false>(sums, windows.row(i), length);
 
   const Vec<s16> count = splat<s16>(s16(rule.count)), delta = splat<s16>(s16(rule.delta));
   const Vec<u8> valGT = splat<u8>(rule.valGT), valLE = splat<u8>(rule.valLE);
-  const auto* sums = reinterpret_cast<const s16*>(columns);
   for (Index y = 0; y < band.height; ++y) {
-    addRow(windows.row(y + k - 1), false);
+    addRow<false>(sums, windows.row(y + k - 1), length);
     const u8* centre = windows.row(y + r) + r;
     u8* out = dst.row(y);
     for (Index x = 0; x < band.width; x += shortLanes) {
       Vec<s16> sum = load(sums + x);
-      for (Index j = 1; j < k; ++j) sum = sum + load(sums + x + j);
+      unrolled<k - 1>([&](auto j) { sum = sum + load(sums + x + j + 1); });
       const Index left = band.width - x;
       const Vec<s16> weighted = loadWidened(centre + x, left) * count;
       // Saturated, S - D stays exact where it matters: beyond either limit N * P is far inside.
@@ -57,7 +63,7 @@ void thresholdBoxShort(Source<u8> windows, Image<u8> dst, Size band, const BoxRu
         store(out + x, result, left);
       }
     }
-    addRow(windows.row(y), true);
+    addRow<true>(sums, windows.row(y), length);
   }
 }
 
@@ -179,7 +185,7 @@ void gaussBand(Source<u8> windows, Image<u8> dst, Size band, Index first, bool c
     const Index batchesEnd = x0 + (x1 - x0) / batchPixels * batchPixels;
 
     // Each window row is converted once, then weighted along the row.
-    const auto formRow = [&](Index i) {
+    const auto formRow = [&](Index i) __attribute__((always_inline)) {
       const u8* row = windows.row(i);
       for (Index x = x0; x < x1 + 2 * r; x += floatLanes) {
         store(pixels + x, loadPixels(row + x, length - x));
@@ -233,8 +239,15 @@ Index boxWorkBytes(Index width, Index mask) {
 
 void thresholdBox(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& rule, u8* work) {
   u8* const aligned = alignUp(work, vectorBytes);
-  if (rule.mask <= widestShortMask) {
-    return thresholdBoxShort(windows, dst, band, rule, reinterpret_cast<u16*>(aligned));
+  auto* const shorts = reinterpret_cast<u16*>(aligned);
+  switch (rule.mask) {
+    case 3: return thresholdBoxShort<3>(windows, dst, band, rule, shorts);
+    case 5: return thresholdBoxShort<5>(windows, dst, band, rule, shorts);
+    case 7: return thresholdBoxShort<7>(windows, dst, band, rule, shorts);
+    case 9: return thresholdBoxShort<9>(windows, dst, band, rule, shorts);
+    case widestShortMask:
+      return thresholdBoxShort<widestShortMask>(windows, dst, band, rule, shorts);
+    default: break;
   }
   thresholdBoxWide(windows, dst, band, rule, reinterpret_cast<u32*>(aligned));
 }
