@@ -158,6 +158,7 @@ void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
     return kernel(around.windowsInMemory(whole), call.dst, call.roi, 0, false, work);
   }
 
+  // The strips take the rest of the buffer: one band after another, or in place two in turn.
   const Index r = k / 2, rowBytes = width + 2 * r, area = arena.bytesLeft();
   const auto rowsOf = [&](Index strips) {
     return std::max<Index>(area / strips / rowBytes - 2 * r, 1);
@@ -165,17 +166,17 @@ void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
   const auto runBand = [&](Source<u8> windows, Index y, Index rows) {
     kernel(windows, call.dst.from(0, y), Size{width, rows}, y, y > 0, work);
   };
-  u8* const first = arena.take<u8>(0, 1);
-  const Index single = rowsOf(1);
-  if (single >= height || !inPlace) {
+  const Index single = std::min(rowsOf(1), height);
+  if (single == height || !inPlace) {
+    u8* const strip = arena.take<u8>((single + 2 * r) * rowBytes, 1);
     for (Index y = 0; y < height; y += single) {
       const Index rows = std::min(single, height - y);
-      runBand(around.buildStrip({0, y, width, rows}, first), y, rows);
+      runBand(around.buildStrip({0, y, width, rows}, strip), y, rows);
     }
     return;
   }
-  const Index rows = rowsOf(2);
-  u8* const strips[2] = {first, first + (rows + 2 * r) * rowBytes};
+  const Index rows = rowsOf(2), stripBytes = (rows + 2 * r) * rowBytes;
+  u8* const strips[2] = {arena.take<u8>(stripBytes, 1), arena.take<u8>(stripBytes, 1)};
   Source<u8> windows = around.buildStrip({0, 0, width, std::min(rows, height)}, strips[0]);
   for (Index y = 0, band = 0; y < height; y += rows, ++band) {
     const Index next = y + rows;
