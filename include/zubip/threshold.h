@@ -645,7 +645,8 @@ ZUB_API ZubResult zubiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcS
  * `value1` where the bit is set and `value0` elsewhere; the 16-bit form serves 16u and 16s.
  *
  * @retval zubErrNullPtr A pointer is null.
- * @retval zubErrSize    The width or the height is below 1, or the bit offset is negative.
+ * @retval zubErrSize    The width or the height is below 1, or after the steps the bit offset is
+ *                       negative.
  * @retval zubErrStep    A step is below 1.
  * @{
  */
