@@ -112,7 +112,7 @@ ZubResult gaussInit(Size roi, Size mask, ZubDataType type, int channels, f32 sig
   return zubOk;
 }
 
-/// The header of a record, or null where the record is not one of its kind.
+/// Reads the header of a record, and says whether the record is one of its kind.
 bool readGauss(const u8* block, GaussHeader* header) {
   const u8 distance = block[0];
   if (distance < 1 || distance > headerAlignment) return false;
