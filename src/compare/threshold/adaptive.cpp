@@ -147,7 +147,7 @@ ZubResult fill(const Call& call, u8 value) {
 /// band before it is written.
 template <class Kernel>
 void runBands(const Call& call, Index k, Index workBytes, Kernel kernel) {
-  const auto [width, height] = call.roi;
+  const Index width = call.roi.width, height = call.roi.height;
   const Neighbourhood around = Neighbourhood::of<C1>(call.src, call.roi, Reach::centred({k, k}),
                                                      call.border, &call.borderValue);
   Arena arena(call.buffer, bufferSize(call.roi, k));
