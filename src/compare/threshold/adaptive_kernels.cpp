@@ -144,9 +144,10 @@ ZUB_INLINE Vecs<f32, count> weightedSums(const W& w, Row row, Index x) {
     });
     return sums;
   }
-  unrolled<count>([&](auto g) { sums[g] = zeros<f32>(); });
+  // The sum starts from zero. Its first term is not -0, so 0 + term is the term itself.
+  unrolled<count>([&](auto g) { sums[g] = w(0) * (at(0, g) + at(2 * r, g)); });
 #pragma GCC unroll 8
-  for (Index j = 0; j < r; ++j) {
+  for (Index j = 1; j < r; ++j) {
     const Vec<f32> weight = w(j);
     unrolled<count>([&](auto g) { sums[g] = sums[g] + (weight * (at(j, g) + at(2 * r - j, g))); });
   }
