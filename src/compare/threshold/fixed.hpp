@@ -1,4 +1,5 @@
 // The kernels of the fixed thresholds: a minimum or maximum, a compare and blend, or two blends.
+// Memory sets their pace, so they may stream.
 #pragma once
 
 #include "core/simd.hpp"
@@ -8,18 +9,21 @@ namespace zub::threshold {
 /// Values above t become t. For floats, v < t ? v : t: a NaN pixel, and a value equal to t, give t.
 template <class T>
 struct ClampAbove {
+  static constexpr bool streams = true;
   Vec<T> operator()(Vec<T> v, Vec<T> t) const { return min(v, t); }
 };
 
 /// Values below t become t. For floats, v > t ? v : t.
 template <class T>
 struct ClampBelow {
+  static constexpr bool streams = true;
   Vec<T> operator()(Vec<T> v, Vec<T> t) const { return max(v, t); }
 };
 
 /// Values strictly above t become r. An ordered test, so a NaN pixel stays.
 template <class T>
 struct ReplaceAbove {
+  static constexpr bool streams = true;
   Vec<T> operator()(Vec<T> v, Vec<T> t, Vec<T> r) const { return select(greater(v, t), r, v); }
 };
 
@@ -36,6 +40,7 @@ ZUB_INLINE Vec<T> notBelow(Vec<T> v, Vec<T> lower) {
 /// Values strictly below t become r.
 template <class T>
 struct ReplaceBelow {
+  static constexpr bool streams = true;
   Vec<T> operator()(Vec<T> v, Vec<T> t, Vec<T> r) const { return select(notBelow(v, t), v, r); }
 };
 
@@ -43,6 +48,7 @@ struct ReplaceBelow {
 /// threshold fails every value.
 template <class T>
 struct ReplaceOutside {
+  static constexpr bool streams = true;
   Vec<T> operator()(Vec<T> v, Vec<T> lower, Vec<T> lowerValue, Vec<T> upper,
                     Vec<T> upperValue) const {
     return select(greater(v, upper), upperValue, select(notBelow(v, lower), v, lowerValue));
