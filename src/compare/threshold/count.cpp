@@ -120,14 +120,15 @@ void histogram(Source<u8> src, Size roi, u64 (&counts)[levels]) {
   for (Index y = 0; y < roi.height; ++y) {
     const u8* row = src.row(y);
     for (Index start = 0; start < roi.width; start += chunk) {
-      const Index end = std::min(roi.width, start + chunk), most = (end - start) / tables + tables;
+      // Table 0 also takes the last 15 pixels.
+      const Index end = std::min(roi.width, start + chunk), most = (end - start) / tables + 16;
       if (load + most > mostPerTable) flush();
       load += most;
       Index x = start;
-      for (; x + 8 <= end; x += 8) {
-        u64 eight;
-        std::memcpy(&eight, row + x, 8);
-        unrolled<8>([&](auto i) { ++partial[i][u8(eight >> 8 * i)]; });
+      for (; x + 16 <= end; x += 16) {
+        u64 halves[2];
+        std::memcpy(halves, row + x, 16);
+        unrolled<16>([&](auto i) { ++partial[i % tables][u8(halves[i / 8] >> 8 * (i % 8))]; });
       }
       for (; x < end; ++x) ++partial[0][row[x]];
     }
