@@ -135,16 +135,26 @@ struct LutExport {
   }
 };
 
-#define BOTH(T, L) \
-  {NAMED(zubiLUT_##T##_##L##R)}, { NAMED(zubiLUT_##T##_##L##IR) }
-const std::vector<LutExport<u8>> lut8u = {BOTH(8u, C1), BOTH(8u, C3), BOTH(8u, C4), BOTH(8u, AC4)};
-const std::vector<LutExport<u16>> lut16u = {BOTH(16u, C1), BOTH(16u, C3), BOTH(16u, C4),
-                                            BOTH(16u, AC4)};
-const std::vector<LutExport<s16>> lut16s = {BOTH(16s, C1), BOTH(16s, C3), BOTH(16s, C4),
-                                            BOTH(16s, AC4)};
-const std::vector<LutExport<f32>> lut32f = {BOTH(32f, C1), BOTH(32f, C3), BOTH(32f, C4),
-                                            BOTH(32f, AC4)};
-#undef BOTH
+const std::vector<LutExport<u8>> lut8u = {
+    {NAMED(zubiLUT_8u_C1R)},  {NAMED(zubiLUT_8u_C1IR)},  {NAMED(zubiLUT_8u_C3R)},
+    {NAMED(zubiLUT_8u_C3IR)}, {NAMED(zubiLUT_8u_C4R)},   {NAMED(zubiLUT_8u_C4IR)},
+    {NAMED(zubiLUT_8u_AC4R)}, {NAMED(zubiLUT_8u_AC4IR)},
+};
+const std::vector<LutExport<u16>> lut16u = {
+    {NAMED(zubiLUT_16u_C1R)},  {NAMED(zubiLUT_16u_C1IR)},  {NAMED(zubiLUT_16u_C3R)},
+    {NAMED(zubiLUT_16u_C3IR)}, {NAMED(zubiLUT_16u_C4R)},   {NAMED(zubiLUT_16u_C4IR)},
+    {NAMED(zubiLUT_16u_AC4R)}, {NAMED(zubiLUT_16u_AC4IR)},
+};
+const std::vector<LutExport<s16>> lut16s = {
+    {NAMED(zubiLUT_16s_C1R)},  {NAMED(zubiLUT_16s_C1IR)},  {NAMED(zubiLUT_16s_C3R)},
+    {NAMED(zubiLUT_16s_C3IR)}, {NAMED(zubiLUT_16s_C4R)},   {NAMED(zubiLUT_16s_C4IR)},
+    {NAMED(zubiLUT_16s_AC4R)}, {NAMED(zubiLUT_16s_AC4IR)},
+};
+const std::vector<LutExport<f32>> lut32f = {
+    {NAMED(zubiLUT_32f_C1R)},  {NAMED(zubiLUT_32f_C1IR)},  {NAMED(zubiLUT_32f_C3R)},
+    {NAMED(zubiLUT_32f_C3IR)}, {NAMED(zubiLUT_32f_C4R)},   {NAMED(zubiLUT_32f_C4IR)},
+    {NAMED(zubiLUT_32f_AC4R)}, {NAMED(zubiLUT_32f_AC4IR)},
+};
 
 template <class T>
 void expectDefinitions(const std::vector<LutExport<T>>& exports) {
