@@ -1,6 +1,7 @@
 // The palettes: the low bits of each value index a table that the caller passes.
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "core/pointwise.hpp"
 #include "lut/gather.hpp"
 #include "zubip/lut.h"
 
@@ -25,9 +26,40 @@ constexpr bool isBitSizeOutOfRange(int bitSize) {
   return bitSize < 1 || bitSize > bitsOf<In>;
 }
 
+/// Palettes of bytes that fit a register: one shuffle a palette for sixteen values.
+inline constexpr int largestShuffledBits = 4;
+
+template <int colours>
+struct ShuffledPalettes {
+  Vec<u8> palettes[colours], mask;
+
+  /// `channel` holds the channel of each lane.
+  Vec<u8> operator()(Vec<u8> v, Vec<u8> channel) const {
+    const Vec<u8> index = v & mask;
+    Vec<u8> out = shuffleBytes(palettes[0], index);
+    for (int c = 1; c < colours; ++c) {
+      out = select(equal(channel, splat<u8>(u8(c))), shuffleBytes(palettes[c], index), out);
+    }
+    return out;
+  }
+};
+
 template <class In, class Out, int channels, int colours>
 void run(Source<In> src, Image<Out> dst, Size roi, const Out* const* tables, int bitSize) {
   const Bits<In> mask = Bits<In>((u32{1} << bitSize) - 1);
+  if constexpr (isOneOf<In, u8> && isOneOf<Out, u8>) {
+    if (bitSize <= largestShuffledBits) {
+      using Layout = Interleaved<channels, colours>;
+      ShuffledPalettes<colours> kernel;
+      // Only the entries that an index can reach are read.
+      for (int c = 0; c < colours; ++c)
+        kernel.palettes[c] = load(loadElement(tables + c), mask + 1);
+      kernel.mask = splat<u8>(mask);
+      const u8 channelOf[4] = {0, 1, 2, 3};
+      mapPixels<Layout>(roi, dst, kernel, src, patternOf<Layout>(channelOf));
+      return;
+    }
+  }
   gather<channels, colours>(src, dst, roi, tables, [=](In v) { return Bits<In>(v) & mask; });
 }
 
