@@ -67,6 +67,55 @@ void thresholdBoxShort(Source<u8> windows, Image<u8> dst, Size band, const BoxRu
   }
 }
 
+/// Thirty-two-bit lanes hold N * P and S - D up to this mask.
+inline constexpr Index widestIntMask = 2047;
+
+/// Column sums, and their running total along the row, in 32-bit lanes: a box sum is the
+/// difference of two totals, exact in wrapping arithmetic because it fits.
+void thresholdBoxInt(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& rule,
+                     s32* columns, s32* totals) {
+  constexpr int lanes = lanesOf<s32>;
+  const Index k = rule.mask, r = k / 2, length = band.width + 2 * r;
+  std::fill_n(columns, length + lanes, 0);
+  const auto addRow = [](s32* sums, const u8* row, Index length, bool subtract) {
+    for (Index x = 0; x < length; x += lanes) {
+      const Index left = length - x;
+      const Vec<u8> bytes = left >= lanes ? loadFirst<lanes>(row + x) : load(row + x, left);
+      const Vec<s32> pixels = bitCast<s32>(extend<u32>(bytes)), old = load(sums + x);
+      store(sums + x, subtract ? old - pixels : old + pixels);
+    }
+  };
+  for (Index i = 0; i + 1 < k; ++i) addRow(columns, windows.row(i), length, false);
+
+  const Vec<s32> count = splat<s32>(s32(rule.count)), delta = splat<s32>(s32(rule.delta));
+  const Vec<u8> valGT = splat<u8>(rule.valGT), valLE = splat<u8>(rule.valLE);
+  for (Index y = 0; y < band.height; ++y) {
+    addRow(columns, windows.row(y + k - 1), length, false);
+    u32 total = 0;
+    totals[0] = 0;
+    for (Index x = 0; x < length; ++x) totals[x + 1] = s32(total += u32(columns[x]));
+    const u8* centre = windows.row(y + r) + r;
+    u8* out = dst.row(y);
+    for (Index x = 0; x < band.width; x += lanes) {
+      const Index left = band.width - x;
+      const Vec<s32> sum =
+          bitCast<s32>(Vec<u32>(load(reinterpret_cast<const u32*>(totals) + x + k)) -
+                       Vec<u32>(load(reinterpret_cast<const u32*>(totals) + x)));
+      const Vec<u8> bytes = left >= lanes ? loadFirst<lanes>(centre + x) : load(centre + x, left);
+      const Vec<s32> weighted = bitCast<s32>(extend<u32>(bytes)) * count;
+      const Vec<s32> mask = greater(weighted, sum - delta);
+      const Vec<s16> halves = _mm_packs_epi32(mask, mask);
+      const Vec<u8> chosen = select(Vec<u8>(_mm_packs_epi16(halves, halves)), valGT, valLE);
+      if (left >= lanes) {
+        storeFirst<lanes>(out + x, chosen);
+      } else {
+        store(out + x, chosen, left);
+      }
+    }
+    addRow(columns, windows.row(y), length, true);
+  }
+}
+
 /// Any mask: 32-bit column sums, and a sliding box sum in 64 bits.
 void thresholdBoxWide(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& rule,
                       u32* columns) {
@@ -234,8 +283,9 @@ void gaussBand(Source<u8> windows, Image<u8> dst, Size band, Index first, bool c
 
 }  // namespace
 
+/// Column sums and their running totals, each with a vector of room.
 Index boxWorkBytes(Index width, Index mask) {
-  return (width + mask + shortLanes) * bytesOf<u32> + vectorBytes;
+  return 2 * ((width + mask + shortLanes) * bytesOf<u32> + vectorBytes);
 }
 
 void thresholdBox(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& rule, u8* work) {
@@ -249,6 +299,12 @@ void thresholdBox(Source<u8> windows, Image<u8> dst, Size band, const BoxRule& r
     case widestShortMask:
       return thresholdBoxShort<widestShortMask>(windows, dst, band, rule, shorts);
     default: break;
+  }
+  if (rule.mask <= widestIntMask) {
+    auto* const columns = reinterpret_cast<s32*>(aligned);
+    auto* const totals = reinterpret_cast<s32*>(
+        alignUp(reinterpret_cast<u8*>(columns + band.width + rule.mask + shortLanes), vectorBytes));
+    return thresholdBoxInt(windows, dst, band, rule, columns, totals);
   }
   thresholdBoxWide(windows, dst, band, rule, reinterpret_cast<u32*>(aligned));
 }

@@ -162,22 +162,28 @@ TEST(Adaptive, LargeRegionsGoInBands) {
   }
 }
 
-TEST(AdaptiveBox, LargeMasksSumIn64Bits) {
-  // A mask of 2903 pixels has sums beyond 2^31; one row of 255 keeps them there.
-  constexpr Index k = 2903;
-  BorderedImage<u8> src({{3, 1}}, 1, {k, k}, zubBorderReplicate);
-  src.memory().fill(255);
-  src.memory().set(1, 0, 0, 254);
-  const auto buffer = boxBuffer(src.size(), k);
-  TestImage<u8> dst({src.size()});
-  ASSERT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
-                                            src.size(), {int(k), int(k)}, 0.001f, valGT, valLE,
-                                            zubBorderReplicate, 0, buffer->data()),
-            zubOk);
-  EXPECT_TRUE(
-      matches(dst, [&](Index x, Index y, int) { return boxDefinition(src, x, y, k, 0.001f); }));
-  EXPECT_EQ(dst(0, 0), valGT);
-  EXPECT_EQ(dst(1, 0), valLE);
+TEST(AdaptiveBox, LargeMasksStayExact) {
+  // With a mask of 2047, S - D nearly fills 31 bits; with 2903 the sums pass 2^31.
+  for (Index k : {2047, 2903}) {
+    for (f32 delta : {0.001f, -254.9f}) {
+      SCOPED_TRACE(testing::Message() << "mask " << k << ", delta " << delta);
+      BorderedImage<u8> src({{3, 1}}, 1, {k, k}, zubBorderReplicate);
+      src.memory().fill(255);
+      src.memory().set(1, 0, 0, 254);
+      const auto buffer = boxBuffer(src.size(), k);
+      TestImage<u8> dst({src.size()});
+      ASSERT_EQ(zubiThresholdAdaptiveBox_8u_C1R(src.data(), src.step(), dst.data(), dst.step(),
+                                                src.size(), {int(k), int(k)}, delta, valGT, valLE,
+                                                zubBorderReplicate, 0, buffer->data()),
+                zubOk);
+      EXPECT_TRUE(
+          matches(dst, [&](Index x, Index y, int) { return boxDefinition(src, x, y, k, delta); }));
+      if (delta > 0) {
+        EXPECT_EQ(dst(0, 0), valGT);
+        EXPECT_EQ(dst(1, 0), valLE);
+      }
+    }
+  }
 }
 
 TEST(AdaptiveGauss, MatchesTheDefinition) {
