@@ -18,8 +18,10 @@ ZUB_BEGIN_DECLS
  * (nearest), to the line through (L[k], V[k]) and (L[k+1], V[k+1]) (linear), or to the cubic
  * through four neighbouring points (`zubInterpCubicBC`, code 6); below L[0] and from L[n-1] up, x
  * stays. Integer tables hold every input's result, rounded half up and saturated; later intervals
- * win where levels are out of order. A cubic layout of which one channel has fewer than four levels
- * is linear in every channel, and equal levels in a cubic's window make that interval linear.
+ * win where levels are out of order, while 32f takes the first interval that holds x, and 16u and
+ * 16s nearest look-ups of C1 and C3 regions of at most 4096 pixels halve the levels to find one. A
+ * cubic layout of which one channel has fewer than four levels is linear in every channel, and
+ * equal levels in a cubic's window make that interval linear.
  *
  * `zubiLUT_GetSize` reports the specification's size; Init builds it in the caller's block, which
  * may lie at any address and must not be moved. The look-ups accept a specification of their type
