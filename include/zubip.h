@@ -25,6 +25,7 @@
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/logic.h"
+#include "zubip/lut.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
 #include "zubip/norm.h"
@@ -36,6 +37,7 @@
 #include "zubip/stats.h"
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
+#include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/window.h"
 

@@ -1,0 +1,31 @@
+#include <cmath>
+#include <vector>
+
+#include "support/harness.hpp"
+#include "zubip/lut.h"
+
+namespace zub::bench {
+
+void addCases() {
+  addCase("zubiLUT_8u_C1R, nearest, 257 levels of a gamma curve", 9.2, [](const Measure& measure) {
+    std::vector<s32> levels, values;
+    for (int i = 0; i <= 256; ++i) {
+      levels.push_back(i);
+      values.push_back(int(std::lround(255 * std::pow(i / 255.0, 1 / 2.2))));
+    }
+    const s32 *l[1] = {levels.data()}, *v[1] = {values.data()};
+    const int counts[1] = {257};
+    int size = 0;
+    zubiLUT_GetSize(zubInterpNearest, zubType8u, zubChannelsC1, fullHd, counts, &size);
+    const Block spec(size);
+    auto* record = reinterpret_cast<ZubLutSpec*>(spec.data());
+    zubiLUT_Init_8u(zubInterpNearest, zubChannelsC1, fullHd, v, l, counts, record);
+    const auto src = photograph<u8>(1);
+    const Frame<u8> dst(1);
+    measure([&] {
+      return zubiLUT_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), fullHd, record);
+    });
+  });
+}
+
+}  // namespace zub::bench
