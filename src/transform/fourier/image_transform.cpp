@@ -127,8 +127,12 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
     for (Index y = 0; y < height; ++y) rotateRow(dst.row(y), width, Direction::inverse);
   } else {
     for (Index y = 0; y < height; ++y) {
-      if (src.row(y) != dst.row(y)) copyElements(src.row(y), dst.row(y), width);
-      rotateRow(dst.row(y), width, Direction::forward);
+      if (src.data == dst.data) {
+        rotateRow(dst.row(y), width, Direction::forward);
+      } else {
+        copyElements(src.row(y) + 1, dst.row(y), width - 1);
+        dst.row(y)[width - 1] = loadElement(src.row(y));
+      }
     }
     transformColumns();
     for (Index y = 0; y < height; ++y) {
