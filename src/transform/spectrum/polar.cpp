@@ -38,35 +38,10 @@ ZUB_INLINE Vec<f32> estimatedRoot(Vec<f32> sums) {
   return root * splat<f32>(-0.5f) * (reciprocal * root - splat<f32>(3));
 }
 
-/// With `stream`, whole groups go past the cache to a destination that is a multiple of 16.
-template <bool stream>
-void magnitudes(const f32c* src, f32* dst, Index len) {
-  forEachGroup<2 * quadLanes>(len, [=](Index i, auto count) {
-    const Vec<f32> low = sumsOfSquares(src + i, count);
-    const Vec<f32> high = sumsOfSquares(src + i + quadLanes, count - quadLanes);
-    const bool estimates = allSet(suitsEstimate(low) & suitsEstimate(high));
-    const Vecs<f32, 2> roots = estimates ? Vecs<f32, 2>{estimatedRoot(low), estimatedRoot(high)}
-                                         : Vecs<f32, 2>{sqrt(low), sqrt(high)};
-    if constexpr (stream && isOneOf<decltype(count), Whole>) {
-      storeStreaming(dst + i, roots[0]);
-      storeStreaming(dst + i + quadLanes, roots[1]);
-    } else {
-      store(dst + i, roots, count);
-    }
-  });
-}
-
 ZubResult fromCartesian(RowOperation operation, int channels, Source<f32c> src, Image<f32> dst,
                         Size roi) {
   if (const ZubResult status = checkConversion(roi, src, dst)) return status;
-  const Index length = roi.width * channels;
-  if (operation == ownsMagnitude_32fc &&
-      detail::worthStreaming({length, roi.height}, dst, src)) {
-    for (Index y = 0; y < roi.height; ++y) magnitudes<true>(src.row(y), dst.row(y), length);
-    storeFence();
-    return zubOk;
-  }
-  for (Index y = 0; y < roi.height; ++y) operation(src.row(y), dst.row(y), length);
+  for (Index y = 0; y < roi.height; ++y) operation(src.row(y), dst.row(y), roi.width * channels);
   return zubOk;
 }
 
@@ -81,7 +56,16 @@ ZubResult toCartesian(int channels, Source<f32> magnitudes, Source<f32> phases, 
 
 }  // namespace
 
-void ownsMagnitude_32fc(const f32c* src, f32* dst, Index len) { magnitudes<false>(src, dst, len); }
+void ownsMagnitude_32fc(const f32c* src, f32* dst, Index len) {
+  forEachGroup<2 * quadLanes>(len, [=](Index i, auto count) {
+    const Vec<f32> low = sumsOfSquares(src + i, count);
+    const Vec<f32> high = sumsOfSquares(src + i + quadLanes, count - quadLanes);
+    if (allSet(suitsEstimate(low) & suitsEstimate(high)))
+      store(dst + i, Vecs<f32, 2>{estimatedRoot(low), estimatedRoot(high)}, count);
+    else
+      store(dst + i, Vecs<f32, 2>{sqrt(low), sqrt(high)}, count);
+  });
+}
 
 void ownsPhase_32fc(const f32c* src, f32* dst, Index len) {
   f32 re[chunk], im[chunk];

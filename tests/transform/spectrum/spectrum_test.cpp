@@ -164,22 +164,6 @@ TEST(Spectrum, OneAwkwardSumMakesItsGroupExact) {
   }
 }
 
-TEST(Spectrum, LargeImagesGiveTheSameMagnitudes) {
-  // Large enough to be written past the cache, which one row at a time is not.
-  constexpr Index width = 2048, height = 1024;
-  std::vector<f32> src(2 * width * height), streamed(width * height + 4), kept(width * height + 4);
-  for (Index i = 0; i < Index(src.size()); ++i) src[i] = f32(i % 7 == 0 ? 0 : randomReal(-9, 9));
-  f32* const aligned = streamed.data() + (-reinterpret_cast<std::uintptr_t>(streamed.data()) / 4 & 3);
-  ASSERT_EQ(zubiMagnitude_32fc32f_C1R(reinterpret_cast<const f32c*>(src.data()), 8 * width,
-                                      aligned, 4 * width, {width, height}),
-            zubOk);
-  for (Index y = 0; y < height; ++y) {
-    zubiMagnitude_32fc32f_C1R(reinterpret_cast<const f32c*>(src.data()) + y * width, 8 * width,
-                              kept.data() + y * width, 4 * width, {width, 1});
-  }
-  EXPECT_TRUE(std::equal(aligned, aligned + width * height, kept.data()));
-}
-
 TEST(Spectrum, SignsOfZeroDecideThePhase) {
   const f32 pi = std::numbers::pi_v<f32>, packed[] = {-0.0f, -1, -0.0f};
   f32 phases[3];
