@@ -12,6 +12,14 @@ namespace {
 
 f32* alignedFloats(void* work) { return static_cast<f32*>(alignUp(work, blockAlignment)); }
 
+/// Asks for row y + 1 of an image while row y is transformed: no processor foresees that jump.
+template <class T>
+void prefetchNextRow(Source<T> image, Index y, Index height, Index bytes) {
+  if (y + 1 == height) return;
+  const u8* const next = reinterpret_cast<const u8*>(image.row(y + 1));
+  for (Index at = 0; at < bytes; at += cacheLineBytes) __builtin_prefetch(next + at);
+}
+
 /// Transforms each colour of `length` pixels that lie a step apart: a column, or a row of several
 /// channels. Alpha is neither read nor written.
 template <class Layout>
@@ -44,6 +52,7 @@ void transformPixelRun(const Plan& plan, Direction direction, Source<f32> src, I
 void transformComplexImage(const ImagePlan& plan, Direction direction, Source<f32c> src,
                            Image<f32c> dst, void* work) {
   for (Index y = 0; y < plan.size.height; ++y) {
+    prefetchNextRow(src, y, plan.size.height, plan.size.width * bytesOf<f32c>);
     transformComplex(*plan.rows, direction, asFloats(src.row(y)), asFloats(dst.row(y)), work);
   }
   if (plan.size.height == 1) return;
@@ -56,6 +65,7 @@ void transformRealRows(const ImagePlan& plan, Direction direction, Source<f32> s
                        Index count, void* work) {
   constexpr Index pixelBytes = Layout::channels * bytesOf<f32>;
   for (Index y = 0; y < count; ++y) {
+    prefetchNextRow(src, y, count, plan.size.width * pixelBytes);
     if constexpr (Layout::channels == 1) {
       transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
     } else {
@@ -120,6 +130,7 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
   };
   if (direction == Direction::forward) {
     for (Index y = 0; y < height; ++y) {
+      prefetchNextRow(src, y, height, width * bytesOf<f32>);
       transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
       rotateRow(dst.row(y), width, Direction::forward);
     }
@@ -136,6 +147,7 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
     }
     transformColumns();
     for (Index y = 0; y < height; ++y) {
+      prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
       rotateRow(dst.row(y), width, Direction::inverse);
       transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
     }
