@@ -116,7 +116,8 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
   const Index width = plan.size.width, height = plan.size.height;
   const bool isAligned =
       (reinterpret_cast<std::uintptr_t>(dst.data) | std::uintptr_t(dst.step)) % cacheLineBytes == 0;
-  if (!isAligned || (width - 1) / 2 < fewestPairs || height < fewestRows) return false;
+  const bool rowsApart = dst.step >= width * Index{bytesOf<f32>};
+  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows) return false;
 
   const auto transformRealColumn = [&](Index x) {
     transformPixelRun<C1>(*plan.realColumns, direction, dst.from(x, 0), dst.from(x, 0),
