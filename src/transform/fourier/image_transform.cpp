@@ -117,7 +117,8 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
   const bool isAligned =
       (reinterpret_cast<std::uintptr_t>(dst.data) | std::uintptr_t(dst.step)) % cacheLineBytes == 0;
   const bool rowsApart = dst.step >= width * Index{bytesOf<f32>};
-  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows) return false;
+  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows)
+    return false;
 
   const auto transformRealColumn = [&](Index x) {
     transformPixelRun<C1>(*plan.realColumns, direction, dst.from(x, 0), dst.from(x, 0),

@@ -171,14 +171,14 @@ TEST(FourierImage, RowsOnCacheLinesGiveTheSameValues) {
   // Rows that start on cache lines take another way through the columns.
   const auto run = [](const Transform& t, Roi size, Index offset, bool inPlace) {
     const Index width = size.width, height = size.height, step = 4 * width + 64;
-    const Blocks blocks(t.kind, t.kind.isFft ? Roi{std::countr_zero(u64(width)),
-                                                   std::countr_zero(u64(height))}
-                                             : size,
-                        zubFftDivInverseByN);
+    const Blocks blocks(
+        t.kind,
+        t.kind.isFft ? Roi{std::countr_zero(u64(width)), std::countr_zero(u64(height))} : size,
+        zubFftDivInverseByN);
     const GuardedBuffer src(step * height + 64), dst(step * height + 64);
     const auto at = [&](const GuardedBuffer& buffer) {
-      const Index floatsToLine = Index(-reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) / 4;
-      return Image<f32>{reinterpret_cast<f32*>(buffer.data()) + floatsToLine + offset, step};
+      u8* const line = buffer.data() + (-reinterpret_cast<std::uintptr_t>(buffer.data()) & 63);
+      return Image<f32>{reinterpret_cast<f32*>(line) + offset, step};
     };
     for (Index y = 0; y < height; ++y) {
       for (Index x = 0; x < width; ++x) at(src).row(y)[x] = f32(std::sin(0.37 * x + 1.3 * y));
