@@ -1,5 +1,9 @@
 #include "transform/fourier/image_transform.hpp"
 
+#include <cstring>
+
+#include "core/cache.hpp"
+
 #include "transform/fourier/columns.hpp"
 #include "transform/fourier/plan.hpp"
 
@@ -7,6 +11,14 @@ namespace zub::fourier {
 namespace {
 
 f32* alignedFloats(void* work) { return static_cast<f32*>(alignUp(work, blockAlignment)); }
+
+/// Asks for row y + 1 of an image while row y is transformed: no processor foresees that jump.
+template <class T>
+void prefetchNextRow(Source<T> image, Index y, Index height, Index bytes) {
+  if (y + 1 == height) return;
+  const u8* const next = reinterpret_cast<const u8*>(image.row(y + 1));
+  for (Index at = 0; at < bytes; at += cacheLineBytes) __builtin_prefetch(next + at);
+}
 
 /// Transforms each colour of `length` pixels that lie a step apart: a column, or a row of several
 /// channels. Alpha is neither read nor written.
@@ -40,6 +52,7 @@ void transformPixelRun(const Plan& plan, Direction direction, Source<f32> src, I
 void transformComplexImage(const ImagePlan& plan, Direction direction, Source<f32c> src,
                            Image<f32c> dst, void* work) {
   for (Index y = 0; y < plan.size.height; ++y) {
+    prefetchNextRow(src, y, plan.size.height, plan.size.width * bytesOf<f32c>);
     transformComplex(*plan.rows, direction, asFloats(src.row(y)), asFloats(dst.row(y)), work);
   }
   if (plan.size.height == 1) return;
@@ -52,6 +65,7 @@ void transformRealRows(const ImagePlan& plan, Direction direction, Source<f32> s
                        Index count, void* work) {
   constexpr Index pixelBytes = Layout::channels * bytesOf<f32>;
   for (Index y = 0; y < count; ++y) {
+    prefetchNextRow(src, y, count, plan.size.width * pixelBytes);
     if constexpr (Layout::channels == 1) {
       transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
     } else {
@@ -74,6 +88,73 @@ void transformPackedColumns(const ImagePlan& plan, Direction direction, Source<f
   transformColumnPairs<Layout>(*plan.complexColumns, direction, src.from(channels, 0),
                                dst.from(channels, 0), (width - 1) / 2, alignedFloats(work));
   if (width % 2 == 0) transformRealColumn(width - 1);
+}
+
+namespace {
+
+/// Moves the first of `width` floats behind the others, or the last in front of them.
+void rotateRow(f32* row, Index width, Direction direction) {
+  if (direction == Direction::forward) {
+    const f32 first = row[0];
+    std::memmove(row, row + 1, (width - 1) * bytesOf<f32>);
+    row[width - 1] = first;
+  } else {
+    const f32 last = row[width - 1];
+    std::memmove(row + 1, row, (width - 1) * bytesOf<f32>);
+    row[0] = last;
+  }
+}
+
+}  // namespace
+
+// The pairs of a packed row start at its second float, so that each 64 bytes of them straddle two
+// cache lines, and the column pass would fetch every line twice. Here the column pass works on rows
+// whose first float has moved to their end, and the rows then turn back. The values are the same.
+bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Source<f32> src,
+                               Image<f32> dst, void* work) {
+  constexpr Index fewestPairs = 8, fewestRows = 8;
+  const Index width = plan.size.width, height = plan.size.height;
+  const bool isAligned =
+      (reinterpret_cast<std::uintptr_t>(dst.data) | std::uintptr_t(dst.step)) % cacheLineBytes == 0;
+  const bool rowsApart = dst.step >= width * Index{bytesOf<f32>};
+  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows)
+    return false;
+
+  const auto transformRealColumn = [&](Index x) {
+    transformPixelRun<C1>(*plan.realColumns, direction, dst.from(x, 0), dst.from(x, 0),
+                          alignedFloats(work));
+  };
+  const auto transformColumns = [&] {
+    transformRealColumn(width - 1);
+    transformColumnPairs<C1>(*plan.complexColumns, direction, dst, dst, (width - 1) / 2,
+                             alignedFloats(work));
+    if (width % 2 == 0) transformRealColumn(width - 2);
+  };
+  if (direction == Direction::forward) {
+    for (Index y = 0; y < height; ++y) {
+      prefetchNextRow(src, y, height, width * bytesOf<f32>);
+      transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
+      rotateRow(dst.row(y), width, Direction::forward);
+    }
+    transformColumns();
+    for (Index y = 0; y < height; ++y) rotateRow(dst.row(y), width, Direction::inverse);
+  } else {
+    for (Index y = 0; y < height; ++y) {
+      if (src.data == dst.data) {
+        rotateRow(dst.row(y), width, Direction::forward);
+      } else {
+        copyElements(src.row(y) + 1, dst.row(y), width - 1);
+        dst.row(y)[width - 1] = loadElement(src.row(y));
+      }
+    }
+    transformColumns();
+    for (Index y = 0; y < height; ++y) {
+      prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
+      rotateRow(dst.row(y), width, Direction::inverse);
+      transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
+    }
+  }
+  return true;
 }
 
 #define INSTANTIATE(Layout)                                                                     \

@@ -44,10 +44,18 @@ template <class Layout>
 void transformPackedColumns(const ImagePlan& plan, Direction direction, Source<f32> src,
                             Image<f32> dst, void* work);
 
+/// transformRealImage() of a one-channel image whose rows start on cache lines. Returns false,
+/// having done nothing, where it would gain nothing.
+bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Source<f32> src,
+                               Image<f32> dst, void* work);
+
 /// From an image to its packed spectrum, or back.
 template <class Layout>
 void transformRealImage(const ImagePlan& plan, Direction direction, Source<f32> src, Image<f32> dst,
                         void* work) {
+  if constexpr (Layout::channels == 1) {
+    if (transformAlignedRealImage(plan, direction, src, dst, work)) return;
+  }
   if (direction == Direction::forward) {
     transformRealRows<Layout>(plan, direction, src, dst, plan.size.height, work);
     transformPackedColumns<Layout>(plan, direction, dst, dst, work);

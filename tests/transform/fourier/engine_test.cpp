@@ -116,6 +116,7 @@ TEST(FourierEngine, Sizes) {
   } cases[] = {
       {true, complex, 5, {208, 0, 0}},
       {true, complex, 6, {960, 0, 576}},
+      {true, complex, 11, {18816, 2176, 16448}},
       {true, complex, 17, {1180032, 131200, 1048640}},
       {true, complex, 18, {1442176, 262272, 131136}},
       {true, complex, 19, {2364288, 524416, 262208}},
@@ -124,7 +125,9 @@ TEST(FourierEngine, Sizes) {
       {true, real, 4, {208, 0, 0}},
       {true, real, 5, {384, 0, 0}},
       {true, real, 7, {1472, 0, 576}},
+      {true, real, 6, {512, 0, 0}},
       {true, real, 11, {17792, 2176, 8256}},
+      {true, real, 18, {2228608, 262272, 1048640}},
       {true, real, 20, {6558592, 1048704, 262208}},
       {true, real, 21, {4257152, 2097280, 131136}},
       {true, real, 29, {1080349056, 536871040, 131136}},

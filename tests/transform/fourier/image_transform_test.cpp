@@ -167,6 +167,41 @@ TEST(FourierImage, ColumnsOfEveryRadix) {
   for (Index height : {143, 169, 192, 289}) expectDefinition(transform, {{2, height}});
 }
 
+TEST(FourierImage, RowsOnCacheLinesGiveTheSameValues) {
+  // Rows that start on cache lines take another way through the columns.
+  const auto run = [](const Transform& t, Roi size, Index offset, bool inPlace) {
+    const Index width = size.width, height = size.height, step = 4 * width + 64;
+    const Blocks blocks(
+        t.kind,
+        t.kind.isFft ? Roi{std::countr_zero(u64(width)), std::countr_zero(u64(height))} : size,
+        zubFftDivInverseByN);
+    const GuardedBuffer src(step * height + 64), dst(step * height + 64);
+    const auto at = [&](const GuardedBuffer& buffer) {
+      u8* const line = buffer.data() + (-reinterpret_cast<std::uintptr_t>(buffer.data()) & 63);
+      return Image<f32>{reinterpret_cast<f32*>(line) + offset, step};
+    };
+    for (Index y = 0; y < height; ++y) {
+      for (Index x = 0; x < width; ++x) at(src).row(y)[x] = f32(std::sin(0.37 * x + 1.3 * y));
+    }
+    const Image<f32> out = inPlace ? at(src) : at(dst);
+    EXPECT_EQ(t.call(at(src), out, blocks.spec.data(), blocks.work.data()), zubOk);
+    std::vector<f32> values;
+    for (Index y = 0; y < height; ++y) values.insert(values.end(), out.row(y), out.row(y) + width);
+    return values;
+  };
+  for (const Transform& t : transforms) {
+    if (t.kind.isComplex || t.channels.count != 1) continue;
+    SCOPED_TRACE(t.name);
+    for (const Roi size : t.kind.isFft ? std::vector<Roi>{{32, 8}, {64, 16}}
+                                       : std::vector<Roi>{{17, 8}, {34, 9}, {45, 20}}) {
+      for (const bool inPlace : {false, true}) {
+        const auto aligned = run(t, size, 0, inPlace);
+        EXPECT_EQ(aligned, run(t, size, 1, inPlace)) << size.width << "x" << size.height;
+      }
+    }
+  }
+}
+
 TEST(FourierImage, TransformsCheckInOrder) {
   for (const Transform& t : transforms) {
     SCOPED_TRACE(t.name);
