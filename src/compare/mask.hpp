@@ -39,8 +39,9 @@ ZUB_INLINE auto fetch(const T* row, Index x, Count pixels) {
   return loadVecs<groupVectors<Layout, T>>(row + x * Layout::channels, pixels * Layout::channels);
 }
 
+/// By reference: a copy for each group would be stored again on every round.
 template <class Layout, class T, class Count>
-ZUB_INLINE auto fetch(const Repeated<Layout, T>& constant, Index, Count) {
+ZUB_INLINE const auto& fetch(const Repeated<Layout, T>& constant, Index, Count) {
   return constant.group;
 }
 
@@ -116,8 +117,8 @@ template <class Layout, class T, class Test, class A, class B>
     const auto& rowB = detail::rowOf(b, y);
     u8* const out = dst.row(y);
     forEachGroup<groupPixels>(roi.width, [&](Index x, auto count) {
-      const auto fromA = detail::fetch<Layout>(rowA, x, count);
-      const auto fromB = detail::fetch<Layout>(rowB, x, count);
+      const auto& fromA = detail::fetch<Layout>(rowA, x, count);
+      const auto& fromB = detail::fetch<Layout>(rowB, x, count);
       Vecs<T, groupVectors<Layout, T>> lanes;
       unrolled<groupVectors<Layout, T>>([&](auto i) { lanes[i] = test(fromA[i], fromB[i]); });
       store(out + x, detail::pixelMasks<Layout>(detail::toBytes(lanes)), count);
