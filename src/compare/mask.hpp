@@ -111,7 +111,11 @@ ZUB_INLINE Vec<u8> pixelMasks(Vecs<u8, Layout::channels> channels) {
 /// Writes the mask of a region that has passed its checks. Returns zubOk.
 template <class Layout, class T, class Test, class A, class B>
 [[gnu::noinline, gnu::flatten]] ZubResult maskPixels(Size roi, Image<u8> dst, const Test& test,
-                                                     const A& a, const B& b) {
+                                                     const A& operandA, const B& operandB) {
+  // Copies, which no store of mask bytes can alias: a constant and what the test derives from it
+  // stay in registers.
+  const A a = operandA;
+  const B b = operandB;
   for (Index y = 0; y < roi.height; ++y) {
     const auto& rowA = detail::rowOf(a, y);
     const auto& rowB = detail::rowOf(b, y);
