@@ -120,13 +120,20 @@ template <class Layout, class T, class Test, class A, class B>
     const auto& rowA = detail::rowOf(a, y);
     const auto& rowB = detail::rowOf(b, y);
     u8* const out = dst.row(y);
-    forEachGroup<groupPixels>(roi.width, [&](Index x, auto count) {
+    const auto group = [&](Index x, auto count) {
       const auto& fromA = detail::fetch<Layout>(rowA, x, count);
       const auto& fromB = detail::fetch<Layout>(rowB, x, count);
       Vecs<T, groupVectors<Layout, T>> lanes;
       unrolled<groupVectors<Layout, T>>([&](auto i) { lanes[i] = test(fromA[i], fromB[i]); });
       store(out + x, detail::pixelMasks<Layout>(detail::toBytes(lanes)), count);
-    });
+    };
+    // Groups of a vector or two are cheap enough that the loop itself would set the pace.
+    constexpr int round = groupVectors<Layout, T> <= 2 ? 4 : 1;
+    Index x = 0;
+    for (; x <= roi.width - round * groupPixels; x += round * groupPixels) {
+      unrolled<round>([&](auto i) { group(x + i * groupPixels, Whole{}); });
+    }
+    forEachGroup<groupPixels>(roi.width - x, [&](Index at, auto count) { group(x + at, count); });
   }
   return zubOk;
 }
