@@ -39,8 +39,9 @@ ZUB_INLINE auto fetch(const T* row, Index x, Count pixels) {
   return loadVecs<groupVectors<Layout, T>>(row + x * Layout::channels, pixels * Layout::channels);
 }
 
+/// By reference: a copy for each group would be stored again on every round.
 template <class Layout, class T, class Count>
-ZUB_INLINE auto fetch(const Repeated<Layout, T>& constant, Index, Count) {
+ZUB_INLINE const auto& fetch(const Repeated<Layout, T>& constant, Index, Count) {
   return constant.group;
 }
 
@@ -110,18 +111,29 @@ ZUB_INLINE Vec<u8> pixelMasks(Vecs<u8, Layout::channels> channels) {
 /// Writes the mask of a region that has passed its checks. Returns zubOk.
 template <class Layout, class T, class Test, class A, class B>
 [[gnu::noinline, gnu::flatten]] ZubResult maskPixels(Size roi, Image<u8> dst, const Test& test,
-                                                     const A& a, const B& b) {
+                                                     const A& operandA, const B& operandB) {
+  // Copies, which no store of mask bytes can alias: a constant and what the test derives from it
+  // stay in registers.
+  const A a = operandA;
+  const B b = operandB;
   for (Index y = 0; y < roi.height; ++y) {
     const auto& rowA = detail::rowOf(a, y);
     const auto& rowB = detail::rowOf(b, y);
     u8* const out = dst.row(y);
-    forEachGroup<groupPixels>(roi.width, [&](Index x, auto count) {
-      const auto fromA = detail::fetch<Layout>(rowA, x, count);
-      const auto fromB = detail::fetch<Layout>(rowB, x, count);
+    const auto group = [&](Index x, auto count) {
+      const auto& fromA = detail::fetch<Layout>(rowA, x, count);
+      const auto& fromB = detail::fetch<Layout>(rowB, x, count);
       Vecs<T, groupVectors<Layout, T>> lanes;
       unrolled<groupVectors<Layout, T>>([&](auto i) { lanes[i] = test(fromA[i], fromB[i]); });
       store(out + x, detail::pixelMasks<Layout>(detail::toBytes(lanes)), count);
-    });
+    };
+    // Groups of a vector or two are cheap enough that the loop itself would set the pace.
+    constexpr int round = groupVectors<Layout, T> <= 2 ? 4 : 1;
+    Index x = 0;
+    for (; x <= roi.width - round * groupPixels; x += round * groupPixels) {
+      unrolled<round>([&](auto i) { group(x + i * groupPixels, Whole{}); });
+    }
+    forEachGroup<groupPixels>(roi.width - x, [&](Index at, auto count) { group(x + at, count); });
   }
   return zubOk;
 }

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/cache.hpp"
 #include "support/test_image.hpp"
 #include "zubip/logic.h"
 
@@ -159,6 +160,23 @@ TEST(Shift, ChecksPointersThenStepsThenSize) {
   expectChecks(shift16u);
   expectChecks(shift16s);
   expectChecks(shift32s);
+}
+
+// Rows of whole vectors at a vector boundary stream their results, with the multipliers in phase.
+TEST(Shift, ImagesTooLargeForTheCacheGetTheSameShifts) {
+  constexpr int width = 1024, step = 3 * width * bytesOf<u16>;
+  Roi roi = {width, 64};
+  while (!shouldStream({2 * step, roi.height}) && roi.height < 32768) roi.height *= 2;
+  const Index elements = Index{3} * width * roi.height;
+  const GuardedBuffer src(elements * bytesOf<u16>), dst(elements * bytesOf<u16>);
+  u16* const in = src.as<u16>();
+  for (Index i = 0; i < elements; ++i) in[i] = u16(i * 40503 + (i >> 16));
+  const u32 counts[] = {1, 7, 17};
+  ASSERT_EQ(zubiLShiftC_16u_C3R(in, step, counts, dst.as<u16>(), step, roi), zubOk);
+  for (Index i = 0; i < elements; ++i) {
+    const u32 count = counts[i % 3];
+    ASSERT_EQ(dst.as<u16>()[i], count < 16 ? u16(in[i] << count) : 0) << "element " << i;
+  }
 }
 
 TEST(Shift, KnownValues) {

@@ -97,6 +97,21 @@ ZUB_INLINE Vec<T> select(Vec<T> mask, Vec<T> ifSet, Vec<T> ifClear) {
     return _mm_blendv_epi8(ifClear.raw, ifSet.raw, mask.raw);
 }
 
+/// Lane i of `ifSet` where bit i of `lanes` is set, else of `ifClear`: a select whose mask is
+/// known when compiling, for lanes of 16 bits or more.
+template <unsigned lanes, class T>
+ZUB_INLINE Vec<T> selectLanes(Vec<T> ifSet, Vec<T> ifClear) {
+  static_assert(sizeof(T) >= 2);
+  constexpr int wordsPerLane = int(sizeof(T)) / 2;
+  constexpr int words = [] {
+    int mask = 0;
+    for (int word = 0; word < 8; ++word) mask |= int(lanes >> (word / wordsPerLane) & 1) << word;
+    return mask;
+  }();
+  return bitCast<T>(
+      Vec<u16>(_mm_blend_epi16(bitCast<u16>(ifClear).raw, bitCast<u16>(ifSet).raw, words)));
+}
+
 /// Bit i is the top bit of lane i.
 template <class T>
 ZUB_INLINE int laneBits(Vec<T> mask) {
