@@ -35,6 +35,7 @@
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
 #include "zubip/warp_geometry.h"
+#include "zubip/wavelet.h"
 #include "zubip/window.h"
 
 #endif
