@@ -29,8 +29,27 @@ void addBlockCases() {
   });
 }
 
+void addImageCase(const char* name, double budget, ZubRoiSize size, bool inverse) {
+  addCase(name, budget, [=](const Measure& measure) {
+    int specSize, initSize, bufSize;
+    (inverse ? zubiDCTInvGetSize_32f : zubiDCTFwdGetSize_32f)(size, &specSize, &initSize, &bufSize);
+    const Block spec(specSize), init(initSize), buffer(bufSize);
+    auto* const record = spec.as<ZubDCT2DSpec>();
+    (inverse ? zubiDCTInvInit_32f : zubiDCTFwdInit_32f)(record, size, init.data());
+    const auto src = photograph<f32>(1, size);
+    const Frame<f32> dst(1, size);
+    const auto call = inverse ? zubiDCTInv_32f_C1R : zubiDCTFwd_32f_C1R;
+    measure([&] { return call(src.data(), src.step(), dst.data(), dst.step(), record, buffer.data()); });
+  });
+}
+
 }  // namespace
 
-void addCases() { addBlockCases(); }
+void addCases() {
+  addBlockCases();
+  addImageCase("zubiDCTFwd_32f_C1R 512x512", 22, {512, 512}, false);
+  addImageCase("zubiDCTInv_32f_C1R 512x512", 28, {512, 512}, true);
+  addImageCase("zubiDCTFwd_32f_C1R 1920x1080", 530, fullHd, false);
+}
 
 }  // namespace zub::bench
