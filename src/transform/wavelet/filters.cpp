@@ -14,18 +14,78 @@ ZUB_INLINE V evenLanes(const f32* at) {
 
 }  // namespace
 
-void owniWTColFilter_32f(const f32* src, Index srcStep, const f32* weights, Index weightStep,
-                         Index taps, f32* dst, Index count, bool add) {
-  for (Index x = 0; x < count; x += lanes) {
-    const Index n = std::min(lanes, count - x);
+void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count) {
+  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
     V sum = zeros<f32>();
-    const f32* row = src + x;
-    for (Index t = 0; t < taps; ++t, row = advanceBytes(row, srcStep)) {
-      sum += splat<f32>(weights[t * weightStep]) * load(row, n);
+    for (const ColumnTaps* f : {&a, &b}) {
+      const f32* row = f->src + x;
+      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
+        sum += splat<f32>(f->weights[t * f->weightStep]) * load(row, width);
+      }
     }
-    if (add) sum = load(dst + x, n) + sum;
-    store(dst + x, sum, n);
+    store(dst + x, sum, width);
+  };
+  Index x = 0;
+  for (; x + 2 * lanes <= count; x += 2 * lanes) {
+    V first = zeros<f32>(), second = zeros<f32>();
+    for (const ColumnTaps* f : {&a, &b}) {
+      const f32* row = f->src + x;
+      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
+        const V weight = splat<f32>(f->weights[t * f->weightStep]);
+        first += weight * load(row);
+        second += weight * load(row + lanes);
+      }
+    }
+    store(dst + x, first);
+    store(dst + x + lanes, second);
   }
+  for (; x + lanes <= count; x += lanes) columns(x, Whole{});
+  if (x < count) columns(x, count - x);
+}
+
+void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA, f32* dstB,
+                             Index count) {
+  // Rows are counted from the first that either filter reads; each filter weighs only its own.
+  const Index step = a.step;
+  const f32* const top = a.src < b.src ? a.src : b.src;
+  const Index aOffset = (reinterpret_cast<const u8*>(a.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index bOffset = (reinterpret_cast<const u8*>(b.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index rows = std::max(aOffset + a.taps, bOffset + b.taps);
+  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
+    V sumA = zeros<f32>(), sumB = zeros<f32>();
+    const f32* row = top + x;
+    for (Index t = 0; t < rows; ++t, row = advanceBytes(row, step)) {
+      const V v = load(row, width);
+      if (t >= aOffset && t < aOffset + a.taps) sumA += splat<f32>(a.weights[(t - aOffset) * a.weightStep]) * v;
+      if (t >= bOffset && t < bOffset + b.taps) sumB += splat<f32>(b.weights[(t - bOffset) * b.weightStep]) * v;
+    }
+    store(dstA + x, sumA, width);
+    store(dstB + x, sumB, width);
+  };
+  Index x = 0;
+  for (; x + 2 * lanes <= count; x += 2 * lanes) {
+    V a0 = zeros<f32>(), a1 = zeros<f32>(), b0 = zeros<f32>(), b1 = zeros<f32>();
+    const f32* row = top + x;
+    for (Index t = 0; t < rows; ++t, row = advanceBytes(row, step)) {
+      const V v0 = load(row), v1 = load(row + lanes);
+      if (t >= aOffset && t < aOffset + a.taps) {
+        const V weight = splat<f32>(a.weights[(t - aOffset) * a.weightStep]);
+        a0 += weight * v0;
+        a1 += weight * v1;
+      }
+      if (t >= bOffset && t < bOffset + b.taps) {
+        const V weight = splat<f32>(b.weights[(t - bOffset) * b.weightStep]);
+        b0 += weight * v0;
+        b1 += weight * v1;
+      }
+    }
+    store(dstA + x, a0);
+    store(dstA + x + lanes, a1);
+    store(dstB + x, b0);
+    store(dstB + x + lanes, b1);
+  }
+  for (; x + lanes <= count; x += lanes) columns(x, Whole{});
+  if (x < count) columns(x, count - x);
 }
 
 template <int channels>
@@ -56,6 +116,32 @@ void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index ancho
   const Index parity = anchor % 2;
   Index m = 0;
   if constexpr (channels == 1) {
+    // Two groups of four pairs a step, so that each tap is broadcast once for both.
+    for (; m + 2 * lanes <= count; m += 2 * lanes) {
+      V even[2] = {zeros<f32>(), zeros<f32>()}, odd[2] = {zeros<f32>(), zeros<f32>()};
+      for (Index k = parity; k < length; k += 2) {
+        const V tap = splat<f32>(taps[k]);
+        const f32* const at = src + m + (anchor - k) / 2;
+        even[0] += tap * load(at);
+        even[1] += tap * load(at + lanes);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        const V tap = splat<f32>(taps[k]);
+        const f32* const at = src + m + (anchor + 1 - k) / 2;
+        odd[0] += tap * load(at);
+        odd[1] += tap * load(at + lanes);
+      }
+      for (int g = 0; g < 2; ++g) {
+        f32* const out = dst + 2 * (m + g * lanes);
+        V low = zipLow(even[g], odd[g]), high = zipHigh(even[g], odd[g]);
+        if (add) {
+          low = load(out) + low;
+          high = load(out + lanes) + high;
+        }
+        store(out, low);
+        store(out + lanes, high);
+      }
+    }
     for (; m + lanes <= count; m += lanes) {
       V even = zeros<f32>(), odd = zeros<f32>();
       for (Index k = parity; k < length; k += 2) {

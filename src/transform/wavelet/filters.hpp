@@ -7,10 +7,21 @@
 
 namespace zub::wavelet {
 
-/// dst[x] = sum over t < taps of weights[t * weightStep] src[x + t rows] (added to dst[x] if `add`),
-/// for `count` floats, so one channel or three alike.
-void owniWTColFilter_32f(const f32* src, Index srcStep, const f32* weights, Index weightStep,
-                         Index taps, f32* dst, Index count, bool add);
+/// One column filter: taps weights[t * weightStep] on the rows src, src + step and so on.
+struct ColumnTaps {
+  const f32* src;
+  Index step;
+  const f32* weights;
+  Index weightStep, taps;
+};
+
+/// dst[x] = the sum of both filters at x, for `count` floats.
+void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count);
+
+/// dstA and dstB get the two filters, which read rows of the same image: each source row is
+/// loaded once for both.
+void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA, f32* dstB,
+                             Index count);
 
 /// dst[i] = sum over k < length of taps[k] src[(2i - k) channels + c], for `count` pixels.
 template <int channels>

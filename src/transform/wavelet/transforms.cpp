@@ -29,14 +29,12 @@ struct OutBand {
   Index step;
 };
 
-/// Work row = column filter of `filter` down the source rows of output row j, from column -border.
+/// The column filter of `f` over the source rows of output row j, from column -border.
 template <int channels>
-void analyseColumns(const Band& src, const Filter& f, Index j, Index border, f32* work,
-                    Index pixels) {
+ColumnTaps analysisColumns(const Band& src, const Filter& f, Index j, Index border) {
   const f32* const first =
       advanceBytes(src.data, (2 * j - f.leftExtent()) * src.step) - border * channels;
-  owniWTColFilter_32f(first, src.step, f.taps + f.length - 1, -1, f.length, work,
-                      pixels * channels, false);
+  return {first, src.step, f.taps + f.length - 1, -1, f.length};
 }
 
 template <int channels>
@@ -48,8 +46,9 @@ void forwardStrip(const Header& header, u8* buffer, Index secondRow, Band src, O
   const Index pixels = left + 2 * ws + right;
   f32* const rows[2] = {reinterpret_cast<f32*>(buffer), reinterpret_cast<f32*>(buffer + secondRow)};
   for (Index j = 0; j < h; ++j) {
-    analyseColumns<channels>(src, low, j, left, rows[0], pixels);
-    analyseColumns<channels>(src, high, j, left, rows[1], pixels);
+    owniWTColFilterBoth_32f(analysisColumns<channels>(src, low, j, left),
+                            analysisColumns<channels>(src, high, j, left), rows[0], rows[1],
+                            pixels * channels);
     // Bands 1 and 3 come from the low-pass columns, 2 and 4 from the high-pass ones.
     for (int band = 0; band < 4; ++band) {
       const Filter& alongRows = band < 2 ? low : high;
@@ -83,15 +82,13 @@ ZubResult forward(const f32* pSrc, int srcStep, f32* const dstData[4], const int
   return zubOk;
 }
 
-/// Work row (+)= the column synthesis of `f` over band b, for output row r, from column -border.
+/// The column synthesis of `f` over a band for output row r, from column -border.
 template <int channels>
-void synthesiseColumns(const Band& band, const Filter& f, Index r, Index border, f32* work,
-                       Index pixels, bool add) {
+ColumnTaps synthesisColumns(const Band& band, const Filter& f, Index r, Index border) {
   // Output row r meets subband row i through tap r + anchor - 2i.
   const Index last = halfDown(r + f.anchor), first = -halfDown(f.length - 1 - r - f.anchor);
   const f32* const top = advanceBytes(band.data, first * band.step) - border * channels;
-  owniWTColFilter_32f(top, band.step, f.taps + (r + f.anchor - 2 * first), -2, last - first + 1,
-                      work, pixels * channels, add);
+  return {top, band.step, f.taps + (r + f.anchor - 2 * first), -2, last - first + 1};
 }
 
 template <int channels>
@@ -106,8 +103,9 @@ void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band 
     for (int pair = 0; pair < 2; ++pair) {
       const Filter& alongRows = pair == 0 ? low : high;
       const Index border = alongRows.lag(), pixels = border + ws + alongRows.lead();
-      synthesiseColumns<channels>(src[2 * pair], low, r, border, rows[pair], pixels, false);
-      synthesiseColumns<channels>(src[2 * pair + 1], high, r, border, rows[pair], pixels, true);
+      owniWTColFilterSum_32f(synthesisColumns<channels>(src[2 * pair], low, r, border),
+                             synthesisColumns<channels>(src[2 * pair + 1], high, r, border),
+                             rows[pair], pixels * channels);
       owniWTInvRow_32f<channels>(rows[pair] + border * channels, alongRows.taps,
                                  alongRows.length, alongRows.anchor, out, ws, pair == 1);
     }
