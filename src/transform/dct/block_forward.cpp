@@ -35,35 +35,38 @@ ZUB_INLINE void columnPass(Lanes x[8]) {
   x[5] = plus(plus(mh(a, tan3), a), h);
 }
 
-/// The coefficients of one intermediate row.
-void rowPass(const s16 w[8], const s32 c[8], s16* out) {
-  const auto add = [](s16 a, s16 b) { return saturate16(a + b); };
-  const auto sub = [](s16 a, s16 b) { return saturate16(a - b); };
-  const s64 s07 = add(w[0], w[7]), s16_ = add(w[1], w[6]), s25 = add(w[2], w[5]);
-  const s64 s34 = add(w[3], w[4]);
-  const s64 d07 = sub(w[0], w[7]), d16 = sub(w[1], w[6]), d25 = sub(w[2], w[5]);
-  const s64 d34 = sub(w[3], w[4]);
-  const s64 sums[8] = {
-      c[4] * s07 + c[4] * s16_ + c[4] * s25 + c[4] * s34,
-      c[1] * d07 + c[3] * d16 + c[5] * d25 + c[7] * d34,
-      c[2] * s07 + c[6] * s16_ - c[6] * s25 - c[2] * s34,
-      c[3] * d07 - c[7] * d16 - c[1] * d25 - c[5] * d34,
-      c[4] * s07 - c[4] * s16_ - c[4] * s25 + c[4] * s34,
-      c[5] * d07 - c[1] * d16 + c[7] * d25 + c[3] * d34,
-      c[6] * s07 - c[2] * s16_ + c[2] * s25 - c[6] * s34,
-      c[7] * d07 - c[5] * d16 + c[3] * d25 - c[1] * d34,
-  };
-  for (int k = 0; k < 8; ++k) out[k] = saturate16(wrap32(sums[k] + rowRounder) >> rowShift);
-}
+/// The weights of S0 to S7 against (s07, s16, s25, s34, d07, d16, d25, d34).
+constexpr RowWeights forwardWeights = [] {
+  RowWeights w{};
+  for (int set = 0; set < 4; ++set) {
+    const s32* c = rowCoefficients[set];
+    const s32 table[8][8] = {
+        {c[4], c[4], c[4], c[4], 0, 0, 0, 0},      {0, 0, 0, 0, c[1], c[3], c[5], c[7]},
+        {c[2], c[6], -c[6], -c[2], 0, 0, 0, 0},    {0, 0, 0, 0, c[3], -c[7], -c[1], -c[5]},
+        {c[4], -c[4], -c[4], c[4], 0, 0, 0, 0},    {0, 0, 0, 0, c[5], -c[1], c[7], c[3]},
+        {c[6], -c[2], c[2], -c[6], 0, 0, 0, 0},    {0, 0, 0, 0, c[7], -c[5], c[3], -c[1]},
+    };
+    for (int k = 0; k < 8; ++k) {
+      for (int i = 0; i < 8; ++i) w.value[set][k][i] = s16(table[k][i]);
+    }
+  }
+  return w;
+}();
 
 /// The block whose rows are x, into 64 coefficients.
 void transform(Lanes x[8], s16* dst) {
   columnPass(x);
-  alignas(16) s16 rows[64];
-  for (int r = 0; r < 8; ++r) store(rows + 8 * r, x[r]);
-  s16 out[64];
-  for (int r = 0; r < 8; ++r) rowPass(rows + 8 * r, rowCoefficients[setOfRow(r)], out + 8 * r);
-  for (int r = 0; r < 8; ++r) store(dst + 8 * r, load(out + 8 * r));
+  Lanes out[8];
+  for (int r = 0; r < 8; ++r) {
+    // Sums and differences of w[i] and w[7 - i], side by side.
+    const Lanes reversed =
+        shuffleBytes(x[r], vecOf<u8>(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
+    out[r] = _mm_unpacklo_epi64(plus(x[r], reversed).raw, minus(x[r], reversed).raw);
+  }
+  for (const auto& [r, s] : rowPairs) {
+    rowSums(out[r], out[s], forwardWeights.value[setOfRow(r)], rowRounder, rowRounder, rowShift);
+  }
+  for (int r = 0; r < 8; ++r) store(dst + 8 * r, out[r]);
 }
 
 void forwardRows(const s16* src, Index step, s16* dst) {

@@ -39,4 +39,34 @@ constexpr s16 saturate16(s32 v) { return s16(std::clamp<s32>(v, -32768, 32767));
 /// A 32-bit sum taken modulo 2^32, as the fixed-point row passes take it.
 constexpr s32 wrap32(s64 v) { return s32(u32(v)); }
 
+/// Weights of one row pass: for each of four coefficient sets, eight vectors of eight, one for each
+/// output, each against the eight inputs of a row.
+struct RowWeights {
+  alignas(16) s16 value[4][8][8];
+};
+
+/// Each output of two rows of one coefficient set as one sum of eight products, plus the row's
+/// rounder, shifted and saturated; each weight is loaded once for both rows. The 32-bit sums wrap,
+/// as the row passes define them.
+ZUB_INLINE void rowSums(Lanes& a, Lanes& b, const s16 (&weights)[8][8], s32 rounderA, s32 rounderB,
+                        int shift) {
+  __m128i ma[8], mb[8];
+  for (int k = 0; k < 8; ++k) {
+    const Lanes w = load(weights[k]);
+    ma[k] = mulAddPairs(a, w).raw;
+    mb[k] = mulAddPairs(b, w).raw;
+  }
+  const auto finish = [shift](const __m128i (&m)[8], s32 rounder) __attribute__((always_inline)) {
+    const Vec<s32> low = _mm_hadd_epi32(_mm_hadd_epi32(m[0], m[1]), _mm_hadd_epi32(m[2], m[3]));
+    const Vec<s32> high = _mm_hadd_epi32(_mm_hadd_epi32(m[4], m[5]), _mm_hadd_epi32(m[6], m[7]));
+    const Vec<s32> r = splat<s32>(rounder);
+    return Lanes(_mm_packs_epi32(((low + r) >> shift).raw, ((high + r) >> shift).raw));
+  };
+  a = finish(ma, rounderA);
+  b = finish(mb, rounderB);
+}
+
+/// Rows r and 8 - r share a coefficient set, and row 0 shares one with row 4.
+constexpr int rowPairs[4][2] = {{0, 4}, {1, 7}, {2, 6}, {3, 5}};
+
 }  // namespace zub::dct

@@ -18,30 +18,38 @@ struct Split {
 constexpr Split standard = {{65536, 2901, 2260, 1704, 1024, 455, 512, 373}, 11, 6};
 constexpr Split a10 = {{65536, 5802, 4520, 3408, 2048, 910, 1024, 746}, 12, 5};
 
-/// One coefficient row into its intermediate row.
-void rowPass(const s16* x, const s32 c[8], s32 rounder, int shift, s16* t) {
-  const s64 e0 = c[4] * s64(x[0] + x[4]) + c[2] * x[2] + c[6] * x[6] + rounder;
-  const s64 e1 = c[4] * s64(x[0] - x[4]) + c[6] * x[2] - c[2] * x[6] + rounder;
-  const s64 e2 = c[4] * s64(x[0] - x[4]) - c[6] * x[2] + c[2] * x[6] + rounder;
-  const s64 e3 = c[4] * s64(x[0] + x[4]) - c[2] * x[2] - c[6] * x[6] + rounder;
-  const s64 o0 = c[1] * x[1] + c[3] * x[3] + c[5] * x[5] + c[7] * x[7];
-  const s64 o1 = c[3] * x[1] - c[7] * x[3] - c[1] * x[5] - c[5] * x[7];
-  const s64 o2 = c[5] * x[1] - c[1] * x[3] + c[7] * x[5] + c[3] * x[7];
-  const s64 o3 = c[7] * x[1] - c[5] * x[3] + c[3] * x[5] - c[1] * x[7];
-  const s64 even[4] = {e0, e1, e2, e3}, odd[4] = {o0, o1, o2, o3};
-  for (int k = 0; k < 4; ++k) {
-    t[k] = saturate16(wrap32(even[k] + odd[k]) >> shift);
-    t[7 - k] = saturate16(wrap32(even[k] - odd[k]) >> shift);
+/// The weights of the eight intermediate values against the eight coefficients of a row: even
+/// parts E0 to E3 and odd parts O0 to O3, with output k = E_k + O_k and output 7 - k = E_k - O_k.
+constexpr RowWeights inverseWeights = [] {
+  RowWeights w{};
+  for (int set = 0; set < 4; ++set) {
+    const s32* c = rowCoefficients[set];
+    const s32 even[4][4] = {{c[4], c[2], c[4], c[6]},
+                            {c[4], c[6], -c[4], -c[2]},
+                            {c[4], -c[6], -c[4], c[2]},
+                            {c[4], -c[2], c[4], -c[6]}};  // on x0, x2, x4, x6
+    const s32 odd[4][4] = {{c[1], c[3], c[5], c[7]},
+                           {c[3], -c[7], -c[1], -c[5]},
+                           {c[5], -c[1], c[7], c[3]},
+                           {c[7], -c[5], c[3], -c[1]}};  // on x1, x3, x5, x7
+    for (int k = 0; k < 4; ++k) {
+      for (int i = 0; i < 4; ++i) {
+        w.value[set][k][2 * i] = s16(even[k][i]);
+        w.value[set][k][2 * i + 1] = s16(odd[k][i]);
+        w.value[set][7 - k][2 * i] = s16(even[k][i]);
+        w.value[set][7 - k][2 * i + 1] = s16(-odd[k][i]);
+      }
+    }
   }
-}
+  return w;
+}();
 
 void rowPasses(const s16* src, const Split& split, Lanes r[8]) {
-  alignas(16) s16 t[64];
-  for (int u = 0; u < 8; ++u) {
-    rowPass(src + 8 * u, rowCoefficients[setOfRow(u)], split.rounders[u], split.rowShift,
-            t + 8 * u);
+  for (int u = 0; u < 8; ++u) r[u] = load(src + 8 * u);
+  for (const auto& [u, v] : rowPairs) {
+    rowSums(r[u], r[v], inverseWeights.value[setOfRow(u)], split.rounders[u], split.rounders[v],
+            split.rowShift);
   }
-  for (int u = 0; u < 8; ++u) r[u] = load(t + 8 * u);
 }
 
 /// The steps of the column pass that the downscaling forms share with it.
