@@ -5,6 +5,7 @@
 
 #include "core/arena.hpp"
 #include "core/checks.hpp"
+#include "core/simd.hpp"
 #include "transform/dct/block_float.hpp"
 #include "transform/dct/line.hpp"
 #include "zubip/dct.h"
@@ -171,16 +172,55 @@ void blockOfChannels(Direction direction, int channels, Index stride, const f32*
   }
 }
 
+/// Eight adjacent columns of a one-channel image into eight vectors of `height`, or back: four rows
+/// at a time go through 4x4 transposes.
+template <bool gather>
+void moveEightColumns(f32* image, Index step, Index height, f32* vectors) {
+  Index y = 0;
+  for (; y + 4 <= height; y += 4) {
+    for (int half = 0; half < 2; ++half) {
+      Vecs<f32, 4> square;
+      if constexpr (gather) {
+        for (int i = 0; i < 4; ++i) square[i] = load(advanceBytes(image, (y + i) * step) + 4 * half);
+        square = transposed<f32>(square);
+        for (int k = 0; k < 4; ++k) store(vectors + (4 * half + k) * height + y, square[k]);
+      } else {
+        for (int k = 0; k < 4; ++k) square[k] = load(vectors + (4 * half + k) * height + y);
+        square = transposed<f32>(square);
+        for (int i = 0; i < 4; ++i) store(advanceBytes(image, (y + i) * step) + 4 * half, square[i]);
+      }
+    }
+  }
+  for (; y < height; ++y) {
+    f32* const row = advanceBytes(image, y * step);
+    for (Index k = 0; k < 8; ++k) {
+      if constexpr (gather)
+        vectors[k * height + y] = loadElement(row + k);
+      else
+        storeElement(row + k, vectors[k * height + y]);
+    }
+  }
+}
+
 /// Columns x0 .. x0 + count - 1 of one channel, transformed in place.
 void transformColumns(const LineSpec& column, f32* image, Index step, Index stride, int c,
                       Index x0, Index count, Index height, f32* vectors) {
   f32* const work = vectors + gatheredColumns * height;
-  for (Index y = 0; y < height; ++y) {
-    const f32* row = advanceBytes(image, y * step) + x0 * stride + c;
-    for (Index k = 0; k < count; ++k) vectors[k * height + y] = loadElement(row + k * stride);
+  const bool eight = stride == 1 && count == gatheredColumns;
+  if (eight) {
+    moveEightColumns<true>(image + x0, step, height, vectors);
+  } else {
+    for (Index y = 0; y < height; ++y) {
+      const f32* row = advanceBytes(image, y * step) + x0 * stride + c;
+      for (Index k = 0; k < count; ++k) vectors[k * height + y] = loadElement(row + k * stride);
+    }
   }
   for (Index k = 0; k < count; ++k) {
     ownsDCTRun_32f(column, vectors + k * height, vectors + k * height, reinterpret_cast<u8*>(work));
+  }
+  if (eight) {
+    moveEightColumns<false>(image + x0, step, height, vectors);
+    return;
   }
   for (Index y = 0; y < height; ++y) {
     f32* row = advanceBytes(image, y * step) + x0 * stride + c;

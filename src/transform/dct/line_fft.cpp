@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/arena.hpp"
+#include "core/simd.hpp"
 #include "transform/dct/line.hpp"
 
 namespace zub::dct {
@@ -40,6 +41,22 @@ void unreorder(const f32* v, f32* x, Index n) {
 
 ZUB_INLINE f32c times(f32c a, f32c b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+/// The products of two complex values at once, with the roundings of times().
+ZUB_INLINE Vec<f32> times(Vec<f32> a, Vec<f32> b) {
+  const Vec<f32> real = _mm_moveldup_ps(b.raw), imaginary = _mm_movehdup_ps(b.raw);
+  const Vec<f32> swapped = _mm_shuffle_ps(a.raw, a.raw, _MM_SHUFFLE(2, 3, 0, 1));
+  return _mm_addsub_ps((a * real).raw, (swapped * imaginary).raw);
+}
+
+/// z[k] = z[k] w[k] for k < count.
+void multiply(f32c* z, const f32c* w, Index count) {
+  f32* const zf = reinterpret_cast<f32*>(z);
+  const f32* const wf = reinterpret_cast<const f32*>(w);
+  Index k = 0;
+  for (; k + 2 <= count; k += 2) store(zf + 2 * k, times(load(zf + 2 * k), load(wf + 2 * k)));
+  for (; k < count; ++k) z[k] = times(z[k], w[k]);
 }
 
 }  // namespace
@@ -164,9 +181,9 @@ void chirpTransform(const LineSpec& spec, f32c* z, f32* fftWork) {
   const Index m = chirpLengthsOf(spec.length).complex, l = spec.chirpLength;
   f32* const values = reinterpret_cast<f32*>(z);
   fourier::transformComplex(*spec.fft, fourier::Direction::forward, values, values, fftWork);
-  for (Index k = 0; k < l; ++k) z[k] = times(z[k], spec.filterSpectrum[k]);
+  multiply(z, spec.filterSpectrum, l);
   fourier::transformComplex(*spec.fft, fourier::Direction::inverse, values, values, fftWork);
-  for (Index k = 0; k < m; ++k) z[k] = times(z[k], spec.chirp[k]);
+  multiply(z, spec.chirp, m);
 }
 
 }  // namespace
@@ -177,7 +194,7 @@ void ownsDCTFwdChirp_32f(const LineSpec& spec, const f32* src, f32* dst, f32* wo
   const f32c* const w = spec.chirp;
   if (n % 2 == 0) {
     reorder(src, work, n);
-    for (Index k = 0; k < m; ++k) z[k] = times(z[k], w[k]);
+    multiply(z, w, m);
     std::memset(work + n, 0, (2 * l - n) * sizeof(f32));
   } else {
     for (Index k = 0; k < (n - 1) / 2; ++k) z[k] = times(w[k], {at(src, 2 * k), at(src, 2 * k + 1)});
@@ -242,7 +259,7 @@ void ownsDCTInvChirp_32f(const LineSpec& spec, const f32* src, f32* dst, f32* wo
   }
   if (m % 2 == 0) z[m / 2] = {2 * z[m / 2].re, -2 * z[m / 2].im};
 
-  for (Index k = 0; k < m; ++k) z[k] = times(z[k], spec.chirp[k]);
+  multiply(z, spec.chirp, m);
   std::memset(z + m, 0, (l - m) * sizeof(f32c));
   chirpTransform(spec, z, work + 2 * l);
 
