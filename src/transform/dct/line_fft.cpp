@@ -24,16 +24,30 @@ f64 twiddleScale(Direction direction, Index length) {
          std::sqrt(f64(length));
 }
 
+ZUB_INLINE Vec<f32> reversed(Vec<f32> v) { return _mm_shuffle_ps(v.raw, v.raw, _MM_SHUFFLE(0, 1, 2, 3)); }
+
 /// Even samples, then the odd ones backwards.
 void reorder(const f32* x, f32* v, Index n) {
-  for (Index i = 0; i < n / 2; ++i) {
+  Index i = 0;
+  for (; i + 4 <= n / 2; i += 4) {
+    const Vec<f32> a = load(x + 2 * i), b = load(x + 2 * i + 4);
+    store(v + i, Vec<f32>(_mm_shuffle_ps(a.raw, b.raw, _MM_SHUFFLE(2, 0, 2, 0))));
+    store(v + n - 4 - i, reversed(_mm_shuffle_ps(a.raw, b.raw, _MM_SHUFFLE(3, 1, 3, 1))));
+  }
+  for (; i < n / 2; ++i) {
     v[i] = at(x, 2 * i);
     v[n - 1 - i] = at(x, 2 * i + 1);
   }
 }
 
 void unreorder(const f32* v, f32* x, Index n) {
-  for (Index i = 0; i < n / 2; ++i) {
+  Index i = 0;
+  for (; i + 4 <= n / 2; i += 4) {
+    const Vec<f32> even = load(v + i), odd = reversed(load(v + n - 4 - i));
+    store(x + 2 * i, zipLow(even, odd));
+    store(x + 2 * i + 4, zipHigh(even, odd));
+  }
+  for (; i < n / 2; ++i) {
     put(x, 2 * i, v[i]);
     put(x, 2 * i + 1, v[n - 1 - i]);
   }
