@@ -1,5 +1,7 @@
 #include "transform/wavelet/filters.hpp"
 
+#include <type_traits>
+
 namespace zub::wavelet {
 namespace {
 
@@ -43,8 +45,41 @@ void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, 
   if (x < count) columns(x, count - x);
 }
 
+namespace {
+
+/// Stores eight results from x on, a multiple of 8, in the order the row filter wants: as they
+/// are, or split into the even ones from dst on and the odd ones from dst + half on.
+ZUB_INLINE void storeEight(f32* dst, Index x, V first, V second, bool split, Index half) {
+  if (!split) {
+    store(dst + x, first);
+    store(dst + x + lanes, second);
+    return;
+  }
+  store(dst + x / 2, Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(2, 0, 2, 0))));
+  store(dst + half + x / 2, Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+
+template <class Width>
+ZUB_INLINE void storeSome(f32* dst, Index x, V sum, Width width, bool split, Index half) {
+  if (!split) {
+    store(dst + x, sum, width);
+    return;
+  }
+  alignas(16) f32 values[lanes];
+  store(values, sum);
+  Index count = lanes;
+  if constexpr (!std::is_same_v<Width, Whole>) count = width;
+  for (Index i = 0; i < count; ++i) {
+    const Index at = x + i;
+    storeElement(dst + (at % 2 == 0 ? at / 2 : half + at / 2), values[i]);
+  }
+}
+
+}  // namespace
+
 void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA, f32* dstB,
-                             Index count) {
+                             Index count, bool split) {
+  const Index half = (count + 1) / 2;
   // Rows are counted from the first that either filter reads; each filter weighs only its own.
   const Index step = a.step;
   const f32* const top = a.src < b.src ? a.src : b.src;
@@ -59,8 +94,8 @@ void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA
       if (t >= aOffset && t < aOffset + a.taps) sumA += splat<f32>(a.weights[(t - aOffset) * a.weightStep]) * v;
       if (t >= bOffset && t < bOffset + b.taps) sumB += splat<f32>(b.weights[(t - bOffset) * b.weightStep]) * v;
     }
-    store(dstA + x, sumA, width);
-    store(dstB + x, sumB, width);
+    storeSome(dstA, x, sumA, width, split, half);
+    storeSome(dstB, x, sumB, width, split, half);
   };
   Index x = 0;
   for (; x + 2 * lanes <= count; x += 2 * lanes) {
@@ -79,27 +114,39 @@ void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA
         b1 += weight * v1;
       }
     }
-    store(dstA + x, a0);
-    store(dstA + x + lanes, a1);
-    store(dstB + x, b0);
-    store(dstB + x + lanes, b1);
+    storeEight(dstA, x, a0, a1, split, half);
+    storeEight(dstB, x, b0, b1, split, half);
   }
   for (; x + lanes <= count; x += lanes) columns(x, Whole{});
   if (x < count) columns(x, count - x);
 }
 
-template <int channels>
-void owniWTFwdRow_32f(const f32* src, const f32* taps, Index length, f32* dst, Index count) {
+void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps,
+                      Index length, f32* dst, Index count) {
+  // Sample base + 2i - k is an even one for even base - k, and an odd one otherwise.
+  const auto source = [&](Index k) { return (base - k) % 2 == 0 ? evens + (base - k) / 2 : odds + (base - k - 1) / 2; };
   Index i = 0;
-  if constexpr (channels == 1) {
-    // The vector reads one float past the last sample it uses.
-    for (; i + lanes <= count - 1; i += lanes) {
-      V sum = zeros<f32>();
-      for (Index k = 0; k < length; ++k) sum += splat<f32>(taps[k]) * evenLanes(src + 2 * i - k);
-      store(dst + i, sum);
+  for (; i + 2 * lanes <= count; i += 2 * lanes) {
+    V first = zeros<f32>(), second = zeros<f32>();
+    for (Index k = 0; k < length; ++k) {
+      const V tap = splat<f32>(taps[k]);
+      const f32* const at = source(k) + i;
+      first += tap * load(at);
+      second += tap * load(at + lanes);
     }
+    store(dst + i, first);
+    store(dst + i + lanes, second);
   }
   for (; i < count; ++i) {
+    f32 sum = 0;
+    for (Index k = 0; k < length; ++k) sum += taps[k] * loadElement(source(k) + i);
+    storeElement(dst + i, sum);
+  }
+}
+
+void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst, Index count) {
+  constexpr int channels = 3;
+  for (Index i = 0; i < count; ++i) {
     for (int c = 0; c < channels; ++c) {
       f32 sum = 0;
       for (Index k = 0; k < length; ++k) sum += taps[k] * loadElement(src + (2 * i - k) * channels + c);
@@ -179,8 +226,6 @@ void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index ancho
   }
 }
 
-template void owniWTFwdRow_32f<1>(const f32*, const f32*, Index, f32*, Index);
-template void owniWTFwdRow_32f<3>(const f32*, const f32*, Index, f32*, Index);
 template void owniWTInvRow_32f<1>(const f32*, const f32*, Index, Index, f32*, Index, bool);
 template void owniWTInvRow_32f<3>(const f32*, const f32*, Index, Index, f32*, Index, bool);
 

@@ -46,15 +46,22 @@ void forwardStrip(const Header& header, u8* buffer, Index secondRow, Band src, O
   const Index pixels = left + 2 * ws + right;
   f32* const rows[2] = {reinterpret_cast<f32*>(buffer), reinterpret_cast<f32*>(buffer + secondRow)};
   for (Index j = 0; j < h; ++j) {
+    constexpr bool split = channels == 1;
     owniWTColFilterBoth_32f(analysisColumns<channels>(src, low, j, left),
                             analysisColumns<channels>(src, high, j, left), rows[0], rows[1],
-                            pixels * channels);
+                            pixels * channels, split);
     // Bands 1 and 3 come from the low-pass columns, 2 and 4 from the high-pass ones.
     for (int band = 0; band < 4; ++band) {
       const Filter& alongRows = band < 2 ? low : high;
-      const f32* const row = rows[band % 2] + (left + alongRows.anchor) * channels;
-      owniWTFwdRow_32f<channels>(row, alongRows.taps, alongRows.length,
-                                 advanceBytes(dst[band].data, j * dst[band].step), ws);
+      f32* const out = advanceBytes(dst[band].data, j * dst[band].step);
+      const f32* const row = rows[band % 2];
+      if constexpr (split) {
+        owniWTFwdRow_32f(row, row + (pixels + 1) / 2, left + alongRows.anchor, alongRows.taps,
+                         alongRows.length, out, ws);
+      } else {
+        owniWTFwdRow_32f_C3(row + (left + alongRows.anchor) * channels, alongRows.taps,
+                            alongRows.length, out, ws);
+      }
     }
   }
 }
