@@ -11,7 +11,8 @@ void addBlockCases() {
   addCase("zubiDCT8x8Fwd_32f_C1", 25, [](const Measure& measure) {
     const auto src = photograph<f32>(1), dst = Frame<f32>(1);
     measure([&] {
-      for (int i = 0; i < blocksInFrame; ++i) zubiDCT8x8Fwd_32f_C1(src.data() + 64 * i, dst.data() + 64 * i);
+      for (int i = 0; i < blocksInFrame; ++i)
+        zubiDCT8x8Fwd_32f_C1(src.data() + 64 * i, dst.data() + 64 * i);
       return zubOk;
     });
   });
@@ -23,7 +24,8 @@ void addBlockCases() {
     }
     const Frame<s16> dst(1);
     measure([&] {
-      for (int i = 0; i < blocksInFrame; ++i) zubiDCT8x8Inv_16s_C1(src.data() + 64 * i, dst.data() + 64 * i);
+      for (int i = 0; i < blocksInFrame; ++i)
+        zubiDCT8x8Inv_16s_C1(src.data() + 64 * i, dst.data() + 64 * i);
       return zubOk;
     });
   });
@@ -39,7 +41,9 @@ void addImageCase(const char* name, double budget, ZubRoiSize size, bool inverse
     const auto src = photograph<f32>(1, size);
     const Frame<f32> dst(1, size);
     const auto call = inverse ? zubiDCTInv_32f_C1R : zubiDCTFwd_32f_C1R;
-    measure([&] { return call(src.data(), src.step(), dst.data(), dst.step(), record, buffer.data()); });
+    measure([&] {
+      return call(src.data(), src.step(), dst.data(), dst.step(), record, buffer.data());
+    });
   });
 }
 

@@ -7,7 +7,7 @@ namespace {
 // A 9/7 pair of filters.
 constexpr float lowPass[9] = {0.026749f, -0.016864f, -0.078223f, 0.266864f, 0.602949f,
                               0.266864f, -0.078223f, -0.016864f, 0.026749f};
-constexpr float highPass[7] = {0.091272f, -0.057544f, -0.591272f, 1.115087f,
+constexpr float highPass[7] = {0.091272f,  -0.057544f, -0.591272f, 1.115087f,
                                -0.591272f, -0.057544f, 0.091272f};
 constexpr int border = 8;
 constexpr ZubRoiSize band = {960, 540};
@@ -41,8 +41,7 @@ void addCases() {
     const auto at = [](const Frame<f32>& f) { return f.row(border) + border; };
     measure([&] {
       return zubiWTInv_32f_C1R(at(b1), b1.step(), at(b2), b2.step(), at(b3), b3.step(), at(b4),
-                               b4.step(), band, dst.data(), dst.step(), spec.data(),
-                               buffer.data());
+                               b4.step(), band, dst.data(), dst.step(), spec.data(), buffer.data());
     });
   });
 }

@@ -4,8 +4,8 @@
  * transforms of codecs with zigzag reordering.
  *
  * Along an axis of N samples the forward transform is
- * X[k] = c(k) sum of x[n] cos(pi (2n + 1) k / (2N)), with c(0) = 1 / sqrt(N) and c(k) = sqrt(2 / N),
- * and the inverse is x[n] = sum of c(k) X[k] cos(pi (2n + 1) k / (2N)). Images are transformed
+ * X[k] = c(k) sum of x[n] cos(pi (2n + 1) k / (2N)), with c(0) = 1 / sqrt(N) and c(k) = sqrt(2 /
+ * N), and the inverse is x[n] = sum of c(k) X[k] cos(pi (2n + 1) k / (2N)). Images are transformed
  * along the rows, then along the columns. So a constant block c of 8x8 has the DC coefficient 8c.
  *
  * A block is 64 contiguous elements in row-major order: coefficient (v, u) of vertical frequency v

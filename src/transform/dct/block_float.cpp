@@ -11,12 +11,12 @@ namespace zub::dct {
 namespace {
 
 // The multipliers of the networks, each the float nearest to its expression.
-constexpr f32 cosQuarter = 0.707106769f;       // cos(pi/4)
-constexpr f32 tanEighth = 0.414213568f;        // tan(pi/8)
-constexpr f32 rootTwo = 1.41421354f;           // sqrt(2)
-constexpr f32 twiceSinEighth = 0.765366852f;   // 2 sin(pi/8)
+constexpr f32 cosQuarter = 0.707106769f;         // cos(pi/4)
+constexpr f32 tanEighth = 0.414213568f;          // tan(pi/8)
+constexpr f32 rootTwo = 1.41421354f;             // sqrt(2)
+constexpr f32 twiceSinEighth = 0.765366852f;     // 2 sin(pi/8)
 constexpr f32 rootTwoCos3Eighth = 0.541196108f;  // sqrt(2) cos(3pi/8)
-constexpr f32 secEighth = 1.08239222f;         // 1 / cos(pi/8)
+constexpr f32 secEighth = 1.08239222f;           // 1 / cos(pi/8)
 
 /// The factor that removes the forward network's gain for frequency k, and the one that the inverse
 /// network needs.
@@ -128,9 +128,9 @@ ZUB_INLINE Block transposedBlock(const Block& b) {
   Block t;
   for (int rh = 0; rh < 2; ++rh) {
     for (int ch = 0; ch < 2; ++ch) {
-      const Vecs<f32, 4> square = transposed<f32>(
-          {b.half[ch].x[4 * rh], b.half[ch].x[4 * rh + 1], b.half[ch].x[4 * rh + 2],
-           b.half[ch].x[4 * rh + 3]});
+      const Vecs<f32, 4> square =
+          transposed<f32>({b.half[ch].x[4 * rh], b.half[ch].x[4 * rh + 1], b.half[ch].x[4 * rh + 2],
+                           b.half[ch].x[4 * rh + 3]});
       for (int i = 0; i < 4; ++i) t.half[rh].x[4 * ch + i] = square[i];
     }
   }
@@ -166,7 +166,8 @@ void owniDCT8x8Inv_32f_C1(const f32* src, f32* dst) {
     x = inverseNetwork(scaled, h0, h1);
   }
   Block columns = transposedBlock(rows);
-  for (auto& half : columns.half) half = inverseNetwork(half, half.x[0] + half.x[4], half.x[0] - half.x[4]);
+  for (auto& half : columns.half)
+    half = inverseNetwork(half, half.x[0] + half.x[4], half.x[0] - half.x[4]);
   storeBlock(dst, columns);
 }
 

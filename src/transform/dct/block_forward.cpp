@@ -1,5 +1,5 @@
-// The 8x8 forward DCT of integers: a column pass on eight lanes with tangent multipliers, then a row
-// pass of 32-bit sums.
+// The 8x8 forward DCT of integers: a column pass on eight lanes with tangent multipliers, then a
+// row pass of 32-bit sums.
 #include "core/checks.hpp"
 #include "transform/dct/block_integer.hpp"
 #include "zubip/dct.h"
@@ -41,10 +41,10 @@ constexpr RowWeights forwardWeights = [] {
   for (int set = 0; set < 4; ++set) {
     const s32* c = rowCoefficients[set];
     const s32 table[8][8] = {
-        {c[4], c[4], c[4], c[4], 0, 0, 0, 0},      {0, 0, 0, 0, c[1], c[3], c[5], c[7]},
-        {c[2], c[6], -c[6], -c[2], 0, 0, 0, 0},    {0, 0, 0, 0, c[3], -c[7], -c[1], -c[5]},
-        {c[4], -c[4], -c[4], c[4], 0, 0, 0, 0},    {0, 0, 0, 0, c[5], -c[1], c[7], c[3]},
-        {c[6], -c[2], c[2], -c[6], 0, 0, 0, 0},    {0, 0, 0, 0, c[7], -c[5], c[3], -c[1]},
+        {c[4], c[4], c[4], c[4], 0, 0, 0, 0},   {0, 0, 0, 0, c[1], c[3], c[5], c[7]},
+        {c[2], c[6], -c[6], -c[2], 0, 0, 0, 0}, {0, 0, 0, 0, c[3], -c[7], -c[1], -c[5]},
+        {c[4], -c[4], -c[4], c[4], 0, 0, 0, 0}, {0, 0, 0, 0, c[5], -c[1], c[7], c[3]},
+        {c[6], -c[2], c[2], -c[6], 0, 0, 0, 0}, {0, 0, 0, 0, c[7], -c[5], c[3], -c[1]},
     };
     for (int k = 0; k < 8; ++k) {
       for (int i = 0; i < 8; ++i) w.value[set][k][i] = s16(table[k][i]);

@@ -56,7 +56,7 @@ ZUB_INLINE void rowSums(Lanes& a, Lanes& b, const s16 (&weights)[8][8], s32 roun
     ma[k] = mulAddPairs(a, w).raw;
     mb[k] = mulAddPairs(b, w).raw;
   }
-  const auto finish = [shift](const __m128i (&m)[8], s32 rounder) __attribute__((always_inline)) {
+  const auto finish = [shift](const __m128i(&m)[8], s32 rounder) __attribute__((always_inline)) {
     const Vec<s32> low = _mm_hadd_epi32(_mm_hadd_epi32(m[0], m[1]), _mm_hadd_epi32(m[2], m[3]));
     const Vec<s32> high = _mm_hadd_epi32(_mm_hadd_epi32(m[4], m[5]), _mm_hadd_epi32(m[6], m[7]));
     const Vec<s32> r = splat<s32>(rounder);

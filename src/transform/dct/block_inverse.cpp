@@ -119,10 +119,18 @@ struct PairWeights {
 };
 
 constexpr PairWeights pairWeights[4] = {
-    {16384, {{15137, -6270}, {-15137, 6270}}, {{20995, 7373, -4926, -4176}, {8697, -17799, 11893, -1730}}},
-    {22725, {{20995, -8697}, {-20995, 8697}}, {{29121, 10226, -6833, -5793}, {12063, -24688, 16496, -2399}}},
-    {21407, {{19777, -8192}, {-19777, 8192}}, {{27432, 9633, -6436, -5457}, {11363, -23256, 15539, -2260}}},
-    {19266, {{17799, -7373}, {-17799, 7373}}, {{24688, 8669, -5793, -4911}, {10226, -20929, 13985, -2034}}},
+    {16384,
+     {{15137, -6270}, {-15137, 6270}},
+     {{20995, 7373, -4926, -4176}, {8697, -17799, 11893, -1730}}},
+    {22725,
+     {{20995, -8697}, {-20995, 8697}},
+     {{29121, 10226, -6833, -5793}, {12063, -24688, 16496, -2399}}},
+    {21407,
+     {{19777, -8192}, {-19777, 8192}},
+     {{27432, 9633, -6436, -5457}, {11363, -23256, 15539, -2260}}},
+    {19266,
+     {{17799, -7373}, {-17799, 7373}},
+     {{24688, 8669, -5793, -4911}, {10226, -20929, 13985, -2034}}},
 };
 
 /// round(2^14 S sqrt(2) / 4 sum over n < 4 of cos((2n + 1) k pi / 16)) for k = 1, 3, 5, 7, by set;
@@ -144,10 +152,10 @@ void inverseTo4x4(const s16* src, s16* dst) {
     const s16* x = src + 8 * u;
     const PairWeights& h = pairWeights[setOfRow(u)];
     for (int m = 0; m < 2; ++m) {
-      const s64 e = s64(h.dc) * x[0] + s64(h.even[m][0]) * x[2] + s64(h.even[m][1]) * x[6] +
-                    pairRounders[u];
-      const s64 o = s64(h.odd[m][0]) * x[1] + s64(h.odd[m][1]) * x[3] +
-                    s64(h.odd[m][2]) * x[5] + s64(h.odd[m][3]) * x[7];
+      const s64 e =
+          s64(h.dc) * x[0] + s64(h.even[m][0]) * x[2] + s64(h.even[m][1]) * x[6] + pairRounders[u];
+      const s64 o = s64(h.odd[m][0]) * x[1] + s64(h.odd[m][1]) * x[3] + s64(h.odd[m][2]) * x[5] +
+                    s64(h.odd[m][3]) * x[7];
       t[8 * u + m] = saturate16(wrap32(e + o) >> downscaleRowShift);
       t[8 * u + 3 - m] = saturate16(wrap32(e - o) >> downscaleRowShift);
     }
@@ -225,8 +233,8 @@ extern "C" ZubResult zubiDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst,
 }
 
 /// The level shift saturates, so that a large addVal cannot turn a bright sample dark.
-extern "C" ZubResult zubiDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst,
-                                                   int dstStep, int16_t addVal, uint8_t lowerClip,
+extern "C" ZubResult zubiDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep,
+                                                   int16_t addVal, uint8_t lowerClip,
                                                    uint8_t upperClip) {
   if (anyNull(pSrc, pDst)) return zubErrNullPtr;
   if (dstStep < 1) return zubErrStep;

@@ -88,7 +88,8 @@ ZubResult getSize(Size roi, int* specSize, int* initSize, int* bufSize) {
 ZubResult init(Direction direction, ZubDCT2DSpec* pSpec, Size roi, u8* pMemInit) {
   if (isNull(pSpec)) return zubErrNullPtr;
   if (roi.width < 1 || roi.height < 1) return zubErrSize;
-  ImageSpec* const spec = reinterpret_cast<ImageSpec*>(alignUp(reinterpret_cast<u8*>(pSpec), alignment));
+  ImageSpec* const spec =
+      reinterpret_cast<ImageSpec*>(alignUp(reinterpret_cast<u8*>(pSpec), alignment));
   ImageSizes sizes;
   if (!is8x8(roi)) {
     if (const ZubResult status = sizesOf(roi, sizes); status != zubOk) return status;
@@ -137,8 +138,8 @@ void scatterChannel(const f32* vector, Index count, f32* row, Index stride, int 
   for (Index x = 0; x < count; ++x) storeElement(row + x * stride + c, vector[x]);
 }
 
-void blockOfOneChannel(Direction direction, const f32* src, Index srcStep, f32* dst,
-                       Index dstStep, f32* work) {
+void blockOfOneChannel(Direction direction, const f32* src, Index srcStep, f32* dst, Index dstStep,
+                       f32* work) {
   if (srcStep == blockRowBytes && dstStep == blockRowBytes) {
     owniDCT8x8_32f(direction, src, dst);
     return;
@@ -157,8 +158,8 @@ void blockOfOneChannel(Direction direction, const f32* src, Index srcStep, f32* 
   }
 }
 
-void blockOfChannels(Direction direction, int channels, Index stride, const f32* src,
-                     Index srcStep, f32* dst, Index dstStep, f32* planes) {
+void blockOfChannels(Direction direction, int channels, Index stride, const f32* src, Index srcStep,
+                     f32* dst, Index dstStep, f32* planes) {
   for (int c = 0; c < channels; ++c) {
     for (Index y = 0; y < blockSide; ++y)
       gatherChannel(advanceBytes(src, y * srcStep), stride, c, blockSide,
@@ -181,13 +182,15 @@ void moveEightColumns(f32* image, Index step, Index height, f32* vectors) {
     for (int half = 0; half < 2; ++half) {
       Vecs<f32, 4> square;
       if constexpr (gather) {
-        for (int i = 0; i < 4; ++i) square[i] = load(advanceBytes(image, (y + i) * step) + 4 * half);
+        for (int i = 0; i < 4; ++i)
+          square[i] = load(advanceBytes(image, (y + i) * step) + 4 * half);
         square = transposed<f32>(square);
         for (int k = 0; k < 4; ++k) store(vectors + (4 * half + k) * height + y, square[k]);
       } else {
         for (int k = 0; k < 4; ++k) square[k] = load(vectors + (4 * half + k) * height + y);
         square = transposed<f32>(square);
-        for (int i = 0; i < 4; ++i) store(advanceBytes(image, (y + i) * step) + 4 * half, square[i]);
+        for (int i = 0; i < 4; ++i)
+          store(advanceBytes(image, (y + i) * step) + 4 * half, square[i]);
       }
     }
   }
@@ -203,8 +206,8 @@ void moveEightColumns(f32* image, Index step, Index height, f32* vectors) {
 }
 
 /// Columns x0 .. x0 + count - 1 of one channel, transformed in place.
-void transformColumns(const LineSpec& column, f32* image, Index step, Index stride, int c,
-                      Index x0, Index count, Index height, f32* vectors) {
+void transformColumns(const LineSpec& column, f32* image, Index step, Index stride, int c, Index x0,
+                      Index count, Index height, f32* vectors) {
   f32* const work = vectors + gatheredColumns * height;
   const bool eight = stride == 1 && count == gatheredColumns;
   if (eight) {
@@ -229,8 +232,8 @@ void transformColumns(const LineSpec& column, f32* image, Index step, Index stri
 }
 
 template <Direction direction, int channels, int stride, bool buffersFirst>
-ZubResult transform(const f32* pSrc, int srcStep, f32* pDst, int dstStep,
-                    const ZubDCT2DSpec* pSpec, u8* pBuffer) {
+ZubResult transform(const f32* pSrc, int srcStep, f32* pDst, int dstStep, const ZubDCT2DSpec* pSpec,
+                    u8* pBuffer) {
   if (isNull(pSpec)) return zubErrNullPtr;
   if (buffersFirst && isNull(pBuffer)) return zubErrNullPtr;
   const ImageSpec& spec =
@@ -261,7 +264,7 @@ ZubResult transform(const f32* pSrc, int srcStep, f32* pDst, int dstStep,
       for (int c = 0; c < channels; ++c) gatherChannel(in, stride, c, width, work + c * width);
       for (int c = 0; c < channels; ++c) {
         ownsDCTRun_32f(row, work + c * width, work + c * width,
-                    reinterpret_cast<u8*>(work + channels * width));
+                       reinterpret_cast<u8*>(work + channels * width));
       }
       for (int c = 0; c < channels; ++c) scatterChannel(work + c * width, width, out, stride, c);
     }
@@ -292,19 +295,21 @@ extern "C" ZubResult zubiDCTInvGetSize_32f(ZubRoiSize roiSize, int* pSpecSize, i
   return getSize({roiSize.width, roiSize.height}, pSpecSize, pInitSize, pBufSize);
 }
 
-extern "C" ZubResult zubiDCTFwdInit_32f(ZubDCT2DSpec* pSpec, ZubRoiSize roiSize, uint8_t* pMemInit) {
+extern "C" ZubResult zubiDCTFwdInit_32f(ZubDCT2DSpec* pSpec, ZubRoiSize roiSize,
+                                        uint8_t* pMemInit) {
   return init(Direction::forward, pSpec, {roiSize.width, roiSize.height}, pMemInit);
 }
 
-extern "C" ZubResult zubiDCTInvInit_32f(ZubDCT2DSpec* pSpec, ZubRoiSize roiSize, uint8_t* pMemInit) {
+extern "C" ZubResult zubiDCTInvInit_32f(ZubDCT2DSpec* pSpec, ZubRoiSize roiSize,
+                                        uint8_t* pMemInit) {
   return init(Direction::inverse, pSpec, {roiSize.width, roiSize.height}, pMemInit);
 }
 
-#define ZUB_DCT_IMAGE(name, direction, channels, stride, buffersFirst)                     \
-  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst, int dstStep,       \
-                            const ZubDCT2DSpec* pSpec, uint8_t* pBuffer) {                  \
+#define ZUB_DCT_IMAGE(name, direction, channels, stride, buffersFirst)                        \
+  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst, int dstStep,         \
+                            const ZubDCT2DSpec* pSpec, uint8_t* pBuffer) {                    \
     return transform<direction, channels, stride, buffersFirst>(pSrc, srcStep, pDst, dstStep, \
-                                                                pSpec, pBuffer);           \
+                                                                pSpec, pBuffer);              \
   }
 
 ZUB_DCT_IMAGE(zubiDCTFwd_32f_C1R, Direction::forward, 1, 1, false)

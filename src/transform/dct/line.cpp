@@ -67,8 +67,8 @@ void forwardEight(const f32* src, f32* dst) {
   const f32 g0 = (x[0] - x[7]) * s2, g3 = (x[3] - x[4]) * s2;
   const f32 g1 = (x[2] - x[5]) + (x[1] - x[6]), g2 = (x[1] - x[6]) - (x[2] - x[5]);
   const f32 p = g1 + g0, q = g3 - g2, t = g0 - g1, w = g3 + g2;
-  const f32 y[8] = {(e0 + e1) * c4,       w * k7 + p * k1, e3 * b6 + e2 * b2, t * k3 - q * k5,
-                    (e0 - e1) * c4,       q * k3 + t * k5, e2 * b6 - e3 * b2, p * k7 - w * k1};
+  const f32 y[8] = {(e0 + e1) * c4, w * k7 + p * k1, e3 * b6 + e2 * b2, t * k3 - q * k5,
+                    (e0 - e1) * c4, q * k3 + t * k5, e2 * b6 - e3 * b2, p * k7 - w * k1};
   for (int i = 0; i < 8; ++i) put(dst, i, y[i]);
 }
 
@@ -96,9 +96,7 @@ constexpr Kernel inverseKernels[8] = {lengthOne, lengthTwo, nullptr, inverseFour
 ZubResult classSizes(Index length, LengthClass lengthClass, LineSizes& sizes) {
   fourier::Sizes fft;
   switch (lengthClass) {
-    case LengthClass::fixed:
-      sizes = {fixedSpecSize, 0, 0};
-      return zubOk;
+    case LengthClass::fixed: sizes = {fixedSpecSize, 0, 0}; return zubOk;
     case LengthClass::direct:
       sizes = {CheckedSize(16) * length, 0, CheckedSize(4) * length};
       return zubOk;
@@ -178,8 +176,9 @@ ZubResult ownsDCTInit_32f(Direction direction, const LineSpec** spec, Index leng
       fourier::Sizes fft;
       const ChirpLengths lengths = chirpLengthsOf(length);
       const ZubResult status =
-          isChirp ? fourier::ownsFFTGetSize(fourier::Domain::complex, lengths.order, zubFftNoDiv, fft)
-                  : fourier::ownsFFTGetSize(fourier::Domain::real, orderOf(length), zubFftNoDiv, fft);
+          isChirp
+              ? fourier::ownsFFTGetSize(fourier::Domain::complex, lengths.order, zubFftNoDiv, fft)
+              : fourier::ownsFFTGetSize(fourier::Domain::real, orderOf(length), zubFftNoDiv, fft);
       if (status != zubOk) return status;
       // The chirp's filter is transformed in the initialisation buffer.
       if ((fft.init > 0 || (isChirp && fft.work > 0)) && pMemInit == nullptr) return zubErrNullPtr;
@@ -210,8 +209,7 @@ void ownsDCTRun_32f(const LineSpec& spec, const f32* src, f32* dst, u8* buffer) 
       forward ? ownsDCTFwdChirp_32f(spec, src, dst, work)
               : ownsDCTInvChirp_32f(spec, src, dst, work);
       return;
-    default:
-      break;
+    default: break;
   }
   if (forward) {
     ownsDCTFwdDirect_32f(src, dst, length, spec.cosines, work);

@@ -12,7 +12,9 @@ namespace zub::dct {
 
 enum class Direction { forward, inverse };
 
-constexpr u32 lineIdentifier(Direction direction) { return direction == Direction::forward ? 23 : 24; }
+constexpr u32 lineIdentifier(Direction direction) {
+  return direction == Direction::forward ? 23 : 24;
+}
 
 /// How a length is transformed.
 enum class LengthClass {
@@ -27,7 +29,7 @@ LengthClass classOf(Index length);
 struct LineSpec {
   u32 id;
   s32 length;
-  s32 hint;  ///< Kept, and never read.
+  s32 hint;      ///< Kept, and never read.
   s32 workSize;  ///< Bytes of 64-byte-aligned work buffer.
   u32 reserved;
   f32 scale0, scale1;  ///< 1 / sqrt(N) and sqrt(2) / sqrt(N), for the direct class.

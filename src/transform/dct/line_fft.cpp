@@ -24,7 +24,9 @@ f64 twiddleScale(Direction direction, Index length) {
          std::sqrt(f64(length));
 }
 
-ZUB_INLINE Vec<f32> reversed(Vec<f32> v) { return _mm_shuffle_ps(v.raw, v.raw, _MM_SHUFFLE(0, 1, 2, 3)); }
+ZUB_INLINE Vec<f32> reversed(Vec<f32> v) {
+  return _mm_shuffle_ps(v.raw, v.raw, _MM_SHUFFLE(0, 1, 2, 3));
+}
 
 /// Even samples, then the odd ones backwards.
 void reorder(const f32* x, f32* v, Index n) {
@@ -211,7 +213,8 @@ void ownsDCTFwdChirp_32f(const LineSpec& spec, const f32* src, f32* dst, f32* wo
     multiply(z, w, m);
     std::memset(work + n, 0, (2 * l - n) * sizeof(f32));
   } else {
-    for (Index k = 0; k < (n - 1) / 2; ++k) z[k] = times(w[k], {at(src, 2 * k), at(src, 2 * k + 1)});
+    for (Index k = 0; k < (n - 1) / 2; ++k)
+      z[k] = times(w[k], {at(src, 2 * k), at(src, 2 * k + 1)});
     const f32 last = at(src, n - 1);
     z[(n - 1) / 2] = {w[(n - 1) / 2].re * last, w[(n - 1) / 2].im * last};
     std::memset(work + n + 1, 0, (2 * l - n - 1) * sizeof(f32));

@@ -56,7 +56,8 @@ ZUB_INLINE void storeEight(f32* dst, Index x, V first, V second, bool split, Ind
     return;
   }
   store(dst + x / 2, Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(2, 0, 2, 0))));
-  store(dst + half + x / 2, Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(3, 1, 3, 1))));
+  store(dst + half + x / 2,
+        Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(3, 1, 3, 1))));
 }
 
 template <class Width>
@@ -83,16 +84,20 @@ void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA
   // Rows are counted from the first that either filter reads; each filter weighs only its own.
   const Index step = a.step;
   const f32* const top = a.src < b.src ? a.src : b.src;
-  const Index aOffset = (reinterpret_cast<const u8*>(a.src) - reinterpret_cast<const u8*>(top)) / step;
-  const Index bOffset = (reinterpret_cast<const u8*>(b.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index aOffset =
+      (reinterpret_cast<const u8*>(a.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index bOffset =
+      (reinterpret_cast<const u8*>(b.src) - reinterpret_cast<const u8*>(top)) / step;
   const Index rows = std::max(aOffset + a.taps, bOffset + b.taps);
   const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
     V sumA = zeros<f32>(), sumB = zeros<f32>();
     const f32* row = top + x;
     for (Index t = 0; t < rows; ++t, row = advanceBytes(row, step)) {
       const V v = load(row, width);
-      if (t >= aOffset && t < aOffset + a.taps) sumA += splat<f32>(a.weights[(t - aOffset) * a.weightStep]) * v;
-      if (t >= bOffset && t < bOffset + b.taps) sumB += splat<f32>(b.weights[(t - bOffset) * b.weightStep]) * v;
+      if (t >= aOffset && t < aOffset + a.taps)
+        sumA += splat<f32>(a.weights[(t - aOffset) * a.weightStep]) * v;
+      if (t >= bOffset && t < bOffset + b.taps)
+        sumB += splat<f32>(b.weights[(t - bOffset) * b.weightStep]) * v;
     }
     storeSome(dstA, x, sumA, width, split, half);
     storeSome(dstB, x, sumB, width, split, half);
@@ -121,10 +126,12 @@ void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA
   if (x < count) columns(x, count - x);
 }
 
-void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps,
-                      Index length, f32* dst, Index count) {
+void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps, Index length,
+                      f32* dst, Index count) {
   // Sample base + 2i - k is an even one for even base - k, and an odd one otherwise.
-  const auto source = [&](Index k) { return (base - k) % 2 == 0 ? evens + (base - k) / 2 : odds + (base - k - 1) / 2; };
+  const auto source = [&](Index k) {
+    return (base - k) % 2 == 0 ? evens + (base - k) / 2 : odds + (base - k - 1) / 2;
+  };
   Index i = 0;
   for (; i + 2 * lanes <= count; i += 2 * lanes) {
     V first = zeros<f32>(), second = zeros<f32>();
@@ -149,7 +156,8 @@ void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst
   for (Index i = 0; i < count; ++i) {
     for (int c = 0; c < channels; ++c) {
       f32 sum = 0;
-      for (Index k = 0; k < length; ++k) sum += taps[k] * loadElement(src + (2 * i - k) * channels + c);
+      for (Index k = 0; k < length; ++k)
+        sum += taps[k] * loadElement(src + (2 * i - k) * channels + c);
       storeElement(dst + i * channels + c, sum);
     }
   }

@@ -26,8 +26,8 @@ void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA
 
 /// dst[i] = sum over k < length of taps[k] w[base + 2i - k], for `count` outputs, of a row w split
 /// into its even and its odd samples.
-void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps,
-                      Index length, f32* dst, Index count);
+void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps, Index length,
+                      f32* dst, Index count);
 
 /// dst[i][c] = sum over k < length of taps[k] src[2i - k][c], for `count` pixels of three floats.
 void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst, Index count);

@@ -16,15 +16,19 @@ constexpr Index forwardStripRow = 512, inverseStripRow = 256;
 CheckedSize blocksOf16(CheckedSize bytes) { return bytes.roundedUp(16); }
 
 CheckedSize forwardRowTaps(Index length, int channels) {
-  if (channels == 1) return CheckedSize(32) + blocksOf16(CheckedSize(4) * length) + CheckedSize(16) * divideUp(length, 2);
+  if (channels == 1)
+    return CheckedSize(32) + blocksOf16(CheckedSize(4) * length) +
+           CheckedSize(16) * divideUp(length, 2);
   return blocksOf16(CheckedSize(12) * length) + 16;
 }
 
 CheckedSize inverseRowTaps(Index length, int channels) {
   if (channels == 1)
-    return CheckedSize(32) + blocksOf16(CheckedSize(4) * length) + CheckedSize(16) * roundUp(length, 2);
+    return CheckedSize(32) + blocksOf16(CheckedSize(4) * length) +
+           CheckedSize(16) * roundUp(length, 2);
   return CheckedSize(48) + blocksOf16(CheckedSize(4) * length) +
-         blocksOf16(CheckedSize(4) * divideUp(length, 2)) + blocksOf16(CheckedSize(4) * (length / 2));
+         blocksOf16(CheckedSize(4) * divideUp(length, 2)) +
+         blocksOf16(CheckedSize(4) * (length / 2));
 }
 
 struct Sizes {
@@ -35,8 +39,8 @@ Sizes sizesOf(Direction direction, int channels, const Filter& low, const Filter
   const Index floats = channels;
   const CheckedSize second = secondRowOffset(direction, channels, low, high);
   if (direction == Direction::forward) {
-    const Index border = std::max(low.leftExtent(), high.leftExtent()) +
-                         std::max(low.anchor, high.anchor) - 1;
+    const Index border =
+        std::max(low.leftExtent(), high.leftExtent()) + std::max(low.anchor, high.anchor) - 1;
     const auto filterSize = [&](const Filter& f) {
       return forwardRowTaps(f.length, channels) + CheckedSize(16) * f.length + 16;
     };
@@ -47,7 +51,9 @@ Sizes sizesOf(Direction direction, int channels, const Filter& low, const Filter
     return inverseRowTaps(f.length, channels) + CheckedSize(16) * f.length + 32;
   };
   return {filterSize(low) + filterSize(high) + (channels == 1 ? 224 : 240),
-          second + CheckedSize(4 * floats) * (CheckedSize(high.lag()) + high.lead() + inverseStripRow) + 16};
+          second +
+              CheckedSize(4 * floats) * (CheckedSize(high.lag()) + high.lead() + inverseStripRow) +
+              16};
 }
 
 ZubResult checkFilters(const Filter& low, const Filter& high) {
@@ -97,11 +103,10 @@ ZubResult init(Direction direction, int channels, u8* spec, Filter low, Filter h
 
 CheckedSize secondRowOffset(Direction direction, int channels, const Filter& low,
                             const Filter& high) {
-  const CheckedSize pixels =
-      direction == Direction::forward
-          ? CheckedSize(std::max(low.leftExtent(), high.leftExtent())) +
-                std::max(low.anchor, high.anchor) - 1 + forwardStripRow
-          : CheckedSize(low.lag()) + low.lead() + inverseStripRow;
+  const CheckedSize pixels = direction == Direction::forward
+                                 ? CheckedSize(std::max(low.leftExtent(), high.leftExtent())) +
+                                       std::max(low.anchor, high.anchor) - 1 + forwardStripRow
+                                 : CheckedSize(low.lag()) + low.lead() + inverseStripRow;
   return (pixels * (4 * channels)).roundedUp(32);
 }
 
@@ -122,11 +127,11 @@ extern "C" ZubResult zubiWTInvGetSize_32f(int numChannels, int lenLow, int ancho
                  {lenHigh, anchorHigh, nullptr}, pSpecSize, pBufSize);
 }
 
-#define ZUB_WT_INIT(name, direction, channels)                                                  \
-  extern "C" ZubResult name(uint8_t* pSpec, const float* pTapsLow, int lenLow, int anchorLow,    \
-                            const float* pTapsHigh, int lenHigh, int anchorHigh) {               \
-    return init(direction, channels, pSpec, {lenLow, anchorLow, pTapsLow},                       \
-                {lenHigh, anchorHigh, pTapsHigh});                                               \
+#define ZUB_WT_INIT(name, direction, channels)                                                \
+  extern "C" ZubResult name(uint8_t* pSpec, const float* pTapsLow, int lenLow, int anchorLow, \
+                            const float* pTapsHigh, int lenHigh, int anchorHigh) {            \
+    return init(direction, channels, pSpec, {lenLow, anchorLow, pTapsLow},                    \
+                {lenHigh, anchorHigh, pTapsHigh});                                            \
   }
 
 ZUB_WT_INIT(zubiWTFwdInit_32f_C1R, Direction::forward, 1)

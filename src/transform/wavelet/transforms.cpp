@@ -99,8 +99,8 @@ ColumnTaps synthesisColumns(const Band& band, const Filter& f, Index r, Index bo
 }
 
 template <int channels>
-void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band src[4],
-                  OutBand dst, Index ws, Index h) {
+void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band src[4], OutBand dst,
+                  Index ws, Index h) {
   const Filter &low = *header.low, &high = *header.high;
   f32* const rows[2] = {reinterpret_cast<f32*>(buffer), reinterpret_cast<f32*>(buffer + secondRow)};
   for (Index r = 0; r < 2 * h; ++r) {
@@ -113,8 +113,8 @@ void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band 
       owniWTColFilterSum_32f(synthesisColumns<channels>(src[2 * pair], low, r, border),
                              synthesisColumns<channels>(src[2 * pair + 1], high, r, border),
                              rows[pair], pixels * channels);
-      owniWTInvRow_32f<channels>(rows[pair] + border * channels, alongRows.taps,
-                                 alongRows.length, alongRows.anchor, out, ws, pair == 1);
+      owniWTInvRow_32f<channels>(rows[pair] + border * channels, alongRows.taps, alongRows.length,
+                                 alongRows.anchor, out, ws, pair == 1);
     }
   }
 }
@@ -146,27 +146,27 @@ ZubResult inverse(const f32* const srcData[4], const int srcSteps[4], ZubRoiSize
 using namespace zub;
 using namespace zub::wavelet;
 
-#define ZUB_WT_FORWARD(name, channels)                                                          \
-  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst1, int dst1Step,          \
-                            float* pDst2, int dst2Step, float* pDst3, int dst3Step,              \
-                            float* pDst4, int dst4Step, ZubRoiSize roiSize, const uint8_t* pSpec, \
-                            uint8_t* pBuffer) {                                                  \
-    f32* const dst[4] = {pDst1, pDst2, pDst3, pDst4};                                            \
-    const int steps[4] = {dst1Step, dst2Step, dst3Step, dst4Step};                               \
-    return forward<channels>(pSrc, srcStep, dst, steps, roiSize, pSpec, pBuffer);                \
+#define ZUB_WT_FORWARD(name, channels)                                                            \
+  extern "C" ZubResult name(const float* pSrc, int srcStep, float* pDst1, int dst1Step,           \
+                            float* pDst2, int dst2Step, float* pDst3, int dst3Step, float* pDst4, \
+                            int dst4Step, ZubRoiSize roiSize, const uint8_t* pSpec,               \
+                            uint8_t* pBuffer) {                                                   \
+    f32* const dst[4] = {pDst1, pDst2, pDst3, pDst4};                                             \
+    const int steps[4] = {dst1Step, dst2Step, dst3Step, dst4Step};                                \
+    return forward<channels>(pSrc, srcStep, dst, steps, roiSize, pSpec, pBuffer);                 \
   }
 
 ZUB_WT_FORWARD(zubiWTFwd_32f_C1R, 1)
 ZUB_WT_FORWARD(zubiWTFwd_32f_C3R, 3)
 
-#define ZUB_WT_INVERSE(name, channels)                                                            \
-  extern "C" ZubResult name(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step,    \
-                            const float* pSrc3, int src3Step, const float* pSrc4, int src4Step,    \
-                            ZubRoiSize roiSize, float* pDst, int dstStep, const uint8_t* pSpec,    \
-                            uint8_t* pBuffer) {                                                    \
-    const f32* const src[4] = {pSrc1, pSrc2, pSrc3, pSrc4};                                        \
-    const int steps[4] = {src1Step, src2Step, src3Step, src4Step};                                 \
-    return inverse<channels>(src, steps, roiSize, pDst, dstStep, pSpec, pBuffer);                  \
+#define ZUB_WT_INVERSE(name, channels)                                                          \
+  extern "C" ZubResult name(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, \
+                            const float* pSrc3, int src3Step, const float* pSrc4, int src4Step, \
+                            ZubRoiSize roiSize, float* pDst, int dstStep, const uint8_t* pSpec, \
+                            uint8_t* pBuffer) {                                                 \
+    const f32* const src[4] = {pSrc1, pSrc2, pSrc3, pSrc4};                                     \
+    const int steps[4] = {src1Step, src2Step, src3Step, src4Step};                              \
+    return inverse<channels>(src, steps, roiSize, pDst, dstStep, pSpec, pBuffer);               \
   }
 
 ZUB_WT_INVERSE(zubiWTInv_32f_C1R, 1)

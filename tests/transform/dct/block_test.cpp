@@ -20,8 +20,8 @@ Block exactTransform(const Block& x, bool inverse) {
     for (int b = 0; b < 8; ++b) {
       for (int c = 0; c < 8; ++c) {
         for (int d = 0; d < 8; ++d) {
-          y[8 * a + b] += x[8 * c + d] * (inverse ? basis(c, a) * basis(d, b)
-                                                   : basis(a, c) * basis(b, d));
+          y[8 * a + b] +=
+              x[8 * c + d] * (inverse ? basis(c, a) * basis(d, b) : basis(a, c) * basis(b, d));
         }
       }
     }
@@ -68,8 +68,8 @@ TEST(Block, FloatsAgreeWithTheDefinitionAtEveryAddress) {
   for (const auto& f : forms) {
     SCOPED_TRACE(f.name);
     for (int round = 0; round < 20; ++round) {
-      const Block x = f.inverse ? exactTransform(randomBlock(-128, 127), false)
-                                : randomBlock(-128, 127);
+      const Block x =
+          f.inverse ? exactTransform(randomBlock(-128, 127), false) : randomBlock(-128, 127);
       const Block expected = exactTransform(x, f.inverse);
       const GuardedBlock<f32> src(round % 4 * 4 + round % 3), dst(round % 5 * 4), same;
       fillBlock(src, x);
@@ -105,7 +105,8 @@ struct Fetch {
 };
 
 const Fetch fetches[] = {
-    {"zubiDCT8x8Fwd_16s_C1", [](const s16* x, int, s16* dst) { return zubiDCT8x8Fwd_16s_C1(x, dst); }},
+    {"zubiDCT8x8Fwd_16s_C1",
+     [](const s16* x, int, s16* dst) { return zubiDCT8x8Fwd_16s_C1(x, dst); }},
     {"zubiDCT8x8Fwd_16s_C1I",
      [](const s16* x, int, s16* dst) {
        std::memcpy(dst, x, 128);
@@ -140,8 +141,10 @@ TEST(Block, IntegersComeWithinOneOfTheDefinition) {
       Block x = round == 0 ? Block{} : randomBlock(-256, 255);
       if (round == 1) x.fill(255);
       if (round == 2) x.fill(-256);
-      if (round == 3) for (int i = 0; i < 64; ++i) x[i] = i % 2 ? 255 : -256;
-      if (bytes) for (auto& v : x) v = shifted ? std::clamp(v, -128.0, 127.0) : std::floor(std::abs(v) / 2);
+      if (round == 3)
+        for (int i = 0; i < 64; ++i) x[i] = i % 2 ? 255 : -256;
+      if (bytes)
+        for (auto& v : x) v = shifted ? std::clamp(v, -128.0, 127.0) : std::floor(std::abs(v) / 2);
       s16 samples[64];
       for (int i = 0; i < 64; ++i) samples[i] = s16(x[i]);
       const GuardedBlock<s16> dst(round % 8 * 2);
@@ -195,7 +198,8 @@ TEST(Block, ForwardIntegersCheckInOrder) {
   for (const s16 v : block) EXPECT_EQ(v, 0);
 }
 
-/// Every inverse form on one coefficient block, as 64 samples (or fewer, for the downscaling forms).
+/// Every inverse form on one coefficient block, as 64 samples (or fewer, for the downscaling
+/// forms).
 struct Inverse {
   std::string_view name;
   ZubResult (*call)(const s16* coefficients, s16* samples);
@@ -212,17 +216,17 @@ std::pair<Inverse, Inverse> contiguous(std::string_view name, std::string_view i
 
 /// The standard inverse through each of its outputs.
 std::vector<Inverse> standardForms() {
-  const auto [plain, inPlace] =
-      contiguous<zubiDCT8x8Inv_16s_C1, zubiDCT8x8Inv_16s_C1I>("zubiDCT8x8Inv_16s_C1",
-                                                                "zubiDCT8x8Inv_16s_C1I");
-  return {plain, inPlace,
-          {"zubiDCT8x8Inv_16s_C1R", [](const s16* x, s16* y) {
-             const int step = 22;
-             const GuardedBuffer rows(7 * step + 16, Edge::back);
-             const ZubResult status = zubiDCT8x8Inv_16s_C1R(x, rows.as<s16>(), step);
-             for (int r = 0; r < 8; ++r) std::memcpy(y + 8 * r, rows.data() + r * step, 16);
-             return status;
-           }}};
+  const auto [plain, inPlace] = contiguous<zubiDCT8x8Inv_16s_C1, zubiDCT8x8Inv_16s_C1I>(
+      "zubiDCT8x8Inv_16s_C1", "zubiDCT8x8Inv_16s_C1I");
+  return {plain, inPlace, {"zubiDCT8x8Inv_16s_C1R", [](const s16* x, s16* y) {
+                             const int step = 22;
+                             const GuardedBuffer rows(7 * step + 16, Edge::back);
+                             const ZubResult status =
+                                 zubiDCT8x8Inv_16s_C1R(x, rows.as<s16>(), step);
+                             for (int r = 0; r < 8; ++r)
+                               std::memcpy(y + 8 * r, rows.data() + r * step, 16);
+                             return status;
+                           }}};
 }
 
 TEST(Block, InverseOfDcOnlyBlocks) {
@@ -234,23 +238,22 @@ TEST(Block, InverseOfDcOnlyBlocks) {
     EXPECT_EQ(f.call(x.data(), y), zubOk);
     return std::to_array(y);
   };
-  const auto [a10, a10InPlace] =
-      contiguous<zubiDCT8x8Inv_A10_16s_C1, zubiDCT8x8Inv_A10_16s_C1I>(
-          "zubiDCT8x8Inv_A10_16s_C1", "zubiDCT8x8Inv_A10_16s_C1I");
+  const auto [a10, a10InPlace] = contiguous<zubiDCT8x8Inv_A10_16s_C1, zubiDCT8x8Inv_A10_16s_C1I>(
+      "zubiDCT8x8Inv_A10_16s_C1", "zubiDCT8x8Inv_A10_16s_C1I");
   const auto [corner2, corner2InPlace] =
-      contiguous<zubiDCT8x8Inv_2x2_16s_C1, zubiDCT8x8Inv_2x2_16s_C1I>(
-          "zubiDCT8x8Inv_2x2_16s_C1", "zubiDCT8x8Inv_2x2_16s_C1I");
+      contiguous<zubiDCT8x8Inv_2x2_16s_C1, zubiDCT8x8Inv_2x2_16s_C1I>("zubiDCT8x8Inv_2x2_16s_C1",
+                                                                      "zubiDCT8x8Inv_2x2_16s_C1I");
   const auto [corner4, corner4InPlace] =
-      contiguous<zubiDCT8x8Inv_4x4_16s_C1, zubiDCT8x8Inv_4x4_16s_C1I>(
-          "zubiDCT8x8Inv_4x4_16s_C1", "zubiDCT8x8Inv_4x4_16s_C1I");
+      contiguous<zubiDCT8x8Inv_4x4_16s_C1, zubiDCT8x8Inv_4x4_16s_C1I>("zubiDCT8x8Inv_4x4_16s_C1",
+                                                                      "zubiDCT8x8Inv_4x4_16s_C1I");
   std::vector<Inverse> forms = standardForms();
   forms.insert(forms.end(), {corner2, corner2InPlace, corner4, corner4InPlace});
   for (const bool isA10 : {false, true}) {
     for (const Inverse& f : isA10 ? std::vector{a10, a10InPlace} : forms) {
       SCOPED_TRACE(f.name);
       const int limit = isA10 ? 8188 : 4092;
-      for (int dc : {0, 4, 80, 84, -84, -85, 4091, -4099, limit - 1, -limit - 7, limit, 8188,
-                     -8300, 32767, -32768}) {
+      for (int dc : {0, 4, 80, 84, -84, -85, 4091, -4099, limit - 1, -limit - 7, limit, 8188, -8300,
+                     32767, -32768}) {
         SCOPED_TRACE(dc);
         const auto y = samplesOf(f, s16(dc));
         for (int m = 0; m < 8; ++m) {
@@ -271,7 +274,8 @@ TEST(Block, InverseComesWithinOneOfTheSamples) {
     for (int round = 0; round < 40; ++round) {
       Block x = randomBlock(-256, 255);
       if (round < 2) x.fill(round ? 255 : -256);
-      if (round == 2) for (int i = 0; i < 64; ++i) x[i] = (i + i / 8) % 2 ? 255 : -256;
+      if (round == 2)
+        for (int i = 0; i < 64; ++i) x[i] = (i + i / 8) % 2 ? 255 : -256;
       const Block exact = exactTransform(x, false);
       const GuardedBlock<s16> coefficients(round % 8 * 2);
       for (int i = 0; i < 64; ++i) coefficients[i] = s16(std::round(exact[i]));
@@ -303,7 +307,8 @@ TEST(Block, SparseInversesIgnoreAllButTheirCorner) {
     SCOPED_TRACE(f.name);
     for (int round = 0; round < 60; ++round) {
       s16 full[64], cornerOnly[64] = {}, expected[64];
-      for (int i = 0; i < 64; ++i) full[i] = s16(randomInt(round < 30 ? -2000 : -32768, round < 30 ? 2000 : 32767));
+      for (int i = 0; i < 64; ++i)
+        full[i] = s16(randomInt(round < 30 ? -2000 : -32768, round < 30 ? 2000 : 32767));
       for (int i = 0; i < 64; ++i) {
         if (i / 8 < f.corner && i % 8 < f.corner) cornerOnly[i] = full[i];
       }
@@ -410,9 +415,9 @@ TEST(Block, InversesCheckInOrder) {
     EXPECT_EQ(f(nullptr, block), zubErrNullPtr);
     EXPECT_EQ(f(block, nullptr), zubErrNullPtr);
   }
-  for (auto* f : {zubiDCT8x8Inv_16s_C1I, zubiDCT8x8Inv_A10_16s_C1I, zubiDCT8x8Inv_2x2_16s_C1I,
-                  zubiDCT8x8Inv_4x4_16s_C1I, zubiDCT8x8To4x4Inv_16s_C1I,
-                  zubiDCT8x8To2x2Inv_16s_C1I}) {
+  for (auto* f :
+       {zubiDCT8x8Inv_16s_C1I, zubiDCT8x8Inv_A10_16s_C1I, zubiDCT8x8Inv_2x2_16s_C1I,
+        zubiDCT8x8Inv_4x4_16s_C1I, zubiDCT8x8To4x4Inv_16s_C1I, zubiDCT8x8To2x2Inv_16s_C1I}) {
     EXPECT_EQ(f(nullptr), zubErrNullPtr);
   }
   EXPECT_EQ(zubiDCT8x8Inv_16s_C1R(nullptr, block, 0), zubErrNullPtr);

@@ -14,10 +14,10 @@ const struct {
   Transform* call;
   bool inverse, buffersFirst;
 } transforms[] = {
-    {NAMED(zubiDCTFwd_32f_C1R), false, false},  {NAMED(zubiDCTFwd_32f_C3R), false, false},
-    {NAMED(zubiDCTFwd_32f_C4R), false, false},  {NAMED(zubiDCTFwd_32f_AC4R), false, false},
-    {NAMED(zubiDCTInv_32f_C1R), true, false},   {NAMED(zubiDCTInv_32f_C3R), true, false},
-    {NAMED(zubiDCTInv_32f_C4R), true, true},    {NAMED(zubiDCTInv_32f_AC4R), true, true},
+    {NAMED(zubiDCTFwd_32f_C1R), false, false}, {NAMED(zubiDCTFwd_32f_C3R), false, false},
+    {NAMED(zubiDCTFwd_32f_C4R), false, false}, {NAMED(zubiDCTFwd_32f_AC4R), false, false},
+    {NAMED(zubiDCTInv_32f_C1R), true, false},  {NAMED(zubiDCTInv_32f_C3R), true, false},
+    {NAMED(zubiDCTInv_32f_C4R), true, true},   {NAMED(zubiDCTInv_32f_AC4R), true, true},
 };
 
 /// Entry (k, n) of the orthonormal matrix of length `length`, frequency k and sample n.
@@ -65,8 +65,8 @@ struct Spec {
 };
 
 TEST(Image, EveryFormAgreesWithTheDefinition) {
-  const std::vector<Size> sizes = {{8, 8}, {1, 1}, {1, 7}, {9, 1}, {3, 5}, {5, 5},
-                                   {8, 4}, {17, 9}, {40, 37}, {131, 24}};
+  const std::vector<Size> sizes = {{8, 8}, {1, 1}, {1, 7},  {9, 1},   {3, 5},
+                                   {5, 5}, {8, 4}, {17, 9}, {40, 37}, {131, 24}};
   for (const auto& f : transforms) {
     SCOPED_TRACE(f.name);
     const Channels channels = channelsOf(f.name);
@@ -83,9 +83,9 @@ TEST(Image, EveryFormAgreesWithTheDefinition) {
         }
       }
       const TestImage<f32> alpha = same, before = dst;
-      ASSERT_EQ(f.call(src.data(), src.step(), dst.data(), dst.step(), spec.data(),
-                       spec.buffer->data()),
-                zubOk);
+      ASSERT_EQ(
+          f.call(src.data(), src.step(), dst.data(), dst.step(), spec.data(), spec.buffer->data()),
+          zubOk);
       std::vector<std::vector<f64>> expected;
       f64 norm = 0;
       for (int c = 0; c < channels.colours; ++c) expected.push_back(exactImage(src, c, f.inverse));
@@ -123,8 +123,8 @@ TEST(Image, ConstantsAndRoundTrips) {
     ASSERT_EQ(zubiDCTFwd_32f_C3R(src.data(), src.step(), coefficients.data(), coefficients.step(),
                                  forward.data(), forward.buffer->data()),
               zubOk);
-    ASSERT_EQ(zubiDCTInv_32f_C3R(coefficients.data(), coefficients.step(), back.data(),
-                                 back.step(), inverse.data(), inverse.buffer->data()),
+    ASSERT_EQ(zubiDCTInv_32f_C3R(coefficients.data(), coefficients.step(), back.data(), back.step(),
+                                 inverse.data(), inverse.buffer->data()),
               zubOk);
     EXPECT_TRUE(matchesWithin(1e-3, back, src));
   }
@@ -134,8 +134,11 @@ TEST(Image, Sizes) {
   const struct {
     Size size;
     int spec, init, work;
-  } cases[] = {{{8, 8}, 128, 0, 1088}, {{1, 1}, 320, 0, 128}, {{8, 4}, 512, 0, 192},
-               {{3, 5}, 704, 0, 320},  {{5, 5}, 448, 0, 320}};
+  } cases[] = {{{8, 8}, 128, 0, 1088},
+               {{1, 1}, 320, 0, 128},
+               {{8, 4}, 512, 0, 192},
+               {{3, 5}, 704, 0, 320},
+               {{5, 5}, 448, 0, 320}};
   for (const auto& c : cases) {
     for (auto* query : {zubiDCTFwdGetSize_32f, zubiDCTInvGetSize_32f}) {
       int spec = 0, init = 0, work = 0;

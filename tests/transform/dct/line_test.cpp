@@ -20,7 +20,8 @@ std::vector<f64> exactLine(const std::vector<f64>& x, Direction direction) {
       const Index frequency = direction == Direction::forward ? k : i;
       const Index sample = direction == Direction::forward ? i : k;
       const f64 scale = std::sqrt((frequency == 0 ? 1.0 : 2.0) / f64(n));
-      y[k] += x[i] * scale * std::cos(std::numbers::pi * f64(2 * sample + 1) * f64(frequency) / f64(2 * n));
+      y[k] += x[i] * scale *
+              std::cos(std::numbers::pi * f64(2 * sample + 1) * f64(frequency) / f64(2 * n));
     }
   }
   return y;
@@ -43,8 +44,8 @@ struct Line {
 };
 
 TEST(Line, EveryClassAgreesWithTheDefinition) {
-  for (const Index n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 32, 33, 35, 36, 37, 38, 40, 50, 64, 99,
-                        100, 128, 1080, 1920, 4096}) {
+  for (const Index n : {1,  2,  3,  4,  5,  6,  7,  8,  9,   16,  17,   32,   33,
+                        35, 36, 37, 38, 40, 50, 64, 99, 100, 128, 1080, 1920, 4096}) {
     SCOPED_TRACE(n);
     const Line forward(Direction::forward, n), inverse(Direction::inverse, n);
     std::vector<f64> x(n);
@@ -97,10 +98,11 @@ TEST(Line, Sizes) {
   const struct {
     Index length, spec, init, work;
     dct::LengthClass lengthClass;
-  } cases[] = {{1, 160, 0, 0, dct::LengthClass::fixed},    {8, 160, 0, 0, dct::LengthClass::fixed},
-               {3, 240, 0, 76, dct::LengthClass::direct},  {35, 752, 0, 204, dct::LengthClass::direct},
-               {33, 720, 0, 196, dct::LengthClass::direct}, {16, 0, 0, 0, dct::LengthClass::power},
-               {36, 0, 0, 0, dct::LengthClass::chirp}};
+  } cases[] = {
+      {1, 160, 0, 0, dct::LengthClass::fixed},     {8, 160, 0, 0, dct::LengthClass::fixed},
+      {3, 240, 0, 76, dct::LengthClass::direct},   {35, 752, 0, 204, dct::LengthClass::direct},
+      {33, 720, 0, 196, dct::LengthClass::direct}, {16, 0, 0, 0, dct::LengthClass::power},
+      {36, 0, 0, 0, dct::LengthClass::chirp}};
   for (const auto& c : cases) {
     LineSizes sizes;
     ASSERT_EQ(dct::ownsDCTGetSize_32f(c.length, sizes), zubOk);

@@ -24,9 +24,9 @@ Filter randomFilter(int length, int anchor) {
 /// ring of NaNs around it that no sum may touch.
 struct Bordered {
   Bordered(Placement placement, Index width, Index height, Index left, Index right, int channels)
-      : left(left), top(left), image(Shape{{width + left + right + 2, height + left + right + 2},
-                                           placement},
-                                     channels) {
+      : left(left),
+        top(left),
+        image(Shape{{width + left + right + 2, height + left + right + 2}, placement}, channels) {
     image.generate([&](Index x, Index y, int) {
       const bool ring = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
       return ring ? NAN : f32(randomReal(-100, 100));
@@ -56,9 +56,15 @@ struct Pair {
 
 std::vector<Pair> filterPairs() {
   std::vector<Pair> pairs;
-  for (const auto& [ll, al, lh, ah] : std::vector<std::array<int, 4>>{
-           {2, 0, 2, 0}, {2, 1, 2, 1}, {2, 0, 2, 1}, {3, 1, 3, 2}, {4, 0, 5, 4},
-           {5, 2, 6, 3}, {7, 3, 6, 5}, {9, 4, 7, 3}, {6, 0, 3, 0}}) {
+  for (const auto& [ll, al, lh, ah] : std::vector<std::array<int, 4>>{{2, 0, 2, 0},
+                                                                      {2, 1, 2, 1},
+                                                                      {2, 0, 2, 1},
+                                                                      {3, 1, 3, 2},
+                                                                      {4, 0, 5, 4},
+                                                                      {5, 2, 6, 3},
+                                                                      {7, 3, 6, 5},
+                                                                      {9, 4, 7, 3},
+                                                                      {6, 0, 3, 0}}) {
     pairs.push_back({randomFilter(ll, al), randomFilter(lh, ah)});
   }
   return pairs;
@@ -92,23 +98,26 @@ TEST(Wavelet, ForwardAgreesWithTheDefinition) {
         std::vector<TestImage<f32>> bands;
         for (int b = 0; b < 4; ++b) bands.emplace_back(shape, layout.channels);
         ASSERT_EQ(layout.forward(src.origin(), src.image.step(), bands[0].data(), bands[0].step(),
-                                 bands[1].data(), bands[1].step(), bands[2].data(),
-                                 bands[2].step(), bands[3].data(), bands[3].step(), shape.size,
-                                 spec.data(), buffer.data()),
+                                 bands[1].data(), bands[1].step(), bands[2].data(), bands[2].step(),
+                                 bands[3].data(), bands[3].step(), shape.size, spec.data(),
+                                 buffer.data()),
                   zubOk);
         for (int b = 0; b < 4; ++b) {
           const Filter& down = b % 2 == 0 ? low : high;
           const Filter& along = b < 2 ? low : high;
-          EXPECT_TRUE(matchesWithin(2e-3, bands[b], [&](Index i, Index j, int c) {
-            f64 sum = 0;
-            for (int m = 0; m < down.length(); ++m) {
-              for (int k = 0; k < along.length(); ++k) {
-                sum += f64(down.taps[m]) * along.taps[k] *
-                       src.at(2 * i + along.anchor - k, 2 * j + down.anchor - m, c);
-              }
-            }
-            return sum;
-          })) << "band " << b + 1;
+          EXPECT_TRUE(matchesWithin(2e-3, bands[b],
+                                    [&](Index i, Index j, int c) {
+                                      f64 sum = 0;
+                                      for (int m = 0; m < down.length(); ++m) {
+                                        for (int k = 0; k < along.length(); ++k) {
+                                          sum += f64(down.taps[m]) * along.taps[k] *
+                                                 src.at(2 * i + along.anchor - k,
+                                                        2 * j + down.anchor - m, c);
+                                        }
+                                      }
+                                      return sum;
+                                    }))
+              << "band " << b + 1;
         }
       });
     }
@@ -141,12 +150,12 @@ TEST(Wavelet, InverseAgreesWithTheDefinition) {
           // The reach differs by axis: a square of the larger one, with NaN where it is not read.
           const Index border = std::max(lag(down), lag(along));
           const Index after = std::max(lead(down), lead(along));
-          auto band = std::make_unique<Bordered>(shape.placement, w, h, border, after,
-                                                 layout.channels);
+          auto band =
+              std::make_unique<Bordered>(shape.placement, w, h, border, after, layout.channels);
           for (Index y = -border; y < h + after; ++y) {
             for (Index x = -border; x < w + after; ++x) {
-              const bool read = x >= -lag(along) && x < w + lead(along) && y >= -lag(down) &&
-                                y < h + lead(down);
+              const bool read =
+                  x >= -lag(along) && x < w + lead(along) && y >= -lag(down) && y < h + lead(down);
               if (!read) {
                 for (int c = 0; c < layout.channels; ++c)
                   band->image.set(x + border + 1, y + border + 1, c, NAN);
@@ -157,10 +166,9 @@ TEST(Wavelet, InverseAgreesWithTheDefinition) {
         }
         const TestImage<f32> dst(shape.resized({2 * w, 2 * h}), layout.channels);
         ASSERT_EQ(layout.inverse(bands[0]->origin(), bands[0]->image.step(), bands[1]->origin(),
-                                 bands[1]->image.step(), bands[2]->origin(),
-                                 bands[2]->image.step(), bands[3]->origin(),
-                                 bands[3]->image.step(), shape.size, dst.data(), dst.step(),
-                                 spec.data(), buffer.data()),
+                                 bands[1]->image.step(), bands[2]->origin(), bands[2]->image.step(),
+                                 bands[3]->origin(), bands[3]->image.step(), shape.size, dst.data(),
+                                 dst.step(), spec.data(), buffer.data()),
                   zubOk);
         EXPECT_TRUE(matchesWithin(2e-3, dst, [&](Index x, Index y, int c) {
           f64 sum = 0;
@@ -200,16 +208,15 @@ TEST(Wavelet, HaarFiltersReconstructExactly) {
       src.generate([](Index, Index, int) { return f32(randomInt(-50, 50)); });
       std::vector<TestImage<f32>> bands;
       for (int b = 0; b < 4; ++b) bands.emplace_back(shape, layout.channels);
-      ASSERT_EQ(layout.forward(src.data(), src.step(), bands[0].data(), bands[0].step(),
-                               bands[1].data(), bands[1].step(), bands[2].data(), bands[2].step(),
-                               bands[3].data(), bands[3].step(), shape.size, fspec.data(),
-                               fbuffer.data()),
-                zubOk);
+      ASSERT_EQ(
+          layout.forward(src.data(), src.step(), bands[0].data(), bands[0].step(), bands[1].data(),
+                         bands[1].step(), bands[2].data(), bands[2].step(), bands[3].data(),
+                         bands[3].step(), shape.size, fspec.data(), fbuffer.data()),
+          zubOk);
       const TestImage<f32> back(shape.resized(src.size()), layout.channels);
       ASSERT_EQ(layout.inverse(bands[0].data(), bands[0].step(), bands[1].data(), bands[1].step(),
                                bands[2].data(), bands[2].step(), bands[3].data(), bands[3].step(),
-                               shape.size, back.data(), back.step(), ispec.data(),
-                               ibuffer.data()),
+                               shape.size, back.data(), back.step(), ispec.data(), ibuffer.data()),
                 zubOk);
       EXPECT_TRUE(matches(back, src));
     });
@@ -277,13 +284,14 @@ TEST(Wavelet, BadArguments) {
                              buffer.data());
   };
   const std::function<ZubResult(const u8*, f32*)> transforms[] = {forwardC1, forwardC3, inverseC1,
-                                                                   inverseC3};
+                                                                  inverseC3};
   decltype(zubiWTFwdInit_32f_C1R)* inits[] = {zubiWTFwdInit_32f_C1R, zubiWTFwdInit_32f_C3R,
                                               zubiWTInvInit_32f_C1R, zubiWTInvInit_32f_C3R};
   for (int made = 0; made < 4; ++made) {
     ASSERT_EQ(inits[made](spec.data() + 1, taps, 2, 1, taps, 2, 1), zubOk);
     for (int used = 0; used < 4; ++used) {
-      EXPECT_EQ(transforms[used](spec.data() + 1, image), made == used ? zubOk : zubErrSpecMismatch);
+      EXPECT_EQ(transforms[used](spec.data() + 1, image),
+                made == used ? zubOk : zubErrSpecMismatch);
     }
     // Only the one-channel analysis tests the images before the specification.
     const ZubResult nullImage = transforms[made == 0 ? 1 : 0](spec.data() + 1, nullptr);
@@ -292,24 +300,24 @@ TEST(Wavelet, BadArguments) {
     EXPECT_EQ(transforms[made](nullptr, image), zubErrNullPtr);
   }
   ASSERT_EQ(zubiWTFwdInit_32f_C1R(spec.data(), taps, 2, 1, taps, 2, 1), zubOk);
-  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 8, {0, 1},
-                              spec.data(), buffer.data()),
+  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 8, {0, 1}, spec.data(),
+                              buffer.data()),
             zubErrSize);
-  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 0, {1, 1},
-                              spec.data(), buffer.data()),
+  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 0, {1, 1}, spec.data(),
+                              buffer.data()),
             zubErrStep);
-  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 1, image, 8, image, 8, image, 8, image, 8, {1, 1},
-                              spec.data(), buffer.data()),
+  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 1, image, 8, image, 8, image, 8, image, 8, {1, 1}, spec.data(),
+                              buffer.data()),
             zubOk);
-  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 8, {1, 1},
-                              spec.data(), nullptr),
+  EXPECT_EQ(zubiWTFwd_32f_C1R(image, 8, image, 8, image, 8, image, 8, image, 8, {1, 1}, spec.data(),
+                              nullptr),
             zubErrNullPtr);
   ASSERT_EQ(zubiWTInvInit_32f_C1R(spec.data(), taps, 2, 1, taps, 2, 1), zubOk);
-  EXPECT_EQ(zubiWTInv_32f_C1R(image, 8, image, 8, image, 8, image, 8, {1, 0}, image, 8,
-                              spec.data(), buffer.data()),
+  EXPECT_EQ(zubiWTInv_32f_C1R(image, 8, image, 8, image, 8, image, 8, {1, 0}, image, 8, spec.data(),
+                              buffer.data()),
             zubErrSize);
-  EXPECT_EQ(zubiWTInv_32f_C1R(image, 8, image, 8, image, 8, image, 8, {1, 1}, image, 0,
-                              spec.data(), buffer.data()),
+  EXPECT_EQ(zubiWTInv_32f_C1R(image, 8, image, 8, image, 8, image, 8, {1, 1}, image, 0, spec.data(),
+                              buffer.data()),
             zubErrStep);
 }
 
