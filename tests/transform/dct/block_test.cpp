@@ -32,10 +32,20 @@ Block exactTransform(const Block& x, bool inverse) {
 /// 64 elements of T against a guard page, at an address as misaligned as `gap` makes it.
 template <class T>
 struct GuardedBlock {
+  /// An element at any address.
+  struct Element {
+    T* at;
+    operator T() const { return loadElement(at); }
+    Element& operator=(T value) {
+      storeElement(at, value);
+      return *this;
+    }
+  };
+
   explicit GuardedBlock(Index gap = 0, int count = 64)
       : buffer(count * Index(sizeof(T)), Edge::front, gap) {}
   T* data() const { return buffer.as<T>(); }
-  T& operator[](int i) const { return data()[i]; }
+  Element operator[](int i) const { return {data() + i}; }
   GuardedBuffer buffer;
 };
 
@@ -78,7 +88,7 @@ TEST(Block, FloatsAgreeWithTheDefinitionAtEveryAddress) {
       ASSERT_EQ(f.inPlace(same.data()), zubOk);
       for (int i = 0; i < 64; ++i) {
         EXPECT_NEAR(dst[i], expected[i], 2e-4) << i;
-        EXPECT_TRUE(sameBits(same[i], dst[i])) << i;
+        EXPECT_TRUE(sameBits<f32>(same[i], dst[i])) << i;
       }
     }
     f32 block[64] = {};
@@ -152,10 +162,10 @@ TEST(Block, IntegersComeWithinOneOfTheDefinition) {
       const Block expected = exactTransform(x, false);
       for (int i = 0; i < 64; ++i) EXPECT_LT(std::abs(dst[i] - expected[i]), 1) << i;
       if (round == 1 && !bytes) {
-        EXPECT_EQ(dst[0], 2040);
+        EXPECT_EQ(s16(dst[0]), 2040);
       }
       if (round == 2 && !bytes) {
-        EXPECT_EQ(dst[0], -2048);
+        EXPECT_EQ(s16(dst[0]), -2048);
       }
     }
   }
@@ -315,7 +325,7 @@ TEST(Block, SparseInversesIgnoreAllButTheirCorner) {
       ASSERT_EQ(zubiDCT8x8Inv_16s_C1(cornerOnly, expected), zubOk);
       const GuardedBlock<s16> dst(round % 8 * 2);
       ASSERT_EQ(f.call(full, dst.data()), zubOk);
-      for (int i = 0; i < 64; ++i) ASSERT_EQ(dst[i], expected[i]) << i;
+      for (int i = 0; i < 64; ++i) ASSERT_EQ(s16(dst[i]), expected[i]) << i;
       ASSERT_EQ(f.inPlace(full), zubOk);
       EXPECT_EQ(std::memcmp(full, expected, sizeof full), 0);
     }

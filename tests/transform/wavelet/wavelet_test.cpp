@@ -262,8 +262,16 @@ TEST(Wavelet, BadArguments) {
     EXPECT_EQ(init(block, taps, INT_MAX / 4, 0, taps, 2, 0), zubErrTooBig);
     for (const u8 b : block) EXPECT_EQ(b, 0);
   }
-  int specSize, bufSize;
-  ASSERT_EQ(zubiWTInvGetSize_32f(3, 2, 0, 2, 0, &specSize, &bufSize), zubOk);
+  // Blocks large enough for every direction and layout.
+  int specSize = 0, bufSize = 0;
+  for (const int channels : {1, 3}) {
+    for (auto* query : {zubiWTFwdGetSize_32f, zubiWTInvGetSize_32f}) {
+      int spec, buffer;
+      ASSERT_EQ(query(channels, 2, 1, 2, 1, &spec, &buffer), zubOk);
+      specSize = std::max(specSize, spec);
+      bufSize = std::max(bufSize, buffer);
+    }
+  }
   std::vector<u8> spec(specSize + 1), buffer(bufSize);
   f32 image[64] = {};
   // Each specification is refused by the three transforms it was not made for.
