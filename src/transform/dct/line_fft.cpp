@@ -240,7 +240,21 @@ void ownsDCTFwdChirp_32f(const LineSpec& spec, const f32* src, f32* dst, f32* wo
   } else {
     put(dst, 0, t[0].re * z[0].re);
     put(dst, n / 2, t[0].re * z[0].im);
-    for (Index k = 1; k < m; ++k) {
+    Index k = 1;
+    const f32* const zf = reinterpret_cast<const f32*>(z);
+    const f32* const tf = reinterpret_cast<const f32*>(t);
+    // Four outputs from each end at a time: the products pairwise, then their sums and differences.
+    for (; k + 4 <= m; k += 4) {
+      const Vec<f32> z0 = load(zf + 2 * k), z1 = load(zf + 2 * k + 4);
+      const Vec<f32> t0 = load(tf + 2 * k), t1 = load(tf + 2 * k + 4);
+      const auto swapped = [](Vec<f32> v) {
+        return Vec<f32>(_mm_shuffle_ps(v.raw, v.raw, _MM_SHUFFLE(2, 3, 0, 1)));
+      };
+      store(dst + k, Vec<f32>(_mm_hadd_ps((z0 * t0).raw, (z1 * t1).raw)));
+      store(dst + n - k - 3,
+            reversed(_mm_hsub_ps((z0 * swapped(t0)).raw, (z1 * swapped(t1)).raw)));
+    }
+    for (; k < m; ++k) {
       put(dst, k, t[k].im * z[k].im + t[k].re * z[k].re);
       put(dst, n - k, t[k].im * z[k].re - t[k].re * z[k].im);
     }

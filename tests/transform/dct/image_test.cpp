@@ -164,12 +164,15 @@ TEST(Image, InitChecksAndLeavesNoHalfBuiltSpecification) {
   EXPECT_EQ(zubiDCTFwdInit_32f(nullptr, {8, 8}, nullptr), zubErrNullPtr);
   EXPECT_EQ(zubiDCTFwdInit_32f(spec, {0, 8}, nullptr), zubErrSize);
   EXPECT_EQ(zubiDCTFwdInit_32f(spec, {1, 1 << 26}, nullptr), zubErrTooBig);
-  // Length 36 needs an initialisation buffer.
-  std::vector<u8> big(8192);
-  auto* const bigSpec = reinterpret_cast<ZubDCT2DSpec*>(big.data());
-  EXPECT_EQ(zubiDCTFwdInit_32f(bigSpec, {36, 2}, nullptr), zubErrNullPtr);
-  f32 image[64] = {};
-  EXPECT_EQ(zubiDCTFwd_32f_C1R(image, 4, image, 4, bigSpec, big.data()), zubErrSpecMismatch);
+  // Length 36 needs an initialisation buffer. An Init that fails on it leaves nothing that an
+  // operation takes for a specification, even where one was built before.
+  const Spec previous({36, 2}, false);
+  f32 image[72] = {};
+  EXPECT_EQ(zubiDCTFwd_32f_C1R(image, 144, image, 144, previous.data(), previous.buffer->data()),
+            zubOk);
+  EXPECT_EQ(zubiDCTFwdInit_32f(previous.data(), {36, 2}, nullptr), zubErrNullPtr);
+  EXPECT_EQ(zubiDCTFwd_32f_C1R(image, 144, image, 144, previous.data(), previous.buffer->data()),
+            zubErrSpecMismatch);
   for (const u8 b : block) EXPECT_EQ(b, 0);
   EXPECT_EQ(zubiDCTInvInit_32f(spec, {8, 8}, nullptr), zubOk);
 }
