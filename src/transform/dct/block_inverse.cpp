@@ -91,13 +91,13 @@ void inverse(const s16* src, const Split& split, Lanes y[8]) {
   for (int m = 0; m < 8; ++m) y[m] = y[m] >> split.finalShift;
 }
 
-void storeRows(const Lanes y[8], s16* dst, Index step) {
+void storeRows(const Lanes* y, s16* dst, Index step) {
   for (int m = 0; m < 8; ++m) store(advanceBytes(dst, m * step), y[m]);
 }
 
 ZUB_INLINE Vec<u8> toBytes(Lanes v) { return _mm_packus_epi16(v.raw, v.raw); }
 
-void storeBytes(const Lanes y[8], u8* dst, Index step) {
+void storeBytes(const Lanes* y, u8* dst, Index step) {
   for (int m = 0; m < 8; ++m) storeFirst<8>(dst + m * step, toBytes(y[m]));
 }
 
@@ -196,6 +196,39 @@ void inverseTo2x2(const s16* src, s16* dst) {
   std::memcpy(dst, out, sizeof out);
 }
 
+void standardInverse(const s16* src, s16* dst) {
+  Lanes y[8];
+  inverse(src, standard, y);
+  storeRows(y, dst, 16);
+}
+
+void splitInverse(const s16* src, s16* dst) {
+  Lanes y[8];
+  inverse(src, a10, y);
+  storeRows(y, dst, 16);
+}
+
+void inverseOf2x2(const s16* src, s16* dst) { inverseOfCorner(src, 2, dst); }
+void inverseOf4x4(const s16* src, s16* dst) { inverseOfCorner(src, 4, dst); }
+
+/// The checks of the forms without a step, then the kernel; in place, src is dst.
+ZubResult contiguous(const s16* src, s16* dst, void (*kernel)(const s16*, s16*)) {
+  if (anyNull(src, dst)) return zubErrNullPtr;
+  kernel(src, dst);
+  return zubOk;
+}
+
+/// The checks of the forms with a destination step, then the inverse and its store.
+template <class T, class Store>
+ZubResult stepped(const s16* src, T* dst, int step, Store storeSamples) {
+  if (anyNull(src, dst)) return zubErrNullPtr;
+  if (step < 1) return zubErrStep;
+  Lanes y[8];
+  inverse(src, standard, y);
+  storeSamples(y, dst, step);
+  return zubOk;
+}
+
 }  // namespace
 }  // namespace zub::dct
 
@@ -203,99 +236,70 @@ using namespace zub;
 using namespace zub::dct;
 
 extern "C" ZubResult zubiDCT8x8Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  Lanes y[8];
-  inverse(pSrc, standard, y);
-  storeRows(y, pDst, 16);
-  return zubOk;
+  return contiguous(pSrc, pDst, standardInverse);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8Inv_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, standardInverse);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_16s_C1R(const int16_t* pSrc, int16_t* pDst, int dstStep) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  if (dstStep < 1) return zubErrStep;
-  Lanes y[8];
-  inverse(pSrc, standard, y);
-  storeRows(y, pDst, dstStep);
-  return zubOk;
+  return stepped(pSrc, pDst, dstStep, storeRows);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  if (dstStep < 1) return zubErrStep;
-  Lanes y[8];
-  inverse(pSrc, standard, y);
-  storeBytes(y, pDst, dstStep);
-  return zubOk;
+  return stepped(pSrc, pDst, dstStep, storeBytes);
 }
 
 /// The level shift saturates, so that a large addVal cannot turn a bright sample dark.
 extern "C" ZubResult zubiDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep,
                                                    int16_t addVal, uint8_t lowerClip,
                                                    uint8_t upperClip) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  if (dstStep < 1) return zubErrStep;
-  Lanes y[8];
-  inverse(pSrc, standard, y);
-  const Vec<u8> lower = splat<u8>(lowerClip), upper = splat<u8>(upperClip);
-  for (auto& row : y) row = plus(row, splat<s16>(addVal));
-  for (int m = 0; m < 8; ++m) {
-    storeFirst<8>(pDst + Index(m) * dstStep, min(max(toBytes(y[m]), lower), upper));
-  }
-  return zubOk;
+  return stepped(pSrc, pDst, dstStep, [=](const Lanes* y, u8* dst, Index step) {
+    const Vec<u8> lower = splat<u8>(lowerClip), upper = splat<u8>(upperClip);
+    for (int m = 0; m < 8; ++m) {
+      const Vec<u8> bytes = toBytes(plus(y[m], splat<s16>(addVal)));
+      storeFirst<8>(dst + m * step, min(max(bytes, lower), upper));
+    }
+  });
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  Lanes y[8];
-  inverse(pSrc, a10, y);
-  storeRows(y, pDst, 16);
-  return zubOk;
+  return contiguous(pSrc, pDst, splitInverse);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8Inv_A10_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, splitInverse);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  inverseOfCorner(pSrc, 2, pDst);
-  return zubOk;
+  return contiguous(pSrc, pDst, inverseOf2x2);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8Inv_2x2_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, inverseOf2x2);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  inverseOfCorner(pSrc, 4, pDst);
-  return zubOk;
+  return contiguous(pSrc, pDst, inverseOf4x4);
 }
 
 extern "C" ZubResult zubiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8Inv_4x4_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, inverseOf4x4);
 }
 
 extern "C" ZubResult zubiDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  inverseTo4x4(pSrc, pDst);
-  return zubOk;
+  return contiguous(pSrc, pDst, inverseTo4x4);
 }
 
 extern "C" ZubResult zubiDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8To4x4Inv_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, inverseTo4x4);
 }
 
 extern "C" ZubResult zubiDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) {
-  if (anyNull(pSrc, pDst)) return zubErrNullPtr;
-  inverseTo2x2(pSrc, pDst);
-  return zubOk;
+  return contiguous(pSrc, pDst, inverseTo2x2);
 }
 
 extern "C" ZubResult zubiDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst) {
-  return zubiDCT8x8To2x2Inv_16s_C1(pSrcDst, pSrcDst);
+  return contiguous(pSrcDst, pSrcDst, inverseTo2x2);
 }

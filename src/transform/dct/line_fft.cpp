@@ -251,8 +251,7 @@ void ownsDCTFwdChirp_32f(const LineSpec& spec, const f32* src, f32* dst, f32* wo
         return Vec<f32>(_mm_shuffle_ps(v.raw, v.raw, _MM_SHUFFLE(2, 3, 0, 1)));
       };
       store(dst + k, Vec<f32>(_mm_hadd_ps((z0 * t0).raw, (z1 * t1).raw)));
-      store(dst + n - k - 3,
-            reversed(_mm_hsub_ps((z0 * swapped(t0)).raw, (z1 * swapped(t1)).raw)));
+      store(dst + n - k - 3, reversed(_mm_hsub_ps((z0 * swapped(t0)).raw, (z1 * swapped(t1)).raw)));
     }
     for (; k < m; ++k) {
       put(dst, k, t[k].im * z[k].im + t[k].re * z[k].re);
