@@ -1,6 +1,5 @@
 #include "transform/dct/block_float.hpp"
 
-#include <cmath>
 #include <numbers>
 
 #include "core/checks.hpp"
@@ -18,19 +17,27 @@ constexpr f32 twiceSinEighth = 0.765366852f;     // 2 sin(pi/8)
 constexpr f32 rootTwoCos3Eighth = 0.541196108f;  // sqrt(2) cos(3pi/8)
 constexpr f32 secEighth = 1.08239222f;           // 1 / cos(pi/8)
 
+/// cos(k pi / 16), to double precision.
+constexpr f64 cosSixteenth[8] = {1.0,
+                                 0.9807852804032304,
+                                 0.9238795325112867,
+                                 0.8314696123025452,
+                                 0.7071067811865476,
+                                 0.5555702330196023,
+                                 0.38268343236508984,
+                                 0.19509032201612833};
+
 /// The factor that removes the forward network's gain for frequency k, and the one that the inverse
 /// network needs.
 constexpr f64 forwardFactor(int k) {
-  constexpr f64 pi = std::numbers::pi;
   if (k == 0 || k == 4) return 1 / (2 * std::numbers::sqrt2);
-  if (k == 2 || k == 6) return 1 / (4 * std::cos(k * pi / 16));
-  return std::cos(pi / 8) / (4 * std::cos(k * pi / 16));
+  if (k == 2 || k == 6) return 1 / (4 * cosSixteenth[k]);
+  return cosSixteenth[2] / (4 * cosSixteenth[k]);
 }
 constexpr f64 inverseFactor(int k) {
-  constexpr f64 pi = std::numbers::pi;
   if (k == 0 || k == 4) return 1 / (2 * std::numbers::sqrt2);
-  if (k == 2 || k == 6) return std::cos(k * pi / 16) / 2;
-  return std::cos(k * pi / 16) * std::cos(pi / 8);
+  if (k == 2 || k == 6) return cosSixteenth[k] / 2;
+  return cosSixteenth[k] * cosSixteenth[2];
 }
 
 struct FactorTable {

@@ -9,11 +9,6 @@ using V = Vec<f32>;
 
 constexpr Index lanes = lanesOf<f32>;
 
-/// Floats i, i + 2, i + 4 and i + 6 from i on, reading i + 7 too.
-ZUB_INLINE V evenLanes(const f32* at) {
-  return _mm_shuffle_ps(load(at).raw, load(at + lanes).raw, _MM_SHUFFLE(2, 0, 2, 0));
-}
-
 }  // namespace
 
 void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count) {

@@ -65,8 +65,8 @@ struct Spec {
 };
 
 TEST(Image, EveryFormAgreesWithTheDefinition) {
-  const std::vector<Size> sizes = {{8, 8}, {1, 1}, {1, 7},  {9, 1},   {3, 5},
-                                   {5, 5}, {8, 4}, {17, 9}, {32, 16}, {40, 37}, {131, 24}};
+  const std::vector<Size> sizes = {{8, 8}, {1, 1},  {1, 7},   {9, 1},   {3, 5},   {5, 5},
+                                   {8, 4}, {17, 9}, {32, 16}, {40, 37}, {131, 24}};
   for (const auto& f : transforms) {
     SCOPED_TRACE(f.name);
     const Channels channels = channelsOf(f.name);
