@@ -147,14 +147,14 @@ void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* 
 }
 
 void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst, Index count) {
+  // A pixel a vector: the lane after its three channels comes from the next pixel of the work
+  // row, or from the slack after it, and is dropped.
   constexpr int channels = 3;
   for (Index i = 0; i < count; ++i) {
-    for (int c = 0; c < channels; ++c) {
-      f32 sum = 0;
-      for (Index k = 0; k < length; ++k)
-        sum += taps[k] * loadElement(src + (2 * i - k) * channels + c);
-      storeElement(dst + i * channels + c, sum);
-    }
+    V sum = zeros<f32>();
+    for (Index k = 0; k < length; ++k)
+      sum += splat<f32>(taps[k]) * load(src + (2 * i - k) * channels);
+    storeFirst<channels>(dst + i * channels, sum);
   }
 }
 
@@ -209,22 +209,39 @@ void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index ancho
       store(dst + 2 * m + lanes, high);
     }
   }
-  for (; m < count; ++m) {
-    for (int c = 0; c < channels; ++c) {
+  if constexpr (channels == 1) {
+    for (; m < count; ++m) {
       f32 even = 0, odd = 0;
       for (Index k = parity; k < length; k += 2) {
-        even += taps[k] * loadElement(src + (m + (anchor - k) / 2) * channels + c);
+        even += taps[k] * loadElement(src + m + (anchor - k) / 2);
       }
       for (Index k = 1 - parity; k < length; k += 2) {
-        odd += taps[k] * loadElement(src + (m + (anchor + 1 - k) / 2) * channels + c);
+        odd += taps[k] * loadElement(src + m + (anchor + 1 - k) / 2);
       }
-      f32* const pair = dst + 2 * m * channels + c;
       if (add) {
-        even = loadElement(pair) + even;
-        odd = loadElement(pair + channels) + odd;
+        even = loadElement(dst + 2 * m) + even;
+        odd = loadElement(dst + 2 * m + 1) + odd;
       }
-      storeElement(pair, even);
-      storeElement(pair + channels, odd);
+      storeElement(dst + 2 * m, even);
+      storeElement(dst + 2 * m + 1, odd);
+    }
+  } else {
+    // A pixel a vector, as in the analysis; the destination is touched in whole pixels only.
+    for (; m < count; ++m) {
+      V even = zeros<f32>(), odd = zeros<f32>();
+      for (Index k = parity; k < length; k += 2) {
+        even += splat<f32>(taps[k]) * load(src + (m + (anchor - k) / 2) * channels);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        odd += splat<f32>(taps[k]) * load(src + (m + (anchor + 1 - k) / 2) * channels);
+      }
+      f32* const pair = dst + 2 * m * channels;
+      if (add) {
+        even = loadFirst<channels>(pair) + even;
+        odd = loadFirst<channels>(pair + channels) + odd;
+      }
+      storeFirst<channels>(pair, even);
+      storeFirst<channels>(pair + channels, odd);
     }
   }
 }
