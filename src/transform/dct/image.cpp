@@ -18,6 +18,8 @@ constexpr u32 imageIdentifier(Direction direction) {
 }
 
 constexpr Index alignment = 64;
+/// The record's own slot, and the slack for aligning it.
+constexpr Index recordAndSlack = 2 * alignment;
 constexpr Index blockSide = 8, blockFloats = 64, blockRowBytes = 32;
 constexpr Index blockSpecSize = 128, blockInitSize = 0, blockWorkSize = 1088;
 constexpr Index blockWork = 1024;
@@ -53,7 +55,8 @@ ZubResult sizesOf(Size roi, ImageSizes& sizes) {
     if (const ZubResult status = ownsDCTGetSize_32f(roi.height, sizes.column); status != zubOk)
       return status;
   }
-  sizes.spec = a64(sizes.row.spec) + (square ? CheckedSize(0) : a64(sizes.column.spec)) + 128;
+  sizes.spec =
+      a64(sizes.row.spec) + (square ? CheckedSize(0) : a64(sizes.column.spec)) + recordAndSlack;
   const CheckedSize init = square ? sizes.row.init : max(sizes.row.init, sizes.column.init);
   sizes.init = init.fits() && init.value() == 0 ? CheckedSize(0) : a64(init) + alignment;
   sizes.usedWork = max(sizes.row.work + CheckedSize(16) * roi.width,

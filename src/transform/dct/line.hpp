@@ -1,8 +1,8 @@
 // The DCT of one line of floats, of any length: the engine under the image DCT.
 //
 // Query the sizes, build a LineSpec with Init, then transform any number of lines. The source and
-// the destination may be the same and may lie at any address, since each path reads its whole
-// input before it writes; they are touched only through scalar accesses.
+// the destination may be the same, since each path reads its whole input before it writes, and
+// they may lie at any address: they are touched only through unaligned accesses.
 #pragma once
 
 #include "core/checked_size.hpp"
