@@ -3,7 +3,7 @@
 
 #include "core/checks.hpp"
 #include "transform/wavelet/filters.hpp"
-#include "transform/wavelet/specification.hpp"
+#include "transform/wavelet/record.hpp"
 #include "zubip/wavelet.h"
 
 namespace zub::wavelet {

@@ -1,4 +1,4 @@
-#include "transform/wavelet/specification.hpp"
+#include "transform/wavelet/record.hpp"
 
 #include <algorithm>
 
