@@ -16,6 +16,7 @@
 #include "zubip/compare.h"
 #include "zubip/convert.h"
 #include "zubip/copy.h"
+#include "zubip/dct.h"
 #include "zubip/deconvolution.h"
 #include "zubip/div.h"
 #include "zubip/dot.h"
@@ -39,6 +40,7 @@
 #include "zubip/synthetic.h"
 #include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
+#include "zubip/wavelet.h"
 #include "zubip/window.h"
 
 #endif

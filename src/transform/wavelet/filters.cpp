@@ -1,0 +1,252 @@
+#include "transform/wavelet/filters.hpp"
+
+#include <type_traits>
+
+namespace zub::wavelet {
+namespace {
+
+using V = Vec<f32>;
+
+constexpr Index lanes = lanesOf<f32>;
+
+}  // namespace
+
+void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count) {
+  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
+    V sum = zeros<f32>();
+    for (const ColumnTaps* f : {&a, &b}) {
+      const f32* row = f->src + x;
+      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
+        sum += splat<f32>(f->weights[t * f->weightStep]) * load(row, width);
+      }
+    }
+    store(dst + x, sum, width);
+  };
+  Index x = 0;
+  for (; x + 2 * lanes <= count; x += 2 * lanes) {
+    V first = zeros<f32>(), second = zeros<f32>();
+    for (const ColumnTaps* f : {&a, &b}) {
+      const f32* row = f->src + x;
+      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
+        const V weight = splat<f32>(f->weights[t * f->weightStep]);
+        first += weight * load(row);
+        second += weight * load(row + lanes);
+      }
+    }
+    store(dst + x, first);
+    store(dst + x + lanes, second);
+  }
+  for (; x + lanes <= count; x += lanes) columns(x, Whole{});
+  if (x < count) columns(x, count - x);
+}
+
+namespace {
+
+/// Stores eight results from x on, a multiple of 8, in the order the row filter wants: as they
+/// are, or split into the even ones from dst on and the odd ones from dst + half on.
+ZUB_INLINE void storeEight(f32* dst, Index x, V first, V second, bool split, Index half) {
+  if (!split) {
+    store(dst + x, first);
+    store(dst + x + lanes, second);
+    return;
+  }
+  store(dst + x / 2, Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(2, 0, 2, 0))));
+  store(dst + half + x / 2,
+        Vec<f32>(_mm_shuffle_ps(first.raw, second.raw, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+
+template <class Width>
+ZUB_INLINE void storeSome(f32* dst, Index x, V sum, Width width, bool split, Index half) {
+  if (!split) {
+    store(dst + x, sum, width);
+    return;
+  }
+  alignas(16) f32 values[lanes];
+  store(values, sum);
+  Index count = lanes;
+  if constexpr (!std::is_same_v<Width, Whole>) count = width;
+  for (Index i = 0; i < count; ++i) {
+    const Index at = x + i;
+    storeElement(dst + (at % 2 == 0 ? at / 2 : half + at / 2), values[i]);
+  }
+}
+
+}  // namespace
+
+void owniWTColFilterBoth_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dstA, f32* dstB,
+                             Index count, bool split) {
+  const Index half = (count + 1) / 2;
+  // Rows are counted from the first that either filter reads; each filter weighs only its own.
+  const Index step = a.step;
+  const f32* const top = a.src < b.src ? a.src : b.src;
+  const Index aOffset =
+      (reinterpret_cast<const u8*>(a.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index bOffset =
+      (reinterpret_cast<const u8*>(b.src) - reinterpret_cast<const u8*>(top)) / step;
+  const Index rows = std::max(aOffset + a.taps, bOffset + b.taps);
+  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
+    V sumA = zeros<f32>(), sumB = zeros<f32>();
+    const f32* row = top + x;
+    for (Index t = 0; t < rows; ++t, row = advanceBytes(row, step)) {
+      const V v = load(row, width);
+      if (t >= aOffset && t < aOffset + a.taps)
+        sumA += splat<f32>(a.weights[(t - aOffset) * a.weightStep]) * v;
+      if (t >= bOffset && t < bOffset + b.taps)
+        sumB += splat<f32>(b.weights[(t - bOffset) * b.weightStep]) * v;
+    }
+    storeSome(dstA, x, sumA, width, split, half);
+    storeSome(dstB, x, sumB, width, split, half);
+  };
+  Index x = 0;
+  for (; x + 2 * lanes <= count; x += 2 * lanes) {
+    V a0 = zeros<f32>(), a1 = zeros<f32>(), b0 = zeros<f32>(), b1 = zeros<f32>();
+    const f32* row = top + x;
+    for (Index t = 0; t < rows; ++t, row = advanceBytes(row, step)) {
+      const V v0 = load(row), v1 = load(row + lanes);
+      if (t >= aOffset && t < aOffset + a.taps) {
+        const V weight = splat<f32>(a.weights[(t - aOffset) * a.weightStep]);
+        a0 += weight * v0;
+        a1 += weight * v1;
+      }
+      if (t >= bOffset && t < bOffset + b.taps) {
+        const V weight = splat<f32>(b.weights[(t - bOffset) * b.weightStep]);
+        b0 += weight * v0;
+        b1 += weight * v1;
+      }
+    }
+    storeEight(dstA, x, a0, a1, split, half);
+    storeEight(dstB, x, b0, b1, split, half);
+  }
+  for (; x + lanes <= count; x += lanes) columns(x, Whole{});
+  if (x < count) columns(x, count - x);
+}
+
+void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* taps, Index length,
+                      f32* dst, Index count) {
+  // Sample base + 2i - k is an even one for even base - k, and an odd one otherwise.
+  const auto source = [&](Index k) {
+    return (base - k) % 2 == 0 ? evens + (base - k) / 2 : odds + (base - k - 1) / 2;
+  };
+  Index i = 0;
+  for (; i + 2 * lanes <= count; i += 2 * lanes) {
+    V first = zeros<f32>(), second = zeros<f32>();
+    for (Index k = 0; k < length; ++k) {
+      const V tap = splat<f32>(taps[k]);
+      const f32* const at = source(k) + i;
+      first += tap * load(at);
+      second += tap * load(at + lanes);
+    }
+    store(dst + i, first);
+    store(dst + i + lanes, second);
+  }
+  for (; i < count; ++i) {
+    f32 sum = 0;
+    for (Index k = 0; k < length; ++k) sum += taps[k] * loadElement(source(k) + i);
+    storeElement(dst + i, sum);
+  }
+}
+
+void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst, Index count) {
+  // A pixel a vector: the lane after its three channels comes from the next pixel of the work
+  // row, or from the slack after it, and is dropped.
+  constexpr int channels = 3;
+  for (Index i = 0; i < count; ++i) {
+    V sum = zeros<f32>();
+    for (Index k = 0; k < length; ++k)
+      sum += splat<f32>(taps[k]) * load(src + (2 * i - k) * channels);
+    storeFirst<channels>(dst + i * channels, sum);
+  }
+}
+
+template <int channels>
+void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index anchor, f32* dst,
+                      Index count, bool add) {
+  // Output 2m sums the taps of the anchor's parity, output 2m + 1 the others; tap k meets pixel
+  // m + (anchor - k) / 2, or m + (anchor + 1 - k) / 2.
+  const Index parity = anchor % 2;
+  Index m = 0;
+  if constexpr (channels == 1) {
+    // Two groups of four pairs a step, so that each tap is broadcast once for both.
+    for (; m + 2 * lanes <= count; m += 2 * lanes) {
+      V even[2] = {zeros<f32>(), zeros<f32>()}, odd[2] = {zeros<f32>(), zeros<f32>()};
+      for (Index k = parity; k < length; k += 2) {
+        const V tap = splat<f32>(taps[k]);
+        const f32* const at = src + m + (anchor - k) / 2;
+        even[0] += tap * load(at);
+        even[1] += tap * load(at + lanes);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        const V tap = splat<f32>(taps[k]);
+        const f32* const at = src + m + (anchor + 1 - k) / 2;
+        odd[0] += tap * load(at);
+        odd[1] += tap * load(at + lanes);
+      }
+      for (int g = 0; g < 2; ++g) {
+        f32* const out = dst + 2 * (m + g * lanes);
+        V low = zipLow(even[g], odd[g]), high = zipHigh(even[g], odd[g]);
+        if (add) {
+          low = load(out) + low;
+          high = load(out + lanes) + high;
+        }
+        store(out, low);
+        store(out + lanes, high);
+      }
+    }
+    for (; m + lanes <= count; m += lanes) {
+      V even = zeros<f32>(), odd = zeros<f32>();
+      for (Index k = parity; k < length; k += 2) {
+        even += splat<f32>(taps[k]) * load(src + m + (anchor - k) / 2);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        odd += splat<f32>(taps[k]) * load(src + m + (anchor + 1 - k) / 2);
+      }
+      V low = zipLow(even, odd), high = zipHigh(even, odd);
+      if (add) {
+        low = load(dst + 2 * m) + low;
+        high = load(dst + 2 * m + lanes) + high;
+      }
+      store(dst + 2 * m, low);
+      store(dst + 2 * m + lanes, high);
+    }
+  }
+  if constexpr (channels == 1) {
+    for (; m < count; ++m) {
+      f32 even = 0, odd = 0;
+      for (Index k = parity; k < length; k += 2) {
+        even += taps[k] * loadElement(src + m + (anchor - k) / 2);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        odd += taps[k] * loadElement(src + m + (anchor + 1 - k) / 2);
+      }
+      if (add) {
+        even = loadElement(dst + 2 * m) + even;
+        odd = loadElement(dst + 2 * m + 1) + odd;
+      }
+      storeElement(dst + 2 * m, even);
+      storeElement(dst + 2 * m + 1, odd);
+    }
+  } else {
+    // A pixel a vector, as in the analysis; the destination is touched in whole pixels only.
+    for (; m < count; ++m) {
+      V even = zeros<f32>(), odd = zeros<f32>();
+      for (Index k = parity; k < length; k += 2) {
+        even += splat<f32>(taps[k]) * load(src + (m + (anchor - k) / 2) * channels);
+      }
+      for (Index k = 1 - parity; k < length; k += 2) {
+        odd += splat<f32>(taps[k]) * load(src + (m + (anchor + 1 - k) / 2) * channels);
+      }
+      f32* const pair = dst + 2 * m * channels;
+      if (add) {
+        even = loadFirst<channels>(pair) + even;
+        odd = loadFirst<channels>(pair + channels) + odd;
+      }
+      storeFirst<channels>(pair, even);
+      storeFirst<channels>(pair + channels, odd);
+    }
+  }
+}
+
+template void owniWTInvRow_32f<1>(const f32*, const f32*, Index, Index, f32*, Index, bool);
+template void owniWTInvRow_32f<3>(const f32*, const f32*, Index, Index, f32*, Index, bool);
+
+}  // namespace zub::wavelet
