@@ -20,6 +20,7 @@
 #include "zubip/dot.h"
 #include "zubip/elementary.h"
 #include "zubip/feature.h"
+#include "zubip/filter.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/memory.h"

@@ -1,0 +1,182 @@
+// Float taps on 8u, 16u and 16s pixels. Wide pieces sum in tap passes of four and round half to
+// even; narrow pieces sum each pixel alone and round by the record's mode.
+#include <cmath>
+
+#include "filter/general/general.hpp"
+#include "filter/general/integer_finish.hpp"
+#include "filter/general/lanes.hpp"
+
+namespace zub::general {
+namespace {
+
+template <int n>
+constexpr Index widePathWidth = n == 1 ? 17 : n == 3 ? 6 : 5;
+
+/// The columns of the tap pass that starts at column c: 3, 4 or 5 at once, else fours and then
+/// 2, 3 or 5.
+constexpr Index passLength(Index c, Index taps) {
+  const Index rest = taps - c;
+  const bool last = c == 0 ? rest == 3 || rest == 5 : rest == 2 || rest == 3 || rest == 5;
+  return last ? rest : 4;
+}
+
+/// 16s pixels enter as element * 65536 and taps as tap / 65536, so that products are exact.
+template <class T>
+constexpr f32 pixelScale = isOneOf<T, s16> ? 65536.0f : 1.0f;
+template <class T>
+constexpr f32 tapScale = isOneOf<T, s16> ? 0x1p-16f : 1.0f;
+
+template <class T, int n, class Shape>
+ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mask,
+                         Shape shape, Index e, bool isTail, Vec<f32>* d) {
+  using V = Vec<f32>;
+  constexpr int vectors = Shape::lanes / 4;
+  const Index kw = mask.width;
+  for (Index r = 0; r < mask.height; ++r) {
+    const T* row = windows.row(y + r) + e;
+    const f32* taps = kernel + r * kw;
+    const auto p = [&](int i, Index c) {
+      return (shape.template load<f32>(row + c * n, i) * splat<f32>(pixelScale<T>)) *
+             splat<f32>(taps[c] * tapScale<T>);
+    };
+    for (int i = 0; i < vectors; ++i) {
+      if (isTail) {
+        // Remainder elements sum a whole kernel row from zero, then add the running value.
+        V s = zeros<f32>();
+        for (Index c = 0; c < kw; ++c) s = s + p(i, c);
+        d[i] = r == 0 ? s : s + d[i];
+        continue;
+      }
+      for (Index c0 = 0, len = 0; c0 < kw; c0 += len) {
+        len = passLength(c0, kw);
+        if (r == 0 && c0 == 0) {
+          V s = p(i, c0);
+          for (Index c = 1; c < len; ++c) s = s + p(i, c0 + c);
+          d[i] = s;
+        } else if (len == 5) {
+          d[i] = ((((p(i, c0) + p(i, c0 + 1)) + p(i, c0 + 2)) + d[i]) + p(i, c0 + 3)) + p(i, c0 + 4);
+        } else {
+          for (Index c = 0; c < len; ++c) d[i] = d[i] + p(i, c0 + c);
+        }
+      }
+    }
+  }
+}
+
+/// Nearest with ties to even, saturated; a NaN gives the low end.
+template <class T, class Shape>
+ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
+  constexpr int vectors = Shape::lanes / 4;
+  for (int i = 0; i < vectors; ++i) {
+    const Index count = shape.countOf(i);
+    if (count == 0) break;
+    Vec<f32> v = _mm_max_ps(d[i], splat<f32>(f32(lowestOf<T>)));
+    v = _mm_min_ps(v, splat<f32>(f32(highestOf<T>)));
+    const Vec<s32> q = _mm_cvttps_epi32(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+    if constexpr (isOneOf<T, u8>) {
+      const Vec<s16> words = _mm_packs_epi32(q, q);
+      const Vec<u8> bytes = _mm_packus_epi16(words, words);
+      store(out + 4 * i, bytes, count);
+    } else if constexpr (isOneOf<T, u16>) {
+      store(out + 4 * i, Vec<u16>(_mm_packus_epi32(q, q)), count);
+    } else {
+      store(out + 4 * i, Vec<s16>(_mm_packs_epi32(q, q)), count);
+    }
+  }
+}
+
+template <class T, int n>
+void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+  const Size mask = record.kernelSize();
+  const f32* kernel = record.kernel<f32>();
+  const Index elements = size.width * n, whole = elements / 4 * 4;
+  const bool addsOffset = !isOneOf<T, s16> && record.offset != 0;
+  const Vec<f32> offset = splat<f32>(f32(record.offset));
+  for (Index y = 0; y < size.height; ++y) {
+    T* const out = dst.row(y);
+    const auto block = [&](auto shape, Index e, bool isTail) {
+      constexpr int vectors = decltype(shape)::lanes / 4;
+      Vec<f32> d[vectors];
+      sumBlock<T, n>(windows, y, kernel, mask, shape, e, isTail, d);
+      if (addsOffset) {
+        for (int i = 0; i < vectors; ++i) d[i] = d[i] + offset;
+      }
+      storeRounded(out + e, shape, d);
+    };
+    forEachBlock<f32, 4>(whole, [&](auto shape, Index e) { block(shape, e, false); });
+    if (whole < elements) block(BlockShape<f32, 1>{elements - whole}, whole, true);
+  }
+}
+
+/// v by the mode: 0 toward zero, 1 half to even, 2 half away from zero, after saturation.
+template <class T>
+T roundByMode(f32 v, int mode) {
+  if (v >= f32(highestOf<T>)) return highestOf<T>;
+  if (v <= f32(lowestOf<T>)) return lowestOf<T>;
+  if (!(v == v)) return 0;
+  if (mode == 0) return T(s32(v));
+  const f64 x = v;
+  if (mode == 1 && std::fabs(x) <= 0.5) return 0;
+  f64 t = std::trunc(x > 0 ? x + 0.5 : x - 0.5);
+  if (mode == 1 && std::fabs(t - x) == 0.5 && std::fmod(t, 2.0) != 0) t += x > 0 ? -1 : 1;
+  return T(s32(t));
+}
+
+template <class T, int n>
+void filterNarrow(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+  const Index kw = record.kw;
+  const f32* kernel = record.kernel<f32>();
+  const f32 offset = isOneOf<T, s16> ? 0.0f : f32(record.offset);
+  for (Index y = 0; y < size.height; ++y) {
+    for (Index x = 0; x < size.width; ++x) {
+      for (int k = 0; k < n; ++k) {
+        f32 v = 0;
+        for (Index r = 0; r < record.kh; ++r) {
+          const T* row = windows.row(y + r) + x * n + k;
+          const f32* taps = kernel + r * kw;
+          const auto p = [&](Index c) { return f32(loadElement(row + c * n)) * taps[c]; };
+          Index c = 0;
+          if constexpr (n == 1) {
+            for (; c + 8 <= kw; c += 8) {
+              const f32 q0 = p(c) + p(c + 4), q1 = p(c + 1) + p(c + 5);
+              const f32 q2 = p(c + 2) + p(c + 6), q3 = p(c + 3) + p(c + 7);
+              v = v + ((q0 + q2) + (q1 + q3));
+            }
+          } else if constexpr (n == 3) {
+            for (; c + 4 <= kw; c += 4) v = ((v + p(c)) + (p(c + 1) + p(c + 2))) + p(c + 3);
+          } else {
+            for (; c < kw; ++c) v = v + p(c);
+          }
+          for (Index t = kw - 1; t >= c; --t) v = v + p(t);
+        }
+        storeElement(dst.row(y) + x * n + k, roundByMode<T>(v + offset, record.mode()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+template <class T, int n>
+void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+  bool isWide = record.kw >= 3 && size.width >= widePathWidth<n>;
+  if (isWide && !isOneOf<T, u8>) {
+    // Every tap once, at its own value: a kernel that could pass the type's range sums alone.
+    f32 magnitude = 0;
+    const f32* kernel = record.kernel<f32>();
+    for (Index i = 0; i < record.taps(); ++i) magnitude += std::fabs(kernel[i]);
+    isWide = !(magnitude > (isOneOf<T, u16> ? 65535.0f : 32767.0f));
+  }
+  if (isWide) return filterWide<T, n>(windows, dst, size, record);
+  filterNarrow<T, n>(windows, dst, size, record);
+}
+
+#define ZUB_FLOAT_TAPS(T)                                                           \
+  template void filterFloatTaps<T, 1>(Source<T>, Image<T>, Size, const Record&); \
+  template void filterFloatTaps<T, 3>(Source<T>, Image<T>, Size, const Record&); \
+  template void filterFloatTaps<T, 4>(Source<T>, Image<T>, Size, const Record&);
+ZUB_FLOAT_TAPS(u8)
+ZUB_FLOAT_TAPS(u16)
+ZUB_FLOAT_TAPS(s16)
+
+}  // namespace zub::general
