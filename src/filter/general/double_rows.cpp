@@ -109,7 +109,7 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
   for (int i = 0; i < vectors; ++i) shape.store(out, i, d[i]);
 }
 
-void filterWindows(Source<f64> windows, Image<f64> dst, Size size, Weights w) {
+[[gnu::flatten]] void filterWindows(Source<f64> windows, Image<f64> dst, Size size, Weights w) {
   for (Index y = 0; y < size.height; ++y) {
     f64* const out = dst.row(y);
     forEachBlock<f64, 4>(size.width, [&](auto shape, Index x) {

@@ -86,7 +86,7 @@ ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
 }
 
 template <class T, int n>
-void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+[[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
   const f32* kernel = record.kernel<f32>();
   const Index elements = size.width * n, whole = elements / 4 * 4;
@@ -123,7 +123,7 @@ T roundByMode(f32 v, int mode) {
 }
 
 template <class T, int n>
-void filterNarrow(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+[[gnu::flatten]] void filterNarrow(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Index kw = record.kw;
   const f32* kernel = record.kernel<f32>();
   const f32 offset = isOneOf<T, s16> ? 0.0f : f32(record.offset);

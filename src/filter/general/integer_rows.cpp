@@ -70,7 +70,7 @@ s64 sumElement(Source<T> windows, Index y, const Record& record, Index stride, I
 
 /// Runs finish(sum, element) for each element of a piece, with the sums in 32 or 64 bits.
 template <class T, class Finish>
-void forEachSum(Source<T> windows, Size size, const Record& record, Index stride, Finish&& finish,
+[[gnu::flatten]] void forEachSum(Source<T> windows, Size size, const Record& record, Index stride, Finish&& finish,
                 bool wideSums) {
   const Index elements = size.width * stride;
   for (Index y = 0; y < size.height; ++y) {
@@ -101,7 +101,7 @@ ZUB_INLINE Vec<s32> fastQuotients(Vec<s32> t, const Divisor& d) {
 }
 
 template <class T>
-void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record, Index stride) {
+[[gnu::flatten]] void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record, Index stride) {
   const Index elements = size.width * stride;
   const s32 offset = isOneOf<T, u8> ? s32(std::clamp<s64>(record.offset, -vectorSumBound - 256,
                                                           vectorSumBound + 256))
