@@ -16,33 +16,32 @@ void addBordered(const std::string& name, Bordered<T> filter, int channels, int 
                  ZubDataType tapType, double budget) {
   const std::string mask = std::to_string(side) + "x" + std::to_string(side);
   const std::string taps = tapType == zubType16s ? "16s" : "32f";
-  addCase(name + ", " + taps + " kernel " + mask + ", replicate", budget,
-          [=](const Measure& measure) {
-            const auto src = photograph<T>(channels);
-            const Frame<T> dst(channels);
-            const int count = side * side;
-            std::vector<s16> integers(count);
-            int divisor = 0;
-            for (int i = 0; i < count; ++i) divisor += integers[i] = s16(i % 7 + 1);
-            std::vector<f32> floats(count);
-            for (int i = 0; i < count; ++i) floats[i] = f32(integers[i]) / f32(divisor);
-            int specSize = 0, bufferSize = 0;
-            zubiFilterBorderGetSize({side, side}, fullHd, dataTypeOf<T>, tapType, channels,
-                                    &specSize, &bufferSize);
-            const Block spec(specSize), buffer(bufferSize);
-            auto* record = reinterpret_cast<ZubFilterBorderSpec*>(spec.data());
-            if (tapType == zubType16s) {
-              zubiFilterBorderInit_16s(integers.data(), {side, side}, divisor, dataTypeOf<T>,
-                                       channels, 1, record);
-            } else {
-              zubiFilterBorderInit_32f(floats.data(), {side, side}, dataTypeOf<T>, channels, 1,
-                                       record);
-            }
-            measure([&] {
-              return filter(src.data(), src.step(), dst.data(), dst.step(), fullHd,
-                            zubBorderReplicate, nullptr, record, buffer.data());
-            });
-          });
+  addCase(
+      name + ", " + taps + " kernel " + mask + ", replicate", budget, [=](const Measure& measure) {
+        const auto src = photograph<T>(channels);
+        const Frame<T> dst(channels);
+        const int count = side * side;
+        std::vector<s16> integers(count);
+        int divisor = 0;
+        for (int i = 0; i < count; ++i) divisor += integers[i] = s16(i % 7 + 1);
+        std::vector<f32> floats(count);
+        for (int i = 0; i < count; ++i) floats[i] = f32(integers[i]) / f32(divisor);
+        int specSize = 0, bufferSize = 0;
+        zubiFilterBorderGetSize({side, side}, fullHd, dataTypeOf<T>, tapType, channels, &specSize,
+                                &bufferSize);
+        const Block spec(specSize), buffer(bufferSize);
+        auto* record = reinterpret_cast<ZubFilterBorderSpec*>(spec.data());
+        if (tapType == zubType16s) {
+          zubiFilterBorderInit_16s(integers.data(), {side, side}, divisor, dataTypeOf<T>, channels,
+                                   1, record);
+        } else {
+          zubiFilterBorderInit_32f(floats.data(), {side, side}, dataTypeOf<T>, channels, 1, record);
+        }
+        measure([&] {
+          return filter(src.data(), src.step(), dst.data(), dst.step(), fullHd, zubBorderReplicate,
+                        nullptr, record, buffer.data());
+        });
+      });
 }
 
 }  // namespace

@@ -124,16 +124,16 @@ ZUB_API ZubResult zubiFilterBorderSetMode(ZubHint hint, int offset, ZubFilterBor
  * @{
  */
 ZUB_API ZubResult zubiFilterBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
-                                          int dstStep, ZubRoiSize roiSize,
-                                          ZubBorderType borderType, const uint8_t* borderValue,
+                                          int dstStep, ZubRoiSize roiSize, ZubBorderType borderType,
+                                          const uint8_t* borderValue,
                                           const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
-                                          int dstStep, ZubRoiSize roiSize,
-                                          ZubBorderType borderType, const uint8_t borderValue[3],
+                                          int dstStep, ZubRoiSize roiSize, ZubBorderType borderType,
+                                          const uint8_t borderValue[3],
                                           const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
-                                          int dstStep, ZubRoiSize roiSize,
-                                          ZubBorderType borderType, const uint8_t borderValue[4],
+                                          int dstStep, ZubRoiSize roiSize, ZubBorderType borderType,
+                                          const uint8_t borderValue[4],
                                           const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
                                            int dstStep, ZubRoiSize roiSize,
@@ -141,13 +141,11 @@ ZUB_API ZubResult zubiFilterBorder_16u_C1R(const uint16_t* pSrc, int srcStep, ui
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
                                            int dstStep, ZubRoiSize roiSize,
-                                           ZubBorderType borderType,
-                                           const uint16_t borderValue[3],
+                                           ZubBorderType borderType, const uint16_t borderValue[3],
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
                                            int dstStep, ZubRoiSize roiSize,
-                                           ZubBorderType borderType,
-                                           const uint16_t borderValue[4],
+                                           ZubBorderType borderType, const uint16_t borderValue[4],
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
                                            int dstStep, ZubRoiSize roiSize,
@@ -161,17 +159,17 @@ ZUB_API ZubResult zubiFilterBorder_16s_C4R(const int16_t* pSrc, int srcStep, int
                                            int dstStep, ZubRoiSize roiSize,
                                            ZubBorderType borderType, const int16_t borderValue[4],
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
-                                           int dstStep, ZubRoiSize roiSize,
-                                           ZubBorderType borderType, const float* borderValue,
+ZUB_API ZubResult zubiFilterBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                           ZubRoiSize roiSize, ZubBorderType borderType,
+                                           const float* borderValue,
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst,
-                                           int dstStep, ZubRoiSize roiSize,
-                                           ZubBorderType borderType, const float borderValue[3],
+ZUB_API ZubResult zubiFilterBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                           ZubRoiSize roiSize, ZubBorderType borderType,
+                                           const float borderValue[3],
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst,
-                                           int dstStep, ZubRoiSize roiSize,
-                                           ZubBorderType borderType, const float borderValue[4],
+ZUB_API ZubResult zubiFilterBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                           ZubRoiSize roiSize, ZubBorderType borderType,
+                                           const float borderValue[4],
                                            const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterBorder_64f_C1R(const double* pSrc, int srcStep, double* pDst,
                                            int dstStep, ZubRoiSize roiSize,

@@ -128,8 +128,7 @@ ZubResult filterOlder(Source<f64> src, Image<f64> dst, Size roi, const f64* kern
 
   src.step -= src.step % bytesOf<f64>;
   dst.step -= dst.step % bytesOf<f64>;
-  const Source<f64> windows =
-      src.from(-(mask.width - 1 - anchor.x), -(mask.height - 1 - anchor.y));
+  const Source<f64> windows = src.from(-(mask.width - 1 - anchor.x), -(mask.height - 1 - anchor.y));
   filterWindows(windows, dst, roi, {kernel, mask.width, mask.height, true});
   return zubOk;
 }

@@ -64,7 +64,8 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
 }
 
 template <int n, int trailing>
-[[gnu::flatten]] void filterWide(Source<f32> windows, Image<f32> dst, Size size, const f32* kernel, Size mask) {
+[[gnu::flatten]] void filterWide(Source<f32> windows, Image<f32> dst, Size size, const f32* kernel,
+                                 Size mask) {
   const Index elements = size.width * n;
   // The last pixel of an odd three-channel row has its own order.
   const bool splitsLast = n == 3 && size.width % 2 == 1;
@@ -83,7 +84,8 @@ template <int n, int trailing>
 
 /// Each pixel alone, for pieces hardly wider than the kernel.
 template <int n>
-[[gnu::flatten]] void filterNarrow(Source<f32> windows, Image<f32> dst, Size size, const f32* kernel, Size mask) {
+[[gnu::flatten]] void filterNarrow(Source<f32> windows, Image<f32> dst, Size size,
+                                   const f32* kernel, Size mask) {
   const Index kw = mask.width;
   for (Index y = 0; y < size.height; ++y) {
     for (Index x = 0; x < size.width; ++x) {

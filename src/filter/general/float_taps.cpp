@@ -10,7 +10,9 @@ namespace zub::general {
 namespace {
 
 template <int n>
-constexpr Index widePathWidth = n == 1 ? 17 : n == 3 ? 6 : 5;
+constexpr Index widePathWidth = n == 1   ? 17
+                                : n == 3 ? 6
+                                         : 5;
 
 /// The columns of the tap pass that starts at column c: 3, 4 or 5 at once, else fours and then
 /// 2, 3 or 5.
@@ -27,8 +29,8 @@ template <class T>
 constexpr f32 tapScale = isOneOf<T, s16> ? 0x1p-16f : 1.0f;
 
 template <class T, int n, class Shape>
-ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mask,
-                         Shape shape, Index e, bool isTail, Vec<f32>* d) {
+ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mask, Shape shape,
+                         Index e, bool isTail, Vec<f32>* d) {
   using V = Vec<f32>;
   constexpr int vectors = Shape::lanes / 4;
   const Index kw = mask.width;
@@ -54,7 +56,8 @@ ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mas
           for (Index c = 1; c < len; ++c) s = s + p(i, c0 + c);
           d[i] = s;
         } else if (len == 5) {
-          d[i] = ((((p(i, c0) + p(i, c0 + 1)) + p(i, c0 + 2)) + d[i]) + p(i, c0 + 3)) + p(i, c0 + 4);
+          d[i] =
+              ((((p(i, c0) + p(i, c0 + 1)) + p(i, c0 + 2)) + d[i]) + p(i, c0 + 3)) + p(i, c0 + 4);
         } else {
           for (Index c = 0; c < len; ++c) d[i] = d[i] + p(i, c0 + c);
         }
@@ -72,7 +75,8 @@ ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
     if (count == 0) break;
     Vec<f32> v = _mm_max_ps(d[i], splat<f32>(f32(lowestOf<T>)));
     v = _mm_min_ps(v, splat<f32>(f32(highestOf<T>)));
-    const Vec<s32> q = _mm_cvttps_epi32(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+    const Vec<s32> q =
+        _mm_cvttps_epi32(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     if constexpr (isOneOf<T, u8>) {
       const Vec<s16> words = _mm_packs_epi32(q, q);
       const Vec<u8> bytes = _mm_packus_epi16(words, words);
@@ -123,7 +127,8 @@ T roundByMode(f32 v, int mode) {
 }
 
 template <class T, int n>
-[[gnu::flatten]] void filterNarrow(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+[[gnu::flatten]] void filterNarrow(Source<T> windows, Image<T> dst, Size size,
+                                   const Record& record) {
   const Index kw = record.kw;
   const f32* kernel = record.kernel<f32>();
   const f32 offset = isOneOf<T, s16> ? 0.0f : f32(record.offset);
@@ -171,7 +176,7 @@ void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& r
   filterNarrow<T, n>(windows, dst, size, record);
 }
 
-#define ZUB_FLOAT_TAPS(T)                                                           \
+#define ZUB_FLOAT_TAPS(T)                                                        \
   template void filterFloatTaps<T, 1>(Source<T>, Image<T>, Size, const Record&); \
   template void filterFloatTaps<T, 3>(Source<T>, Image<T>, Size, const Record&); \
   template void filterFloatTaps<T, 4>(Source<T>, Image<T>, Size, const Record&);

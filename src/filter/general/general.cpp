@@ -1,8 +1,8 @@
 // The bordered entries of the general filter: checks, then the pieces of the region, each filtered
 // from the caller's memory or from a strip with its border.
+#include "filter/general/general.hpp"
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/checks.hpp"
-#include "filter/general/general.hpp"
 
 namespace zub::general {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 /// Whether the record keeps its kernel in a form that an entry for T and n channels reads.
 template <class T, int n>
 constexpr bool readsKind(Kind kind) {
-  const bool floatsOfIntegers = kind == Kind::float8u || kind == Kind::float16s ||
-                                kind == Kind::float16u;
+  const bool floatsOfIntegers =
+      kind == Kind::float8u || kind == Kind::float16s || kind == Kind::float16u;
   if constexpr (isOneOf<T, u8>) return kind == Kind::integer8u || floatsOfIntegers;
   if constexpr (isOneOf<T, s16>) return (n == 1 && kind == Kind::integer16s) || floatsOfIntegers;
   if constexpr (isOneOf<T, u16>) return floatsOfIntegers;
@@ -54,13 +54,12 @@ ZubResult filterBordered(Source<T> src, Image<T> dst, Size roi, ZubBorderType bo
     return zubErrStep;
   }
 
-  const Neighbourhood around =
-      Neighbourhood::of<Interleaved<n>>(src, roi, Reach::centred(record.kernelSize()), border, value);
-  around.forEachPiece<T>(around.cut(Cut::shrinking), alignUp(buffer, 32),
-                         [&](Source<T> windows, Rect piece) {
-                           filterPiece<T, n>(windows, dst.from(piece.x * n, piece.y),
-                                             piece.size(), record);
-                         });
+  const Neighbourhood around = Neighbourhood::of<Interleaved<n>>(
+      src, roi, Reach::centred(record.kernelSize()), border, value);
+  around.forEachPiece<T>(
+      around.cut(Cut::shrinking), alignUp(buffer, 32), [&](Source<T> windows, Rect piece) {
+        filterPiece<T, n>(windows, dst.from(piece.x * n, piece.y), piece.size(), record);
+      });
   return zubOk;
 }
 
@@ -70,7 +69,7 @@ ZubResult filterBordered(Source<T> src, Image<T> dst, Size roi, ZubBorderType bo
 using namespace zub;
 using namespace zub::general;
 
-#define ZUB_FILTER_BORDER(name, T, n)                                                           \
+#define ZUB_FILTER_BORDER(name, T, n)                                                             \
   extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
                             ZubBorderType borderType, const T* borderValue,                       \
                             const ZubFilterBorderSpec* pSpec, uint8_t* pBuffer) {                 \

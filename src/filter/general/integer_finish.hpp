@@ -18,7 +18,9 @@ inline s64 saturatingInteger(F value) {
 
 template <class T>
 constexpr T saturated(s64 value) {
-  return value < s64(lowestOf<T>) ? lowestOf<T> : value > s64(highestOf<T>) ? highestOf<T> : T(value);
+  return value < s64(lowestOf<T>)    ? lowestOf<T>
+         : value > s64(highestOf<T>) ? highestOf<T>
+                                     : T(value);
 }
 
 /// The quotient t / d rounded by the mode: 0 toward zero, 1 half to even, 2 half away from zero.
@@ -65,7 +67,8 @@ inline u8 perPixel8u(s64 sum, const Record& record) {
     const int s = d.shift;
     if (v <= 0) return 0;
     q = m == 0   ? v >> s
-        : m == 1 ? (v >> s) + (((v & ((s64(1) << s) - 1)) + (s64(1) << (s - 1)) - 1 + ((v >> s) & 1)) >> s)
+        : m == 1 ? (v >> s) +
+                       (((v & ((s64(1) << s) - 1)) + (s64(1) << (s - 1)) - 1 + ((v >> s) & 1)) >> s)
                  : (v + (s64(1) << (s - 1))) >> s;
   } else if (d.kind == DivisorClass::general) {
     if (m == 0) {

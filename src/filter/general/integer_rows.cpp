@@ -63,15 +63,16 @@ s64 sumElement(Source<T> windows, Index y, const Record& record, Index stride, I
   s64 sum = 0;
   for (Index r = 0; r < record.kh; ++r) {
     const T* row = windows.row(y + r) + e;
-    for (Index c = 0; c < record.kw; ++c) sum += s64(kernel[r * record.kw + c]) * loadElement(row + c * stride);
+    for (Index c = 0; c < record.kw; ++c)
+      sum += s64(kernel[r * record.kw + c]) * loadElement(row + c * stride);
   }
   return sum;
 }
 
 /// Runs finish(sum, element) for each element of a piece, with the sums in 32 or 64 bits.
 template <class T, class Finish>
-[[gnu::flatten]] void forEachSum(Source<T> windows, Size size, const Record& record, Index stride, Finish&& finish,
-                bool wideSums) {
+[[gnu::flatten]] void forEachSum(Source<T> windows, Size size, const Record& record, Index stride,
+                                 Finish&& finish, bool wideSums) {
   const Index elements = size.width * stride;
   for (Index y = 0; y < size.height; ++y) {
     if (wideSums) {
@@ -101,11 +102,13 @@ ZUB_INLINE Vec<s32> fastQuotients(Vec<s32> t, const Divisor& d) {
 }
 
 template <class T>
-[[gnu::flatten]] void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record, Index stride) {
+[[gnu::flatten]] void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record,
+                                Index stride) {
   const Index elements = size.width * stride;
-  const s32 offset = isOneOf<T, u8> ? s32(std::clamp<s64>(record.offset, -vectorSumBound - 256,
-                                                          vectorSumBound + 256))
-                                    : 0;
+  const s32 offset =
+      isOneOf<T, u8>
+          ? s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256))
+          : 0;
   for (Index y = 0; y < size.height; ++y) {
     T* const out = dst.row(y);
     for (Index e = 0; e < elements; e += blockLanes) {
@@ -113,14 +116,16 @@ template <class T>
       Vec<s32> sums[4];
       sumBlock(windows, y, record, stride, e, count, sums);
       Vec<s32> q[4];
-      for (int i = 0; i < 4; ++i) q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
+      for (int i = 0; i < 4; ++i)
+        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
       const Vec<s16> low = _mm_packs_epi32(q[0], q[1]), high = _mm_packs_epi32(q[2], q[3]);
       if constexpr (isOneOf<T, u8>) {
         const Vec<u8> bytes = _mm_packus_epi16(low, high);
         count == blockLanes ? store(out + e, bytes) : store(out + e, bytes, count);
       } else {
         count >= 8 ? store(out + e, low) : store(out + e, low, count);
-        if (count > 8) count == blockLanes ? store(out + e + 8, high) : store(out + e + 8, high, count - 8);
+        if (count > 8)
+          count == blockLanes ? store(out + e + 8, high) : store(out + e + 8, high, count - 8);
       }
     }
   }
@@ -149,9 +154,9 @@ void filterIntegerTaps8u(Source<u8> windows, Image<u8> dst, Size size, const Rec
   const Divisor& d = record.divisor;
   const s32 offset = record.offset;
   const auto write = [&](auto rule) {
-    forEachSum(windows, size, record, n,
-               [&](Index y, Index e, s64 sum) { storeElement(dst.row(y) + e, rule(sum)); },
-               wideSums);
+    forEachSum(
+        windows, size, record, n,
+        [&](Index y, Index e, s64 sum) { storeElement(dst.row(y) + e, rule(sum)); }, wideSums);
   };
   const auto fast = [&](s64 t) { return saturated<u8>(fastQuotient(t, d) + offset); };
   const auto accurate = [&](DivisorClass kind) {
@@ -195,20 +200,22 @@ template void filterIntegerTaps8u<3>(Source<u8>, Image<u8>, Size, const Record&)
 template void filterIntegerTaps8u<4>(Source<u8>, Image<u8>, Size, const Record&);
 
 void filterIntegerTaps16s(Source<s16> windows, Image<s16> dst, Size size, const Record& record) {
-  const bool isVector = record.kw >= 3 && size.width >= 16 && record.pairsComplete &&
-                        record.tapMagnitude <= 65534;
+  const bool isVector =
+      record.kw >= 3 && size.width >= 16 && record.pairsComplete && record.tapMagnitude <= 65534;
   if (!isVector) {
-    forEachSum(windows, size, record, 1,
-               [&](Index y, Index e, s64 t) { storeElement(dst.row(y) + e, perPixel16s(t, record)); },
-               true);
+    forEachSum(
+        windows, size, record, 1,
+        [&](Index y, Index e, s64 t) { storeElement(dst.row(y) + e, perPixel16s(t, record)); },
+        true);
     return;
   }
   const int m = record.mode();
   const auto run = [&] {
     if (m <= 1 && !record.isAccurate()) return storeFast(windows, dst, size, record, 1);
-    forEachSum(windows, size, record, 1,
-               [&](Index y, Index e, s64 t) { storeElement(dst.row(y) + e, accurate16s(t, record)); },
-               false);
+    forEachSum(
+        windows, size, record, 1,
+        [&](Index y, Index e, s64 t) { storeElement(dst.row(y) + e, accurate16s(t, record)); },
+        false);
   };
   if (m > 1) return run();
   withRounding(m == 0 ? mxcsr::roundTowardZero : mxcsr::roundNearest, run);
@@ -234,7 +241,8 @@ void owniScaleSums8u(const s32* sums, u8* dst, Index count, f32 scale, int shift
   divisor.scale = scale;
   divisor.shift = shift;
   for (Index i = 0; i < count; ++i) {
-    storeElement(dst + i, saturated<u8>(fastQuotient(loadElement(sums + i), divisor) + s64(offset)));
+    storeElement(dst + i,
+                 saturated<u8>(fastQuotient(loadElement(sums + i), divisor) + s64(offset)));
   }
 }
 

@@ -13,7 +13,8 @@ template <int count, class Body>
 ZUB_INLINE void withConstant(int value, Body&& body) {
   [&]<int... i>(std::integer_sequence<int, i...>) {
     ((value == i ? (body.template operator()<i>(), 0) : 0), ...);
-  }(std::make_integer_sequence<int, count>{});
+  }
+  (std::make_integer_sequence<int, count>{});
 }
 
 /// Up to `vectors` registers of elements, of which `count` are real: loads and stores of a block

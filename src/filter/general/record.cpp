@@ -2,9 +2,9 @@
 // buffer query of the older filter of doubles.
 #include <algorithm>
 #include <bit>
-#include <initializer_list>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/checks.hpp"
 #include "filter/general/general.hpp"
@@ -110,10 +110,10 @@ ZubResult getSize(Size mask, Size roi, ZubDataType data, ZubDataType tapType, in
                   int* specSize, int* bufferSize) {
   if (isEmpty(mask) || isEmpty(roi)) return zubErrSize;
   const bool isDouble = data == zubType64f;
-  const bool validTypes =
-      isDouble ? tapType == zubType64f
-               : (isAny(data, {zubType8u, zubType16u, zubType16s, zubType32f}) &&
-                  isAny(tapType, {zubType16s, zubType32f}));
+  const bool validTypes = isDouble
+                              ? tapType == zubType64f
+                              : (isAny(data, {zubType8u, zubType16u, zubType16s, zubType32f}) &&
+                                 isAny(tapType, {zubType16s, zubType32f}));
   if (!validTypes) return zubErrDataType;
   if (isDouble ? channels != 1 : (channels < 1 || channels > 4)) return zubErrChannel;
   if (anyNull(specSize, bufferSize)) return zubErrNullPtr;
@@ -177,8 +177,8 @@ void writeHeader(Record* record, Kind kind, Size mask, int channels, s32 mode) {
   record->tapMagnitude = 0;
 }
 
-ZubResult initFloat(const f32* kernel, Size mask, ZubDataType data, int channels,
-                    ZubRoundMode mode, void* block) {
+ZubResult initFloat(const f32* kernel, Size mask, ZubDataType data, int channels, ZubRoundMode mode,
+                    void* block) {
   if (anyNull(kernel, block)) return zubErrNullPtr;
   if (isEmpty(mask)) return zubErrSize;
   if (!isAny(data, {zubType8u, zubType16u, zubType16s, zubType32f})) return zubErrDataType;
@@ -218,8 +218,7 @@ ZubResult initInteger(const s16* kernel, Size mask, int divisor, ZubDataType dat
 
   s16* const copy = const_cast<s16*>(record->kernel<s16>());
   std::memcpy(copy, kernel, taps * sizeof(s16));
-  writeHeader(record, data == zubType8u ? Kind::integer8u : Kind::integer16s, mask, channels,
-              mode);
+  writeHeader(record, data == zubType8u ? Kind::integer8u : Kind::integer16s, mask, channels, mode);
   record->divisor = divisorOf(divisor);
   s32* const pairs = const_cast<s32*>(record->pairs());
   const Index kw = mask.width, perRow = record->pairsPerRow();
@@ -257,8 +256,8 @@ ZubResult setMode(ZubHint hint, int offset, void* block) {
   if (isNull(block)) return zubErrNullPtr;
   Record* const record = recordIn(block);
   const Kind kind = record->kind;
-  const bool takesOffset = kind == Kind::integer8u || kind == Kind::float8u ||
-                           kind == Kind::float16u;
+  const bool takesOffset =
+      kind == Kind::integer8u || kind == Kind::float8u || kind == Kind::float16u;
   if (!takesOffset && offset != 0) return zubErrMode;
   if (kind == Kind::double64f) return zubOk;
 
@@ -270,8 +269,8 @@ ZubResult setMode(ZubHint hint, int offset, void* block) {
     record->roundMode &= 3;
   }
   record->offset = offset;
-  record->scaledOffset = holdsIntegers(kind) ? f32(s64(offset) * record->divisor.value)
-                                             : f32(offset);
+  record->scaledOffset =
+      holdsIntegers(kind) ? f32(s64(offset) * record->divisor.value) : f32(offset);
   return zubOk;
 }
 
@@ -290,8 +289,7 @@ using namespace zub::general;
 extern "C" ZubResult zubiFilterBorderGetSize(ZubRoiSize kernelSize, ZubRoiSize dstRoiSize,
                                              ZubDataType dataType, ZubDataType kernelType,
                                              int numChannels, int* pSpecSize, int* pBufferSize) {
-  return getSize(kernelSize, dstRoiSize, dataType, kernelType, numChannels, pSpecSize,
-                 pBufferSize);
+  return getSize(kernelSize, dstRoiSize, dataType, kernelType, numChannels, pSpecSize, pBufferSize);
 }
 
 extern "C" ZubResult zubiFilterBorderInit_16s(const int16_t* pKernel, ZubRoiSize kernelSize,

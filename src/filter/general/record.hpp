@@ -19,7 +19,9 @@ enum class Kind : s32 {
   double64f = 7,
 };
 
-constexpr bool holdsIntegers(Kind kind) { return kind == Kind::integer8u || kind == Kind::integer16s; }
+constexpr bool holdsIntegers(Kind kind) {
+  return kind == Kind::integer8u || kind == Kind::integer16s;
+}
 constexpr bool holdsFloats(Kind kind) { return kind >= Kind::float8u && kind <= Kind::float32f; }
 
 /// How an integer sum is divided: 0 by 1, 1 by a positive power of two, 2 by anything else.
@@ -44,7 +46,7 @@ struct Record {
   Divisor divisor;
   s32 roundMode;  ///< 0 toward zero, 1 half to even, 2 half away; plus accurateFlag.
   s32 offset;
-  f32 scaledOffset;  ///< The offset times the divisor for integer kinds, else the offset.
+  f32 scaledOffset;   ///< The offset times the divisor for integer kinds, else the offset.
   s32 pairsComplete;  ///< No tap of a 2-D integer kernel is 32767 or -32768.
   s64 tapMagnitude;   ///< The sum of the taps' absolute values, integer kinds.
 

@@ -12,7 +12,9 @@ namespace zub::test {
 struct BuiltRecord {
   std::unique_ptr<GuardedBuffer> block;
   int bufferSize = 0;
-  ZubFilterBorderSpec* spec() const { return reinterpret_cast<ZubFilterBorderSpec*>(block->data()); }
+  ZubFilterBorderSpec* spec() const {
+    return reinterpret_cast<ZubFilterBorderSpec*>(block->data());
+  }
 };
 
 inline BuiltRecord queryRecord(Size mask, Size roi, ZubDataType data, ZubDataType taps,

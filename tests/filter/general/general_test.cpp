@@ -10,8 +10,11 @@ namespace {
 
 const std::vector<Size> masks = {{1, 1}, {3, 3}, {2, 2}, {5, 3}, {1, 4}, {7, 1}, {9, 2}};
 const std::vector<ZubBorderType> borders = {
-    zubBorderInMem,        zubBorderReplicate, zubBorderMirror,
-    zubBorderConstant,     zubBorderReplicate | zubBorderInMemTop | zubBorderInMemBottom,
+    zubBorderInMem,
+    zubBorderReplicate,
+    zubBorderMirror,
+    zubBorderConstant,
+    zubBorderReplicate | zubBorderInMemTop | zubBorderInMemBottom,
     zubBorderMirror | zubBorderInMemLeft | zubBorderInMemRight,
     zubBorderConstant | zubBorderInMemTop | zubBorderInMemLeft};
 
@@ -36,14 +39,16 @@ void expectExact(const FilterExport<T>& f, ZubDataType tapType, Build build, Fin
             [&](const Shape& shape) {
               BorderedImage<T> src(shape, channels, mask, border);
               makeSumsExact(src);
-              const BuiltRecord record = queryRecord(mask, shape.size, dataTypeOf<T>, tapType,
-                                                     channels);
+              const BuiltRecord record =
+                  queryRecord(mask, shape.size, dataTypeOf<T>, tapType, channels);
               build(kernel.data(), mask, record.spec());
               const TestImage<T> dst(shape, channels);
               ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
-              ASSERT_TRUE(matches(dst, [&](Index x, Index y, int c) {
-                return finish(correlation(src, kernel, mask, x, y, c));
-              })) << f.name << ", mask " << mask.width << 'x' << mask.height << ", border "
+              ASSERT_TRUE(matches(dst,
+                                  [&](Index x, Index y, int c) {
+                                    return finish(correlation(src, kernel, mask, x, y, c));
+                                  }))
+                  << f.name << ", mask " << mask.width << 'x' << mask.height << ", border "
                   << border;
             });
     }
@@ -91,8 +96,8 @@ template <class T>
 void expectFloatTaps(const Layouts<T>& layouts, int offset) {
   for (const auto& f : layouts) {
     const auto build = [&](const f32* kernel, Size mask, ZubFilterBorderSpec* spec) {
-      ASSERT_EQ(zubiFilterBorderInit_32f(kernel, {int(mask.width), int(mask.height)},
-                                         dataTypeOf<T>, f.channels(), 1, spec),
+      ASSERT_EQ(zubiFilterBorderInit_32f(kernel, {int(mask.width), int(mask.height)}, dataTypeOf<T>,
+                                         f.channels(), 1, spec),
                 zubOk);
       ASSERT_EQ(zubiFilterBorderSetMode(1, offset, spec), zubOk);
     };
@@ -170,8 +175,7 @@ TEST(FilterBorderGetSize, RefusesBadArguments) {
             zubErrTooBig);
   EXPECT_EQ(buffer, 0);
   EXPECT_EQ(spec, 7);
-  EXPECT_EQ(query({30000, 30000}, {9, 9}, zubType64f, zubType64f, 1, &spec, &buffer),
-            zubErrTooBig);
+  EXPECT_EQ(query({30000, 30000}, {9, 9}, zubType64f, zubType64f, 1, &spec, &buffer), zubErrTooBig);
 }
 
 TEST(FilterBorderInit, ChecksAndWarnings) {
@@ -236,10 +240,24 @@ TEST(FilterBorder, RefusesBadArguments) {
       {nullptr, &value, step, out, {6, 5}, 1, record.spec(), buffer.data(), zubErrNullPtr},
       {src.data(), &value, step, out, {6, 5}, 1, nullptr, buffer.data(), zubErrNullPtr},
       {src.data(), &value, step, out, {6, 5}, 1, record.spec(), nullptr, zubErrNullPtr},
-      {src.data(), nullptr, step, out, {0, 5}, zubBorderConstant, record.spec(), buffer.data(),
+      {src.data(),
+       nullptr,
+       step,
+       out,
+       {0, 5},
+       zubBorderConstant,
+       record.spec(),
+       buffer.data(),
        zubErrNullPtr},
-      {src.data(), nullptr, step, out, {0, 5}, zubBorderInMem | zubBorderConstant, record.spec(),
-       buffer.data(), zubErrNullPtr},
+      {src.data(),
+       nullptr,
+       step,
+       out,
+       {0, 5},
+       zubBorderInMem | zubBorderConstant,
+       record.spec(),
+       buffer.data(),
+       zubErrNullPtr},
       {src.data(), &value, step, out, {6, 0}, 1, record.spec(), buffer.data(), zubErrSize},
       {src.data(), &value, 0, out, {6, 5}, 1, record.spec(), buffer.data(), zubErrStep},
       {src.data(), &value, step, 5, {6, 5}, 1, record.spec(), buffer.data(), zubErrStep},
@@ -283,9 +301,9 @@ TEST(FilterBorder, RefusesRecordsOfOtherData) {
 
   ASSERT_EQ(zubiFilterBorderInit_16s(taps, {3, 3}, 9, zubType8u, 1, 1, record.spec()), zubOk);
   EXPECT_EQ(floats.memory().size().width, 20);
-  EXPECT_EQ(zubiFilterBorder_32f_C1R(floats.data(), floats.step(), floatOut.data(),
-                                     floatOut.step(), shape.size, zubBorderReplicate, nullptr,
-                                     record.spec(), buffer.data()),
+  EXPECT_EQ(zubiFilterBorder_32f_C1R(floats.data(), floats.step(), floatOut.data(), floatOut.step(),
+                                     shape.size, zubBorderReplicate, nullptr, record.spec(),
+                                     buffer.data()),
             zubErrSpecMismatch);
   ASSERT_EQ(zubiFilterBorderInit_16s(taps, {3, 3}, 9, zubType16s, 2, 1, record.spec()), zubOk);
   EXPECT_EQ(zubiFilterBorder_16s_C3R(words.data(), words.step(), wordOut.data(), wordOut.step(),

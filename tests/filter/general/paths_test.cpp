@@ -36,8 +36,9 @@ BuiltRecord floatRecord(const std::vector<f32>& taps, Size mask, ZubDataType typ
 BuiltRecord integerRecord(const std::vector<s16>& taps, Size mask, int divisor, ZubDataType type,
                           int channels, int mode, Index width) {
   BuiltRecord record = queryRecord(mask, {width, 1}, type, zubType16s, channels);
-  const ZubResult status = zubiFilterBorderInit_16s(
-      taps.data(), {int(mask.width), int(mask.height)}, divisor, type, channels, mode, record.spec());
+  const ZubResult status =
+      zubiFilterBorderInit_16s(taps.data(), {int(mask.width), int(mask.height)}, divisor, type,
+                               channels, mode, record.spec());
   EXPECT_TRUE(status == zubOk || status == zubWarnAccurateModeIgnored);
   return record;
 }
@@ -81,8 +82,9 @@ TEST(FilterPaths, IntegerTapsOfEachPath) {
     for (Index x = 0; x < c.width; ++x) row[x] = x % 2 ? -4 : -3;
     auto record = queryRecord({3, 2}, {c.width, 1}, zubType16s, zubType16s, 1);
     const std::vector<s16> taps = {0, 1, 1, 0, 0, 0};
-    ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 2}, 2, zubType16s, 1, c.mode, record.spec()),
-              zubOk);
+    ASSERT_EQ(
+        zubiFilterBorderInit_16s(taps.data(), {3, 2}, 2, zubType16s, 1, c.mode, record.spec()),
+        zubOk);
     ASSERT_EQ(zubiFilterBorderSetMode(c.hint, 0, record.spec()), zubOk);
     EXPECT_EQ(filterRow(filters16s[0], row, 1, record)[2], c.expected) << c.width << ' ' << c.hint;
   }
@@ -127,7 +129,10 @@ TEST(FilterPaths, AccurateQuotientsOfEitherSign) {
   for (const Case c : {Case{-1, 1, 2, 10, 7}, Case{-2, 4, 1, 5, 3}, Case{2, -4, 1, 5, 3},
                        Case{2, -4, 0, 5, 4}, Case{2, 3, 0, 0, 2}}) {
     const Index width = 8;
-    std::vector<u8> row(width, c.divisor == 3 ? 1 : c.tap == -1 ? 1 : c.divisor == -4 && c.mode == 1 ? 1 : 1);
+    std::vector<u8> row(width, c.divisor == 3                   ? 1
+                               : c.tap == -1                    ? 1
+                               : c.divisor == -4 && c.mode == 1 ? 1
+                                                                : 1);
     BuiltRecord record = queryRecord({3, 1}, {width, 1}, zubType8u, zubType16s, 1);
     const std::vector<s16> taps = {c.tap, c.tap, c.tap};
     ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 1}, c.divisor, zubType8u, 1, c.mode + 16,
@@ -176,8 +181,8 @@ TEST(FilterPaths, SingleFloatOrders) {
 
 TEST(FilterPaths, DoubleRowOrders) {
   // Three taps add the far ends first; six taps the far end before the second.
-  const std::vector<std::pair<std::vector<f64>, f64>> cases = {
-      {{1e16, 1, -1e16}, 1}, {{1e16, 1, 0, 0, 0, -1e16}, 1}};
+  const std::vector<std::pair<std::vector<f64>, f64>> cases = {{{1e16, 1, -1e16}, 1},
+                                                               {{1e16, 1, 0, 0, 0, -1e16}, 1}};
   for (const auto& [values, expected] : cases) {
     const Index kw = Index(values.size());
     const Shape shape{{1, 1}};
@@ -211,8 +216,8 @@ TEST(OlderFilter, ConvolvesAboutTheAnchor) {
     for (const Point anchor : {Point{0, 0}, Point{mask.width - 1, mask.height - 1}, Point{-1, 1}}) {
       sweep(Steps::wholeElements, {{1, 1}, {5, 3}, {16, 4}, {19, 2}}, [&](const Shape& shape) {
         const Index left = mask.width - 1 - anchor.x, top = mask.height - 1 - anchor.y;
-        const TestImage<f64> src(shape.resized({shape.size.width + mask.width - 1,
-                                                shape.size.height + mask.height - 1}));
+        const TestImage<f64> src(shape.resized(
+            {shape.size.width + mask.width - 1, shape.size.height + mask.height - 1}));
         std::vector<f64> kernel(mask.width * mask.height);
         for (f64& tap : kernel) tap = f64(randomInt(-9, 9));
         const TestImage<f64> dst(shape);
@@ -225,15 +230,18 @@ TEST(OlderFilter, ConvolvesAboutTheAnchor) {
                                      shape.size, kernel.data(), {int(mask.width), int(mask.height)},
                                      {int(anchor.x), int(anchor.y)}, buffer.data() + 1),
                   zubOk);
-        ASSERT_TRUE(matchesWithin(1e-9, dst, [&](Index x, Index y, int) {
-          f64 sum = 0;
-          for (Index j = 0; j < mask.height; ++j) {
-            for (Index i = 0; i < mask.width; ++i) {
-              sum += kernel[j * mask.width + i] * src(left + x + anchor.x - i, top + y + anchor.y - j);
-            }
-          }
-          return sum;
-        })) << mask.width << 'x' << mask.height;
+        ASSERT_TRUE(matchesWithin(1e-9, dst,
+                                  [&](Index x, Index y, int) {
+                                    f64 sum = 0;
+                                    for (Index j = 0; j < mask.height; ++j) {
+                                      for (Index i = 0; i < mask.width; ++i) {
+                                        sum += kernel[j * mask.width + i] *
+                                               src(left + x + anchor.x - i, top + y + anchor.y - j);
+                                      }
+                                    }
+                                    return sum;
+                                  }))
+            << mask.width << 'x' << mask.height;
       });
     }
   }
@@ -255,9 +263,9 @@ TEST(OlderFilter, ChecksAndBufferSizes) {
   EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 0}, kernel.data(), {3, 3},
                                {1, 1}, buffer),
             zubErrSize);
-  EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 2}, nullptr, {3, 3}, {1, 1},
-                               buffer),
-            zubErrNullPtr);
+  EXPECT_EQ(
+      zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 2}, nullptr, {3, 3}, {1, 1}, buffer),
+      zubErrNullPtr);
   struct Case {
     ZubRoiSize mask;
     int width, size;
