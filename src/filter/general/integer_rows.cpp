@@ -46,9 +46,38 @@ ZUB_INLINE void addRow(const T* row, const s32* pairs, Index taps, Index stride,
   }
 }
 
+/// 8u with byte taps: one multiply-add of unsigned pixel pairs and signed tap pairs into 16 bits,
+/// which hold every sum exactly.
+ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& record, Index stride,
+                                Index e, Index count, Vec<s32> sums[4]) {
+  Vec<s16> low = zeros<s16>(), high = zeros<s16>();
+  const Index taps = record.kw;
+  for (Index j = 0; j < record.kh; ++j) {
+    const u8* row = windows.row(y + j) + e;
+    const s32* pairs = record.pairs() + j * record.pairsPerRow();
+    for (Index m = 0; 2 * m < taps; ++m) {
+      const u32 pair = u32(pairs[m]);
+      const Vec<s16> c = splat<s16>(s16((pair & 0xFF) | ((pair >> 8) & 0xFF00)));
+      const u8* a = row + 2 * m * stride;
+      const Vec<u8> first = count >= 16 ? load(a) : load(a, count);
+      const Vec<u8> second =
+          2 * m + 1 < taps ? (count >= 16 ? load(a + stride) : load(a + stride, count)) : first;
+      low += Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(first, second), c));
+      high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(first, second), c));
+    }
+  }
+  sums[0] = _mm_cvtepi16_epi32(low);
+  sums[1] = _mm_cvtepi16_epi32(_mm_srli_si128(low, 8));
+  sums[2] = _mm_cvtepi16_epi32(high);
+  sums[3] = _mm_cvtepi16_epi32(_mm_srli_si128(high, 8));
+}
+
 template <class T>
 ZUB_INLINE void sumBlock(Source<T> windows, Index y, const Record& record, Index stride, Index e,
                          Index count, Vec<s32> sums[4]) {
+  if constexpr (isOneOf<T, u8>) {
+    if (record.byteTaps) return sumBlockOfBytes(windows, y, record, stride, e, count, sums);
+  }
   for (int i = 0; i < 4; ++i) sums[i] = zeros<s32>();
   for (Index j = 0; j < record.kh; ++j) {
     addRow(windows.row(y + j) + e, record.pairs() + j * record.pairsPerRow(), record.kw, stride,

@@ -49,6 +49,7 @@ struct Record {
   f32 scaledOffset;   ///< The offset times the divisor for integer kinds, else the offset.
   s32 pairsComplete;  ///< No tap of a 2-D integer kernel is 32767 or -32768.
   s64 tapMagnitude;   ///< The sum of the taps' absolute values, integer kinds.
+  s32 byteTaps;       ///< Every tap fits a signed byte and every 8u sum an int16.
 
   Size kernelSize() const { return {kw, kh}; }
   Index taps() const { return Index(kw) * kh; }
