@@ -41,6 +41,7 @@ ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mas
       return (shape.template load<f32>(row + c * n, i) * splat<f32>(pixelScale<T>)) *
              splat<f32>(taps[c] * tapScale<T>);
     };
+    #pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) {
       if (isTail) {
         // Remainder elements sum a whole kernel row from zero, then add the running value.
@@ -70,6 +71,7 @@ ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mas
 template <class T, class Shape>
 ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
   constexpr int vectors = Shape::lanes / 4;
+  #pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) {
     const Index count = shape.countOf(i);
     if (count == 0) break;
@@ -103,6 +105,7 @@ template <class T, int n>
       Vec<f32> d[vectors];
       sumBlock<T, n>(windows, y, kernel, mask, shape, e, isTail, d);
       if (addsOffset) {
+        #pragma GCC unroll 8
         for (int i = 0; i < vectors; ++i) d[i] = d[i] + offset;
       }
       storeRounded(out + e, shape, d);

@@ -54,7 +54,7 @@ inline s64 accurateQuotient8u(s64 t, const Divisor& divisor, DivisorClass kind, 
     if (mode == 1) return shiftedHalfEven(t, s);
     return (t + (s64(1) << (s - 1))) >> s;
   }
-  return roundedQuotient(t, s64(divisor.asFloat), mode);
+  return roundedQuotient(t, divisor.value, mode);
 }
 
 /// The per-pixel rule of 8u: the offset joins the sum as a float before the division.
