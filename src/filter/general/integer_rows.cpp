@@ -15,6 +15,31 @@ inline constexpr s64 vectorSumBound = s64(1) << 29;
 
 constexpr int blockLanes = 16;
 
+/// The kernel's pairs of taps as registers: two bytes for a multiply-add of unsigned bytes, or
+/// two words. A call builds them once, unless the kernel is very large.
+class TapPairs {
+ public:
+  explicit TapPairs(const Record& record) : record_(record) {
+    const Index count = record.kh * record.pairsPerRow();
+    isHeld_ = count <= capacity;
+    for (Index i = 0; isHeld_ && i < count; ++i) held_[i] = build(record.pairs()[i]);
+  }
+  ZUB_INLINE Vec<s16> operator[](Index i) const {
+    return isHeld_ ? held_[i] : build(record_.pairs()[i]);
+  }
+
+ private:
+  static constexpr Index capacity = 128;
+  ZUB_INLINE Vec<s16> build(s32 pair) const {
+    if (!record_.byteTaps) return bitCast<s16>(splat<s32>(pair));
+    const u32 bits = u32(pair);
+    return splat<s16>(s16((bits & 0xFF) | ((bits >> 8) & 0xFF00)));
+  }
+  const Record& record_;
+  bool isHeld_;
+  Vec<s16> held_[capacity];
+};
+
 /// Two 16-bit vectors of elements e..e+15, from u8 or s16.
 template <class T>
 ZUB_INLINE void loadElements(const T* src, Index count, Vec<s16> out[2]) {
@@ -29,11 +54,11 @@ ZUB_INLINE void loadElements(const T* src, Index count, Vec<s16> out[2]) {
 }
 
 /// Adds to `sums` the products of one kernel row with elements e..e+count-1 of `row`.
-template <class T>
-ZUB_INLINE void addRow(const T* row, const s32* pairs, Index taps, Index stride, Index count,
+template <class T, class Pairs>
+ZUB_INLINE void addRow(const T* row, const Pairs& pairs, Index taps, Index stride, Index count,
                        Vec<s32> sums[4]) {
   for (Index m = 0; 2 * m < taps; ++m) {
-    const Vec<s16> c = bitCast<s16>(splat<s32>(pairs[m]));
+    const Vec<s16> c = pairs[m];
     const T* a = row + 2 * m * stride;
     const T* b = 2 * m + 1 < taps ? a + stride : a;  // its tap is 0
     Vec<s16> first[2], second[2];
@@ -48,22 +73,22 @@ ZUB_INLINE void addRow(const T* row, const s32* pairs, Index taps, Index stride,
 
 /// 8u with byte taps: one multiply-add of unsigned pixel pairs and signed tap pairs into 16 bits,
 /// which hold every sum exactly.
-ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& record, Index stride,
-                                Index e, Index count, Vec<s32> sums[4]) {
+ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& record,
+                                const TapPairs& pairs, Index stride, Index e, Index count,
+                                Vec<s32> sums[4]) {
   Vec<s16> low = zeros<s16>(), high = zeros<s16>();
   const Index taps = record.kw;
   for (Index j = 0; j < record.kh; ++j) {
     const u8* row = windows.row(y + j) + e;
-    const s32* pairs = record.pairs() + j * record.pairsPerRow();
+    const Index first = j * record.pairsPerRow();
     for (Index m = 0; 2 * m < taps; ++m) {
-      const u32 pair = u32(pairs[m]);
-      const Vec<s16> c = splat<s16>(s16((pair & 0xFF) | ((pair >> 8) & 0xFF00)));
+      const Vec<s16> c = pairs[first + m];
       const u8* a = row + 2 * m * stride;
-      const Vec<u8> first = count >= 16 ? load(a) : load(a, count);
-      const Vec<u8> second =
-          2 * m + 1 < taps ? (count >= 16 ? load(a + stride) : load(a + stride, count)) : first;
-      low += Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(first, second), c));
-      high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(first, second), c));
+      const Vec<u8> left = count >= 16 ? load(a) : load(a, count);
+      const Vec<u8> right =
+          2 * m + 1 < taps ? (count >= 16 ? load(a + stride) : load(a + stride, count)) : left;
+      low += Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(left, right), c));
+      high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), c));
     }
   }
   sums[0] = _mm_cvtepi16_epi32(low);
@@ -72,15 +97,28 @@ ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& recor
   sums[3] = _mm_cvtepi16_epi32(_mm_srli_si128(high, 8));
 }
 
+/// Pairs of words as the record packs them.
+struct WordPairs {
+  const s32* pairs;
+  ZUB_INLINE Vec<s16> operator[](Index m) const { return bitCast<s16>(splat<s32>(pairs[m])); }
+};
+
+/// Pairs from one kernel row on.
+struct RowOfPairs {
+  const TapPairs& pairs;
+  Index first;
+  ZUB_INLINE Vec<s16> operator[](Index m) const { return pairs[first + m]; }
+};
+
 template <class T>
-ZUB_INLINE void sumBlock(Source<T> windows, Index y, const Record& record, Index stride, Index e,
-                         Index count, Vec<s32> sums[4]) {
+ZUB_INLINE void sumBlock(Source<T> windows, Index y, const Record& record, const TapPairs& pairs,
+                         Index stride, Index e, Index count, Vec<s32> sums[4]) {
   if constexpr (isOneOf<T, u8>) {
-    if (record.byteTaps) return sumBlockOfBytes(windows, y, record, stride, e, count, sums);
+    if (record.byteTaps) return sumBlockOfBytes(windows, y, record, pairs, stride, e, count, sums);
   }
   for (int i = 0; i < 4; ++i) sums[i] = zeros<s32>();
   for (Index j = 0; j < record.kh; ++j) {
-    addRow(windows.row(y + j) + e, record.pairs() + j * record.pairsPerRow(), record.kw, stride,
+    addRow(windows.row(y + j) + e, RowOfPairs{pairs, j * record.pairsPerRow()}, record.kw, stride,
            count, sums);
   }
 }
@@ -103,6 +141,7 @@ template <class T, class Finish>
 [[gnu::flatten]] void forEachSum(Source<T> windows, Size size, const Record& record, Index stride,
                                  Finish&& finish, bool wideSums) {
   const Index elements = size.width * stride;
+  const TapPairs pairs(record);
   for (Index y = 0; y < size.height; ++y) {
     if (wideSums) {
       for (Index e = 0; e < elements; ++e) finish(y, e, sumElement(windows, y, record, stride, e));
@@ -111,7 +150,7 @@ template <class T, class Finish>
     for (Index e = 0; e < elements; e += blockLanes) {
       const Index count = elements - e < blockLanes ? elements - e : blockLanes;
       Vec<s32> sums[4];
-      sumBlock(windows, y, record, stride, e, count, sums);
+      sumBlock(windows, y, record, pairs, stride, e, count, sums);
       alignas(16) s32 held[blockLanes];
       for (int i = 0; i < 4; ++i) store(held + 4 * i, sums[i]);
       for (Index i = 0; i < count; ++i) finish(y, e + i, s64(held[i]));
@@ -138,13 +177,15 @@ template <class T>
       isOneOf<T, u8>
           ? s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256))
           : 0;
+  const TapPairs pairs(record);
   for (Index y = 0; y < size.height; ++y) {
     T* const out = dst.row(y);
     for (Index e = 0; e < elements; e += blockLanes) {
       const Index count = elements - e < blockLanes ? elements - e : blockLanes;
       Vec<s32> sums[4];
-      sumBlock(windows, y, record, stride, e, count, sums);
+      sumBlock(windows, y, record, pairs, stride, e, count, sums);
       Vec<s32> q[4];
+#pragma GCC unroll 4
       for (int i = 0; i < 4; ++i)
         q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
       const Vec<s16> low = _mm_packs_epi32(q[0], q[1]), high = _mm_packs_epi32(q[2], q[3]);
@@ -255,7 +296,7 @@ void owniSumRow8u(const u8* src, s32* sums, Index elements, const s32* pairs, In
   for (Index e = 0; e < elements; e += blockLanes) {
     const Index count = elements - e < blockLanes ? elements - e : blockLanes;
     Vec<s32> part[4] = {zeros<s32>(), zeros<s32>(), zeros<s32>(), zeros<s32>()};
-    addRow(src + e, pairs, taps, stride, count, part);
+    addRow(src + e, WordPairs{pairs}, taps, stride, count, part);
     for (int i = 0; i < 4; ++i) {
       const Index lanes = std::clamp<Index>(count - 4 * i, 0, 4);
       if (lanes == 0) break;

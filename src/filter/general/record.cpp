@@ -234,7 +234,7 @@ ZubResult initInteger(const s16* kernel, Size mask, int divisor, ZubDataType dat
     record->tapMagnitude += std::abs(s32(copy[i]));
     if (copy[i] == 32767 || copy[i] == -32768) record->pairsComplete = 0;
   }
-  record->byteTaps = 255 * record->tapMagnitude <= 32767;
+  record->byteTaps = data == zubType8u && 255 * record->tapMagnitude <= 32767;
   for (Index i = 0; i < taps; ++i) record->byteTaps &= copy[i] >= -128 && copy[i] <= 127;
   const bool ignoresFlag = data == zubType16s && channels != 1;
   return (mode & accurateFlag) && ignoresFlag ? zubWarnAccurateModeIgnored : zubOk;
