@@ -28,42 +28,66 @@ constexpr f32 pixelScale = isOneOf<T, s16> ? 65536.0f : 1.0f;
 template <class T>
 constexpr f32 tapScale = isOneOf<T, s16> ? 0x1p-16f : 1.0f;
 
-template <class T, int n, class Shape>
-ZUB_INLINE void sumBlock(Source<T> windows, Index y, const f32* kernel, Size mask, Shape shape,
-                         Index e, bool isTail, Vec<f32>* d) {
+/// A block of elements of `rows` destination rows, 1 or 2, summed from the same converted source
+/// rows. Each element still takes its kernel rows from the top and, within a row, its products in
+/// tap passes: one at a time, except that a pass of five adds the running value after its third.
+template <class T, int n, int rows, class Shape>
+ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask, Shape shape,
+                        Index e, Vec<f32> (*d)[Shape::lanes / 4]) {
   using V = Vec<f32>;
   constexpr int vectors = Shape::lanes / 4;
-  const Index kw = mask.width;
-  for (Index r = 0; r < mask.height; ++r) {
-    const T* row = windows.row(y + r) + e;
-    const f32* taps = kernel + r * kw;
-    const auto p = [&](int i, Index c) {
-      return (shape.template load<f32>(row + c * n, i) * splat<f32>(pixelScale<T>)) *
-             splat<f32>(taps[c] * tapScale<T>);
-    };
-    #pragma GCC unroll 8
-    for (int i = 0; i < vectors; ++i) {
-      if (isTail) {
-        // Remainder elements sum a whole kernel row from zero, then add the running value.
-        V s = zeros<f32>();
-        for (Index c = 0; c < kw; ++c) s = s + p(i, c);
-        d[i] = r == 0 ? s : s + d[i];
-        continue;
-      }
-      for (Index c0 = 0, len = 0; c0 < kw; c0 += len) {
-        len = passLength(c0, kw);
-        if (r == 0 && c0 == 0) {
-          V s = p(i, c0);
-          for (Index c = 1; c < len; ++c) s = s + p(i, c0 + c);
-          d[i] = s;
-        } else if (len == 5) {
-          d[i] =
-              ((((p(i, c0) + p(i, c0 + 1)) + p(i, c0 + 2)) + d[i]) + p(i, c0 + 3)) + p(i, c0 + 4);
-        } else {
-          for (Index c = 0; c < len; ++c) d[i] = d[i] + p(i, c0 + c);
+  const Index kw = mask.width, kh = mask.height;
+  V held[rows][vectors];
+  for (Index s = 0; s < kh + rows - 1; ++s) {
+    const T* row = windows.row(y + s) + e;
+    for (Index c0 = 0, len = 0; c0 < kw; c0 += len) {
+      len = passLength(c0, kw);
+      for (Index q = 0; q < len; ++q) {
+        const Index c = c0 + q;
+        V x[vectors];
+#pragma GCC unroll 8
+        for (int i = 0; i < vectors; ++i) {
+          x[i] = shape.template load<f32>(row + c * n, i);
+          if constexpr (isOneOf<T, s16>) x[i] = x[i] * splat<f32>(pixelScale<T>);
+        }
+#pragma GCC unroll 2
+        for (int k = 0; k < rows; ++k) {
+          const Index r = s - k;
+          if (r < 0 || r >= kh) continue;
+          const V tap = splat<f32>(kernel[r * kw + c] * tapScale<T>);
+          const bool opens = r == 0 && c0 == 0;
+          const bool joinsLate = len == 5 && !opens;
+#pragma GCC unroll 8
+          for (int i = 0; i < vectors; ++i) {
+            const V t = x[i] * tap;
+            if (joinsLate) {
+              held[k][i] = q == 0 ? t : held[k][i] + t;
+              if (q == 2) held[k][i] = held[k][i] + d[k][i];
+              if (q == 4) d[k][i] = held[k][i];
+            } else {
+              d[k][i] = opens && q == 0 ? t : d[k][i] + t;
+            }
+          }
         }
       }
     }
+  }
+}
+
+/// The remainder of a row: each kernel row summed from zero, then the running value added.
+template <class T, int n, class Shape>
+ZUB_INLINE void sumTail(Source<T> windows, Index y, const f32* kernel, Size mask, Shape shape,
+                        Index e, Vec<f32>* d) {
+  using V = Vec<f32>;
+  const Index kw = mask.width;
+  for (Index r = 0; r < mask.height; ++r) {
+    const T* row = windows.row(y + r) + e;
+    V s = zeros<f32>();
+    for (Index c = 0; c < kw; ++c) {
+      const V x = shape.template load<f32>(row + c * n, 0) * splat<f32>(pixelScale<T>);
+      s = s + x * splat<f32>(kernel[r * kw + c] * tapScale<T>);
+    }
+    d[0] = r == 0 ? s : s + d[0];
   }
 }
 
@@ -98,20 +122,35 @@ template <class T, int n>
   const Index elements = size.width * n, whole = elements / 4 * 4;
   const bool addsOffset = !isOneOf<T, s16> && record.offset != 0;
   const Vec<f32> offset = splat<f32>(f32(record.offset));
-  for (Index y = 0; y < size.height; ++y) {
-    T* const out = dst.row(y);
-    const auto block = [&](auto shape, Index e, bool isTail) {
+  const auto finish = [&](T* out, auto shape, auto& d) {
+    constexpr int vectors = decltype(shape)::lanes / 4;
+    if (addsOffset) {
+#pragma GCC unroll 8
+      for (int i = 0; i < vectors; ++i) d[i] = d[i] + offset;
+    }
+    storeRounded(out, shape, d);
+  };
+  for (Index y = 0; y < size.height; y += 2) {
+    const bool isPair = y + 1 < size.height;
+    const auto block = [&](auto shape, Index e) {
       constexpr int vectors = decltype(shape)::lanes / 4;
-      Vec<f32> d[vectors];
-      sumBlock<T, n>(windows, y, kernel, mask, shape, e, isTail, d);
-      if (addsOffset) {
-        #pragma GCC unroll 8
-        for (int i = 0; i < vectors; ++i) d[i] = d[i] + offset;
+      Vec<f32> d[2][vectors];
+      if (isPair) {
+        sumRows<T, n, 2>(windows, y, kernel, mask, shape, e, d);
+        finish(dst.row(y + 1) + e, shape, d[1]);
+      } else {
+        sumRows<T, n, 1>(windows, y, kernel, mask, shape, e, d);
       }
-      storeRounded(out + e, shape, d);
+      finish(dst.row(y) + e, shape, d[0]);
     };
-    forEachBlock<f32, 4>(whole, [&](auto shape, Index e) { block(shape, e, false); });
-    if (whole < elements) block(BlockShape<f32, 1>{elements - whole}, whole, true);
+    forEachBlock<f32, 4>(whole, block);
+    if (whole == elements) continue;
+    for (Index k = 0; k < (isPair ? 2 : 1); ++k) {
+      const BlockShape<f32, 1> shape{elements - whole};
+      Vec<f32> d[1];
+      sumTail<T, n>(windows, y + k, kernel, mask, shape, whole, d);
+      finish(dst.row(y + k) + whole, shape, d);
+    }
   }
 }
 
