@@ -69,11 +69,11 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
   if (w.kw == 1) {
     // One column: (p0 + p1) + p2 for three rows on wide regions, else a sum from +0.0.
     const bool grouped = w.kh == 3 && width >= 16;
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) d[i] = zeros<f64>();
     for (Index r = 0; r < w.kh; ++r) {
       const V c = splat<f64>(w(r, 0));
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int i = 0; i < vectors; ++i) {
         const V p = shape.load(at(r), i) * c;
         d[i] = grouped && r == 0 ? p : d[i] + p;
@@ -81,7 +81,7 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
     }
   } else if (w.kh == 1) {
     const Index kw = w.kw;
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) {
       d[i] = rowSum<V>(kw, [&](Index t) { return shape.load(at(0) + t, i) * splat<f64>(w(0, t)); });
     }
@@ -91,7 +91,7 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
     for (Index r = 0; r < w.kh; ++r) {
       for (Index c = 0; c < lead; ++c) {
         const V k = splat<f64>(w(r, c));
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int i = 0; i < vectors; ++i) {
           const V p = shape.load(at(r) + c, i) * k;
           d[i] = r == 0 && c == 0 ? (fromZero ? zeros<f64>() + p : p) : d[i] + p;
@@ -100,7 +100,7 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
     }
     const Index tail = kw - lead;
     for (Index r = 0; tail > 0 && r < w.kh; ++r) {
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int i = 0; i < vectors; ++i) {
         const auto p = [&](Index c) { return shape.load(at(r) + c, i) * splat<f64>(w(r, c)); };
         if (tail == 5) {
@@ -111,7 +111,7 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
       }
     }
   }
-  #pragma GCC unroll 8
+#pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) shape.store(out, i, d[i]);
 }
 

@@ -20,7 +20,7 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
   constexpr int vectors = Shape::lanes / 4;
   const Index kw = mask.width, groups = kw / 8;
   V d[vectors];
-  #pragma GCC unroll 8
+#pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) d[i] = zeros<f32>();
 
   for (Index j = 0; j < mask.height; ++j) {
@@ -28,10 +28,10 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
     const f32* taps = kernel + j * kw;
     for (Index g = 0; g < groups; ++g) {
       V c[8];
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int t = 0; t < 8; ++t) c[t] = splat<f32>(taps[8 * g + t]);
       const bool stores = j == 0 && g == 0;
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int i = 0; i < vectors; ++i) {
         const auto p = [&](int t) { return shape.load(row + (8 * g + t) * n, i) * c[t]; };
         d[i] = stores   ? Order::template groupStore<V>(p)
@@ -48,10 +48,10 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
       const f32* row = windows.row(y + j) + e + 8 * groups * n;
       const f32* taps = kernel + j * kw + 8 * groups;
       V c[trailing];
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int t = 0; t < trailing; ++t) c[t] = splat<f32>(taps[t]);
       const bool stores = groups == 0 && j == 0;
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int i = 0; i < vectors; ++i) {
         const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
         if (stores) {
@@ -65,7 +65,7 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
       }
     }
   }
-  #pragma GCC unroll 8
+#pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) shape.store(out, i, d[i]);
 }
 

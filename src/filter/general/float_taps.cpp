@@ -95,7 +95,7 @@ ZUB_INLINE void sumTail(Source<T> windows, Index y, const f32* kernel, Size mask
 template <class T, class Shape>
 ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
   constexpr int vectors = Shape::lanes / 4;
-  #pragma GCC unroll 8
+#pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) {
     const Index count = shape.countOf(i);
     if (count == 0) break;

@@ -7,6 +7,11 @@
 
 namespace zub::general {
 
+// The convolution and the deconvolution pad their images themselves and call the exported
+// zubiFilterBorderGetSize(), zubiFilterBorderInit_32f() and zubiFilterBorder_32f_C1R() or
+// zubiFilterBorder_16s_C1R() with zubBorderInMem. Then the buffer must not be null, but no byte of
+// it is used, so a buffer sized for another region serves.
+
 // Filters of one piece. `windows` is the top left pixel of the first destination pixel's window;
 // every window of the piece lies in memory. None of them checks or uses a work buffer.
 

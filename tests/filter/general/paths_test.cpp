@@ -2,6 +2,7 @@
 // filter of doubles.
 #include <climits>
 
+#include "filter/general/general.hpp"
 #include "filter_exports.hpp"
 
 namespace zub::test {
@@ -281,6 +282,39 @@ TEST(OlderFilter, ChecksAndBufferSizes) {
   EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({3, 3}, 9, nullptr), zubErrNullPtr);
   EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({3, 3}, 0, &size), zubErrSize);
   EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({100000, 100000}, 1, &size), zubErrTooBig);
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+TEST(RowSums, ExactSumsAndTheFastScaler) {
+  // Taps 3, -2, 5 over a row of bytes: sums[e] = 3 s[e] - 2 s[e + 1] + 5 s[e + 2], then added.
+  const s32 pairs[2] = {s32(u32(u16(3)) | (u32(u16(-2)) << 16)), 5};
+  for (const Index elements : {1, 15, 16, 17, 40}) {
+    std::vector<u8> src(elements + 2);
+    for (u8& v : src) v = u8(randomInt(0, 255));
+    std::vector<s32> sums(elements, 1000);
+    general::owniSumRow8u(src.data(), sums.data(), elements, pairs, 3, 1, true);
+    for (Index e = 0; e < elements; ++e) {
+      EXPECT_EQ(sums[e], 1000 + 3 * src[e] - 2 * src[e + 1] + 5 * src[e + 2]) << e;
+    }
+  }
+  // A shift rounds half to even; a float factor rounds in the caller's mode; all saturate.
+  const s32 sums[] = {5, 6, 7, 10, 14, -6, 1020, 1022, INT_MAX, INT_MIN};
+  const u8 shifted[] = {1, 2, 2, 2, 4, 0, 255, 255, 255, 0};
+  u8 out[10];
+  general::owniScaleSums8u(sums, out, 10, 1.0f, 2, 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(out[i], shifted[i]) << sums[i];
+  const s32 fifths[] = {12, 13};
+  general::owniScaleSums8u(fifths, out, 2, 1.0f / 5, 0, 100);
+  EXPECT_EQ(out[0], 102);
+  EXPECT_EQ(out[1], 103);
+  general::owniScaleSums8u(sums + 8, out, 2, 1.0f, 0, 0);
+  EXPECT_EQ(out[0], 255);
+  EXPECT_EQ(out[1], 0);
 }
 
 }  // namespace
