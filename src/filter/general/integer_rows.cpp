@@ -6,6 +6,7 @@
 #include "core/simd.hpp"
 #include "filter/general/general.hpp"
 #include "filter/general/integer_finish.hpp"
+#include "filter/general/lanes.hpp"
 
 namespace zub::general {
 namespace {
@@ -28,8 +29,9 @@ class TapPairs {
     return isHeld_ ? held_[i] : build(record_.pairs()[i]);
   }
 
- private:
   static constexpr Index capacity = 128;
+
+ private:
   ZUB_INLINE Vec<s16> build(s32 pair) const {
     if (!record_.byteTaps) return bitCast<s16>(splat<s32>(pair));
     const u32 bits = u32(pair);
@@ -169,14 +171,192 @@ ZUB_INLINE Vec<s32> fastQuotients(Vec<s32> t, const Divisor& d) {
   return roundToInt(toFloat(t) * splat<f32>(d.scale));
 }
 
+/// The fast scaler's offset, limited so that adding it to a bounded quotient cannot wrap.
+inline s32 boundedOffset(const Record& record) {
+  return s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256));
+}
+
+/// Byte taps of a kernel at most eight wide: the pairs of a row unrolled and held in registers.
+template <int perRow>
+[[gnu::flatten]] void storeFastBytes(Source<u8> windows, Image<u8> dst, Size size,
+                                     const Record& record, Index stride) {
+  const Index elements = size.width * stride, kh = record.kh;
+  const bool lastIsSingle = record.kw % 2 == 1;
+  const s32 offset = boundedOffset(record);
+  const TapPairs pairs(record);
+  for (Index y = 0; y < size.height; ++y) {
+    u8* const out = dst.row(y);
+    const auto block = [&](Index e, Index count, auto whole) {
+      Vec<s16> low = zeros<s16>(), high = zeros<s16>();
+      for (Index j = 0; j < kh; ++j) {
+        const u8* row = windows.row(y + j) + e;
+#pragma GCC unroll 4
+        for (int m = 0; m < perRow; ++m) {
+          const Vec<s16> c = pairs[j * perRow + m];
+          const u8* a = row + 2 * m * stride;
+          const Vec<u8> left = whole ? load(a) : load(a, count);
+          const bool single = m == perRow - 1 && lastIsSingle;
+          const Vec<u8> right = single ? left : whole ? load(a + stride) : load(a + stride, count);
+          low += Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(left, right), c));
+          high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), c));
+        }
+      }
+      const Vec<s32> sums[4] = {_mm_cvtepi16_epi32(low), _mm_cvtepi16_epi32(_mm_srli_si128(low, 8)),
+                                _mm_cvtepi16_epi32(high),
+                                _mm_cvtepi16_epi32(_mm_srli_si128(high, 8))};
+      Vec<s32> q[4];
+#pragma GCC unroll 4
+      for (int i = 0; i < 4; ++i)
+        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
+      const Vec<u8> bytes =
+          _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+      whole ? store(out + e, bytes) : store(out + e, bytes, count);
+    };
+    Index e = 0;
+    for (; e + blockLanes <= elements; e += blockLanes) block(e, blockLanes, std::true_type{});
+    if (e < elements) block(e, elements - e, std::false_type{});
+  }
+}
+
+/// One channel of bytes: adjacent pixels are pairs already, so even and odd results each take one
+/// multiply-add per pair of taps, without unpacking.
+template <int perRow>
+[[gnu::flatten]] void storeFastAdjacentBytes(Source<u8> windows, Image<u8> dst, Size size,
+                                             const Record& record) {
+  const Index kw = record.kw, kh = record.kh;
+  const bool lastIsSingle = kw % 2 == 1;
+  const s32 offset = boundedOffset(record);
+  const TapPairs pairs(record);
+  // The single last tap as (tap, 0) for even results and (0, tap) for odd ones, from one load.
+  Vec<s16> singles[2][TapPairs::capacity];
+  const Vec<s16> lowBytes = splat<s16>(0xFF);
+  for (Index j = 0; lastIsSingle && j < kh && j < TapPairs::capacity; ++j) {
+    const Vec<s16> c = pairs[j * perRow + perRow - 1] & lowBytes;
+    singles[0][j] = c;
+    singles[1][j] = c << 8;
+  }
+  for (Index y = 0; y < size.height; ++y) {
+    u8* const out = dst.row(y);
+    const auto block = [&](Index e, Index count, auto whole) {
+      Vec<s16> even = zeros<s16>(), odd = zeros<s16>();
+      const auto at = [&](const u8* row, Index offset) {
+        if (whole) return load(row + offset);
+        const Index left = count + kw - 1 - offset;
+        return load(row + offset, left < 16 ? left : 16);
+      };
+      for (Index j = 0; j < kh; ++j) {
+        const u8* row = windows.row(y + j) + e;
+#pragma GCC unroll 4
+        for (int m = 0; m < perRow; ++m) {
+          const Vec<u8> first = at(row, 2 * m);
+          if (m == perRow - 1 && lastIsSingle) {
+            even += Vec<s16>(_mm_maddubs_epi16(first, singles[0][j]));
+            odd += Vec<s16>(_mm_maddubs_epi16(first, singles[1][j]));
+          } else {
+            const Vec<s16> c = pairs[j * perRow + m];
+            even += Vec<s16>(_mm_maddubs_epi16(first, c));
+            odd += Vec<s16>(_mm_maddubs_epi16(at(row, 2 * m + 1), c));
+          }
+        }
+      }
+      const Vec<s16> low = _mm_unpacklo_epi16(even, odd), high = _mm_unpackhi_epi16(even, odd);
+      const Vec<s32> sums[4] = {_mm_cvtepi16_epi32(low), _mm_cvtepi16_epi32(_mm_srli_si128(low, 8)),
+                                _mm_cvtepi16_epi32(high),
+                                _mm_cvtepi16_epi32(_mm_srli_si128(high, 8))};
+      Vec<s32> q[4];
+#pragma GCC unroll 4
+      for (int i = 0; i < 4; ++i)
+        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
+      const Vec<u8> bytes =
+          _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+      whole ? store(out + e, bytes) : store(out + e, bytes, count);
+    };
+    Index e = 0;
+    for (; e + blockLanes <= size.width; e += blockLanes) block(e, blockLanes, std::true_type{});
+    if (e < size.width) block(e, size.width - e, std::false_type{});
+  }
+}
+
+/// One channel of words: as for bytes, even and odd results take one multiply-add per pair.
+[[gnu::flatten]] void storeFastAdjacentWords(Source<s16> windows, Image<s16> dst, Size size,
+                                             const Record& record) {
+  const Index kw = record.kw, kh = record.kh, perRow = record.pairsPerRow();
+  const bool lastIsSingle = kw % 2 == 1;
+  const TapPairs pairs(record);
+  const Vec<s32> lowWord = splat<s32>(0xFFFF);
+  for (Index y = 0; y < size.height; ++y) {
+    s16* const out = dst.row(y);
+    const auto block = [&](Index e, Index count, auto whole) {
+      Vec<s32> even[2] = {zeros<s32>(), zeros<s32>()}, odd[2] = {zeros<s32>(), zeros<s32>()};
+      const auto at = [&](const s16* row, Index offset) {
+        if (whole) return load(row + offset);
+        const Index left = count + kw - 1 - offset;
+        return load(row + offset, left < 0 ? 0 : left < 8 ? left : 8);
+      };
+      for (Index j = 0; j < kh; ++j) {
+        const s16* row = windows.row(y + j) + e;
+        for (Index m = 0; m < perRow; ++m) {
+          const Vec<s16> c = pairs[j * perRow + m];
+          if (m == perRow - 1 && lastIsSingle) {
+            const Vec<s16> first = bitCast<s16>(bitCast<s32>(c) & lowWord);
+            const Vec<s16> second = bitCast<s16>(bitCast<s32>(first) << 16);
+#pragma GCC unroll 2
+            for (int h = 0; h < 2; ++h) {
+              const Vec<s16> v = at(row, 2 * m + 8 * h);
+              even[h] += mulAddPairs(v, first);
+              odd[h] += mulAddPairs(v, second);
+            }
+          } else {
+#pragma GCC unroll 2
+            for (int h = 0; h < 2; ++h) {
+              even[h] += mulAddPairs(at(row, 2 * m + 8 * h), c);
+              odd[h] += mulAddPairs(at(row, 2 * m + 1 + 8 * h), c);
+            }
+          }
+        }
+      }
+      Vec<s32> q[4];
+#pragma GCC unroll 2
+      for (int h = 0; h < 2; ++h) {
+        q[2 * h] = fastQuotients(_mm_unpacklo_epi32(even[h], odd[h]), record.divisor);
+        q[2 * h + 1] = fastQuotients(_mm_unpackhi_epi32(even[h], odd[h]), record.divisor);
+      }
+      const Vec<s16> low = _mm_packs_epi32(q[0], q[1]), high = _mm_packs_epi32(q[2], q[3]);
+      if (whole) {
+        store(out + e, low);
+        store(out + e + 8, high);
+      } else {
+        store(out + e, low, count < 8 ? count : 8);
+        if (count > 8) store(out + e + 8, high, count - 8);
+      }
+    };
+    Index e = 0;
+    for (; e + blockLanes <= size.width; e += blockLanes) block(e, blockLanes, std::true_type{});
+    if (e < size.width) block(e, size.width - e, std::false_type{});
+  }
+}
+
 template <class T>
 [[gnu::flatten]] void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record,
                                 Index stride) {
+  if constexpr (isOneOf<T, u8>) {
+    const Index perRow = record.pairsPerRow();
+    if (record.byteTaps && perRow <= 4) {
+      return withConstant<5>(int(perRow), [&]<int count>() {
+        if constexpr (count > 0) {
+          if (stride == 1 && record.kh <= TapPairs::capacity) {
+            return storeFastAdjacentBytes<count>(windows, dst, size, record);
+          }
+          storeFastBytes<count>(windows, dst, size, record, stride);
+        }
+      });
+    }
+  }
+  if constexpr (isOneOf<T, s16>) {
+    if (stride == 1) return storeFastAdjacentWords(windows, dst, size, record);
+  }
   const Index elements = size.width * stride;
-  const s32 offset =
-      isOneOf<T, u8>
-          ? s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256))
-          : 0;
+  const s32 offset = isOneOf<T, u8> ? boundedOffset(record) : 0;
   const TapPairs pairs(record);
   for (Index y = 0; y < size.height; ++y) {
     T* const out = dst.row(y);
