@@ -74,6 +74,54 @@ ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask
   }
 }
 
+/// One kernel row of a known width added to a running value, in its tap passes.
+template <int taps, class P>
+ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, bool opens, P p) {
+#pragma GCC unroll 4
+  for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
+    const int len = int(passLength(c0, taps));
+    if (opens && c0 == 0) {
+      Vec<f32> s = p(0);
+#pragma GCC unroll 8
+      for (int c = 1; c < len; ++c) s = s + p(c);
+      d = s;
+    } else if (len == 5) {
+      d = ((((p(c0) + p(c0 + 1)) + p(c0 + 2)) + d) + p(c0 + 3)) + p(c0 + 4);
+    } else {
+#pragma GCC unroll 8
+      for (int c = 0; c < len; ++c) d = d + p(c0 + c);
+    }
+  }
+  return d;
+}
+
+/// sumRows() for kernels of a known width, with the taps broadcast once a call.
+template <class T, int n, int rows, int taps, class Shape>
+ZUB_INLINE void sumRowsOfWidth(Source<T> windows, Index y, const Vec<f32>* broadcast, Index kh,
+                               Shape shape, Index e, Vec<f32> (*d)[Shape::lanes / 4]) {
+  using V = Vec<f32>;
+  constexpr int vectors = Shape::lanes / 4;
+  for (Index s = 0; s < kh + rows - 1; ++s) {
+    const T* row = windows.row(y + s) + e;
+#pragma GCC unroll 8
+    for (int i = 0; i < vectors; ++i) {
+      V x[taps];
+#pragma GCC unroll 8
+      for (int c = 0; c < taps; ++c) {
+        x[c] = shape.template load<f32>(row + c * n, i);
+        if constexpr (isOneOf<T, s16>) x[c] = x[c] * splat<f32>(pixelScale<T>);
+      }
+#pragma GCC unroll 2
+      for (int k = 0; k < rows; ++k) {
+        const Index r = s - k;
+        if (r < 0 || r >= kh) continue;
+        const V* tap = broadcast + r * taps;
+        d[k][i] = addRowOfTaps<taps>(d[k][i], r == 0, [&](int c) { return x[c] * tap[c]; });
+      }
+    }
+  }
+}
+
 /// The remainder of a row: each kernel row summed from zero, then the running value added.
 template <class T, int n, class Shape>
 ZUB_INLINE void sumTail(Source<T> windows, Index y, const f32* kernel, Size mask, Shape shape,
@@ -119,6 +167,13 @@ template <class T, int n>
 [[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
   const f32* kernel = record.kernel<f32>();
+  // Kernels up to eight taps wide keep their taps broadcast, if they fit a few KiB.
+  constexpr Index broadcastCapacity = 256;
+  Vec<f32> broadcast[broadcastCapacity];
+  const bool held = mask.width <= 8 && record.taps() <= broadcastCapacity;
+  for (Index i = 0; held && i < record.taps(); ++i) {
+    broadcast[i] = splat<f32>(kernel[i] * tapScale<T>);
+  }
   const Index elements = size.width * n, whole = elements / 4 * 4;
   const bool addsOffset = !isOneOf<T, s16> && record.offset != 0;
   const Vec<f32> offset = splat<f32>(f32(record.offset));
@@ -135,11 +190,19 @@ template <class T, int n>
     const auto block = [&](auto shape, Index e) {
       constexpr int vectors = decltype(shape)::lanes / 4;
       Vec<f32> d[2][vectors];
+      const auto sum = [&]<int rows>() {
+        if (!held) return sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
+        withConstant<9>(int(mask.width), [&]<int taps>() {
+          if constexpr (taps >= 3) {
+            sumRowsOfWidth<T, n, rows, taps>(windows, y, broadcast, mask.height, shape, e, d);
+          }
+        });
+      };
       if (isPair) {
-        sumRows<T, n, 2>(windows, y, kernel, mask, shape, e, d);
+        sum.template operator()<2>();
         finish(dst.row(y + 1) + e, shape, d[1]);
       } else {
-        sumRows<T, n, 1>(windows, y, kernel, mask, shape, e, d);
+        sum.template operator()<1>();
       }
       finish(dst.row(y) + e, shape, d[0]);
     };
