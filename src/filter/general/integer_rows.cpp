@@ -73,6 +73,22 @@ ZUB_INLINE void addRow(const T* row, const Pairs& pairs, Index taps, Index strid
   }
 }
 
+/// Sixteen sums of 16 bits, in order, as four registers of 32 bits.
+ZUB_INLINE void widenSums(Vec<s16> low, Vec<s16> high, Vec<s32> sums[4]) {
+  sums[0] = _mm_cvtepi16_epi32(low);
+  sums[1] = _mm_cvtepi16_epi32(_mm_srli_si128(low, 8));
+  sums[2] = _mm_cvtepi16_epi32(high);
+  sums[3] = _mm_cvtepi16_epi32(_mm_srli_si128(high, 8));
+}
+
+/// Runs block(e, count, whole) over a row in blocks of 16 elements, the last one partial.
+template <class Block>
+ZUB_INLINE void forEachBlockOf16(Index elements, Block&& block) {
+  Index e = 0;
+  for (; e + blockLanes <= elements; e += blockLanes) block(e, blockLanes, std::true_type{});
+  if (e < elements) block(e, elements - e, std::false_type{});
+}
+
 /// 8u with byte taps: one multiply-add of unsigned pixel pairs and signed tap pairs into 16 bits,
 /// which hold every sum exactly.
 ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& record,
@@ -93,10 +109,7 @@ ZUB_INLINE void sumBlockOfBytes(Source<u8> windows, Index y, const Record& recor
       high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), c));
     }
   }
-  sums[0] = _mm_cvtepi16_epi32(low);
-  sums[1] = _mm_cvtepi16_epi32(_mm_srli_si128(low, 8));
-  sums[2] = _mm_cvtepi16_epi32(high);
-  sums[3] = _mm_cvtepi16_epi32(_mm_srli_si128(high, 8));
+  widenSums(low, high, sums);
 }
 
 /// Pairs of words as the record packs them.
@@ -171,6 +184,18 @@ ZUB_INLINE Vec<s32> fastQuotients(Vec<s32> t, const Divisor& d) {
   return roundToInt(toFloat(t) * splat<f32>(d.scale));
 }
 
+/// Sixteen 16-bit sums through the fast scaler into bytes.
+template <class Whole>
+ZUB_INLINE void storeFastBytesOf(Vec<s16> low, Vec<s16> high, const Divisor& divisor, s32 offset,
+                                 u8* out, Index count, Whole whole) {
+  Vec<s32> sums[4], q[4];
+  widenSums(low, high, sums);
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) q[i] = fastQuotients(sums[i], divisor) + splat<s32>(offset);
+  const Vec<u8> bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+  whole ? store(out, bytes) : store(out, bytes, count);
+}
+
 /// The fast scaler's offset, limited so that adding it to a bounded quotient cannot wrap.
 inline s32 boundedOffset(const Record& record) {
   return s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256));
@@ -201,20 +226,9 @@ template <int perRow>
           high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), c));
         }
       }
-      const Vec<s32> sums[4] = {_mm_cvtepi16_epi32(low), _mm_cvtepi16_epi32(_mm_srli_si128(low, 8)),
-                                _mm_cvtepi16_epi32(high),
-                                _mm_cvtepi16_epi32(_mm_srli_si128(high, 8))};
-      Vec<s32> q[4];
-#pragma GCC unroll 4
-      for (int i = 0; i < 4; ++i)
-        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
-      const Vec<u8> bytes =
-          _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-      whole ? store(out + e, bytes) : store(out + e, bytes, count);
+      storeFastBytesOf(low, high, record.divisor, offset, out + e, count, whole);
     };
-    Index e = 0;
-    for (; e + blockLanes <= elements; e += blockLanes) block(e, blockLanes, std::true_type{});
-    if (e < elements) block(e, elements - e, std::false_type{});
+    forEachBlockOf16(elements, block);
   }
 }
 
@@ -260,20 +274,9 @@ template <int perRow>
         }
       }
       const Vec<s16> low = _mm_unpacklo_epi16(even, odd), high = _mm_unpackhi_epi16(even, odd);
-      const Vec<s32> sums[4] = {_mm_cvtepi16_epi32(low), _mm_cvtepi16_epi32(_mm_srli_si128(low, 8)),
-                                _mm_cvtepi16_epi32(high),
-                                _mm_cvtepi16_epi32(_mm_srli_si128(high, 8))};
-      Vec<s32> q[4];
-#pragma GCC unroll 4
-      for (int i = 0; i < 4; ++i)
-        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
-      const Vec<u8> bytes =
-          _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-      whole ? store(out + e, bytes) : store(out + e, bytes, count);
+      storeFastBytesOf(low, high, record.divisor, offset, out + e, count, whole);
     };
-    Index e = 0;
-    for (; e + blockLanes <= size.width; e += blockLanes) block(e, blockLanes, std::true_type{});
-    if (e < size.width) block(e, size.width - e, std::false_type{});
+    forEachBlockOf16(size.width, block);
   }
 }
 
@@ -330,9 +333,7 @@ template <int perRow>
         if (count > 8) store(out + e + 8, high, count - 8);
       }
     };
-    Index e = 0;
-    for (; e + blockLanes <= size.width; e += blockLanes) block(e, blockLanes, std::true_type{});
-    if (e < size.width) block(e, size.width - e, std::false_type{});
+    forEachBlockOf16(size.width, block);
   }
 }
 
