@@ -11,10 +11,11 @@ using OrderOf = std::conditional_t<n == 1, OneChannelOrder,
                                    std::conditional_t<n == 3, ThreeChannelOrder, FourChannelOrder>>;
 
 /// One block of a destination row: every kernel row's groups of eight, in order, then every kernel
-/// row's trailing taps. `isLast` marks the last pixel of a three-channel row of odd width.
-template <int n, int trailing, class Shape>
+/// row's trailing taps. `isLast` marks the last pixel of a three-channel row of odd width. The
+/// storing pass and the adding passes are separate loops, so that neither tests the other.
+template <int n, int trailing, bool isLast, class Shape>
 ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Size mask, Shape shape,
-                            Index e, f32* out, bool isLast) {
+                            Index e, f32* out) {
   using Order = OrderOf<n>;
   using V = Vec<f32>;
   constexpr int vectors = Shape::lanes / 4;
@@ -23,47 +24,56 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
 #pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) d[i] = zeros<f32>();
 
+  const auto groupPass = [&](Index j, Index g, auto stores) {
+    const f32* row = windows.row(y + j) + e + 8 * g * n;
+    const f32* taps = kernel + j * kw + 8 * g;
+    V c[8];
+#pragma GCC unroll 8
+    for (int t = 0; t < 8; ++t) c[t] = splat<f32>(taps[t]);
+#pragma GCC unroll 8
+    for (int i = 0; i < vectors; ++i) {
+      const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
+      if constexpr (stores) {
+        d[i] = Order::template groupStore<V>(p);
+      } else if constexpr (isLast && n == 3) {
+        d[i] = Order::template groupAddLast<V>(d[i], p);
+      } else {
+        d[i] = Order::template groupAdd<V>(d[i], p);
+      }
+    }
+  };
+  const auto trailingPass = [&](Index j, auto stores) {
+    const f32* row = windows.row(y + j) + e + 8 * groups * n;
+    const f32* taps = kernel + j * kw + 8 * groups;
+    V c[trailing > 0 ? trailing : 1];
+#pragma GCC unroll 8
+    for (int t = 0; t < trailing; ++t) c[t] = splat<f32>(taps[t]);
+#pragma GCC unroll 8
+    for (int i = 0; i < vectors; ++i) {
+      const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
+      if constexpr (stores) {
+        d[i] = Order::template trailingStore<trailing, V>(p);
+      } else if constexpr (isLast && n == 3) {
+        d[i] = Order::template trailingAddLast<trailing, V>(d[i], p);
+      } else {
+        d[i] = Order::template trailingAdd<trailing, V>(d[i], p);
+      }
+    }
+  };
+
   for (Index j = 0; j < mask.height; ++j) {
-    const f32* row = windows.row(y + j) + e;
-    const f32* taps = kernel + j * kw;
     for (Index g = 0; g < groups; ++g) {
-      V c[8];
-#pragma GCC unroll 8
-      for (int t = 0; t < 8; ++t) c[t] = splat<f32>(taps[8 * g + t]);
-      const bool stores = j == 0 && g == 0;
-#pragma GCC unroll 8
-      for (int i = 0; i < vectors; ++i) {
-        const auto p = [&](int t) { return shape.load(row + (8 * g + t) * n, i) * c[t]; };
-        d[i] = stores   ? Order::template groupStore<V>(p)
-               : isLast ? [&] {
-                   if constexpr (n == 3) return Order::template groupAddLast<V>(d[i], p);
-                   return d[i];
-                 }()
-                        : Order::template groupAdd<V>(d[i], p);
+      if (j == 0 && g == 0) {
+        groupPass(j, g, std::true_type{});
+      } else {
+        groupPass(j, g, std::false_type{});
       }
     }
   }
   if constexpr (trailing > 0) {
-    for (Index j = 0; j < mask.height; ++j) {
-      const f32* row = windows.row(y + j) + e + 8 * groups * n;
-      const f32* taps = kernel + j * kw + 8 * groups;
-      V c[trailing];
-#pragma GCC unroll 8
-      for (int t = 0; t < trailing; ++t) c[t] = splat<f32>(taps[t]);
-      const bool stores = groups == 0 && j == 0;
-#pragma GCC unroll 8
-      for (int i = 0; i < vectors; ++i) {
-        const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
-        if (stores) {
-          d[i] = Order::template trailingStore<trailing, V>(p);
-        } else if constexpr (n == 3) {
-          d[i] = isLast ? Order::template trailingAddLast<trailing, V>(d[i], p)
-                        : Order::template trailingAdd<trailing, V>(d[i], p);
-        } else {
-          d[i] = Order::template trailingAdd<trailing, V>(d[i], p);
-        }
-      }
-    }
+    Index j = 0;
+    if (groups == 0) trailingPass(j++, std::true_type{});
+    for (; j < mask.height; ++j) trailingPass(j, std::false_type{});
   }
 #pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) shape.store(out, i, d[i]);
@@ -79,11 +89,11 @@ template <int n, int trailing>
   for (Index y = 0; y < size.height; ++y) {
     f32* const out = dst.row(y);
     forEachBlock<f32, 4>(regular, [&](auto shape, Index e) {
-      filterBlock<n, trailing>(windows, y, kernel, mask, shape, e, out + e, false);
+      filterBlock<n, trailing, false>(windows, y, kernel, mask, shape, e, out + e);
     });
     if (splitsLast) {
-      filterBlock<n, trailing>(windows, y, kernel, mask, BlockShape<f32, 1>{3}, regular,
-                               out + regular, true);
+      filterBlock<n, trailing, true>(windows, y, kernel, mask, BlockShape<f32, 1>{3}, regular,
+                                     out + regular);
     }
   }
 }
