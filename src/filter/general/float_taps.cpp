@@ -75,12 +75,12 @@ ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask
 }
 
 /// One kernel row of a known width added to a running value, in its tap passes.
-template <int taps, class P>
-ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, bool opens, P p) {
+template <int taps, class Opens, class P>
+ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens opens, P p) {
 #pragma GCC unroll 4
   for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
     const int len = int(passLength(c0, taps));
-    if (opens && c0 == 0) {
+    if (Opens::value && c0 == 0) {
       Vec<f32> s = p(0);
 #pragma GCC unroll 8
       for (int c = 1; c < len; ++c) s = s + p(c);
@@ -95,14 +95,20 @@ ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, bool opens, P p) {
   return d;
 }
 
-/// sumRows() for kernels of a known width, with the taps broadcast once a call.
+/// sumRows() for kernels of a known width, with the taps broadcast once a call. Each source row
+/// updates the first destination row with kernel row s and the second with kernel row s - 1; the
+/// steps are written out so that no test stands inside them.
 template <class T, int n, int rows, int taps, class Shape>
 ZUB_INLINE void sumRowsOfWidth(Source<T> windows, Index y, const Vec<f32>* broadcast, Index kh,
                                Shape shape, Index e, Vec<f32> (*d)[Shape::lanes / 4]) {
   using V = Vec<f32>;
   constexpr int vectors = Shape::lanes / 4;
-  for (Index s = 0; s < kh + rows - 1; ++s) {
+  // Source row s: `first` and `second` say whether each destination row takes it, and whether
+  // that kernel row opens its sum.
+  const auto step = [&](Index s, auto first, auto firstOpens, auto second, auto secondOpens) {
     const T* row = windows.row(y + s) + e;
+    const V* upper = broadcast + s * taps;
+    const V* lower = broadcast + (s - 1) * taps;
 #pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) {
       V x[taps];
@@ -111,15 +117,25 @@ ZUB_INLINE void sumRowsOfWidth(Source<T> windows, Index y, const Vec<f32>* broad
         x[c] = shape.template load<f32>(row + c * n, i);
         if constexpr (isOneOf<T, s16>) x[c] = x[c] * splat<f32>(pixelScale<T>);
       }
-#pragma GCC unroll 2
-      for (int k = 0; k < rows; ++k) {
-        const Index r = s - k;
-        if (r < 0 || r >= kh) continue;
-        const V* tap = broadcast + r * taps;
-        d[k][i] = addRowOfTaps<taps>(d[k][i], r == 0, [&](int c) { return x[c] * tap[c]; });
+      if constexpr (first) {
+        d[0][i] = addRowOfTaps<taps>(d[0][i], firstOpens, [&](int c) { return x[c] * upper[c]; });
+      }
+      if constexpr (second) {
+        d[1][i] = addRowOfTaps<taps>(d[1][i], secondOpens, [&](int c) { return x[c] * lower[c]; });
       }
     }
+  };
+  constexpr std::true_type yes;
+  constexpr std::false_type no;
+  constexpr std::bool_constant<rows == 2> pair;
+  step(0, yes, yes, no, no);
+  if (kh == 1) {
+    if constexpr (rows == 2) step(1, no, no, yes, yes);
+    return;
   }
+  step(1, yes, no, pair, yes);
+  for (Index s = 2; s < kh; ++s) step(s, yes, no, pair, no);
+  if constexpr (rows == 2) step(kh, no, no, yes, no);
 }
 
 /// The remainder of a row: each kernel row summed from zero, then the running value added.
