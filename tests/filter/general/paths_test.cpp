@@ -180,6 +180,24 @@ TEST(FilterPaths, SingleFloatOrders) {
   EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[16 * 3], 4 * tiny);
 }
 
+TEST(FilterPaths, NarrowFloatOrders) {
+  constexpr f32 tiny = 0x1p-24f;
+  // Four channels on a piece no wider than the kernel add the columns from the right.
+  for (const Index width : {3, 8}) {
+    std::vector<f32> four(width * 4, 0);
+    for (int c = 0; c < 4; ++c) four[c] = 1, four[4 + c] = tiny, four[8 + c] = tiny;
+    const auto record = floatRecord({1, 1, 1}, {3, 1}, zubType32f, 4, 1, width);
+    EXPECT_EQ(filterRow(filters32f[2], four, 4, record)[4], width == 3 ? 1 + 2 * tiny : 1.0f);
+  }
+  // Three channels take groups of four from the right, then the rest from the left.
+  for (const Index width : {5, 12}) {
+    std::vector<f32> three(width * 3, 0);
+    three[0] = 1, three[9] = tiny, three[12] = tiny;
+    const auto record = floatRecord({1, 1, 1, 1, 1}, {5, 1}, zubType32f, 3, 1, width);
+    EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[6], width == 5 ? 1 + 2 * tiny : 1.0f);
+  }
+}
+
 TEST(FilterPaths, DoubleRowOrders) {
   // Three taps add the far ends first; six taps the far end before the second.
   const std::vector<std::pair<std::vector<f64>, f64>> cases = {{{1e16, 1, -1e16}, 1},
