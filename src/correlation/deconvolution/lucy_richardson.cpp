@@ -82,9 +82,13 @@ ZubResult init(int channels, void* block, const f32* kernel, int kernelSize, Siz
   Arena arena(block, sizes.total);
   arena.take<u8>(headerBytesOf(channels), 1);
   const Index taps = Index{kernelSize} * kernelSize;
-  State state = {
-      kernelSize, channels, int(maxRoi.width), int(maxRoi.height), int(maxRoi.width + kernelSize),
-      threshold};
+  State state = {};
+  state.kernelSize = kernelSize;
+  state.channels = channels;
+  state.maxWidth = int(maxRoi.width);
+  state.maxHeight = int(maxRoi.height);
+  state.rowLength = int(maxRoi.width + kernelSize);
+  state.threshold = threshold;
   state.kernel =
       ownsCopyImpl(kernel, arena.take<f32>(taps * channels, blockAlignment), taps * channels);
   // Nothing below needs more alignment than its elements: the filter aligns its own parts.

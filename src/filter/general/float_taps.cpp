@@ -76,7 +76,7 @@ ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask
 
 /// One kernel row of a known width added to a running value, in its tap passes.
 template <int taps, class Opens, class P>
-ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens opens, P p) {
+ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
 #pragma GCC unroll 4
   for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
     const int len = int(passLength(c0, taps));

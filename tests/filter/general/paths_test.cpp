@@ -202,7 +202,9 @@ TEST(FilterPaths, DoubleRowOrders) {
   // Three taps add the far ends first; six taps the far end before the second.
   const std::vector<std::pair<std::vector<f64>, f64>> cases = {{{1e16, 1, -1e16}, 1},
                                                                {{1e16, 1, 0, 0, 0, -1e16}, 1}};
-  for (const auto& [values, expected] : cases) {
+  for (const auto& entry : cases) {
+    const std::vector<f64>& values = entry.first;
+    const f64 expected = entry.second;
     const Index kw = Index(values.size());
     const Shape shape{{1, 1}};
     BorderedImage<f64> src(shape, 1, {kw, 1}, zubBorderInMem);
