@@ -64,13 +64,13 @@ ZUB_INLINE void filterBlock(Source<f64> windows, Index y, Weights w, Index width
   using V = Vec<f64>;
   constexpr int vectors = Shape::lanes / 2;
   V d[vectors];
+#pragma GCC unroll 8
+  for (int i = 0; i < vectors; ++i) d[i] = zeros<f64>();
   const auto at = [&](Index r) { return windows.row(y + r) + x; };
 
   if (w.kw == 1) {
     // One column: (p0 + p1) + p2 for three rows on wide regions, else a sum from +0.0.
     const bool grouped = w.kh == 3 && width >= 16;
-#pragma GCC unroll 8
-    for (int i = 0; i < vectors; ++i) d[i] = zeros<f64>();
     for (Index r = 0; r < w.kh; ++r) {
       const V c = splat<f64>(w(r, 0));
 #pragma GCC unroll 8

@@ -206,6 +206,9 @@ template <class T, int n>
     const auto block = [&](auto shape, Index e) {
       constexpr int vectors = decltype(shape)::lanes / 4;
       Vec<f32> d[2][vectors];
+      for (auto& rowOf : d) {
+        for (Vec<f32>& v : rowOf) v = zeros<f32>();
+      }
       const auto sum = [&]<int rows>() {
         if (!held) return sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
         withConstant<9>(int(mask.width), [&]<int taps>() {
@@ -226,7 +229,7 @@ template <class T, int n>
     if (whole == elements) continue;
     for (Index k = 0; k < (isPair ? 2 : 1); ++k) {
       const BlockShape<f32, 1> shape{elements - whole};
-      Vec<f32> d[1];
+      Vec<f32> d[1] = {zeros<f32>()};
       sumTail<T, n>(windows, y + k, kernel, mask, shape, whole, d);
       finish(dst.row(y + k) + whole, shape, d);
     }
