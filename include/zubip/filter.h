@@ -16,22 +16,22 @@
  * 16u data always uses float taps.
  *
  * **Rounding of integer data.** Where results round depends on the path, which the width of each
- * piece of the region decides (see zubiFilterBorder_8u_C1R()):
- * - Float taps: pieces of at least 17, 6 or 5 pixels (C1, C3, C4) with kw >= 3 round half to even
- *   whatever the mode; other pieces follow the record's rounding mode.
- * - 16-bit taps on 8u data: narrow pieces, kernels two taps wide and 2-D kernels with a tap of
+ * part of the region decides (see zubiFilterBorder_8u_C1R()):
+ * - Float taps: parts at least 17, 6 or 5 pixels wide (C1, C3, C4) with kw >= 3 round half to even
+ *   whatever the mode; other parts follow the record's rounding mode.
+ * - 16-bit taps on 8u data: narrow parts, kernels two taps wide and 2-D kernels with a tap of
  *   32767 or -32768 round each pixel by the mode, adding the offset before the division. A
- *   2-D kernel on wider pieces (16 pixels in C1, 5 in C3, 4 in C4) divides by a shift that rounds
+ *   2-D kernel on wider parts (16 pixels in C1, 5 in C3, 4 in C4) divides by a shift that rounds
  *   half to even, or by a float reciprocal under the mode (0 and 1); mode 2 and the accurate flag
  *   give exact quotients rounded by the mode. Kernels one tap wide or high ignore the mode unless
  *   the accurate flag is set. 8u C4 with mode exactly 1 multiplies by the float reciprocal of the
  *   divisor and adds the offset before rounding. The offset otherwise follows the division.
- * - 16-bit taps on 16s data: pieces of at least 16 pixels whose taps' absolute values add up to
+ * - 16-bit taps on 16s data: parts at least 16 pixels wide whose taps' absolute values add up to
  *   at most 65534 take the shift or the reciprocal as above; the rest round by the mode.
  *
  * **Precision of floats.** Sums are single precision for 32f and float taps, double for 64f, each
  * product and addition rounded on its own in a fixed order that depends on the layout and on the
- * piece's width; two pieces may differ in the last bit for the same window.
+ * part's width; two parts may differ in the last bit for the same window.
  */
 #ifndef ZUBIP_FILTER_H
 #define ZUBIP_FILTER_H
@@ -108,7 +108,7 @@ ZUB_API ZubResult zubiFilterBorderSetMode(ZubHint hint, int offset, ZubFilterBor
  * element for each channel and is read only for a constant border. Source and destination must
  * not overlap.
  *
- * The region is filtered in pieces: where the kernel is smaller than the region, a top strip of
+ * The region is filtered in parts: where the kernel is smaller than the region, a top strip of
  * (kh - 1) / 2 rows, a bottom strip of kh / 2 rows, a left strip of (kw - 1) / 2 columns and a
  * right strip of kw / 2 columns for each side that needs a border (one more for a mirror when the
  * kernel has no taps on the opposite side), then the interior; otherwise the whole region at once.

@@ -73,7 +73,7 @@ CheckedSize rowWorkSize(Size mask, Size roi, ZubDataType data, bool isInteger, i
 }
 
 /// The inputs are at most 2^31 - 1, so that none of these products can wrap 64 bits.
-CheckedSize specificationSize(Size mask, Index tapBytes, bool hasBroadcast) {
+CheckedSize recordSize(Size mask, Index tapBytes, bool hasBroadcast) {
   const Index kw = mask.width, kh = mask.height, taps = kw * kh;
   CheckedSize size = (CheckedSize(kh) * ((kw + 1) / 2 * 2) * 80).roundedUp(64) +
                      (CheckedSize(taps) * tapBytes).roundedUp(64) + 191;
@@ -127,7 +127,7 @@ ZubResult getSize(Size mask, Size roi, ZubDataType data, ZubDataType tapType, in
   } else {
     const bool isInteger = tapType == zubType16s && staysInteger(data, channels, mask);
     const bool hasBroadcast = !isInteger && channels != 2;
-    spec = specificationSize(mask, isInteger ? 2 : 4, hasBroadcast);
+    spec = recordSize(mask, isInteger ? 2 : 4, hasBroadcast);
     buffer = strips + rowWorkSize(mask, roi, data, isInteger, channels) + 63;
   }
   if (!buffer.fits<int>() || !spec.fits<int>()) {
