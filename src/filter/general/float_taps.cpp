@@ -159,22 +159,37 @@ ZUB_INLINE void sumTail(Source<T> windows, Index y, const f32* kernel, Size mask
 template <class T, class Shape>
 ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
   constexpr int vectors = Shape::lanes / 4;
+  Vec<s32> q[vectors];
 #pragma GCC unroll 8
   for (int i = 0; i < vectors; ++i) {
-    const Index count = shape.countOf(i);
-    if (count == 0) break;
     Vec<f32> v = _mm_max_ps(d[i], splat<f32>(f32(lowestOf<T>)));
     v = _mm_min_ps(v, splat<f32>(f32(highestOf<T>)));
-    const Vec<s32> q =
-        _mm_cvttps_epi32(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
-    if constexpr (isOneOf<T, u8>) {
-      const Vec<s16> words = _mm_packs_epi32(q, q);
-      const Vec<u8> bytes = _mm_packus_epi16(words, words);
-      store(out + 4 * i, bytes, count);
-    } else if constexpr (isOneOf<T, u16>) {
-      store(out + 4 * i, Vec<u16>(_mm_packus_epi32(q, q)), count);
-    } else {
-      store(out + 4 * i, Vec<s16>(_mm_packs_epi32(q, q)), count);
+    q[i] = _mm_cvttps_epi32(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+  }
+  // The values lie in T's range, so that the packs only narrow.
+  using Words = std::conditional_t<isOneOf<T, u16>, u16, s16>;
+  const auto pair = [&](int i) -> Vec<Words> {
+    const Vec<s32> second = i + 1 < vectors ? q[i + 1] : q[i];
+    if constexpr (isOneOf<T, u16>) return _mm_packus_epi32(q[i], second);
+    return _mm_packs_epi32(q[i], second);
+  };
+  if constexpr (isOneOf<T, u8>) {
+    if (vectors == 4 && shape.isWhole()) {
+      return store(out, Vec<u8>(_mm_packus_epi16(pair(0), pair(2))));
+    }
+#pragma GCC unroll 8
+    for (int i = 0; i < vectors; i += 2) {
+      const Index count = shape.countOf(i) + (i + 1 < vectors ? shape.countOf(i + 1) : 0);
+      if (count == 0) break;
+      const Vec<s16> words = pair(i);
+      store(out + 4 * i, Vec<u8>(_mm_packus_epi16(words, words)), count);
+    }
+  } else {
+#pragma GCC unroll 8
+    for (int i = 0; i < vectors; i += 2) {
+      const Index count = shape.countOf(i) + (i + 1 < vectors ? shape.countOf(i + 1) : 0);
+      if (count == 0) break;
+      count == 8 ? store(out + 4 * i, pair(i)) : store(out + 4 * i, pair(i), count);
     }
   }
 }
