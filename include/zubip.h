@@ -23,6 +23,7 @@
 #include "zubip/elementary.h"
 #include "zubip/extrema.h"
 #include "zubip/feature.h"
+#include "zubip/filter.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/logic.h"

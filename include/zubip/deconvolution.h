@@ -20,6 +20,10 @@ ZUB_BEGIN_DECLS
 typedef struct ZubDeconvFFTState_32f_C1R ZubDeconvFFTState_32f_C1R;
 /** The state of an FFT deconvolution of three channels. */
 typedef struct ZubDeconvFFTState_32f_C3R ZubDeconvFFTState_32f_C3R;
+/** The state of a Lucy-Richardson deconvolution of one channel. */
+typedef struct ZubDeconvLRState_32f_C1R ZubDeconvLRState_32f_C1R;
+/** The state of a Lucy-Richardson deconvolution of three channels. */
+typedef struct ZubDeconvLRState_32f_C3R ZubDeconvLRState_32f_C3R;
 
 /**
  * @name Prepare an FFT deconvolution
@@ -56,6 +60,50 @@ ZUB_API ZubResult zubiDeconvFFT_32f_C1R(const float* pSrc, int srcStep, float* p
                                         ZubRoiSize roiSize, ZubDeconvFFTState_32f_C1R* pState);
 ZUB_API ZubResult zubiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                         ZubRoiSize roiSize, ZubDeconvFFTState_32f_C3R* pState);
+/** @} */
+
+/**
+ * @name Prepare a Lucy-Richardson deconvolution
+ * For regions of up to `maxRoiSize` less kernelSize - 1 in each direction. A failure writes
+ * nothing.
+ *
+ * @retval zubErrNullPtr     A pointer is null; Init tests the kernel first.
+ * @retval zubErrSize        `kernelSize`, or a side of `maxRoiSize`, is below 1, or the kernel is
+ *                           larger than `maxRoiSize`.
+ * @retval zubErrNumChannels `numChannels` is neither 1 nor 3.
+ * @retval zubErrBadArgument The threshold is below 2^-23.
+ * @retval zubErrTooBig      The size of the state does not fit an int.
+ * @{
+ */
+ZUB_API ZubResult zubiDeconvLRGetSize_32f(int numChannels, int kernelSize, ZubRoiSize maxRoiSize,
+                                          int* pSize);
+ZUB_API ZubResult zubiDeconvLRInit_32f_C1R(ZubDeconvLRState_32f_C1R* pState, const float* pKernel,
+                                           int kernelSize, ZubRoiSize maxRoiSize, float threshold);
+ZUB_API ZubResult zubiDeconvLRInit_32f_C3R(ZubDeconvLRState_32f_C3R* pState, const float* pKernel,
+                                           int kernelSize, ZubRoiSize maxRoiSize, float threshold);
+/** @} */
+
+/**
+ * @name Deconvolve by Lucy-Richardson iterations
+ * Starts from the region with its margin, x = observation, and repeats `numIter` times:
+ * y = x blurred by the kernel centred on ((kernelSize - 1) / 2, (kernelSize - 1) / 2), with zeros
+ * beyond the margin; y = observation / y where |y| > threshold, else 0; z = y correlated with the
+ * kernel, its adjoint; x = x * z where both exceed 1.1754943e-15 in magnitude, else 0. Each channel
+ * runs on its own.
+ *
+ * @retval zubErrNullPtr     A pointer is null.
+ * @retval zubErrSize        The region is empty, or does not fit `maxRoiSize` with its margin.
+ * @retval zubErrStep        A step is shorter than a row.
+ * @retval zubErrStepAlign   A step is no multiple of 4.
+ * @retval zubErrBadArgument `numIter` is below 1.
+ * @{
+ */
+ZUB_API ZubResult zubiDeconvLR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                       ZubRoiSize roiSize, int numIter,
+                                       ZubDeconvLRState_32f_C1R* pState);
+ZUB_API ZubResult zubiDeconvLR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                       ZubRoiSize roiSize, int numIter,
+                                       ZubDeconvLRState_32f_C3R* pState);
 /** @} */
 
 ZUB_END_DECLS

@@ -1,0 +1,341 @@
+// Where the paths of one filter round and sum differently, the mended faults, and the older
+// filter of doubles.
+#include <climits>
+
+#include "filter/general/general.hpp"
+#include "filter_exports.hpp"
+
+namespace zub::test {
+namespace {
+
+/// One row of pixels, filtered with every side replicated; returns the results.
+template <class T>
+std::vector<T> filterRow(const FilterExport<T>& f, const std::vector<T>& row, int channels,
+                         const BuiltRecord& record) {
+  const Index width = Index(row.size()) / channels;
+  const Shape shape{{width, 1}};
+  BorderedImage<T> src(shape, channels, {1, 1}, zubBorderReplicate);
+  src.memory().generate([&](Index x, Index, int c) { return row[x * channels + c]; });
+  const TestImage<T> dst(shape, channels);
+  EXPECT_EQ(f.run(src, dst.view(), record), zubOk);
+  std::vector<T> out(row.size());
+  for (Index x = 0; x < width; ++x) {
+    for (int c = 0; c < channels; ++c) out[x * channels + c] = dst(x, 0, c);
+  }
+  return out;
+}
+
+BuiltRecord floatRecord(const std::vector<f32>& taps, Size mask, ZubDataType type, int channels,
+                        int mode, Index width) {
+  BuiltRecord record = queryRecord(mask, {width, 1}, type, zubType32f, channels);
+  EXPECT_EQ(zubiFilterBorderInit_32f(taps.data(), {int(mask.width), int(mask.height)}, type,
+                                     channels, mode, record.spec()),
+            zubOk);
+  return record;
+}
+
+BuiltRecord integerRecord(const std::vector<s16>& taps, Size mask, int divisor, ZubDataType type,
+                          int channels, int mode, Index width) {
+  BuiltRecord record = queryRecord(mask, {width, 1}, type, zubType16s, channels);
+  const ZubResult status =
+      zubiFilterBorderInit_16s(taps.data(), {int(mask.width), int(mask.height)}, divisor, type,
+                               channels, mode, record.spec());
+  EXPECT_TRUE(status == zubOk || status == zubWarnAccurateModeIgnored);
+  return record;
+}
+
+TEST(FilterPaths, FloatTapsRoundHalfEvenOnWidePieces) {
+  // Pixels 2, 3 repeated: the sum 2.5 at even columns.
+  for (const int mode : {0, 1, 2}) {
+    for (const Index width : {16, 17}) {
+      std::vector<u8> row(width);
+      for (Index x = 0; x < width; ++x) row[x] = x % 2 ? 3 : 2;
+      const auto record = floatRecord({0.5f, 0.5f, 0}, {3, 1}, zubType8u, 1, mode, width);
+      const std::vector<u8> out = filterRow(filters8u[0], row, 1, record);
+      const int expected = width == 17 ? 2 : (mode == 2 ? 3 : 2);
+      EXPECT_EQ(out[2], expected) << "mode " << mode << ", width " << width;
+    }
+  }
+}
+
+TEST(FilterPaths, IntegerTapsOfEachPath) {
+  // 8u, divisor 4, mode 0, sum 6: per pixel 1, the shift 2, exact 1.
+  struct Case {
+    Index width;
+    int mode;
+    ZubHint hint;
+    int expected;
+  };
+  for (const Case c : {Case{15, 0, 1, 1}, Case{16, 0, 1, 2}, Case{16, 0, 2, 1}}) {
+    std::vector<u8> row(c.width, 2);
+    auto record = integerRecord({1, 1, 1}, {3, 1}, 4, zubType8u, 1, c.mode, c.width);
+    // A 3x1 kernel takes the one-row path; 3x2 the 2-D or per-pixel path.
+    record = queryRecord({3, 2}, {c.width, 1}, zubType8u, zubType16s, 1);
+    const std::vector<s16> taps = {1, 1, 1, 0, 0, 0};
+    ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 2}, 4, zubType8u, 1, c.mode, record.spec()),
+              zubOk);
+    ASSERT_EQ(zubiFilterBorderSetMode(c.hint, 0, record.spec()), zubOk);
+    EXPECT_EQ(filterRow(filters8u[0], row, 1, record)[1], c.expected) << c.width << ' ' << c.hint;
+  }
+  // 16s, divisor 2, mode 0, sum -7: per pixel -3, the shift -4, exact under toward zero -3.
+  for (const Case c : {Case{15, 0, 1, -3}, Case{16, 0, 1, -4}, Case{16, 0, 2, -3}}) {
+    std::vector<s16> row(c.width);
+    for (Index x = 0; x < c.width; ++x) row[x] = x % 2 ? -4 : -3;
+    auto record = queryRecord({3, 2}, {c.width, 1}, zubType16s, zubType16s, 1);
+    const std::vector<s16> taps = {0, 1, 1, 0, 0, 0};
+    ASSERT_EQ(
+        zubiFilterBorderInit_16s(taps.data(), {3, 2}, 2, zubType16s, 1, c.mode, record.spec()),
+        zubOk);
+    ASSERT_EQ(zubiFilterBorderSetMode(c.hint, 0, record.spec()), zubOk);
+    EXPECT_EQ(filterRow(filters16s[0], row, 1, record)[2], c.expected) << c.width << ' ' << c.hint;
+  }
+}
+
+TEST(FilterPaths, EightBitSumsDoNotWrap) {
+  // 300 taps of 32767 over 255 pass 2^31: the sum is positive and saturates.
+  const std::vector<s16> taps(300, 32767);
+  for (const Size mask : {Size{300, 1}, Size{20, 15}}) {
+    std::vector<u8> row(40, 255);
+    BuiltRecord record = queryRecord(mask, {40, 1}, zubType8u, zubType16s, 1);
+    ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {int(mask.width), int(mask.height)}, 1,
+                                       zubType8u, 1, 1, record.spec()),
+              zubOk);
+    for (const u8 v : filterRow(filters8u[0], row, 1, record)) EXPECT_EQ(v, 255);
+  }
+}
+
+TEST(FilterPaths, OffsetsSaturateOnTheirSide) {
+  for (const int offset : {INT_MAX, INT_MIN}) {
+    for (const Index width : {4, 20}) {
+      std::vector<u8> row(width * 3, 100);
+      BuiltRecord record = queryRecord({3, 3}, {width, 1}, zubType8u, zubType16s, 3);
+      const std::vector<s16> taps = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+      ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 3}, 3, zubType8u, 3, 1, record.spec()),
+                zubOk);
+      ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
+      for (const u8 v : filterRow(filters8u[1], row, 3, record)) {
+        EXPECT_EQ(v, offset > 0 ? 255 : 0) << width;
+      }
+    }
+  }
+}
+
+TEST(FilterPaths, AccurateQuotientsOfEitherSign) {
+  // One row of three taps: the one-row path with exact quotients under flag 16.
+  struct Case {
+    s16 tap;
+    int divisor, mode, offset, expected;
+  };
+  // -3 / 1 stays -3; -6 / 4 is -1.5, to even -2; 6 / -4 is -1.5 too; 10 / -4 away from zero -3.
+  for (const Case c : {Case{-1, 1, 2, 10, 7}, Case{-2, 4, 1, 5, 3}, Case{2, -4, 1, 5, 3},
+                       Case{2, -4, 0, 5, 4}, Case{2, 3, 0, 0, 2}}) {
+    const Index width = 8;
+    std::vector<u8> row(width, c.divisor == 3                   ? 1
+                               : c.tap == -1                    ? 1
+                               : c.divisor == -4 && c.mode == 1 ? 1
+                                                                : 1);
+    BuiltRecord record = queryRecord({3, 1}, {width, 1}, zubType8u, zubType16s, 1);
+    const std::vector<s16> taps = {c.tap, c.tap, c.tap};
+    ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 1}, c.divisor, zubType8u, 1, c.mode + 16,
+                                       record.spec()),
+              zubOk);
+    ASSERT_EQ(zubiFilterBorderSetMode(2, c.offset, record.spec()), zubOk);
+    EXPECT_EQ(filterRow(filters8u[0], row, 1, record)[3], c.expected)
+        << c.tap << " / " << c.divisor << " mode " << c.mode;
+  }
+}
+
+TEST(FilterPaths, MagnitudeCountsEveryTap) {
+  // Only the third tap is large, and it meets zeros at even columns; mode 0 shows the narrow path.
+  const Index width = 20;
+  std::vector<u16> row(width);
+  for (Index x = 0; x < width; ++x) row[x] = x % 2 ? 0 : 1;
+  const auto record = floatRecord({0.75f, 0.75f, 70000.0f}, {3, 1}, zubType16u, 1, 0, width);
+  EXPECT_EQ(filterRow(filters16u[0], row, 1, record)[4], 0);
+}
+
+TEST(FilterPaths, SingleFloatOrders) {
+  constexpr f32 tiny = 0x1p-24f;
+  // Eight taps over 1, 2^-24, 2^-24: taps 1 and 2 pair up before they meet 1.
+  const std::vector<f32> ones(8, 1.0f);
+  std::vector<f32> row(24, 0);
+  row[8] = 1, row[9] = tiny, row[10] = tiny;
+  auto record = floatRecord(ones, {8, 1}, zubType32f, 1, 1, 24);
+  EXPECT_EQ(filterRow(filters32f[0], row, 1, record)[8 + 3], 1 + 2 * tiny);
+  // The same on a narrow piece adds columns 0..3 and 4..7 lane by lane: 1 + 2^-24 rounds to 1.
+  std::vector<f32> narrow(16, 0);
+  narrow[4] = 1, narrow[5] = tiny, narrow[9] = tiny;
+  record = floatRecord(ones, {8, 1}, zubType32f, 1, 1, 16);
+  EXPECT_EQ(filterRow(filters32f[0], narrow, 1, record)[4 + 3], 1 + 2 * tiny);
+  // Four channels add the eighth product to the sum of the first four before the seventh.
+  std::vector<f32> four(24 * 4, 0);
+  for (int c = 0; c < 4; ++c) four[8 * 4 + c] = 1, four[15 * 4 + c] = tiny, four[14 * 4 + c] = tiny;
+  record = floatRecord(ones, {8, 1}, zubType32f, 4, 1, 24);
+  EXPECT_EQ(filterRow(filters32f[2], four, 4, record)[11 * 4], 1.0f);
+  // Three channels: the last pixel of an odd row adds the whole pass to the running value.
+  std::vector<f32> three(17 * 3, 0);
+  const std::vector<f32> pair = {1.0f, 1.0f};
+  three[16 * 3] = tiny;
+  record = floatRecord({1.0f, 1.0f, 1.0f, 1.0f}, {2, 2}, zubType32f, 3, 1, 17);
+  EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[16 * 3], 4 * tiny);
+}
+
+TEST(FilterPaths, NarrowFloatOrders) {
+  constexpr f32 tiny = 0x1p-24f;
+  // Four channels on a piece no wider than the kernel add the columns from the right.
+  for (const Index width : {3, 8}) {
+    std::vector<f32> four(width * 4, 0);
+    for (int c = 0; c < 4; ++c) four[c] = 1, four[4 + c] = tiny, four[8 + c] = tiny;
+    const auto record = floatRecord({1, 1, 1}, {3, 1}, zubType32f, 4, 1, width);
+    EXPECT_EQ(filterRow(filters32f[2], four, 4, record)[4], width == 3 ? 1 + 2 * tiny : 1.0f);
+  }
+  // Three channels take groups of four from the right, then the rest from the left.
+  for (const Index width : {5, 12}) {
+    std::vector<f32> three(width * 3, 0);
+    three[0] = 1, three[9] = tiny, three[12] = tiny;
+    const auto record = floatRecord({1, 1, 1, 1, 1}, {5, 1}, zubType32f, 3, 1, width);
+    EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[6], width == 5 ? 1 + 2 * tiny : 1.0f);
+  }
+}
+
+TEST(FilterPaths, DoubleRowOrders) {
+  // Three taps add the far ends first; six taps the far end before the second.
+  const std::vector<std::pair<std::vector<f64>, f64>> cases = {{{1e16, 1, -1e16}, 1},
+                                                               {{1e16, 1, 0, 0, 0, -1e16}, 1}};
+  for (const auto& entry : cases) {
+    const std::vector<f64>& values = entry.first;
+    const f64 expected = entry.second;
+    const Index kw = Index(values.size());
+    const Shape shape{{1, 1}};
+    BorderedImage<f64> src(shape, 1, {kw, 1}, zubBorderInMem);
+    src.memory().generate([&](Index x, Index, int) { return values[x]; });
+    BuiltRecord record = queryRecord({kw, 1}, {1, 1}, zubType64f, zubType64f, 1);
+    const std::vector<f64> taps(kw, 1.0);
+    ASSERT_EQ(zubiFilterBorderInit_64f(taps.data(), {int(kw), 1}, zubType64f, 1, 1, record.spec()),
+              zubOk);
+    const TestImage<f64> dst(shape);
+    ASSERT_EQ(filters64f[0].run(src, dst.view(), record), zubOk);
+    EXPECT_EQ(dst(0, 0), expected) << kw;
+  }
+}
+
+TEST(FilterPaths, DoubleKernelsOfOneRowNeedWholeRows) {
+  const BuiltRecord record = queryRecord({1, 3}, {4, 4}, zubType64f, zubType64f, 1);
+  const f64 taps[3] = {1, 2, 3};
+  ASSERT_EQ(zubiFilterBorderInit_64f(taps, {1, 3}, zubType64f, 1, 1, record.spec()), zubOk);
+  std::vector<f64> src(64, 1.0), dst(16, 7.0);
+  const GuardedBuffer buffer(record.bufferSize);
+  EXPECT_EQ(zubiFilterBorder_64f_C1R(src.data() + 8, 24, dst.data(), 32, {4, 4}, zubBorderInMem,
+                                     nullptr, record.spec(), buffer.data()),
+            zubErrStep);
+  for (const f64 v : dst) EXPECT_EQ(v, 7.0);
+}
+
+TEST(OlderFilter, ConvolvesAboutTheAnchor) {
+  for (const Size mask : {Size{1, 1}, Size{1, 4}, Size{3, 1}, Size{3, 3}, Size{7, 2}, Size{9, 3},
+                          Size{10, 2}, Size{17, 1}}) {
+    for (const Point anchor : {Point{0, 0}, Point{mask.width - 1, mask.height - 1}, Point{-1, 1}}) {
+      sweep(Steps::wholeElements, {{1, 1}, {5, 3}, {16, 4}, {19, 2}}, [&](const Shape& shape) {
+        const Index left = mask.width - 1 - anchor.x, top = mask.height - 1 - anchor.y;
+        const TestImage<f64> src(shape.resized(
+            {shape.size.width + mask.width - 1, shape.size.height + mask.height - 1}));
+        std::vector<f64> kernel(mask.width * mask.height);
+        for (f64& tap : kernel) tap = f64(randomInt(-9, 9));
+        const TestImage<f64> dst(shape);
+        int size = 0;
+        ASSERT_EQ(zubiFilterGetBufSize_64f_C1R({int(mask.width), int(mask.height)},
+                                               int(shape.size.width), &size),
+                  zubOk);
+        const GuardedBuffer buffer(size + 1);
+        ASSERT_EQ(zubiFilter_64f_C1R(src.address(left, top), src.step(), dst.data(), dst.step(),
+                                     shape.size, kernel.data(), {int(mask.width), int(mask.height)},
+                                     {int(anchor.x), int(anchor.y)}, buffer.data() + 1),
+                  zubOk);
+        ASSERT_TRUE(matchesWithin(1e-9, dst,
+                                  [&](Index x, Index y, int) {
+                                    f64 sum = 0;
+                                    for (Index j = 0; j < mask.height; ++j) {
+                                      for (Index i = 0; i < mask.width; ++i) {
+                                        sum += kernel[j * mask.width + i] *
+                                               src(left + x + anchor.x - i, top + y + anchor.y - j);
+                                      }
+                                    }
+                                    return sum;
+                                  }))
+            << mask.width << 'x' << mask.height;
+      });
+    }
+  }
+}
+
+TEST(OlderFilter, ChecksAndBufferSizes) {
+  const std::vector<f64> src(64), kernel(9);
+  std::vector<f64> dst(16);
+  u8 buffer[1];
+  EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 2}, kernel.data(), {3, 3},
+                               {1, 1}, nullptr),
+            zubErrNullPtr);
+  EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 47, dst.data(), 32, {4, 2}, kernel.data(), {3, 3},
+                               {1, 1}, nullptr),
+            zubErrStep);
+  EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 48, dst.data(), 31, {4, 2}, kernel.data(), {3, 3},
+                               {1, 1}, buffer),
+            zubErrStep);
+  EXPECT_EQ(zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 0}, kernel.data(), {3, 3},
+                               {1, 1}, buffer),
+            zubErrSize);
+  EXPECT_EQ(
+      zubiFilter_64f_C1R(src.data(), 48, dst.data(), 32, {4, 2}, nullptr, {3, 3}, {1, 1}, buffer),
+      zubErrNullPtr);
+  struct Case {
+    ZubRoiSize mask;
+    int width, size;
+  };
+  for (const Case c : {Case{{1, 2}, 100, 0}, Case{{1, 3}, 15, 0}, Case{{1, 3}, 16, 96},
+                       Case{{1, 5}, 640, 160}, Case{{2, 1}, 1, 87}, Case{{3, 3}, 9, 243},
+                       Case{{4, 4}, 1, 463}, Case{{5, 5}, 1, 595}, Case{{7, 3}, 1, 483}}) {
+    int size = -1;
+    ASSERT_EQ(zubiFilterGetBufSize_64f_C1R(c.mask, c.width, &size), zubOk);
+    EXPECT_EQ(size, c.size) << c.mask.width << 'x' << c.mask.height;
+  }
+  int size = 0;
+  EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({3, 3}, 9, nullptr), zubErrNullPtr);
+  EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({3, 3}, 0, &size), zubErrSize);
+  EXPECT_EQ(zubiFilterGetBufSize_64f_C1R({100000, 100000}, 1, &size), zubErrTooBig);
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+TEST(RowSums, ExactSumsAndTheFastScaler) {
+  // Taps 3, -2, 5 over a row of bytes: sums[e] = 3 s[e] - 2 s[e + 1] + 5 s[e + 2], then added.
+  const s32 pairs[2] = {s32(u32(u16(3)) | (u32(u16(-2)) << 16)), 5};
+  for (const Index elements : {1, 15, 16, 17, 40}) {
+    std::vector<u8> src(elements + 2);
+    for (u8& v : src) v = u8(randomInt(0, 255));
+    std::vector<s32> sums(elements, 1000);
+    general::owniSumRow8u(src.data(), sums.data(), elements, pairs, 3, 1, true);
+    for (Index e = 0; e < elements; ++e) {
+      EXPECT_EQ(sums[e], 1000 + 3 * src[e] - 2 * src[e + 1] + 5 * src[e + 2]) << e;
+    }
+  }
+  // A shift rounds half to even; a float factor rounds in the caller's mode; all saturate.
+  const s32 sums[] = {5, 6, 7, 10, 14, -6, 1020, 1022, INT_MAX, INT_MIN};
+  const u8 shifted[] = {1, 2, 2, 2, 4, 0, 255, 255, 255, 0};
+  u8 out[10];
+  general::owniScaleSums8u(sums, out, 10, 1.0f, 2, 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(out[i], shifted[i]) << sums[i];
+  const s32 fifths[] = {12, 13};
+  general::owniScaleSums8u(fifths, out, 2, 1.0f / 5, 0, 100);
+  EXPECT_EQ(out[0], 102);
+  EXPECT_EQ(out[1], 103);
+  general::owniScaleSums8u(sums + 8, out, 2, 1.0f, 0, 0);
+  EXPECT_EQ(out[0], 255);
+  EXPECT_EQ(out[1], 0);
+}
+
+}  // namespace
+}  // namespace zub::test
