@@ -91,6 +91,26 @@ void integerBlock(const T* corner, Index step, Size block, bool wantMin, bool wa
   if (wantMax) high = foldLanes(greatest, [](Vec<T> a, Vec<T> b) { return max(a, b); });
 }
 
+/// The extrema of a float block in vectors, where the order of its visit cannot show: without
+/// NaNs and zeros, equal values have equal bits, and every order ends at the same ones. False, with
+/// nothing written, where the block holds a NaN or a zero.
+bool floatBlockInAnyOrder(const f32* corner, Index step, Size block, f32& low, f32& high) {
+  const Vec<f32> first = splat<f32>(loadElement(corner));
+  Vec<f32> least = first, greatest = first, telling = zeros<f32>();
+  for (Index y = 0; y < block.height; ++y) {
+    const f32* row = advanceBytes(corner, y * step);
+    forEachGroup<4>(block.width, [&](Index x, auto part) {
+      const Vec<f32> v = loadRun<1>(row + x, part, first)[0];
+      least = min(least, v), greatest = max(greatest, v);
+      telling = telling | isNaN(v) | equal(v, zeros<f32>());
+    });
+  }
+  if (anySet(telling)) return false;
+  low = foldLanes(least, [](Vec<f32> a, Vec<f32> b) { return min(a, b); });
+  high = foldLanes(greatest, [](Vec<f32> a, Vec<f32> b) { return max(a, b); });
+  return true;
+}
+
 template <class T>
 ZubResult blockMinMax(Source<T> src, Size roi, Image<T> minImage, Image<T> maxImage, Size block,
                       T* globalMin, T* globalMax) {
@@ -116,7 +136,7 @@ ZubResult blockMinMax(Source<T> src, Size roi, Image<T> minImage, Image<T> maxIm
       T low = loadElement(corner), high = low;
       if constexpr (!isFloat<T>) {
         integerBlock(corner, src.step, {width, height}, wantMin, wantMax, low, high);
-      } else {
+      } else if (!floatBlockInAnyOrder(corner, src.step, {width, height}, low, high)) {
         for (Index y = 0; y < height; ++y) {
           const T* row = advanceBytes(corner, y * src.step);
           if (both) {
