@@ -96,8 +96,8 @@ struct ByteRuns {
           a3 += mulAddPairs(halves[h], load(powers[2] + i));
         });
       });
-      const s64 c = first + x + run / 2, s0 = s64(sumOfLanes(a0)), s1 = sumOfLanes(a1), s2 = sumOfLanes(a2),
-                s3 = sumOfLanes(a3);
+      const s64 c = first + x + run / 2, s0 = s64(sumOfLanes(a0)), s1 = sumOfLanes(a1),
+                s2 = sumOfLanes(a2), s3 = sumOfLanes(a3);
       // The sums of v (c + i)^k from those of v i^k.
       exact[0] += s0;
       exact[1] += c * s0 + s1;

@@ -290,7 +290,6 @@ TEST(Histogram, FloatLevelsFarFromZero) {
   EXPECT_EQ(bins, expected);
 }
 
-
 TEST(Histogram, FloatLevelsWithNaNsFollowTheirSearch) {
   // Ordering does not reject a NaN level; then the search decides the bin: a linear one up to 102
   // levels, a binary one above, and a checked estimate for even levels.
