@@ -269,7 +269,7 @@ TEST(Norm, WorkedValues) {
   ASSERT_EQ(zubiNormDiff_L2_32f_C1R(one, 4, tiny, 4, {1, 1}, values, zubHintAccurate), zubOk);
   EXPECT_EQ(values[0], 1.0 - f64(1e-8f));
   // Two wide 8u images whose second is zero.
-  const std::vector<u8> dark(40000, 0);
+  const std::vector<u8> dark(40001, 0);
   ASSERT_EQ(zubiNormRel_L2_8u_C1R(bright.data(), 1, dark.data(), 1, {40000, 2}, values),
             zubWarnDivByZero);
   EXPECT_EQ(values[0], INFINITY);
