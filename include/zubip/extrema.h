@@ -23,7 +23,8 @@ ZUB_BEGIN_DECLS
  * - `C1`: elements go eight at a time into two vectors A and B; of the rest four into A, two into
  *   its first two lanes and one into its first. The result is keep(D1, D0), with
  *   D0 = keep(C0, C2), D1 = keep(C1, C3) and Ci = keep(Ai, Bi).
- * - `C3`: groups of four pixels fill three vectors X, Y and Z. Channel 0 is
+ * - `C3`: groups of four pixels fill three vectors X, Y and Z; the last one to three pixels of a
+ *   row fill them from X on, and a vector that none of them reaches is left as it was. Channel 0 is
  *   keep(keep(X3, Z1), keep(Y2, X0)), channel 1 keep(keep(Y3, X1), keep(Z2, Y0)) and channel 2
  *   keep(keep(Z3, Y1), keep(X2, Z0)).
  * - `C4` and `AC4`: even pixels go into A and odd ones into B, an odd last pixel into A; channel c

@@ -246,9 +246,14 @@ ZUB_API ZubResult zubiHistogramGetLevels(const ZubHistogramSpec* pSpec, float* c
  * @name Histograms
  * Overwrites every bin of each channel with the number of pixels whose value lies in it, by the
  * levels of pSpec; values below the first level, at or above the last, and NaN are not counted.
- * `32f` levels are searched for each value; integer values are counted in tables in pBuffer, of
- * the size that zubiHistogramGetBufferSize() reports, and the tables are summed into the bins.
- * `32f` ignores pBuffer, which may be null.
+ * `32f` levels are searched for each value. Where a NaN level breaks their order, the search
+ * decides the bin: one channel of even levels (zubiHistogramUniformInit(), four or more) takes
+ * the bin of r v - r L[0], r = 1 / step, in single precision when that lies away from its edges,
+ * and checks the neighbouring bins otherwise; other lists of up to 102 levels for one channel, a
+ * level total up to 321 for three channels or 427 for four, take the first b with v < L[b + 1];
+ * longer ones are halved. Integer values are counted in tables in pBuffer, of the size that
+ * zubiHistogramGetBufferSize() reports, and the tables are summed into the bins. `32f` ignores
+ * pBuffer, which may be null.
  *
  * @retval zubErrNullPtr     A pointer is null, also one of the bin pointers.
  * @retval zubErrSize        The width or the height is below 1.

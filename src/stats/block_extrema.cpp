@@ -72,6 +72,45 @@ void takeRowBoth(const T* row, Index width, bool plain, T& least, T& greatest) {
   }
 }
 
+/// The extrema of an integer block, exact in any order: in vectors over all its rows, folded once.
+/// Lanes past a row hold the block's first element, which is one of its values.
+template <class T>
+void integerBlock(const T* corner, Index step, Size block, bool wantMin, bool wantMax, T& low,
+                  T& high) {
+  const Vec<T> first = splat<T>(loadElement(corner));
+  Vec<T> least = first, greatest = first;
+  for (Index y = 0; y < block.height; ++y) {
+    const T* row = advanceBytes(corner, y * step);
+    forEachGroup<lanesOf<T>>(block.width, [&](Index x, auto part) {
+      const Vec<T> v = loadRun<1>(row + x, part, first)[0];
+      if (wantMin) least = min(least, v);
+      if (wantMax) greatest = max(greatest, v);
+    });
+  }
+  if (wantMin) low = foldLanes(least, [](Vec<T> a, Vec<T> b) { return min(a, b); });
+  if (wantMax) high = foldLanes(greatest, [](Vec<T> a, Vec<T> b) { return max(a, b); });
+}
+
+/// The extrema of a float block in vectors, where the order of its visit cannot show: without
+/// NaNs and zeros, equal values have equal bits, and every order ends at the same ones. False, with
+/// nothing written, where the block holds a NaN or a zero.
+bool floatBlockInAnyOrder(const f32* corner, Index step, Size block, f32& low, f32& high) {
+  const Vec<f32> first = splat<f32>(loadElement(corner));
+  Vec<f32> least = first, greatest = first, telling = zeros<f32>();
+  for (Index y = 0; y < block.height; ++y) {
+    const f32* row = advanceBytes(corner, y * step);
+    forEachGroup<4>(block.width, [&](Index x, auto part) {
+      const Vec<f32> v = loadRun<1>(row + x, part, first)[0];
+      least = min(least, v), greatest = max(greatest, v);
+      telling = telling | isNaN(v) | equal(v, zeros<f32>());
+    });
+  }
+  if (anySet(telling)) return false;
+  low = foldLanes(least, [](Vec<f32> a, Vec<f32> b) { return min(a, b); });
+  high = foldLanes(greatest, [](Vec<f32> a, Vec<f32> b) { return max(a, b); });
+  return true;
+}
+
 template <class T>
 ZubResult blockMinMax(Source<T> src, Size roi, Image<T> minImage, Image<T> maxImage, Size block,
                       T* globalMin, T* globalMax) {
@@ -95,13 +134,17 @@ ZubResult blockMinMax(Source<T> src, Size roi, Image<T> minImage, Image<T> maxIm
       const T* corner = src.row(top) + left;
       const bool plain = sixteens && width == wholeRowBlock;
       T low = loadElement(corner), high = low;
-      for (Index y = 0; y < height; ++y) {
-        const T* row = advanceBytes(corner, y * src.step);
-        if (both) {
-          takeRowBoth(row, width, plain, low, high);
-        } else {
-          if (wantMin) takeRow<Least>(row, width, plain, low);
-          if (wantMax) takeRow<Greatest>(row, width, plain, high);
+      if constexpr (!isFloat<T>) {
+        integerBlock(corner, src.step, {width, height}, wantMin, wantMax, low, high);
+      } else if (!floatBlockInAnyOrder(corner, src.step, {width, height}, low, high)) {
+        for (Index y = 0; y < height; ++y) {
+          const T* row = advanceBytes(corner, y * src.step);
+          if (both) {
+            takeRowBoth(row, width, plain, low, high);
+          } else {
+            if (wantMin) takeRow<Least>(row, width, plain, low);
+            if (wantMax) takeRow<Greatest>(row, width, plain, high);
+          }
         }
       }
       if (wantMin) least = Least::keep(least, low);

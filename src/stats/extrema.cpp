@@ -29,8 +29,11 @@ struct Extremum {
         unrolled<3>([&](auto i) { take(i, load(row + x + i * lanes)); });
       }
       if (x < count) {
+        // A vector past the last element is not taken: it would replace a NaN.
         const auto run = loadRun<3>(row + x, count - x, start);
-        unrolled<3>([&](auto i) { take(i, run[i]); });
+        unrolled<3>([&](auto i) {
+          if (x + i * lanes < count) take(i, run[i]);
+        });
       }
     } else {
       for (; x + 2 * lanes <= count; x += 2 * lanes) {

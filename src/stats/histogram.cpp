@@ -1,5 +1,6 @@
 // Histograms: each pixel counted into the bin of its level.
 #include <algorithm>
+#include <cmath>
 
 #include "stats/histogram_spec.hpp"
 #include "stats/reduce.hpp"
@@ -169,6 +170,65 @@ ZubResult histogram(Source<T> src, Size roi, Bins<channels> bins, const ZubHisto
   return zubOk;
 }
 
+/// How the bin of a float value is found. Levels that increase strictly give the same bin by every
+/// method, and are taken the fastest way; only levels with NaNs tell the methods apart.
+enum class Search { linear, binary, uniform };
+
+bool increasing(const f32* level, int count) {
+  for (int k = 0; k + 1 < count; ++k) {
+    if (!(loadElement(level + k) < loadElement(level + k + 1))) return false;
+  }
+  return true;
+}
+
+/// The method of the record: the search through long lists of levels is binary, and the evenly
+/// spaced levels of one channel start from an estimate.
+template <int channels>
+Search searchOf(const HistogramHead& head) {
+  int total = 0;
+  for (int c = 0; c < channels; ++c) total += head.levelCounts[c];
+  if constexpr (channels == 1) {
+    if (head.uniform == 1) return total >= 4 ? Search::uniform : Search::linear;
+    return total > 102 ? Search::binary : Search::linear;
+  }
+  return total > (channels == 3 ? 321 : 427) ? Search::binary : Search::linear;
+}
+
+/// The first level above v ends its bin: v lies at or above the first level and below the last.
+Index binarySearch(const f32* first, Index binCount, f32 v) {
+  Index lo = 0, count = binCount;
+  while (count > 1) {
+    const Index half = count / 2;
+    if (loadElement(first + lo + half) > v) {
+      count = half;
+    } else {
+      lo += half;
+      count -= half;
+    }
+  }
+  return lo;
+}
+
+/// The bin of v by the method itself, for levels that do not increase strictly; -1 for none.
+Index searchAsStated(Search search, const f32* first, Index binCount, f32 v, f32 inverse,
+                     f32 offset) {
+  if (search == Search::binary) return binarySearch(first, binCount, v);
+  if (search == Search::linear) {
+    Index b = 0;
+    while (!(v < loadElement(first + b + 1))) ++b;
+    return b;
+  }
+  // The estimate is trusted away from the edges of its bin, and checked near them.
+  const f32 t = inverse * v - offset;
+  const s32 i = lane<0>(truncateToInt(splat<f32>(t)));
+  const f32 f = std::abs(t - std::trunc(t));
+  if (!(f < 0.001f || f > 0.999f || i < 0 || i > binCount - 1)) return i;
+  for (Index b = std::max<Index>(i, 1) - 1; b <= std::min<Index>(Index(i) + 1, binCount - 1); ++b) {
+    if (loadElement(first + b) <= v && v < loadElement(first + b + 1)) return b;
+  }
+  return -1;
+}
+
 /// Float images: the bin of each value is found among the levels.
 template <int channels>
 ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
@@ -176,12 +236,14 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
   if (const ZubResult error = checkHistogram<f32>(src, roi, bins, spec, nullptr)) return error;
   const HistogramHead head = headOf(spec);
   const f32* level[channels];
+  bool ordered = true;
   for (int c = 0; c < channels; ++c) {
     std::fill_n(bins.channel[c], head.levelCounts[c] - 1, 0);
     level[c] = static_cast<const f32*>(head.levels[c]);
+    ordered = ordered && increasing(level[c], head.levelCounts[c]);
   }
-  const bool estimates =
-      channels == 1 && head.uniform == 1 && head.levelCounts[0] >= 4 && head.uniformSteps[0] > 0;
+  const Search search = searchOf<channels>(head);
+  const bool estimates = search == Search::uniform && (!ordered || head.uniformSteps[0] > 0);
   const f32 inverse = estimates ? 1 / head.uniformSteps[0] : 0;
   const f32 offset = inverse * loadElement(level[0]);
   for (Index y = 0; y < roi.height; ++y) {
@@ -193,24 +255,17 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
         if (!(loadElement(first) <= v && v < loadElement(last))) continue;
         const Index binCount = head.levelCounts[c] - 1;
         Index lo = 0;
-        if (estimates) {
+        if (!ordered) {
+          lo = searchAsStated(search, first, binCount, v, inverse, offset);
+          if (lo < 0) continue;
+        } else if (estimates) {
           // Evenly spaced levels give a first guess, which the levels then correct.
           const f32 t = inverse * v - offset;
           lo = t >= 0 ? std::min<Index>(Index(std::min(t, f32(binCount))), binCount - 1) : 0;
           while (lo > 0 && v < loadElement(first + lo)) --lo;
           while (lo + 1 < binCount && v >= loadElement(first + lo + 1)) ++lo;
         } else {
-          // The first level above v ends its bin.
-          Index count = binCount;
-          while (count > 1) {
-            const Index half = count / 2;
-            if (loadElement(first + lo + half) > v) {
-              count = half;
-            } else {
-              lo += half;
-              count -= half;
-            }
-          }
+          lo = binarySearch(first, binCount, v);
         }
         ++bins.channel[c][lo];
       }

@@ -78,9 +78,8 @@ struct ByteRuns {
     return runs;
   }
 
-  /// Exact integer row sums of a one-channel 8u row.
-  void sums(const u8* row, Index width, s64 (&exact)[4]) const {
-    std::fill_n(exact, 4, 0);
+  /// Adds the exact integer row sums of `width` bytes of one channel, the first at column `first`.
+  void sums(const u8* row, Index width, Index first, s64 (&exact)[4]) const {
     Index x = 0;
     for (; x + run <= width; x += run) {
       Vec<s32> a1 = zeros<s32>(), a2 = a1, a3 = a1;
@@ -97,8 +96,8 @@ struct ByteRuns {
           a3 += mulAddPairs(halves[h], load(powers[2] + i));
         });
       });
-      const s64 c = x + run / 2, s0 = s64(sumOfLanes(a0)), s1 = sumOfLanes(a1), s2 = sumOfLanes(a2),
-                s3 = sumOfLanes(a3);
+      const s64 c = first + x + run / 2, s0 = s64(sumOfLanes(a0)), s1 = sumOfLanes(a1),
+                s2 = sumOfLanes(a2), s3 = sumOfLanes(a3);
       // The sums of v (c + i)^k from those of v i^k.
       exact[0] += s0;
       exact[1] += c * s0 + s1;
@@ -106,8 +105,9 @@ struct ByteRuns {
       exact[3] += c * c * c * s0 + 3 * c * c * s1 + 3 * c * s2 + s3;
     }
     for (; x < width; ++x) {
-      const s64 v = row[x];
-      exact[0] += v, exact[1] += v * x, exact[2] += v * x * x, exact[3] += v * x * x * x;
+      const s64 v = row[x], column = first + x;
+      exact[0] += v, exact[1] += v * column, exact[2] += v * column * column,
+          exact[3] += v * column * column * column;
     }
   }
 };
@@ -117,6 +117,28 @@ constexpr ByteRuns byteRuns = ByteRuns::make();
 /// Below this width every partial sum of a row of bytes is an integer below 2^53, so that the row
 /// sums in double precision are exact in any order, and integer sums give the same bits.
 constexpr Index exactByteRow = 3000;
+
+/// The exact row sums of each colour of a row of bytes. Pixels of several channels are split into
+/// planes a piece of the row at a time.
+template <int channels, int colours>
+void exactByteRowSums(const u8* row, Index width, s64 (&exact)[colours][4]) {
+  for (auto& sums : exact) std::fill_n(sums, 4, 0);
+  if constexpr (channels == 1) {
+    byteRuns.sums(row, width, 0, exact[0]);
+  } else {
+    constexpr Index piece = 512;
+    alignas(16) u8 planes[colours][piece];
+    for (Index first = 0; first < width; first += piece) {
+      const Index count = std::min(piece, width - first);
+      forEachGroup<16>(count, [&](Index x, auto part) {
+        const auto split =
+            deinterleave(loadVecs<channels>(row + (first + x) * channels, part * channels));
+        unrolled<colours>([&](auto c) { store(planes[c] + x, split[c], part); });
+      });
+      for (int c = 0; c < colours; ++c) byteRuns.sums(planes[c], count, first, exact[c]);
+    }
+  }
+}
 
 /// Adds a row's contribution, each product formed left to right.
 void addRow(f64* m, const RowSums& s, f64 y) {
@@ -145,17 +167,21 @@ ZubResult moments(Source<T> src, Size roi, ZubMomentState* state) {
   constexpr int channels = Layout::channels, colours = Layout::colours;
   const int group = isFloat<T> && Layout::keepsAlpha ? 2 : 4;
   Blocks blocks;
-  if constexpr (isOneOf<T, u8> && channels == 1) {
-    if (roi.width <= exactByteRow) {
+  const bool exactRows = isOneOf<T, u8> && roi.width <= exactByteRow;
+  if constexpr (isOneOf<T, u8>) {
+    if (exactRows) {
       for (Index y = 0; y < roi.height; ++y) {
-        s64 exact[4];
-        byteRuns.sums(src.row(y), roi.width, exact);
-        const RowSums sums = {f64(exact[0]), f64(exact[1]), f64(exact[2]), f64(exact[3])};
-        addRow(blocks.moments[0], sums, f64(y));
+        s64 exact[colours][4];
+        exactByteRowSums<channels, colours>(src.row(y), roi.width, exact);
+        for (int c = 0; c < colours; ++c) {
+          const RowSums sums = {f64(exact[c][0]), f64(exact[c][1]), f64(exact[c][2]),
+                                f64(exact[c][3])};
+          addRow(blocks.moments[c], sums, f64(y));
+        }
       }
     }
   }
-  if (!(isOneOf<T, u8> && channels == 1 && roi.width <= exactByteRow)) {
+  if (!exactRows) {
     for (Index y = 0; y < roi.height; ++y) {
       for (int c = 0; c < colours; ++c) {
         RowSums sums;

@@ -41,34 +41,50 @@ ZubResult meansOf(Source<T> src, Size roi, f64* means) {
   }
 }
 
-/// Four elements as floats, exactly.
-template <class T>
-ZUB_INLINE Vec<f32> floatsAt(const T* at) {
-  if constexpr (isFloat<T>)
-    return load(at);
-  else
-    return toFloat(extend<s32>(Vec<T>(loadFirst<4>(at))));
+/// The deviations of each colour of a row from its mean, in single precision, each colour into its
+/// own row of floats. Integer samples become floats exactly.
+template <class T, int channels, int colours>
+void deviations(const T* row, Index width, const f32* means, f32* const* out) {
+  forEachGroup<lanesOf<T>>(width, [&](Index x, auto count) {
+    Vecs<T, channels> planes = loadVecs<channels>(row + x * channels, count * channels);
+    if constexpr (channels > 1) planes = deinterleave(planes);
+    unrolled<colours>([&](auto c) {
+      Vecs<f32, sizeof(f32) / sizeof(T)> floats;
+      if constexpr (isFloat<T>)
+        floats = {planes[c]};
+      else
+        floats = widen<f32>(planes[c]);
+      unrolled<sizeof(f32) / sizeof(T)>([&](auto k) {
+        store(out[c] + x + 4 * k, floats[k] - splat<f32>(means[c]), count - 4 * k);
+      });
+    });
+  });
 }
 
-/// The deviations of one channel of a row from the mean, in single precision.
-template <class T>
-void deviations(const T* row, int channels, Index width, f32 mean, f32* out) {
+/// The cross sum and the two sums of squares of two rows of deviations, in single precision.
+struct RowProducts {
+  f32 cross, first, second;
+};
+
+RowProducts rowProducts(const f32* a, const f32* b, Index count) {
+  Vecs<f32, 2> cross = {zeros<f32>(), zeros<f32>()}, first = cross, second = cross;
   Index x = 0;
-  if (channels == 1) {
-    for (; x + 4 <= width; x += 4) store(out + x, floatsAt(row + x) - splat<f32>(mean));
+  for (; x + 8 <= count; x += 8) {
+    unrolled<2>([&](auto i) {
+      const Vec<f32> u = load(a + x + 4 * i), v = load(b + x + 4 * i);
+      cross[i] += u * v, first[i] += u * u, second[i] += v * v;
+    });
   }
-  for (; x < width; ++x) out[x] = f32(loadElement(row + x * channels)) - mean;
+  forEachGroup<4>(count - x, [&](Index at, auto part) {
+    const Vec<f32> u = load(a + x + at, part), v = load(b + x + at, part);
+    cross[0] += u * v, first[0] += u * u, second[0] += v * v;
+  });
+  return {sumOfLanes(cross[0] + cross[1]), sumOfLanes(first[0] + first[1]),
+          sumOfLanes(second[0] + second[1])};
 }
 
-/// Sums in single precision, in four lanes.
-f32 dotProduct(const f32* a, const f32* b, Index count) {
-  Vec<f32> sum = zeros<f32>();
-  forEachGroup<4>(count, [&](Index x, auto part) { sum += load(a + x, part) * load(b + x, part); });
-  return sumOfLanes(sum);
-}
-
-/// The L2 norm of a row: the sum of squares in single precision, its root in double, rounded.
-f32 rowNorm(const f32* a, Index count) { return f32(ownSqrt_64f(f64(dotProduct(a, a, count)))); }
+/// The L2 norm of a row from its sum of squares: the root in double, rounded to single precision.
+f32 rowNorm(f32 squares) { return f32(ownSqrt_64f(f64(squares))); }
 
 template <class T, class Layout>
 ZubResult qualityIndex(Source<T> a, Source<T> b, Size roi, f32* index, u8* buffer) {
@@ -85,15 +101,20 @@ ZubResult qualityIndex(Source<T> a, Source<T> b, Size roi, f32* index, u8* buffe
       buffer + (bufferAlignment - reinterpret_cast<std::uintptr_t>(buffer) % bufferAlignment) %
                    bufferAlignment);
   f32 s12[3] = {}, s11[3] = {}, s22[3] = {};
+  f32 m1[colours], m2[colours];
+  f32 *first[colours], *second[colours];
+  for (int c = 0; c < colours; ++c) {
+    m1[c] = f32(mean1[c]), m2[c] = f32(mean2[c]);
+    first[c] = rows + c * floats, second[c] = rows + (colours + c) * floats;
+  }
   for (Index y = 0; y < roi.height; ++y) {
+    deviations<T, channels, colours>(a.row(y), roi.width, m1, first);
+    deviations<T, channels, colours>(b.row(y), roi.width, m2, second);
     for (int c = 0; c < colours; ++c) {
-      f32* first = rows + c * floats;
-      f32* second = rows + (colours + c) * floats;
-      deviations(a.row(y) + c, channels, roi.width, f32(mean1[c]), first);
-      deviations(b.row(y) + c, channels, roi.width, f32(mean2[c]), second);
-      s12[c] += dotProduct(first, second, roi.width);
+      const RowProducts sums = rowProducts(first[c], second[c], roi.width);
+      s12[c] += sums.cross;
       // Squared norms, not sums of squares.
-      const f32 norm1 = rowNorm(first, roi.width), norm2 = rowNorm(second, roi.width);
+      const f32 norm1 = rowNorm(sums.first), norm2 = rowNorm(sums.second);
       s11[c] += norm1 * norm1;
       s22[c] += norm2 * norm2;
     }

@@ -101,6 +101,12 @@ TEST(Extrema, FloatLanesDecideNaNsAndZeros) {
   EXPECT_TRUE(std::isnan(low[0]) && std::isnan(high[0]));
   EXPECT_EQ(low[1], 1);
   EXPECT_EQ(high[2], 2);
+  // Vectors that hold no element of a row's last pixels are left as they are: a NaN of the last
+  // whole group stays in the lane that shows.
+  std::vector<f32> six(18, 5.0f);
+  six[8] = nan;
+  ASSERT_EQ(zubiMinMax_32f_C3R(six.data(), 72, {6, 1}, low, high), zubOk);
+  EXPECT_TRUE(std::isnan(low[2]) && std::isnan(high[2])) << low[2] << " " << high[2];
 
   // On equality the right operand wins: the zero of lane 0.
   const f32 zeros[2][2] = {{0.0f, -0.0f}, {-0.0f, 0.0f}};
@@ -140,7 +146,15 @@ std::vector<f32> laneExtrema(const TestImage<f32>& src, int colours, bool greate
       i += size;
     };
     if (channels == 3) {
-      while (i < count) group(0, 12);
+      // A vector past the row's last element takes no part.
+      while (i < count) {
+        const Index start = i;
+        for (int v = 0; v < 3; ++v) {
+          i = start + 4 * v;
+          if (i < count) group(4 * v, 4);
+        }
+        i = start + 12;
+      }
     } else if (channels == 4) {
       while (i + 8 <= count) group(0, 8);
       if (i < count) group(0, 4);

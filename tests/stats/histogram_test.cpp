@@ -290,5 +290,36 @@ TEST(Histogram, FloatLevelsFarFromZero) {
   EXPECT_EQ(bins, expected);
 }
 
+TEST(Histogram, FloatLevelsWithNaNsFollowTheirSearch) {
+  // Ordering does not reject a NaN level; then the search decides the bin: a linear one up to 102
+  // levels, a binary one above, and a checked estimate for even levels.
+  const f32 nan = std::nanf(""), inf = std::numeric_limits<f32>::infinity();
+  struct Case {
+    std::vector<f32> levels;
+    bool uniform;
+    f32 value;
+    int bin;  // -1: counted nowhere
+  };
+  std::vector<f32> many(103);
+  for (int k = 0; k < 103; ++k) many[k] = f32(k);
+  many[51] = nan;
+  const Case cases[] = {
+      {{0, 1, nan, 3, 4}, false, 0.5f, 0},
+      {{0, 1, nan, 3, 4}, false, 3.5f, 3},
+      {many, false, 10.5f, 51},
+      // From -infinity the even levels between are NaN, and the estimate finds no bin.
+      {{-inf, 0, 0, 0, 10}, true, 5.0f, -1},
+  };
+  for (const Case& c : cases) {
+    const Histogram h(zubType32f, {c.levels}, c.uniform);
+    ASSERT_EQ(h.status, zubOk);
+    const f32 pixel[1] = {c.value};
+    std::vector<s32> bins(c.levels.size() - 1, -1), expected(bins.size(), 0);
+    if (c.bin >= 0) expected[c.bin] = 1;
+    ASSERT_EQ(zubiHistogram_32f_C1R(pixel, 4, {1, 1}, bins.data(), h.record(), nullptr), zubOk);
+    EXPECT_EQ(bins, expected) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace zub::test

@@ -243,6 +243,38 @@ TEST(Norm, RelativeZeroRules) {
   EXPECT_EQ(std::bit_cast<u64>(value), 0xFFF8000000000000);
 }
 
+TEST(Norm, WorkedValues) {
+  f64 values[4], reference[4];
+  // Overlapping rows (a step of 1, cut to 0 where the step is taken in whole elements) stand for
+  // large images.
+  const std::vector<s16> high(256, 32767), low(256, -32768);
+  ASSERT_EQ(zubiNormRel_L1_16s_C1R(high.data(), 1, low.data(), 1, {256, 256}, values), zubOk);
+  EXPECT_EQ(values[0], 1.999969482421875);
+  const std::vector<u8> bright(4 * 40000, 255);
+  ASSERT_EQ(zubiNorm_L2_8u_C3R(bright.data(), 1, {40000, 1}, values), zubOk);
+  EXPECT_DOUBLE_EQ(values[2], 51000.0);
+  ASSERT_EQ(zubiNorm_L1_8u_C4R(bright.data(), 1, {8192, 4096}, values), zubOk);
+  EXPECT_EQ(values[3], 8556380160.0);
+  const std::vector<u16> zeros(3 * 40000, 0), tops(3 * 40000, 65535);
+  ASSERT_EQ(zubiNormDiff_L1_16u_C3R(zeros.data(), 1, tops.data(), 1, {40000, 1}, values), zubOk);
+  EXPECT_EQ(values[1], 2621400000.0);
+  ASSERT_EQ(zubiNorm_L1_16u_C3R(tops.data(), 1, {40000, 1}, reference), zubOk);
+  EXPECT_EQ(reference[2], 2621400000.0);
+  ASSERT_EQ(zubiNormRel_L1_16u_C3R(zeros.data(), 1, tops.data(), 1, {40000, 1}, values), zubOk);
+  EXPECT_EQ(values[0], 1.0);
+  // The accurate L1 difference is rounded to single precision, the L2 one is not.
+  const f32 one[1] = {1.0f}, tiny[1] = {1e-8f};
+  ASSERT_EQ(zubiNormDiff_L1_32f_C1R(one, 4, tiny, 4, {1, 1}, values, zubHintAccurate), zubOk);
+  EXPECT_EQ(values[0], 1.0);
+  ASSERT_EQ(zubiNormDiff_L2_32f_C1R(one, 4, tiny, 4, {1, 1}, values, zubHintAccurate), zubOk);
+  EXPECT_EQ(values[0], 1.0 - f64(1e-8f));
+  // Two wide 8u images whose second is zero.
+  const std::vector<u8> dark(40001, 0);
+  ASSERT_EQ(zubiNormRel_L2_8u_C1R(bright.data(), 1, dark.data(), 1, {40000, 2}, values),
+            zubWarnDivByZero);
+  EXPECT_EQ(values[0], INFINITY);
+}
+
 TEST(Norm, WideAndOddlySteppedImages) {
   // Exact at widths where 32-bit row sums overflow.
   const std::vector<s16> high(4 * 70000, 32767), low(4 * 70000, -32768);
