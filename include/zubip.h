@@ -21,6 +21,7 @@
 #include "zubip/dot.h"
 #include "zubip/elementary.h"
 #include "zubip/feature.h"
+#include "zubip/filter_fixed.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/logic.h"

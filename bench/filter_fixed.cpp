@@ -1,0 +1,2 @@
+// Speed cases of the fixed-kernel filters.
+int main() { return 0; }
