@@ -221,6 +221,239 @@ ZUB_API ZubResult zubiFilterSharpenBorder_32f_AC4R(const float* pSrc, int srcSte
                                                    const float* borderValue, uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Size the work buffer of a derivative filter
+ * The types are 8u into 16s, 16s into 16s or 32f into 32f, with one channel. The Scharr, Prewitt
+ * and Roberts queries test first for zubMask3x3, and the second-derivative and `SobelNegVert`
+ * queries for a source that is not 16s.
+ *
+ * @retval zubErrNullPtr     `pBufferSize` is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    The mask is neither zubMask3x3 nor zubMask5x5, or not accepted.
+ * @retval zubErrDataType    The types are not accepted.
+ * @retval zubErrNumChannels The channels are not 1.
+ * @retval zubErrTooBig      The size does not fit an int.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterSobelVertBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubDataType srcDataType,
+                                                         ZubDataType dstDataType, int numChannels,
+                                                         int* pBufferSize);
+ZUB_API ZubResult zubiFilterSobelHorizBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                          ZubDataType srcDataType,
+                                                          ZubDataType dstDataType, int numChannels,
+                                                          int* pBufferSize);
+ZUB_API ZubResult zubiFilterSobelVertSecondBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                               ZubDataType srcDataType,
+                                                               ZubDataType dstDataType,
+                                                               int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterSobelHorizSecondBorderGetBufferSize(ZubRoiSize roiSize,
+                                                                ZubMaskSize mask,
+                                                                ZubDataType srcDataType,
+                                                                ZubDataType dstDataType,
+                                                                int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterSobelNegVertBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                            ZubDataType srcDataType,
+                                                            ZubDataType dstDataType,
+                                                            int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterScharrVertMaskBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                              ZubDataType srcDataType,
+                                                              ZubDataType dstDataType,
+                                                              int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterScharrHorizMaskBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                               ZubDataType srcDataType,
+                                                               ZubDataType dstDataType,
+                                                               int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterPrewittVertBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                           ZubDataType srcDataType,
+                                                           ZubDataType dstDataType, int numChannels,
+                                                           int* pBufferSize);
+ZUB_API ZubResult zubiFilterPrewittHorizBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                            ZubDataType srcDataType,
+                                                            ZubDataType dstDataType,
+                                                            int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterRobertsDownBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                           ZubDataType srcDataType,
+                                                           ZubDataType dstDataType, int numChannels,
+                                                           int* pBufferSize);
+ZUB_API ZubResult zubiFilterRobertsUpBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubDataType srcDataType,
+                                                         ZubDataType dstDataType, int numChannels,
+                                                         int* pBufferSize);
+/** @} */
+
+/**
+ * @name Derivative filters
+ * The correlation of a one-channel image with a matrix, exact in integers and stored without
+ * scaling: 8u into 16s never saturates, 16s saturates at the store. Floats are single precision,
+ * grouped by the separable form below; an interior read from a separate destination with a
+ * source step of at least 16 bytes applies the vertical operator first, everything else the
+ * horizontal one, so the last bits may differ between the two.
+ *
+ * The 3x3 matrices are products of a vertical and a horizontal vector (5x5 Sobel forms
+ * alike, with 1 4 6 4 1 smoothing, 1 2 0 -2 -1 differences and 1 0 -2 0 1 second differences):
+ * - `SobelVert`: 1 2 1 down, 1 0 -1 across, so left minus right; `SobelNegVert` is right minus
+ * left.
+ * - `SobelHoriz`: -1 0 1 down, 1 2 1 across, so bottom minus top.
+ * - `ScharrVert`: 3 10 3 down, right minus left; `ScharrHoriz`: bottom minus top, 3 10 3 across.
+ * - `PrewittVert`: 1 1 1 down, left minus right; `PrewittHoriz`: bottom minus top, 1 1 1 across.
+ * - `SobelVertSecond`: 1 2 1 down, 1 -2 1 across; `SobelHorizSecond`: 1 -2 1 down, 1 2 1 across.
+ * - `RobertsDown`: the pixel minus its upper-left neighbour; `RobertsUp`: minus its upper-right.
+ *
+ * The Sobel forms take zubMask3x3 and zubMask5x5, the others zubMask3x3. `borderType` is
+ * zubBorderReplicate, zubBorderMirror or zubBorderConstant with any side flags, or
+ * zubBorderInMem. Steps may be negative. 16s and 32f work in place when `pDst` is `pSrc` with the
+ * same step; no other overlap is allowed.
+ *
+ * @retval zubErrNullPtr   `pSrc`, `pDst` or `pBuffer` is null.
+ * @retval zubErrSize      The region's width or height is below 1.
+ * @retval zubErrStepAlign A step is not a whole number of elements (8u: the destination's only).
+ * @retval zubErrMaskSize  The mask is not accepted.
+ * @retval zubErrBorder    The border type is not accepted.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterSobelVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                      int16_t* pDst, int dstStep,
+                                                      ZubRoiSize roiSize, ZubMaskSize mask,
+                                                      ZubBorderType borderType, uint8_t borderValue,
+                                                      uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelHorizBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                       int16_t* pDst, int dstStep,
+                                                       ZubRoiSize roiSize, ZubMaskSize mask,
+                                                       ZubBorderType borderType,
+                                                       uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrVertMaskBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                           int16_t* pDst, int dstStep,
+                                                           ZubRoiSize roiSize, ZubMaskSize mask,
+                                                           ZubBorderType borderType,
+                                                           uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrHorizMaskBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                            int16_t* pDst, int dstStep,
+                                                            ZubRoiSize roiSize, ZubMaskSize mask,
+                                                            ZubBorderType borderType,
+                                                            uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                        int16_t* pDst, int dstStep,
+                                                        ZubRoiSize roiSize, ZubMaskSize mask,
+                                                        ZubBorderType borderType,
+                                                        uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittHorizBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                         int16_t* pDst, int dstStep,
+                                                         ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubBorderType borderType,
+                                                         uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsDownBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                        int16_t* pDst, int dstStep,
+                                                        ZubRoiSize roiSize, ZubMaskSize mask,
+                                                        ZubBorderType borderType,
+                                                        uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsUpBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                      int16_t* pDst, int dstStep,
+                                                      ZubRoiSize roiSize, ZubMaskSize mask,
+                                                      ZubBorderType borderType, uint8_t borderValue,
+                                                      uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelVertSecondBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                            int16_t* pDst, int dstStep,
+                                                            ZubRoiSize roiSize, ZubMaskSize mask,
+                                                            ZubBorderType borderType,
+                                                            uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelHorizSecondBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                             int16_t* pDst, int dstStep,
+                                                             ZubRoiSize roiSize, ZubMaskSize mask,
+                                                             ZubBorderType borderType,
+                                                             uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelNegVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
+                                                         int16_t* pDst, int dstStep,
+                                                         ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubBorderType borderType,
+                                                         uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                    int dstStep, ZubRoiSize roiSize,
+                                                    ZubMaskSize mask, ZubBorderType borderType,
+                                                    int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                     int16_t* pDst, int dstStep, ZubRoiSize roiSize,
+                                                     ZubMaskSize mask, ZubBorderType borderType,
+                                                     int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                         int16_t* pDst, int dstStep,
+                                                         ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubBorderType borderType,
+                                                         int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                          int16_t* pDst, int dstStep,
+                                                          ZubRoiSize roiSize, ZubMaskSize mask,
+                                                          ZubBorderType borderType,
+                                                          int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                      int16_t* pDst, int dstStep,
+                                                      ZubRoiSize roiSize, ZubMaskSize mask,
+                                                      ZubBorderType borderType, int16_t borderValue,
+                                                      uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                       int16_t* pDst, int dstStep,
+                                                       ZubRoiSize roiSize, ZubMaskSize mask,
+                                                       ZubBorderType borderType,
+                                                       int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsDownBorder_16s_C1R(const int16_t* pSrc, int srcStep,
+                                                      int16_t* pDst, int dstStep,
+                                                      ZubRoiSize roiSize, ZubMaskSize mask,
+                                                      ZubBorderType borderType, int16_t borderValue,
+                                                      uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsUpBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                    int dstStep, ZubRoiSize roiSize,
+                                                    ZubMaskSize mask, ZubBorderType borderType,
+                                                    int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                    int dstStep, ZubRoiSize roiSize,
+                                                    ZubMaskSize mask, ZubBorderType borderType,
+                                                    float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                     int dstStep, ZubRoiSize roiSize,
+                                                     ZubMaskSize mask, ZubBorderType borderType,
+                                                     float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrVertMaskBorder_32f_C1R(const float* pSrc, int srcStep,
+                                                         float* pDst, int dstStep,
+                                                         ZubRoiSize roiSize, ZubMaskSize mask,
+                                                         ZubBorderType borderType,
+                                                         float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterScharrHorizMaskBorder_32f_C1R(const float* pSrc, int srcStep,
+                                                          float* pDst, int dstStep,
+                                                          ZubRoiSize roiSize, ZubMaskSize mask,
+                                                          ZubBorderType borderType,
+                                                          float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                      int dstStep, ZubRoiSize roiSize,
+                                                      ZubMaskSize mask, ZubBorderType borderType,
+                                                      float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterPrewittHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                       int dstStep, ZubRoiSize roiSize,
+                                                       ZubMaskSize mask, ZubBorderType borderType,
+                                                       float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsDownBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                      int dstStep, ZubRoiSize roiSize,
+                                                      ZubMaskSize mask, ZubBorderType borderType,
+                                                      float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterRobertsUpBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                    int dstStep, ZubRoiSize roiSize,
+                                                    ZubMaskSize mask, ZubBorderType borderType,
+                                                    float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelVertSecondBorder_32f_C1R(const float* pSrc, int srcStep,
+                                                          float* pDst, int dstStep,
+                                                          ZubRoiSize roiSize, ZubMaskSize mask,
+                                                          ZubBorderType borderType,
+                                                          float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelHorizSecondBorder_32f_C1R(const float* pSrc, int srcStep,
+                                                           float* pDst, int dstStep,
+                                                           ZubRoiSize roiSize, ZubMaskSize mask,
+                                                           ZubBorderType borderType,
+                                                           float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                       int dstStep, ZubRoiSize roiSize,
+                                                       ZubMaskSize mask, ZubBorderType borderType,
+                                                       float borderValue, uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
