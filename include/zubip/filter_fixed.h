@@ -454,6 +454,199 @@ ZUB_API ZubResult zubiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int sr
                                                        float borderValue, uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Size the work buffer of a gradient
+ * `dataType` is the source's: zubType8u, zubType16u, zubType16s or zubType32f, with one or three
+ * channels. The Sobel magnitude filter's query first tests the mask, the norm and the types (8u
+ * into 16s, 16u, 16s or 32f into 32f) and the one channel, and then asks the gradient's.
+ *
+ * @retval zubErrNullPtr     `pBufferSize` is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    The mask is neither zubMask3x3 nor zubMask5x5.
+ * @retval zubErrBadArgument The norm is neither zubNormL1 nor zubNormL2 (Sobel filter).
+ * @retval zubErrDataType    The types are not accepted.
+ * @retval zubErrNumChannels The channels are not accepted.
+ * @retval zubErrTooBig      The size does not fit an int.
+ * @{
+ */
+ZUB_API ZubResult zubiGradientVectorGetBufferSize(ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                                  ZubDataType dataType, int numChannels,
+                                                  int* pBufferSize);
+ZUB_API ZubResult zubiFilterSobelGetBufferSize(ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                               ZubNormType normType, ZubDataType srcDataType,
+                                               ZubDataType dstDataType, int numChannels,
+                                               int* pBufferSize);
+/** @} */
+
+/**
+ * @name Gradient vectors
+ * Any of four one-channel outputs, each skipped where its pointer is null (and its step then not
+ * examined): gx, gy, the magnitude by `normType` (zubNormL1 |gx| + |gy|, zubNormL2 the root of
+ * gx^2 + gy^2, rounded to nearest in 16s) and the angle atan2(gy, gx) in radians.
+ *
+ * gy is bottom minus top; gx is left minus right for Prewitt and Sobel, right minus left for
+ * Scharr. Prewitt and Scharr take zubMask3x3, Sobel also zubMask5x5; the weights are those of the
+ * derivative filters. 8u sources give exact 16s derivatives, 16u and 16s exact float ones; 32f
+ * sums are single precision in that operator's columns-first grouping, the three-channel 3x3
+ * Sobel adding the centre to each neighbour rather than doubling it. `C3C1` keeps at each pixel
+ * the channel with the largest gx^2 + gy^2 (exact in 8u, floats otherwise); ties and NaN keep
+ * the lower channel.
+ *
+ * `borderType` is zubBorderReplicate, zubBorderMirror or zubBorderConstant with any side flags,
+ * or zubBorderInMem. `borderValue` is one element, or a pointer to three for `C3C1`, which must
+ * be set whatever the border. Steps are at least 1; the outputs must not overlap the source.
+ *
+ * @retval zubErrBorder      The border type is not accepted. This is tested first.
+ * @retval zubErrNullPtr     `pSrc` or `pBuffer` is null, or the `C3C1` border value pointer.
+ * @retval zubErrStep        A step of the source or of a wanted output is below 1.
+ * @retval zubErrStepAlign   Such a step is not a whole number of elements.
+ * @retval zubErrBadArgument The magnitude is wanted with another norm.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    The mask is not accepted.
+ * @{
+ */
+ZUB_API ZubResult zubiGradientVectorPrewitt_8u16s_C1R(
+    const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep,
+    int16_t* pMag, int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize,
+    ZubMaskSize maskSize, ZubNormType normType, ZubBorderType borderType, uint8_t borderValue,
+    uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_8u16s_C3C1R(
+    const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep,
+    int16_t* pMag, int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize,
+    ZubMaskSize maskSize, ZubNormType normType, ZubBorderType borderType,
+    const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_16s32f_C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_16s32f_C3C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_16u32f_C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_16u32f_C3C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_32f_C1R(const float* pSrc, int srcStep, float* pGx,
+                                                    int gxStep, float* pGy, int gyStep, float* pMag,
+                                                    int magStep, float* pAngle, int angleStep,
+                                                    ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                                    ZubNormType normType, ZubBorderType borderType,
+                                                    float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorPrewitt_32f_C3C1R(
+    const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx,
+                                                     int gxStep, int16_t* pGy, int gyStep,
+                                                     int16_t* pMag, int magStep, float* pAngle,
+                                                     int angleStep, ZubRoiSize roiSize,
+                                                     ZubMaskSize maskSize, ZubNormType normType,
+                                                     ZubBorderType borderType, uint8_t borderValue,
+                                                     uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_8u16s_C3C1R(
+    const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep,
+    int16_t* pMag, int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize,
+    ZubMaskSize maskSize, ZubNormType normType, ZubBorderType borderType,
+    const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_16s32f_C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_16s32f_C3C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_16u32f_C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_16u32f_C3C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_32f_C1R(const float* pSrc, int srcStep, float* pGx,
+                                                   int gxStep, float* pGy, int gyStep, float* pMag,
+                                                   int magStep, float* pAngle, int angleStep,
+                                                   ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                                   ZubNormType normType, ZubBorderType borderType,
+                                                   float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorScharr_32f_C3C1R(
+    const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const float* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx,
+                                                    int gxStep, int16_t* pGy, int gyStep,
+                                                    int16_t* pMag, int magStep, float* pAngle,
+                                                    int angleStep, ZubRoiSize roiSize,
+                                                    ZubMaskSize maskSize, ZubNormType normType,
+                                                    ZubBorderType borderType, uint8_t borderValue,
+                                                    uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_8u16s_C3C1R(
+    const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep,
+    int16_t* pMag, int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize,
+    ZubMaskSize maskSize, ZubNormType normType, ZubBorderType borderType,
+    const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_16s32f_C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_16s32f_C3C1R(
+    const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_16u32f_C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_16u32f_C3C1R(
+    const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag,
+    int magStep, float* pAngle, int angleStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+    ZubNormType normType, ZubBorderType borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_32f_C1R(const float* pSrc, int srcStep, float* pGx,
+                                                  int gxStep, float* pGy, int gyStep, float* pMag,
+                                                  int magStep, float* pAngle, int angleStep,
+                                                  ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                                  ZubNormType normType, ZubBorderType borderType,
+                                                  float borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiGradientVectorSobel_32f_C3C1R(const float* pSrc, int srcStep, float* pGx,
+                                                    int gxStep, float* pGy, int gyStep, float* pMag,
+                                                    int magStep, float* pAngle, int angleStep,
+                                                    ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                                    ZubNormType normType, ZubBorderType borderType,
+                                                    const float* borderValue, uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Sobel magnitude filter
+ * The magnitude of the Sobel gradient alone. These check, in this order, the pointers, the region,
+ * the alignment of the steps (8u: the destination's only), the mask, the norm and a border of
+ * zubBorderReplicate or zubBorderConstant with any side flags or zubBorderInMem, and then the
+ * gradient's checks.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterSobel_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst,
+                                            int dstStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                            ZubNormType normType, ZubBorderType borderType,
+                                            uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobel_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                             ZubNormType normType, ZubBorderType borderType,
+                                             int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobel_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                             ZubNormType normType, ZubBorderType borderType,
+                                             uint16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterSobel_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                          ZubRoiSize roiSize, ZubMaskSize maskSize,
+                                          ZubNormType normType, ZubBorderType borderType,
+                                          float borderValue, uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

@@ -57,6 +57,15 @@ struct SecondDifference {
   }
 };
 
+/// 1 2 1 as two pairs that share the centre, for the three-channel float gradient.
+struct PairedSmooth {
+  static constexpr int reach = 1;
+  template <class V>
+  ZUB_INLINE static V at(const V* a) {
+    return V(V(a[0] + a[1]) + V(a[1] + a[2]));
+  }
+};
+
 /// 3 10 3.
 struct ScharrSmooth {
   static constexpr int reach = 1;
@@ -105,27 +114,35 @@ ZUB_INLINE Out saturatedTo(V value) {
 
 inline constexpr Index chunk = 256;
 
-/// Columns first: each column value is formed once for a chunk of the row, then combined along
-/// it. `windows` is the pixel r left of and r above the first result. It needs no work space.
+/// Columns first, for `count` results from pixel x0 on: each column value is formed once, then
+/// combined along the row. rows[i] is the element of pixel -r of window row i, and `stride` the
+/// elements of a pixel.
+template <class Filter, int stride = 1, class T, class V>
+ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* out) {
+  constexpr int r = Filter::reach, taps = 2 * r + 1;
+  V column[chunk + 2 * r];
+  for (Index c = 0; c < count + 2 * r; ++c) {
+    V a[taps];
+    for (int i = 0; i < taps; ++i) a[i] = V(rows[i][(x0 + c) * stride]);
+    column[c] = Filter::Vertical::at(a);
+  }
+  for (Index x = 0; x < count; ++x) out[x] = Filter::Horizontal::at(column + x);
+}
+
+/// `windows` is the pixel r left of and r above the first result. It needs no work space.
 template <class Filter, class T, class Out>
 void columnsFirst(Source<T> windows, Image<Out> dst, Size size) {
   using V = Derivative<T>;
-  constexpr int r = Filter::reach, taps = 2 * r + 1;
-  V column[chunk + 2 * r];
+  constexpr int taps = 2 * Filter::reach + 1;
+  V values[chunk];
   for (Index y = 0; y < size.height; ++y) {
     const T* rows[taps];
     for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i);
     Out* const out = dst.row(y);
     for (Index x0 = 0; x0 < size.width; x0 += chunk) {
       const Index count = std::min(chunk, size.width - x0);
-      for (Index c = 0; c < count + 2 * r; ++c) {
-        V a[taps];
-        for (int i = 0; i < taps; ++i) a[i] = V(rows[i][x0 + c]);
-        column[c] = Filter::Vertical::at(a);
-      }
-      for (Index x = 0; x < count; ++x) {
-        out[x0 + x] = saturatedTo<Out>(Filter::Horizontal::at(column + x));
-      }
+      columnsFirstRun<Filter>(rows, x0, count, values);
+      for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
     }
   }
 }
