@@ -160,9 +160,15 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
       for (int c = 0; c < channels; ++c) {
         const T* rows[taps];
         for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i) + c;
-        columnsFirstRun<typename Ops::X, channels>(rows, x0, count, vx[c]);
-        columnsFirstRun<typename Ops::Y, channels>(rows, x0, count, vy[c]);
+        if constexpr (channels == 1 && isOneOf<Out, V>) {
+          columnsFirstRun<typename Ops::X>(rows, x0, count, gx + x0);
+          columnsFirstRun<typename Ops::Y>(rows, x0, count, gy + x0);
+        } else {
+          columnsFirstRun<typename Ops::X, channels>(rows, x0, count, vx[c]);
+          columnsFirstRun<typename Ops::Y, channels>(rows, x0, count, vy[c]);
+        }
       }
+      if constexpr (channels == 1 && isOneOf<Out, V>) continue;
       for (Index x = 0; x < count; ++x) {
         int best = 0;
         if constexpr (channels == 3) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/simd.hpp"
 #include "core/view.hpp"
 
 namespace zub::fixed {
@@ -16,6 +17,16 @@ namespace zub::fixed {
 template <class T>
 using Derivative =
     std::conditional_t<isOneOf<T, u8>, s16, std::conditional_t<isOneOf<T, f32>, f32, s32>>;
+
+/// A weight as a value of V, a scalar or a vector.
+template <class V>
+ZUB_INLINE V weight(int w) {
+  if constexpr (requires { typename V::Lane; }) {
+    return splat<typename V::Lane>(typename V::Lane(w));
+  } else {
+    return V(w);
+  }
+}
 
 /// Smoothing, 1 2 1 or 1 4 6 4 1.
 template <int r>
@@ -26,7 +37,7 @@ struct Smooth {
     if constexpr (r == 1) {
       return V((a[1] + a[1]) + (a[0] + a[2]));
     } else {
-      return V((V(6) * a[2] + (a[0] + a[4])) + V(4) * V(a[1] + a[3]));
+      return V((weight<V>(6) * a[2] + (a[0] + a[4])) + weight<V>(4) * V(a[1] + a[3]));
     }
   }
 };
@@ -71,7 +82,7 @@ struct ScharrSmooth {
   static constexpr int reach = 1;
   template <class V>
   ZUB_INLINE static V at(const V* a) {
-    return V(V(3) * V(a[0] + a[2]) + V(10) * a[1]);
+    return V(weight<V>(3) * V(a[0] + a[2]) + weight<V>(10) * a[1]);
   }
 };
 
@@ -116,17 +127,38 @@ inline constexpr Index chunk = 256;
 
 /// Columns first, for `count` results from pixel x0 on: each column value is formed once, then
 /// combined along the row. rows[i] is the element of pixel -r of window row i, and `stride` the
-/// elements of a pixel.
+/// elements of a pixel. One channel runs in vectors: two vectors of column values give the
+/// shifted ones, and no load passes the last column of the windows.
 template <class Filter, int stride = 1, class T, class V>
 ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* out) {
   constexpr int r = Filter::reach, taps = 2 * r + 1;
+  Index x = 0;
+  if constexpr (stride == 1) {
+    using W = Vec<V>;
+    constexpr int lanes = lanesOf<V>;
+    const auto columnsAt = [&](Index c) __attribute__((always_inline)) {
+      W a[taps];
+      unrolled<taps>([&](auto i) { a[i] = loadAs<V>(rows[i] + x0 + c); });
+      return Filter::Vertical::at(a);
+    };
+    if (count + 2 * r >= 2 * lanes) {
+      W low = columnsAt(0);
+      for (; x + lanes <= count && x + 2 * lanes <= count + 2 * r; x += lanes) {
+        const W high = columnsAt(x + lanes);
+        W shifted[taps];
+        unrolled<taps>([&](auto k) { shifted[k] = slide<k>(low, high); });
+        store(out + x, Filter::Horizontal::at(shifted));
+        low = high;
+      }
+    }
+  }
   V column[chunk + 2 * r];
-  for (Index c = 0; c < count + 2 * r; ++c) {
+  for (Index c = x; c < count + 2 * r; ++c) {
     V a[taps];
     for (int i = 0; i < taps; ++i) a[i] = V(rows[i][(x0 + c) * stride]);
-    column[c] = Filter::Vertical::at(a);
+    column[c - x] = Filter::Vertical::at(a);
   }
-  for (Index x = 0; x < count; ++x) out[x] = Filter::Horizontal::at(column + x);
+  for (Index at = x; at < count; ++at) out[at] = Filter::Horizontal::at(column + at - x);
 }
 
 /// `windows` is the pixel r left of and r above the first result. It needs no work space.
@@ -141,8 +173,12 @@ void columnsFirst(Source<T> windows, Image<Out> dst, Size size) {
     Out* const out = dst.row(y);
     for (Index x0 = 0; x0 < size.width; x0 += chunk) {
       const Index count = std::min(chunk, size.width - x0);
-      columnsFirstRun<Filter>(rows, x0, count, values);
-      for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
+      if constexpr (isOneOf<Out, V>) {
+        columnsFirstRun<Filter>(rows, x0, count, out + x0);
+      } else {
+        columnsFirstRun<Filter>(rows, x0, count, values);
+        for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
+      }
     }
   }
 }
