@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/simd.hpp"
 #include "core/view.hpp"
 
 namespace zub::fixed {
@@ -42,12 +43,47 @@ ZUB_INLINE void put(T* dst, Index j, Sum<T> value) {
   if (!Layout::keepsAlpha || j % 4 != 3) dst[j] = saturatedFrom<T>(value);
 }
 
+/// Stores a vector of sums, saturated to T.
+template <class T>
+ZUB_INLINE void storeSaturated(T* dst, Vec<Sum<T>> v) {
+  if constexpr (isFloat<T>) {
+    store(dst, v);
+  } else {
+    storeFirst<lanesOf<Sum<T>>>(dst, narrowSaturated<T>(v, v));
+  }
+}
+
 /// Sums of three rows, for the elements of a row that starts one pixel left of the piece.
 template <class T>
 void sumThreeRows(const T* top, Index step, Sum<T>* sums, Index count) {
+  using S = Sum<T>;
   const T* mid = advanceBytes(top, step);
   const T* bottom = advanceBytes(mid, step);
-  for (Index j = 0; j < count; ++j) sums[j] = Sum<T>(Sum<T>(top[j] + mid[j]) + bottom[j]);
+  Index j = 0;
+  for (; j + lanesOf<S> <= count; j += lanesOf<S>) {
+    store(sums + j, (loadAs<S>(top + j) + loadAs<S>(mid + j)) + loadAs<S>(bottom + j));
+  }
+  for (; j < count; ++j) sums[j] = S(S(top[j] + mid[j]) + bottom[j]);
+}
+
+/// k x centre minus the window, in vectors of sums; Sharpen then divides by 8, halves to even.
+template <Set set, class T>
+ZUB_INLINE Vec<Sum<T>> threeByThreeOf(Vec<Sum<T>> centre, Vec<Sum<T>> left, Vec<Sum<T>> middle,
+                                      Vec<Sum<T>> right) {
+  using S = Sum<T>;
+  constexpr int k = set == Set::laplace3x3 ? 9 : 17;
+  const Vec<S> scaled = splat<S>(S(k)) * centre;
+  if constexpr (isFloat<T>) {
+    const Vec<S> v = ((scaled - left) - middle) - right;
+    return set == Set::laplace3x3 ? v : v * splat<f32>(0.125f);
+  } else if constexpr (set == Set::laplace3x3) {
+    return scaled - ((left + middle) + right);
+  } else {
+    Vec<S> q = scaled - ((left + middle) + right);
+    if constexpr (isOneOf<T, u8>) q = max(q, zeros<S>());
+    const Vec<S> odd = (q >> 3) & splat<S>(1);
+    return (q + splat<S>(3) + odd) >> 3;
+  }
 }
 
 /// Laplace 3x3 (8 x centre minus the eight neighbours) and Sharpen 3x3 (16 x centre minus the
@@ -60,7 +96,26 @@ void threeByThree(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
     sumThreeRows(windows.row(y), windows.step, sums, count + 2 * n);
     const T* centre = windows.row(y + 1) + n;
     T* const d = dst.row(y);
-    for (Index j = 0; j < count; ++j) {
+    Index j = 0;
+    if constexpr (!Layout::keepsAlpha) {
+      using S = Sum<T>;
+      const auto at = [&](Index e) __attribute__((always_inline)) {
+        return threeByThreeOf<set, T>(loadAs<S>(centre + e), load(sums + e), load(sums + e + n),
+                                      load(sums + e + 2 * n));
+      };
+      if constexpr (isOneOf<T, u8>) {
+        // Two vectors of sums make one of bytes.
+        for (; j + 2 * lanesOf<S> <= count; j += 2 * lanesOf<S>) {
+          store(d + j, narrowSaturated<u8>(at(j), at(j + lanesOf<S>)));
+        }
+      }
+      for (; j + lanesOf<S> <= count; j += lanesOf<S>) {
+        const Vec<S> v = threeByThreeOf<set, T>(loadAs<S>(centre + j), load(sums + j),
+                                                load(sums + j + n), load(sums + j + 2 * n));
+        storeSaturated(d + j, v);
+      }
+    }
+    for (; j < count; ++j) {
       const Sum<T> left = sums[j], middle = sums[j + n], right = sums[j + 2 * n];
       if constexpr (isFloat<T>) {
         if constexpr (set == Set::laplace3x3) {
