@@ -143,6 +143,40 @@ auto strengthOf(V gx, V gy) {
   }
 }
 
+/// Both derivatives of `count` pixels from x0 on, one channel, sharing their loads. It leaves the
+/// pixels that a whole vector cannot reach without passing the windows, and returns the first.
+template <class Ops, class T, class V>
+ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V* gx, V* gy) {
+  using X = typename Ops::X;
+  using Y = typename Ops::Y;
+  using W = Vec<V>;
+  constexpr int r = X::reach, taps = 2 * r + 1, lanes = lanesOf<V>;
+  Index x = 0;
+  if (count + 2 * r < 2 * lanes) return x;
+  const auto columnsAt = [&](Index c, W & vx, W & vy) __attribute__((always_inline)) {
+    W a[taps];
+    unrolled<taps>([&](auto i) { a[i] = loadAs<V>(rows[i] + x0 + c); });
+    vx = X::Vertical::at(a);
+    vy = Y::Vertical::at(a);
+  };
+  W lowX, lowY;
+  columnsAt(0, lowX, lowY);
+  for (; x + lanes <= count && x + 2 * lanes <= count + 2 * r; x += lanes) {
+    W highX, highY;
+    columnsAt(x + lanes, highX, highY);
+    W shiftedX[taps], shiftedY[taps];
+    unrolled<taps>([&](auto k) {
+      shiftedX[k] = slide<k>(lowX, highX);
+      shiftedY[k] = slide<k>(lowY, highY);
+    });
+    store(gx + x0 + x, X::Horizontal::at(shiftedX));
+    store(gy + x0 + x, Y::Horizontal::at(shiftedY));
+    lowX = highX;
+    lowY = highY;
+  }
+  return x;
+}
+
 /// One piece, row by row: both derivatives, then the magnitude, then the angle. A derivative that
 /// is not wanted goes to a scratch row.
 template <class Ops, int channels, class T>
@@ -155,20 +189,26 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
   for (Index y = 0; y < size.height; ++y) {
     Out* const gx = out.gx.data ? out.gx.row(y) : scratch;
     Out* const gy = out.gy.data ? out.gy.row(y) : scratch + size.width;
-    for (Index x0 = 0; x0 < size.width; x0 += chunk) {
-      const Index count = std::min(chunk, size.width - x0);
+    // One channel into derivatives of its own type runs the whole row at once.
+    constexpr bool isDirect = channels == 1 && isOneOf<Out, V>;
+    const Index step = isDirect ? size.width : chunk;
+    for (Index x0 = 0; x0 < size.width; x0 += step) {
+      const Index count = std::min(step, size.width - x0);
       for (int c = 0; c < channels; ++c) {
         const T* rows[taps];
         for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i) + c;
-        if constexpr (channels == 1 && isOneOf<Out, V>) {
-          columnsFirstRun<typename Ops::X>(rows, x0, count, gx + x0);
-          columnsFirstRun<typename Ops::Y>(rows, x0, count, gy + x0);
+        if constexpr (isDirect) {
+          const Index done = bothDerivatives<Ops>(rows, x0, count, gx, gy);
+          const T* rest[taps];
+          for (int i = 0; i < taps; ++i) rest[i] = rows[i] + done;
+          columnsFirstRun<typename Ops::X>(rest, x0, count - done, gx + x0 + done);
+          columnsFirstRun<typename Ops::Y>(rest, x0, count - done, gy + x0 + done);
         } else {
           columnsFirstRun<typename Ops::X, channels>(rows, x0, count, vx[c]);
           columnsFirstRun<typename Ops::Y, channels>(rows, x0, count, vy[c]);
         }
       }
-      if constexpr (channels == 1 && isOneOf<Out, V>) continue;
+      if constexpr (isDirect) continue;
       for (Index x = 0; x < count; ++x) {
         int best = 0;
         if constexpr (channels == 3) {

@@ -153,12 +153,15 @@ ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* 
     }
   }
   V column[chunk + 2 * r];
-  for (Index c = x; c < count + 2 * r; ++c) {
-    V a[taps];
-    for (int i = 0; i < taps; ++i) a[i] = V(rows[i][(x0 + c) * stride]);
-    column[c - x] = Filter::Vertical::at(a);
+  for (; x < count; x += chunk) {
+    const Index part = std::min(chunk, count - x);
+    for (Index c = 0; c < part + 2 * r; ++c) {
+      V a[taps];
+      for (int i = 0; i < taps; ++i) a[i] = V(rows[i][(x0 + x + c) * stride]);
+      column[c] = Filter::Vertical::at(a);
+    }
+    for (Index at = 0; at < part; ++at) out[x + at] = Filter::Horizontal::at(column + at);
   }
-  for (Index at = x; at < count; ++at) out[at] = Filter::Horizontal::at(column + at - x);
 }
 
 /// `windows` is the pixel r left of and r above the first result. It needs no work space.
@@ -171,14 +174,14 @@ void columnsFirst(Source<T> windows, Image<Out> dst, Size size) {
     const T* rows[taps];
     for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i);
     Out* const out = dst.row(y);
+    if constexpr (isOneOf<Out, V>) {
+      columnsFirstRun<Filter>(rows, 0, size.width, out);
+      continue;
+    }
     for (Index x0 = 0; x0 < size.width; x0 += chunk) {
       const Index count = std::min(chunk, size.width - x0);
-      if constexpr (isOneOf<Out, V>) {
-        columnsFirstRun<Filter>(rows, x0, count, out + x0);
-      } else {
-        columnsFirstRun<Filter>(rows, x0, count, values);
-        for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
-      }
+      columnsFirstRun<Filter>(rows, x0, count, values);
+      for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
     }
   }
 }
