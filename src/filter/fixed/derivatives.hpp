@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "border/neighbourhood/neighbourhood.hpp"
+#include "core/arena.hpp"
 #include "core/checked_size.hpp"
 #include "filter/fixed/operators.hpp"
 
@@ -73,7 +74,8 @@ void runDerivative(const DerivativeCall<T, Out>& call) {
   const Neighbourhood around = Neighbourhood::of<C1>(
       call.src, call.roi, Reach::centred({taps, taps}), call.border, &call.value);
   const Pieces pieces = derivativePieces(around, r);
-  u8* const strip = call.buffer;
+  // The query leaves room to start on a multiple of 32, so every part below is aligned.
+  u8* const strip = alignUp(call.buffer, 32);
   const auto dstOf = [&](Rect rect) { return call.dst.from(rect.x, rect.y); };
 
   if constexpr (isOneOf<T, u8>) {

@@ -100,7 +100,7 @@ ZubResult check(const GradientCall<T, Value>& call) {
 
 template <class Out>
 void convertToFloats(const Out* from, f32* to, Index count) {
-  for (Index i = 0; i < count; ++i) to[i] = f32(from[i]);
+  for (Index i = 0; i < count; ++i) to[i] = f32(loadElement(from + i));
 }
 
 /// The angle of a row from its derivatives, converted in short runs where they are 16s.
@@ -124,7 +124,10 @@ template <class Out>
 void magnitudeRow(const Out* gx, const Out* gy, Out* magnitude, Index width, ZubNormType norm) {
   if (norm == zubNormL1) {
     // 16s sums of 8u derivatives stay far from wrapping.
-    for (Index x = 0; x < width; ++x) magnitude[x] = Out(std::abs(gx[x]) + std::abs(gy[x]));
+    for (Index x = 0; x < width; ++x) {
+      storeElement(magnitude + x,
+                   Out(std::abs(loadElement(gx + x)) + std::abs(loadElement(gy + x))));
+    }
   } else if constexpr (isFloat<Out>) {
     ownsMagnitude_32f(gx, gy, magnitude, width);
   } else {
@@ -218,8 +221,8 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
             if (strength > strongest) best = c, strongest = strength;
           }
         }
-        gx[x0 + x] = Out(vx[best][x]);
-        gy[x0 + x] = Out(vy[best][x]);
+        storeElement(gx + x0 + x, Out(vx[best][x]));
+        storeElement(gy + x0 + x, Out(vy[best][x]));
       }
     }
     if (out.magnitude.data) magnitudeRow(gx, gy, out.magnitude.row(y), size.width, norm);

@@ -157,10 +157,11 @@ ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* 
     const Index part = std::min(chunk, count - x);
     for (Index c = 0; c < part + 2 * r; ++c) {
       V a[taps];
-      for (int i = 0; i < taps; ++i) a[i] = V(rows[i][(x0 + x + c) * stride]);
+      for (int i = 0; i < taps; ++i) a[i] = V(loadElement(rows[i] + (x0 + x + c) * stride));
       column[c] = Filter::Vertical::at(a);
     }
-    for (Index at = 0; at < part; ++at) out[x + at] = Filter::Horizontal::at(column + at);
+    for (Index at = 0; at < part; ++at)
+      storeElement(out + x + at, Filter::Horizontal::at(column + at));
   }
 }
 
@@ -181,7 +182,7 @@ void columnsFirst(Source<T> windows, Image<Out> dst, Size size) {
     for (Index x0 = 0; x0 < size.width; x0 += chunk) {
       const Index count = std::min(chunk, size.width - x0);
       columnsFirstRun<Filter>(rows, x0, count, values);
-      for (Index x = 0; x < count; ++x) out[x0 + x] = saturatedTo<Out>(values[x]);
+      for (Index x = 0; x < count; ++x) storeElement(out + x0 + x, saturatedTo<Out>(values[x]));
     }
   }
 }
@@ -199,7 +200,7 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
     const T* row = windows.row(k) + x0;
     for (Index x = 0; x < count; ++x) {
       V a[taps];
-      for (int j = 0; j < taps; ++j) a[j] = V(row[x + j]);
+      for (int j = 0; j < taps; ++j) a[j] = V(loadElement(row + x + j));
       values[x] = Filter::Horizontal::at(a);
     }
   };
@@ -217,7 +218,7 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
         V a[taps];
         for (int i = 0; i < 2 * r; ++i) a[i] = before[i][x0 + x];
         a[2 * r] = fresh[x];
-        out[x0 + x] = saturatedTo<Out>(Filter::Vertical::at(a));
+        storeElement(out + x0 + x, saturatedTo<Out>(Filter::Vertical::at(a)));
       }
       std::copy_n(fresh, count, oldest + x0);
     }
@@ -233,11 +234,8 @@ void roberts(Source<T> windows, Image<Out> dst, Size size) {
     const T* row = windows.row(y + 1) + 1;
     Out* const out = dst.row(y);
     for (Index x = 0; x < size.width; ++x) {
-      if constexpr (isFloat<T>) {
-        out[x] = row[x] - above[x];
-      } else {
-        out[x] = saturatedTo<Out>(V(V(row[x]) - V(above[x])));
-      }
+      const V pixel = V(loadElement(row + x)), neighbour = V(loadElement(above + x));
+      storeElement(out + x, saturatedTo<Out>(V(pixel - neighbour)));
     }
   }
 }

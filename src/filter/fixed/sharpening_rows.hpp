@@ -40,7 +40,7 @@ inline s32 eighthHalfToEven(s32 q) { return (q + 3 + ((q >> 3) & 1)) >> 3; }
 /// Stores element j of a row, but the alpha of AC4.
 template <class Layout, class T>
 ZUB_INLINE void put(T* dst, Index j, Sum<T> value) {
-  if (!Layout::keepsAlpha || j % 4 != 3) dst[j] = saturatedFrom<T>(value);
+  if (!Layout::keepsAlpha || j % 4 != 3) storeElement(dst + j, saturatedFrom<T>(value));
 }
 
 /// Stores a vector of sums, saturated to T.
@@ -63,7 +63,8 @@ void sumThreeRows(const T* top, Index step, Sum<T>* sums, Index count) {
   for (; j + lanesOf<S> <= count; j += lanesOf<S>) {
     store(sums + j, (loadAs<S>(top + j) + loadAs<S>(mid + j)) + loadAs<S>(bottom + j));
   }
-  for (; j < count; ++j) sums[j] = S(S(top[j] + mid[j]) + bottom[j]);
+  for (; j < count; ++j)
+    sums[j] = S(S(loadElement(top + j) + loadElement(mid + j)) + loadElement(bottom + j));
 }
 
 /// k x centre minus the window, in vectors of sums; Sharpen then divides by 8, halves to even.
@@ -119,18 +120,19 @@ void threeByThree(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
       const Sum<T> left = sums[j], middle = sums[j + n], right = sums[j + 2 * n];
       if constexpr (isFloat<T>) {
         if constexpr (set == Set::laplace3x3) {
-          put<Layout>(d, j, ((9.0f * centre[j] - left) - middle) - right);
+          put<Layout>(d, j, ((9.0f * loadElement(centre + j) - left) - middle) - right);
         } else {
-          put<Layout>(d, j, (((17.0f * centre[j] - left) - middle) - right) * 0.125f);
+          put<Layout>(d, j, (((17.0f * loadElement(centre + j) - left) - middle) - right) * 0.125f);
         }
       } else {
         const s32 window = s32(left) + middle + right;
         if constexpr (set == Set::laplace3x3) {
           // 8u clamps at 0: the response of a dark pixel is black.
           put<Layout>(d, j,
-                      Sum<T>(std::clamp<s32>(9 * centre[j] - window, lowestOf<T>, highestOf<T>)));
+                      Sum<T>(std::clamp<s32>(9 * loadElement(centre + j) - window, lowestOf<T>,
+                                             highestOf<T>)));
         } else {
-          s32 q = 17 * centre[j] - window;
+          s32 q = 17 * loadElement(centre + j) - window;
           if constexpr (isOneOf<T, u8>) q = std::max(q, 0);
           put<Layout>(d, j,
                       Sum<T>(std::clamp<s32>(eighthHalfToEven(q), lowestOf<T>, highestOf<T>)));
@@ -147,8 +149,8 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
   constexpr int n = Layout::channels;
   const Index count = size.width * n, bordered = count + 4 * n;
   for (Index j = 0; j < bordered; ++j) {
-    Sum<T> sum = windows.row(0)[j];
-    for (int i = 1; i < 5; ++i) sum = Sum<T>(sum + windows.row(i)[j]);
+    Sum<T> sum = loadElement(windows.row(0) + j);
+    for (int i = 1; i < 5; ++i) sum = Sum<T>(sum + loadElement(windows.row(i) + j));
     sums[j] = sum;
   }
   for (Index y = 0;; ++y) {
@@ -158,10 +160,10 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
       for (int c = 0; c < Layout::colours; ++c) {
         f32 window =
             (((sums[c] + sums[c + n]) + sums[c + 2 * n]) + sums[c + 3 * n]) + sums[c + 4 * n];
-        put<Layout>(d, c, 25.0f * centre[c] - window);
+        put<Layout>(d, c, 25.0f * loadElement(centre + c) - window);
         for (Index j = c + n; j < count; j += n) {
           window = (window - sums[j - n]) + sums[j + 4 * n];
-          put<Layout>(d, j, 25.0f * centre[j] - window);
+          put<Layout>(d, j, 25.0f * loadElement(centre + j) - window);
         }
       }
     } else {
@@ -169,12 +171,13 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
         if constexpr (isFloat<T>) {
           const f32 window =
               (((sums[j] + sums[j + n]) + sums[j + 2 * n]) + sums[j + 3 * n]) + sums[j + 4 * n];
-          put<Layout>(d, j, 25.0f * centre[j] - window);
+          put<Layout>(d, j, 25.0f * loadElement(centre + j) - window);
         } else {
           const s32 window =
               s32(sums[j]) + sums[j + n] + sums[j + 2 * n] + sums[j + 3 * n] + sums[j + 4 * n];
           put<Layout>(d, j,
-                      Sum<T>(std::clamp<s32>(25 * centre[j] - window, lowestOf<T>, highestOf<T>)));
+                      Sum<T>(std::clamp<s32>(25 * loadElement(centre + j) - window, lowestOf<T>,
+                                             highestOf<T>)));
         }
       }
     }
@@ -182,7 +185,7 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
     const T* leaving = windows.row(y);
     const T* entering = windows.row(y + 5);
     for (Index j = 0; j < bordered; ++j)
-      sums[j] = Sum<T>(Sum<T>(sums[j] - leaving[j]) + entering[j]);
+      sums[j] = Sum<T>(Sum<T>(sums[j] - loadElement(leaving + j)) + loadElement(entering + j));
   }
 }
 
@@ -191,8 +194,9 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
 template <class T, int n>
 void laplaceResponses(const T* x, Sum<T>* far, Sum<T>* near, Sum<T>* centre, Index count) {
   for (Index j = 0; j < count; ++j) {
-    const Sum<T> p = Sum<T>(x[j] + x[j + 4 * n]), q = Sum<T>(x[j + n] + x[j + 3 * n]);
-    const Sum<T> c = x[j + 2 * n];
+    const Sum<T> p = Sum<T>(loadElement(x + j) + loadElement(x + j + 4 * n)),
+                 q = Sum<T>(loadElement(x + j + n) + loadElement(x + j + 3 * n));
+    const Sum<T> c = loadElement(x + j + 2 * n);
     if constexpr (isFloat<T>) {
       const f32 minusP = 0.0f - p;
       far[j] = (minusP - 3.0f * q) - 4.0f * c;

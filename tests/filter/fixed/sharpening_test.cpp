@@ -198,7 +198,7 @@ TEST(FixedKernel, AnswersBadArgumentsInOrder) {
   }
   EXPECT_EQ(call(pixels, out, buffer, {2, 2}, 33, 0x16, nullptr), zubErrNullPtr);
   EXPECT_EQ(call(pixels + 16, out, buffer, {2, 2}, 33, 0xF6, nullptr), zubOk);
-  EXPECT_EQ(call(pixels, out, buffer, {2, 2}, 33, 0x11, nullptr), zubOk);
+  EXPECT_EQ(call(pixels + 16, out, buffer, {2, 2}, 33, 0x11, nullptr), zubOk);
   EXPECT_EQ(fixed8u[8].function(pixels, 4, out, 4, {2, 2}, 55, 1, value, buffer), zubErrMaskSize);
 }
 
