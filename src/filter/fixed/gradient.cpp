@@ -162,8 +162,43 @@ ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V*
     vx = X::Vertical::at(a);
     vy = Y::Vertical::at(a);
   };
+  if constexpr (isOneOf<T, u8>) {
+    // Sixteen bytes a load, widened in two halves.
+    const auto pairAt = [&](Index c, W * vx, W * vy) __attribute__((always_inline)) {
+      W low[taps], high[taps];
+      unrolled<taps>([&](auto i) {
+        const Vec<u8> bytes = load(rows[i] + x0 + c);
+        low[i] = bitCast<V>(zipLow(bytes, zeros<u8>()));
+        high[i] = bitCast<V>(zipHigh(bytes, zeros<u8>()));
+      });
+      vx[0] = X::Vertical::at(low), vx[1] = X::Vertical::at(high);
+      vy[0] = Y::Vertical::at(low), vy[1] = Y::Vertical::at(high);
+    };
+    if (count + 2 * r >= 4 * lanes) {
+      W currentX[2], currentY[2];
+      pairAt(0, currentX, currentY);
+      for (; x + 2 * lanes <= count && x + 4 * lanes <= count + 2 * r; x += 2 * lanes) {
+        W nextX[2], nextY[2];
+        pairAt(x + 2 * lanes, nextX, nextY);
+        W shiftedX[2][taps], shiftedY[2][taps];
+        unrolled<taps>([&](auto k) {
+          shiftedX[0][k] = slide<k>(currentX[0], currentX[1]);
+          shiftedX[1][k] = slide<k>(currentX[1], nextX[0]);
+          shiftedY[0][k] = slide<k>(currentY[0], currentY[1]);
+          shiftedY[1][k] = slide<k>(currentY[1], nextY[0]);
+        });
+        store(gx + x0 + x, X::Horizontal::at(shiftedX[0]));
+        store(gx + x0 + x + lanes, X::Horizontal::at(shiftedX[1]));
+        store(gy + x0 + x, Y::Horizontal::at(shiftedY[0]));
+        store(gy + x0 + x + lanes, Y::Horizontal::at(shiftedY[1]));
+        currentX[0] = nextX[0], currentX[1] = nextX[1];
+        currentY[0] = nextY[0], currentY[1] = nextY[1];
+      }
+    }
+  }
+  if (count + 2 * r < x + 2 * lanes) return x;
   W lowX, lowY;
-  columnsAt(0, lowX, lowY);
+  columnsAt(x, lowX, lowY);
   for (; x + lanes <= count && x + 2 * lanes <= count + 2 * r; x += lanes) {
     W highX, highY;
     columnsAt(x + lanes, highX, highY);
