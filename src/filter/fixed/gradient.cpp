@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "border/neighbourhood/neighbourhood.hpp"
+#include "core/arena.hpp"
+#include "core/cache.hpp"
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
 #include "filter/fixed/operators.hpp"
@@ -149,13 +151,23 @@ auto strengthOf(V gx, V gy) {
 /// Both derivatives of `count` pixels from x0 on, one channel, sharing their loads. It leaves the
 /// pixels that a whole vector cannot reach without passing the windows, and returns the first.
 template <class Ops, class T, class V>
-ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V* gx, V* gy) {
+ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V* gx, V* gy,
+                                 bool streams) {
   using X = typename Ops::X;
   using Y = typename Ops::Y;
   using W = Vec<V>;
   constexpr int r = X::reach, taps = 2 * r + 1, lanes = lanesOf<V>;
   Index x = 0;
   if (count + 2 * r < 2 * lanes) return x;
+  // Where whole vectors of both rows start on a multiple of 16.
+  streams = streams && bytesToAlignment(gx + x0, 16) == 0 && bytesToAlignment(gy + x0, 16) == 0;
+  const auto put = [&](V * at, W v) __attribute__((always_inline)) {
+    if (streams) {
+      storeStreaming(at, v);
+    } else {
+      store(at, v);
+    }
+  };
   const auto columnsAt = [&](Index c, W & vx, W & vy) __attribute__((always_inline)) {
     W a[taps];
     unrolled<taps>([&](auto i) { a[i] = loadAs<V>(rows[i] + x0 + c); });
@@ -187,10 +199,10 @@ ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V*
           shiftedY[0][k] = slide<k>(currentY[0], currentY[1]);
           shiftedY[1][k] = slide<k>(currentY[1], nextY[0]);
         });
-        store(gx + x0 + x, X::Horizontal::at(shiftedX[0]));
-        store(gx + x0 + x + lanes, X::Horizontal::at(shiftedX[1]));
-        store(gy + x0 + x, Y::Horizontal::at(shiftedY[0]));
-        store(gy + x0 + x + lanes, Y::Horizontal::at(shiftedY[1]));
+        put(gx + x0 + x, X::Horizontal::at(shiftedX[0]));
+        put(gx + x0 + x + lanes, X::Horizontal::at(shiftedX[1]));
+        put(gy + x0 + x, Y::Horizontal::at(shiftedY[0]));
+        put(gy + x0 + x + lanes, Y::Horizontal::at(shiftedY[1]));
         currentX[0] = nextX[0], currentX[1] = nextX[1];
         currentY[0] = nextY[0], currentY[1] = nextY[1];
       }
@@ -207,8 +219,8 @@ ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V*
       shiftedX[k] = slide<k>(lowX, highX);
       shiftedY[k] = slide<k>(lowY, highY);
     });
-    store(gx + x0 + x, X::Horizontal::at(shiftedX));
-    store(gy + x0 + x, Y::Horizontal::at(shiftedY));
+    put(gx + x0 + x, X::Horizontal::at(shiftedX));
+    put(gy + x0 + x, Y::Horizontal::at(shiftedY));
     lowX = highX;
     lowY = highY;
   }
@@ -219,7 +231,7 @@ ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V*
 /// is not wanted goes to a scratch row.
 template <class Ops, int channels, class T>
 void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormType norm,
-                   GradientOf<T>* scratch) {
+                   GradientOf<T>* scratch, bool streams) {
   using Out = GradientOf<T>;
   using V = Derivative<T>;
   constexpr int r = Ops::X::reach, taps = 2 * r + 1;
@@ -236,7 +248,7 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
         const T* rows[taps];
         for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i) + c;
         if constexpr (isDirect) {
-          const Index done = bothDerivatives<Ops>(rows, x0, count, gx, gy);
+          const Index done = bothDerivatives<Ops>(rows, x0, count, gx, gy, streams);
           const T* rest[taps];
           for (int i = 0; i < taps; ++i) rest[i] = rows[i] + done;
           columnsFirstRun<typename Ops::X>(rest, x0, count - done, gx + x0 + done);
@@ -282,12 +294,17 @@ void runGradient(const GradientCall<T, Value>& call) {
       call.src, call.roi, Reach::centred({taps, taps}), call.border, value);
   auto* const scratch = reinterpret_cast<Out*>(call.buffer);
   u8* const strip = call.buffer + 2 * call.roi.width * bytesOf<Out>;
+  // Derivatives that nothing else reads in the call go past the cache when they are large.
+  const bool onlyDerivatives = !call.out.magnitude.data && !call.out.angle.data;
+  const bool streams = onlyDerivatives && call.out.gx.data && call.out.gy.data &&
+                       shouldStream({2 * call.roi.width * bytesOf<Out>, call.roi.height});
   for (const Piece& piece : around.cut(Cut::shrinking, {4 * r, 4 * r})) {
     const Source<u8> windows = piece.needsStrip ? around.buildStrip(piece.rect, strip)
                                                 : around.windowsInMemory(piece.rect);
     gradientPiece<Ops, channels>(windows.as<T>(), call.out.from(piece.rect), piece.rect.size(),
-                                 call.norm, scratch);
+                                 call.norm, scratch, streams);
   }
+  if (streams) storeFence();
 }
 
 template <Operator op, int channels, class T, class Value>

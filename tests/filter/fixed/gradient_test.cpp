@@ -176,6 +176,30 @@ TEST(Gradient, MatchesItsDefinitionUnderEveryBorderAndOutputSet) {
   });
 }
 
+TEST(Gradient, LargeDerivativesGoPastTheCache) {
+  expectDefinition(gradients8u16s[4], {{1600, 1200}}, zubMask3x3, zubNormL1, zubBorderReplicate, 3);
+  expectDefinition(gradients32f[4], {{1600, 1200}}, zubMask3x3, zubNormL1, zubBorderMirror, 3);
+}
+
+TEST(Gradient, ThreeChannelFloatsAddTheCentreToEachNeighbour) {
+  // One channel forms (1e8 + -1e8) + 2; three channels (1e8 + 1) + (1 + -1e8), which rounds to 0.
+  for (int channels : {1, 3}) {
+    BorderedImage<f32> src({{1, 1}}, channels, {3, 3}, zubBorderInMem);
+    src.memory().fill(0);
+    src.memory().set(0, 0, 0, 1e8f);
+    src.memory().set(0, 1, 0, 1);
+    src.memory().set(0, 2, 0, -1e8f);
+    f32 gx = 9;
+    u8 buffer[128];
+    const f32 value[3] = {};
+    const auto& f = channels == 1 ? gradients32f[4] : gradients32f[5];
+    ASSERT_EQ(f.function(src.data(), src.step(), &gx, 4, nullptr, 0, nullptr, 0, nullptr, 0, {1, 1},
+                         33, 0, zubBorderInMem, value, buffer),
+              zubOk);
+    EXPECT_EQ(gx, channels == 1 ? 2 : 0);
+  }
+}
+
 TEST(Gradient, TiesKeepTheLowerChannel) {
   // Prewitt (gx, gy) is (3, 4) in channel 0 and (-5, 0) in channel 1: both have the strength 25.
   for (int first : {0, 1}) {
