@@ -182,6 +182,18 @@ TEST(FixedKernel, KnownValues) {
   EXPECT_EQ(filtered(laplace, zubMask5x5, 10, 0), 200);
 }
 
+TEST(FixedKernel, FloatHighPassCarriesItsColumnSumsDown) {
+  // Ones under a row of 1e8: the sums of the first row round to 1e8, and once it leaves them
+  // they hold 1 where five rows of ones are.
+  const auto& hipass = fixed32f[4];
+  BorderedImage<f32> src({{1, 2}}, 1, {5, 5}, zubBorderInMem);
+  src.memory().generate([](Index, Index y, int) { return y == 0 ? 1e8 : 1; });
+  const TestImage<f32> dst({{1, 2}});
+  hipass.run(src, dst.view(), zubMask5x5);
+  EXPECT_EQ(dst(0, 0), 25 - 5e8f);
+  EXPECT_EQ(dst(0, 1), 20);
+}
+
 TEST(FixedKernel, AnswersBadArgumentsInOrder) {
   const auto& f = fixed8u[1];  // Laplace C3
   u8 pixels[64] = {}, out[64] = {}, buffer[4096] = {};
