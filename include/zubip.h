@@ -24,6 +24,7 @@
 #include "zubip/extrema.h"
 #include "zubip/feature.h"
 #include "zubip/filter.h"
+#include "zubip/filter_fixed.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/logic.h"
