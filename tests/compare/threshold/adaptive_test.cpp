@@ -187,7 +187,7 @@ TEST(AdaptiveBox, LargeMasksStayExact) {
 }
 
 TEST(AdaptiveGauss, MatchesTheDefinition) {
-  for (Index k : {3, 5, 7, 9, 15}) {
+  for (Index k : {3, 5, 7, 9, 15, 19}) {
     for (ZubBorderType border : adaptiveBorders()) {
       for (f32 delta : {0.0f, 0.5f, -0.25f}) {
         SCOPED_TRACE(testing::Message()
