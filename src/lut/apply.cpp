@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/checks.hpp"
+#include "core/simd.hpp"
 #include "lut/gather.hpp"
 #include "lut/spec.hpp"
 #include "zubip/lut.h"
@@ -78,9 +79,21 @@ ZubResult lookUp(Source<T> src, Image<T> dst, Size roi, const ZubLutSpec* spec) 
   return zubOk;
 }
 
-/// The interval of x: the first k with L[k] <= x < L[k + 1], or -1.
+/// The interval of x: the first k with L[k] <= x < L[k + 1], or -1. Eight intervals are tested at
+/// once while their nine levels remain.
 int intervalOf(f32 x, const f32* levels, int n) {
-  for (int k = 0; k + 1 < n; ++k) {
+  constexpr int lanes = lanesOf<f32>, step = 2 * lanes;
+  const Vec<f32> v = splat<f32>(x);
+  const auto inside = [&](int k) {
+    return laneBits(greaterOrEqual(v, load(levels + k)) & less(v, load(levels + k + 1)));
+  };
+  int k = 0;
+  for (; k + step < n; k += step) {
+    if (const int bits = inside(k) | inside(k + lanes) << lanes) {
+      return k + std::countr_zero(unsigned(bits));
+    }
+  }
+  for (; k + 1 < n; ++k) {
     if (x >= levels[k] && levels[k + 1] > x) return k;
   }
   return -1;

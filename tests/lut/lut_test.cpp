@@ -310,6 +310,21 @@ TEST(Lut, GivesKnownValues) {
   ASSERT_EQ(floats.build(1), zubOk);
   EXPECT_EQ(mapped<f32>(floats, {15, 25, 35}), (std::vector<f32>{1, 1, 3}));
   const f32 nan = std::numeric_limits<f32>::quiet_NaN(), inf = std::numeric_limits<f32>::infinity();
+  // Many levels, out of order, repeated and one NaN: still the first interval that holds x.
+  Table<f32> many{zubInterpNearest, {{}}, {{}}, {}};
+  for (int k = 0; k < 41; ++k) {
+    many.levels[0].push_back(k == 23 ? nan : f32(randomInt(0, 60)));
+    many.values[0].push_back(f32(1000 + k));
+  }
+  ASSERT_EQ(many.build(1), zubOk);
+  std::vector<f32> inputs = {nan, inf, -inf};
+  for (f32 x = -2; x <= 62; x += 0.5f) inputs.push_back(x);
+  const std::vector<f32> outputs = mapped<f32>(many, inputs);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const f32 expected = many.expected(0, inputs[i]);
+    EXPECT_TRUE(outputs[i] == expected || (std::isnan(outputs[i]) && std::isnan(expected)))
+        << inputs[i];
+  }
   Table<f32> cube{zubInterpCubicBC, {{0, 1, 2, 3}}, {{0, 1, 8, 27}}, {}};
   ASSERT_EQ(cube.build(1), zubOk);
   const auto cubes = mapped<f32>(cube, {0.5f, 1.5f, 2.5f, 3, inf});

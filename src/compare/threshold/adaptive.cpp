@@ -85,6 +85,9 @@ ZubResult gaussInit(Size roi, Size mask, ZubDataType type, int channels, f32 sig
 
   if (!(sigma > 0) && !std::isnan(sigma)) sigma = f32(k - 1) * defaultSigmaSlope + defaultSigmaBase;
   const f32 inv = 1 / (sigma * sigma);
+  // The weights' exponential is 2^(n / 256) times (1 + c1 f) + (c2 f) f. The shared one groups its
+  // polynomial as Horner's rule; for every float from -128 to 0, the only exponents a weight has,
+  // the two round to the same float.
   for (Index start = 0; start < k; start += weightBlock) {
     const Index count = std::min(k - start, weightBlock),
                 paired = k > weightBlock ? count / 4 * 4 : 0;

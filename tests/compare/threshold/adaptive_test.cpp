@@ -187,7 +187,7 @@ TEST(AdaptiveBox, LargeMasksStayExact) {
 }
 
 TEST(AdaptiveGauss, MatchesTheDefinition) {
-  for (Index k : {3, 5, 7, 9, 15}) {
+  for (Index k : {3, 5, 7, 9, 15, 19}) {
     for (ZubBorderType border : adaptiveBorders()) {
       for (f32 delta : {0.0f, 0.5f, -0.25f}) {
         SCOPED_TRACE(testing::Message()
@@ -213,6 +213,44 @@ TEST(AdaptiveGauss, MatchesTheDefinition) {
   }
 }
 
+/// e^x as the weights define it: x * 256 / ln 2 rounded to n, f the rest, then 2^(n / 256) times
+/// (1 + c1 f) + (c2 f) f in double, rounded once to float.
+f32 definedExp(f32 x) {
+  if (std::fabs(x) < 0x1p-28f) return 1 + x;
+  if (x <= -128) return 0;
+  const f64 steps = f64(x) * 369.3299304675746, n = std::nearbyint(steps), f = steps - n;
+  const int whole = int(n);
+  const f64 power = std::ldexp(f64(std::exp2l((long double)(whole & 255) / 256)), whole >> 8);
+  return f32(power * ((1 + 0.0027076061740685963 * f) + (3.665565596910106e-06 * f) * f));
+}
+
+/// The normalised weights of a mask, term by term as they are defined.
+std::vector<f32> definedWeights(Index k, f32 sigma) {
+  if (!(sigma > 0) && !std::isnan(sigma)) sigma = f32(k - 1) * 0.15f + 0.5f;
+  const f32 inv = 1 / (sigma * sigma), half = 0.5f * inv;
+  const Index r = k / 2, block = 64;
+  std::vector<f32> e(k);
+  f32 sum = 0;
+  for (Index start = 0; start < k; start += block) {
+    const Index count = std::min(k - start, block);
+    for (Index i = start; i < start + count; ++i) {
+      const f32 x = f32(i - r);
+      const bool twoRoundings = k > block && i - start < count / 4 * 4;
+      const f32 a = x == 0 ? 0 : twoRoundings ? (-x) * (x * half) : (-(x * x) / 2) * inv;
+      e[i] = definedExp(a);
+    }
+    Index i = start;
+    for (; i + 8 <= start + count; i += 8) {
+      const f32* v = &e[i];
+      sum = (v[6] + v[7]) + (((v[3] + v[4]) + v[5]) + ((v[1] + v[2]) + (sum + v[0])));
+    }
+    for (; i < start + count; ++i) sum = sum + e[i];
+  }
+  const f32 reciprocal = 1 / sum;
+  for (f32& w : e) w = w * reciprocal;
+  return e;
+}
+
 TEST(AdaptiveGauss, BuildsItsWeights) {
   const auto near = [](std::vector<f32> actual, std::vector<f32> expected) {
     ASSERT_EQ(actual.size(), expected.size());
@@ -227,6 +265,13 @@ TEST(AdaptiveGauss, BuildsItsWeights) {
   EXPECT_EQ(GaussRecord({9, 9}, 5, INFINITY).weights(), std::vector<f32>(5, 1.0f / 5));
   const std::vector<f32> wide = GaussRecord({9, 9}, 65).weights();
   EXPECT_NEAR(wide[0], wide[64], 1e-12);
+  // Bit for bit, over masks of one and of several blocks of 64 and sigmas small and large.
+  for (Index k : {3, 5, 7, 11, 17, 31, 63, 65, 129, 201}) {
+    for (f32 sigma : {0.0f, 0.3f, 0.8f, 2.7f, 9.5f, 40.0f}) {
+      EXPECT_EQ(GaussRecord({9, 9}, k, sigma).weights(), definedWeights(k, sigma))
+          << k << " " << sigma;
+    }
+  }
   // The header is aligned to 8 wherever the block lies; a block of 4k + 40 bytes holds it.
   for (Index gap : {0, 1, 7}) {
     GuardedBuffer block(4 * 3 + 40, Edge::front, gap);
