@@ -28,6 +28,7 @@
 #include "zubip/lut.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
+#include "zubip/remap.h"
 #include "zubip/norm.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"

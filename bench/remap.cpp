@@ -1,0 +1,2 @@
+#include "support/harness.hpp"
+namespace zub::bench { void addCases() {} }
