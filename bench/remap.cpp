@@ -1,2 +1,4 @@
 #include "support/harness.hpp"
-namespace zub::bench { void addCases() {} }
+namespace zub::bench {
+void addCases() {}
+}  // namespace zub::bench

@@ -29,9 +29,11 @@ ZUB_BEGIN_DECLS
  * |---|---|
  * | zubInterpNearest | the pixel at x + 0.5, y + 0.5 truncated, copied bit for bit |
  * | zubInterpLinear | bilinear; plain 8u in Q14 weights, rounded down, (s + 33) >> 20 |
- * | zubInterpCubic | four-point Lagrange, the window slid inward at the image's edge; plain 8u with Q14 weights at steps of 1/512, halves up |
- * | zubInterpCubicBC | Catmull-Rom; near the image's edge in double over replicated pixels, halves up |
- * | zubInterpLanczos | three lobes, 6 x 6; inside from a table of L in float, near the edge in double over replicated pixels, halves up; 64f in double |
+ * | zubInterpCubic | four-point Lagrange, the window slid inward at the image's edge; plain 8u with
+ * Q14 weights at steps of 1/512, halves up | | zubInterpCubicBC | Catmull-Rom; near the image's
+ * edge in double over replicated pixels, halves up | | zubInterpLanczos | three lobes, 6 x 6;
+ * inside from a table of L in float, near the edge in double over replicated pixels, halves up; 64f
+ * in double |
  *
  * Windows are bounded by the image, not by the rectangle. Integer results round to nearest, ties
  * to even, and saturate, except where the table says otherwise; the mode in force is used. A
@@ -49,85 +51,85 @@ ZUB_BEGIN_DECLS
  * @{
  */
 ZUB_API ZubResult zubiRemap_8u_C1R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                   ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                   const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
+                                   ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_8u_C3R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                   ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                   const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
+                                   ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_8u_C4R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                   ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                   const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
+                                   ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_8u_AC4R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16u_C1R(const uint16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16u_C3R(const uint16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16u_C4R(const uint16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16u_AC4R(const uint16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                     ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                     const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep,
+                                     ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16s_C1R(const int16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16s_C3R(const int16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16s_C4R(const int16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_16s_AC4R(const int16_t* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                     ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                     const float* pyMap, int yMapStep, int16_t* pDst, int dstStep,
+                                     ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_32f_C1R(const float* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, float* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, float* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_32f_C3R(const float* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, float* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, float* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_32f_C4R(const float* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, float* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                    const float* pyMap, int yMapStep, float* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_32f_AC4R(const float* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
-                                 const float* pyMap, int yMapStep, float* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                     ZubRoiRect srcRoi, const float* pxMap, int xMapStep,
+                                     const float* pyMap, int yMapStep, float* pDst, int dstStep,
+                                     ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_64f_C1R(const double* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
-                                 const double* pyMap, int yMapStep, double* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
+                                    const double* pyMap, int yMapStep, double* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_64f_C3R(const double* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
-                                 const double* pyMap, int yMapStep, double* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
+                                    const double* pyMap, int yMapStep, double* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_64f_C4R(const double* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
-                                 const double* pyMap, int yMapStep, double* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                    ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
+                                    const double* pyMap, int yMapStep, double* pDst, int dstStep,
+                                    ZubRoiSize dstRoiSize, int interpolation);
 ZUB_API ZubResult zubiRemap_64f_AC4R(const double* pSrc, ZubRoiSize srcSize, int srcStep,
-                                 ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
-                                 const double* pyMap, int yMapStep, double* pDst, int dstStep,
-                                 ZubRoiSize dstRoiSize, int interpolation);
+                                     ZubRoiRect srcRoi, const double* pxMap, int xMapStep,
+                                     const double* pyMap, int yMapStep, double* pDst, int dstStep,
+                                     ZubRoiSize dstRoiSize, int interpolation);
 /** @} */
 
 ZUB_END_DECLS

@@ -22,8 +22,8 @@ ZubResult remap(const T* src, ZubRoiSize srcSize, int srcStep, ZubRoiRect srcRoi
                 const MapOf<T>* xMap, int xMapStep, const MapOf<T>* yMap, int yMapStep, T* dst,
                 int dstStep, ZubRoiSize dstSize, int interpolation) {
   if (!src || !dst || !xMap || !yMap) return zubErrNullPtr;
-  if (srcSize.width < 1 || srcSize.height < 1 || srcRoi.x < 0 || srcRoi.y < 0 ||
-      srcRoi.width < 1 || srcRoi.height < 1 || dstSize.width < 1 || dstSize.height < 1)
+  if (srcSize.width < 1 || srcSize.height < 1 || srcRoi.x < 0 || srcRoi.y < 0 || srcRoi.width < 1 ||
+      srcRoi.height < 1 || dstSize.width < 1 || dstSize.height < 1)
     return zubErrSize;
   const bool smooth = u32(interpolation) & smoothEdgeBit;
   const int method = int(u32(interpolation) & ~smoothEdgeBit);
@@ -34,10 +34,11 @@ ZubResult remap(const T* src, ZubRoiSize srcSize, int srcStep, ZubRoiRect srcRoi
   if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return zubWarnRoiOutsideSource;
   const int width = std::min(srcRoi.width, srcSize.width - srcRoi.x);
   const int height = std::min(srcRoi.height, srcSize.height - srcRoi.y);
-  const Limits limits{srcRoi.x, srcRoi.y, srcRoi.x + width - 1, srcRoi.y + height - 1,
-                      srcSize.width - 1, srcSize.height - 1};
-  const Job<T> job{src,     srcStep,         dst,           dstStep,        xMap, xMapStep,
-                   yMap,    yMapStep,        dstSize.width, dstSize.height, limits};
+  const Limits limits{
+      srcRoi.x,          srcRoi.y,          srcRoi.x + width - 1, srcRoi.y + height - 1,
+      srcSize.width - 1, srcSize.height - 1};
+  const Job<T> job{src,  srcStep,  dst,           dstStep,        xMap,  xMapStep,
+                   yMap, yMapStep, dstSize.width, dstSize.height, limits};
   switch (lowered(method, std::min(srcSize.width, srcSize.height))) {
     case zubInterpNearest: remapNearest<T, Stride, Channels>(job, smooth); break;
     case zubInterpLinear: remapLinear<T, Stride, Channels>(job, smooth); break;
@@ -53,14 +54,14 @@ ZubResult remap(const T* src, ZubRoiSize srcSize, int srcStep, ZubRoiRect srcRoi
 
 using namespace zub;
 
-#define ZUB_REMAP(name, T, Stride, Channels)                                                    \
+#define ZUB_REMAP(name, T, Stride, Channels)                                                   \
   extern "C" ZubResult name(const T* pSrc, ZubRoiSize srcSize, int srcStep, ZubRoiRect srcRoi, \
-                            const remap::MapOf<T>* pxMap, int xMapStep,                         \
-                            const remap::MapOf<T>* pyMap, int yMapStep, T* pDst, int dstStep,   \
-                            ZubRoiSize dstRoiSize, int interpolation) {                         \
+                            const remap::MapOf<T>* pxMap, int xMapStep,                        \
+                            const remap::MapOf<T>* pyMap, int yMapStep, T* pDst, int dstStep,  \
+                            ZubRoiSize dstRoiSize, int interpolation) {                        \
     return remap::remap<T, Stride, Channels>(pSrc, srcSize, srcStep, srcRoi, pxMap, xMapStep,  \
-                                             pyMap, yMapStep, pDst, dstStep, dstRoiSize,        \
-                                             interpolation);                                    \
+                                             pyMap, yMapStep, pDst, dstStep, dstRoiSize,       \
+                                             interpolation);                                   \
   }
 
 ZUB_REMAP(zubiRemap_8u_C1R, u8, 1, 1)

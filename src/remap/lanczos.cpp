@@ -29,7 +29,8 @@ struct LanczosTable {
     for (int k = 0; k < 304; ++k) {
       const f64 t = k / 100.0;
       values[k] = k % 100 == 0 ? (k == 0 ? 1.0f : 0.0f)
-                               : k > 300 ? 0.0f : f32(sincFactor(t) * sincFactor(t / lobes));
+                  : k > 300    ? 0.0f
+                               : f32(sincFactor(t) * sincFactor(t / lobes));
     }
   }
 };

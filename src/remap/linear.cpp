@@ -12,8 +12,8 @@ namespace zub::remap {
 namespace {
 
 template <class T>
-inline constexpr bool stepsBackAtRegion = std::is_same_v<T, u8> || std::is_same_v<T, u16> ||
-                                          std::is_same_v<T, f32>;
+inline constexpr bool stepsBackAtRegion =
+    std::is_same_v<T, u8> || std::is_same_v<T, u16> || std::is_same_v<T, f32>;
 
 /// The two columns (or rows) and the fraction of the second one. At the step-back column the
 /// fraction is 1; a step-back column of 0 serves for both taps.

@@ -184,9 +184,10 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
 
 /// The element types and layouts of the remap, for explicit instantiation.
 #define ZUB_REMAP_EACH_LAYOUT(X, T) X(T, 1, 1) X(T, 3, 3) X(T, 4, 4) X(T, 4, 3)
-#define ZUB_REMAP_EACH(X)                                                                 \
-  ZUB_REMAP_EACH_LAYOUT(X, u8) ZUB_REMAP_EACH_LAYOUT(X, u16) ZUB_REMAP_EACH_LAYOUT(X, s16) \
-  ZUB_REMAP_EACH_LAYOUT(X, f32) ZUB_REMAP_EACH_LAYOUT(X, f64)
+#define ZUB_REMAP_EACH(X)                                                                   \
+  ZUB_REMAP_EACH_LAYOUT(X, u8)                                                              \
+  ZUB_REMAP_EACH_LAYOUT(X, u16) ZUB_REMAP_EACH_LAYOUT(X, s16) ZUB_REMAP_EACH_LAYOUT(X, f32) \
+      ZUB_REMAP_EACH_LAYOUT(X, f64)
 
 /// One entry per interpolation; each lives in its sampler's file.
 template <class T, int Stride, int Channels>
