@@ -62,7 +62,7 @@ struct Lagrange {
     if constexpr (!Smooth && std::is_same_v<T, u8>) {
       // The index stays in the table also for points that only the warps' wider bounds admit.
       const auto indexOf = [](float s) {
-        return std::clamp(int(std::nearbyint(512.0f * s)), 0, tableSteps);
+        return std::clamp(roundToInt(512.0f * s), 0, tableSteps);
       };
       const int ux = indexOf(x - f32(c0)), uy = indexOf(y - f32(r0));
       const int wx[4] = {cubicWeights[ux].a, cubicWeights[ux].b, cubicWeights[tableSteps - ux].b,

@@ -6,6 +6,7 @@
 // the map's precision and steps back at the image's last column and row.
 #include <type_traits>
 
+#include "core/simd.hpp"
 #include "remap/rows.hpp"
 
 namespace zub::remap {
@@ -34,11 +35,112 @@ ZUB_INLINE Axis<W> axisAt(W v, int stepBack) {
 
 constexpr int q14 = 16384;
 
+/// Four points of a plain 8u or 32f kernel at once: the tests, integer parts, fractions and
+/// weights in vectors, then the taps of each point. It declines unless all four lie in the region
+/// and before the step-back column and row, which the one-by-one path handles.
+template <class T, int Stride, int Channels>
+struct FourPoints {
+  static constexpr bool exists = std::is_same_v<T, u8> || std::is_same_v<T, f32>;
+  bool hasFour;  // the offsets of every pixel fit 32 bits
+  __m128 xMin, yMin, xMax, yMax;
+  __m128i xBack, yBack, step;
+
+  explicit FourPoints(const Job<T>& job) {
+    const Limits& l = job.limits;
+    hasFour = job.srcStep * (l.yLast + 1) < (Index(1) << 31) - 64;
+    xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
+    xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
+    xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);
+    step = _mm_set1_epi32(int(job.srcStep));
+  }
+
+  /// Offsets in bytes of each point's top-left tap; fractions as floats.
+  ZUB_INLINE bool place(const f32* xs, const f32* ys, __m128i& offsets, __m128& fx,
+                        __m128& fy) const {
+    const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys);
+    const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(x, xMin), _mm_cmple_ps(x, xMax)),
+                                     _mm_and_ps(_mm_cmpge_ps(y, yMin), _mm_cmple_ps(y, yMax)));
+    const __m128i ix = _mm_cvttps_epi32(x), iy = _mm_cvttps_epi32(y);
+    const __m128i before = _mm_and_si128(_mm_cmplt_epi32(ix, xBack), _mm_cmplt_epi32(iy, yBack));
+    if (_mm_movemask_ps(_mm_and_ps(inside, _mm_castsi128_ps(before))) != 15) return false;
+    fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
+    offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step),
+                            _mm_mullo_epi32(ix, _mm_set1_epi32(Stride * bytesOf<T>)));
+    return true;
+  }
+};
+
 template <class T, int Stride, int Channels, bool Smooth>
-struct Linear {
+struct Linear : FourPoints<T, Stride, Channels> {
   static constexpr NanPoint nanPoint = NanPoint::keepsPixel;
   using W = MapOf<T>;
   const Job<T>& job;
+
+  explicit Linear(const Job<T>& job) : FourPoints<T, Stride, Channels>(job), job(job) {}
+
+  ZUB_INLINE bool four(const f32* xs, const f32* ys, T* out) const
+      requires(!Smooth && FourPoints<T, Stride, Channels>::exists) {
+    __m128i offsets;
+    __m128 fx, fy;
+    if (!this->place(xs, ys, offsets, fx, fy)) return false;
+    alignas(16) s32 at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
+    const char* base = reinterpret_cast<const char*>(job.src);
+    const Index below = job.srcStep;
+    constexpr int right = Stride * bytesOf<T>;
+    if constexpr (std::is_same_v<T, u8>) {
+      const __m128i one = _mm_set1_epi32(q14);
+      const __m128i wx = _mm_cvtps_epi32(_mm_mul_ps(fx, _mm_set1_ps(f32(q14))));
+      const __m128i wy = _mm_cvtps_epi32(_mm_mul_ps(fy, _mm_set1_ps(f32(q14))));
+      // (16384 - w, w) as pairs of 16-bit lanes, for pmaddwd against (left, right) taps.
+      const __m128i xPair = _mm_or_si128(_mm_sub_epi32(one, wx), _mm_slli_epi32(wx, 16));
+      const __m128i yPair = _mm_or_si128(_mm_sub_epi32(one, wy), _mm_slli_epi32(wy, 16));
+      for (int c = 0; c < Channels; ++c) {
+        const auto pair = [&](int k, Index down) {
+          const u8* p = reinterpret_cast<const u8*>(base + at[k] + down) + c;
+          return int(p[0]) | int(p[right]) << 16;
+        };
+        const __m128i top = _mm_setr_epi32(pair(0, 0), pair(1, 0), pair(2, 0), pair(3, 0));
+        const __m128i bottom =
+            _mm_setr_epi32(pair(0, below), pair(1, below), pair(2, below), pair(3, below));
+        const __m128i t = _mm_srai_epi32(_mm_madd_epi16(top, xPair), 8);
+        const __m128i b = _mm_srai_epi32(_mm_madd_epi16(bottom, xPair), 8);
+        const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), yPair);
+        alignas(16) s32 r[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(r),
+                        _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20));
+        for (int k = 0; k < 4; ++k) out[k * Stride + c] = u8(r[k]);
+      }
+    } else {
+      for (int c = 0; c < Channels; ++c) {
+        const auto tap = [&](int k, Index down, int across) {
+          return *reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4);
+        };
+        const __m128 p00 = _mm_setr_ps(tap(0, 0, 0), tap(1, 0, 0), tap(2, 0, 0), tap(3, 0, 0));
+        const __m128 p01 =
+            _mm_setr_ps(tap(0, 0, right), tap(1, 0, right), tap(2, 0, right), tap(3, 0, right));
+        const __m128 p10 =
+            _mm_setr_ps(tap(0, below, 0), tap(1, below, 0), tap(2, below, 0), tap(3, below, 0));
+        const __m128 p11 = _mm_setr_ps(tap(0, below, right), tap(1, below, right),
+                                       tap(2, below, right), tap(3, below, right));
+        __m128 r;
+        if constexpr (Stride == 1) {
+          const __m128 gx = _mm_sub_ps(_mm_set1_ps(1), fx), gy = _mm_sub_ps(_mm_set1_ps(1), fy);
+          const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
+          const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
+          r = _mm_add_ps(_mm_mul_ps(t, gy), _mm_mul_ps(b, fy));
+        } else {
+          const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p01, p00), fx), p00);
+          const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), fx), p10);
+          r = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t);
+        }
+        alignas(16) f32 v[4];
+        _mm_store_ps(v, r);
+        for (int k = 0; k < 4; ++k) out[k * Stride + c] = v[k];
+      }
+    }
+    return true;
+  }
 
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     const Limits& l = job.limits;
@@ -53,7 +155,7 @@ struct Linear {
       const W p00 = W(top[a + c]), p01 = W(top[b + c]);
       const W p10 = W(bottom[a + c]), p11 = W(bottom[b + c]);
       if constexpr (!Smooth && std::is_same_v<T, u8>) {
-        const int wx = int(std::nearbyint(fx * W(q14))), wy = int(std::nearbyint(fy * W(q14)));
+        const int wx = roundToInt(fx * W(q14)), wy = roundToInt(fy * W(q14));
         const int t = (top[a + c] * (q14 - wx) + top[b + c] * wx) >> 8;
         const int d = (bottom[a + c] * (q14 - wx) + bottom[b + c] * wx) >> 8;
         pixel[c] = u8((t * (q14 - wy) + d * wy + 33) >> 20);

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/element.hpp"
+#include "core/rounding.hpp"
 
 namespace zub::remap {
 
@@ -57,10 +58,7 @@ ZUB_INLINE T roundSaturated(W r) {
     return T(r);
   } else {
     if (r != r) return T(0);
-    const W n = std::nearbyint(r);
-    if (n >= W(highestOf<T>)) return highestOf<T>;
-    if (n <= W(lowestOf<T>)) return lowestOf<T>;
-    return T(n);
+    return T(roundToInt(std::clamp(r, W(lowestOf<T>), W(highestOf<T>))));
   }
 }
 
@@ -164,30 +162,46 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
     const W* xs = rowOf(job.xMap, job.xMapStep, r);
     const W* ys = rowOf(job.yMap, job.yMapStep, r);
     T* out = rowOf(job.dst, job.dstStep, r);
-    for (Index i = 0; i < job.width; ++i) {
+    const auto point = [&](Index i) {
       const W x = xs[i], y = ys[i];
       T* pixel = out + i * Stride;
+      if constexpr (!Smooth && Sampler::nanPoint == NanPoint::keepsPixel) {
+        // The positive test fails for a NaN as well.
+        if (x >= xMin && x <= xMax && y >= yMin && y <= yMax) sample(x, y, pixel);
+        return;
+      }
       if constexpr (Smooth) {
-        if (x < xLow || y < yLow || xHigh < x || yHigh < y) continue;
+        if (x < xLow || y < yLow || xHigh < x || yHigh < y) return;
       }
       const bool inside = !(x < xMin || y < yMin || xMax < x || yMax < y);
       const bool nan = std::isnan(x) || std::isnan(y);
       if (inside) {
-        if (nan && Sampler::nanPoint == NanPoint::keepsPixel) continue;
+        if (nan && Sampler::nanPoint == NanPoint::keepsPixel) return;
         sample(x, y, pixel);
       } else if constexpr (Smooth) {
         if (!nan) blendBand<T, Stride, Channels, How>(job, x, y, pixel);
       }
+    };
+    Index i = 0;
+    if constexpr (!Smooth && requires { sample.four(xs, ys, out); }) {
+      // Four points a step where all lie well inside; the others one by one.
+      if (sample.hasFour) {
+        for (; i + 4 <= job.width; i += 4) {
+          if (!sample.four(xs + i, ys + i, out + i * Stride))
+            for (int k = 0; k < 4; ++k) point(i + k);
+        }
+      }
     }
+    for (; i < job.width; ++i) point(i);
   }
 }
 
 /// The element types and layouts of the remap, for explicit instantiation.
 #define ZUB_REMAP_EACH_LAYOUT(X, T) X(T, 1, 1) X(T, 3, 3) X(T, 4, 4) X(T, 4, 3)
-#define ZUB_REMAP_EACH(X)                                                                   \
-  ZUB_REMAP_EACH_LAYOUT(X, u8)                                                              \
-  ZUB_REMAP_EACH_LAYOUT(X, u16) ZUB_REMAP_EACH_LAYOUT(X, s16) ZUB_REMAP_EACH_LAYOUT(X, f32) \
-      ZUB_REMAP_EACH_LAYOUT(X, f64)
+#define ZUB_REMAP_EACH(X)       \
+  ZUB_REMAP_EACH_LAYOUT(X, u8)  \
+  ZUB_REMAP_EACH_LAYOUT(X, u16) \
+  ZUB_REMAP_EACH_LAYOUT(X, s16) ZUB_REMAP_EACH_LAYOUT(X, f32) ZUB_REMAP_EACH_LAYOUT(X, f64)
 
 /// One entry per interpolation; each lives in its sampler's file.
 template <class T, int Stride, int Channels>

@@ -374,3 +374,44 @@ TEST(Remap, SixtyFourBitLanczosBlendsAsWeightedSum) {
 
 }  // namespace
 }  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+// A row of many points runs four at a time where it can; each point alone runs one by one. Both
+// must agree for every method, near the region's last column and row too.
+template <class T>
+void rowAgreesWithSinglePoints(const char* name, Remap<T> remap) {
+  SCOPED_TRACE(name);
+  const int channels = channelsOf(name).count;
+  TestImage<T> src({{23, 17}}, channels);
+  src.generate([](Index, Index, int) { return T(randomInt(0, 255)); });
+  const ZubRoiRect rect = {2, 1, 19, 15};
+  constexpr int width = 64;
+  TestImage<Map<T>> xs({{width, 1}}), ys({{width, 1}});
+  xs.generate([](Index, Index, int) { return Map<T>(randomReal(1.5, 21)); });
+  ys.generate([](Index, Index, int) { return Map<T>(randomReal(0.5, 16)); });
+  for (const Index i : {5, 6, 13, 30}) xs.set(i, 0, 0, 20), ys.set(i + 1, 0, 0, 15);
+  for (const int method : methods) {
+    TestImage<T> row({{width, 1}}, channels);
+    row.fill(T(9));
+    ASSERT_EQ(run(remap, src, rect, xs, ys, row, method), zubOk);
+    for (Index i = 0; i < width; ++i) {
+      const auto alone = at(remap, src, rect, xs(i, 0), ys(i, 0), method, T(9));
+      for (int c = 0; c < channels; ++c)
+        ASSERT_TRUE(sameBits(row(i, 0, c), alone[c])) << method << " at " << i;
+    }
+  }
+}
+
+TEST(Remap, RowsAgreeWithSinglePoints) {
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_8u_C1R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_8u_C3R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_8u_AC4R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_16u_C1R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_32f_C1R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_32f_C4R));
+}
+
+}  // namespace
+}  // namespace zub::test
