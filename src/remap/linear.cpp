@@ -4,6 +4,7 @@
 // every other plain kernel differences. Plain 8u, 16u and 32f step back at the region's last column
 // and row, the others at the image's. With a smooth edge every type uses the difference form in
 // the map's precision and steps back at the image's last column and row.
+#include <cstring>
 #include <type_traits>
 
 #include "core/simd.hpp"
@@ -95,6 +96,38 @@ struct Linear : FourPoints<T, Stride, Channels> {
       // (16384 - w, w) as pairs of 16-bit lanes, for pmaddwd against (left, right) taps.
       const __m128i xPair = _mm_or_si128(_mm_sub_epi32(one, wx), _mm_slli_epi32(wx, 16));
       const __m128i yPair = _mm_or_si128(_mm_sub_epi32(one, wy), _mm_slli_epi32(wy, 16));
+      if constexpr (Stride > 1) {
+        // Per point: the two pixels of a row in one load, spread into (left, right) pairs of
+        // 16-bit lanes per channel, so that one pmaddwd yields every channel's row sum.
+        constexpr char z = char(0x80);
+        const __m128i spread = Stride == 3 ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z,
+                                                           z, z, z)
+                                           : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3,
+                                                           z, 7, z);
+        alignas(16) s32 xs4[4], ys4[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
+        const auto load = [&](const char* p) {
+          // Never past the second pixel: C3 takes four bytes and then two.
+          const u64 bytes = Stride == 4 ? loadElement(reinterpret_cast<const u64*>(p))
+                                        : loadElement(reinterpret_cast<const u32*>(p)) |
+                                              u64(loadElement(reinterpret_cast<const u16*>(p + 4)))
+                                                  << 32;
+          return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
+        };
+        for (int k = 0; k < 4; ++k) {
+          const char* p = base + at[k];
+          const __m128i wx = _mm_set1_epi32(xs4[k]);
+          const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
+          const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
+          const __m128i sum =
+              _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), _mm_set1_epi32(ys4[k]));
+          const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+          const u32 packed = u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r)));
+          std::memcpy(out + k * Stride, &packed, Channels);
+        }
+        return true;
+      }
       for (int c = 0; c < Channels; ++c) {
         const auto pair = [&](int k, Index down) {
           const u8* p = reinterpret_cast<const u8*>(base + at[k] + down) + c;
