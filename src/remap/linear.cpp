@@ -128,21 +128,22 @@ struct Linear : FourPoints<T, Stride, Channels> {
         }
         return true;
       }
-      for (int c = 0; c < Channels; ++c) {
-        const auto pair = [&](int k, Index down) {
-          const u8* p = reinterpret_cast<const u8*>(base + at[k] + down) + c;
-          return int(p[0]) | int(p[right]) << 16;
+      {
+        // Each row's two taps in one 16-bit load, widened into (left, right) pairs.
+        const auto taps = [&](int k, Index down) {
+          return short(loadElement(reinterpret_cast<const u16*>(base + at[k] + down)));
         };
-        const __m128i top = _mm_setr_epi32(pair(0, 0), pair(1, 0), pair(2, 0), pair(3, 0));
-        const __m128i bottom =
-            _mm_setr_epi32(pair(0, below), pair(1, below), pair(2, below), pair(3, below));
+        const __m128i both = _mm_setr_epi16(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0),
+                                            taps(0, below), taps(1, below), taps(2, below),
+                                            taps(3, below));
+        const __m128i top = _mm_unpacklo_epi8(both, _mm_setzero_si128());
+        const __m128i bottom = _mm_unpackhi_epi8(both, _mm_setzero_si128());
         const __m128i t = _mm_srai_epi32(_mm_madd_epi16(top, xPair), 8);
         const __m128i b = _mm_srai_epi32(_mm_madd_epi16(bottom, xPair), 8);
         const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), yPair);
-        alignas(16) s32 r[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(r),
-                        _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20));
-        for (int k = 0; k < 4; ++k) out[k * Stride + c] = u8(r[k]);
+        const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+        storeElement(reinterpret_cast<u32*>(out),
+                     u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r))));
       }
     } else {
       for (int c = 0; c < Channels; ++c) {
