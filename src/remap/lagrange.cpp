@@ -5,8 +5,10 @@
 // smooth edge, computes the weights in the map's precision.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 
+#include "core/simd.hpp"
 #include "remap/rows.hpp"
 
 namespace zub::remap {
@@ -48,11 +50,49 @@ ZUB_INLINE std::array<W, 4> lagrangeWeights(W t) {
           (t - t2) * (t * W(0.5)) + t, (t2 - 1) * (t * sixth)};
 }
 
+/// Two Q14 weights as one pair of 16-bit lanes.
+ZUB_INLINE __m128i weightPair(int first, int second) {
+  return _mm_set1_epi32(int(u32(u16(first)) | u32(u16(second)) << 16));
+}
+
 template <class T, int Stride, int Channels, bool Smooth>
 struct Lagrange {
   static constexpr NanPoint nanPoint = NanPoint::keepsPixel;
   using W = MapOf<T>;
   const Job<T>& job;
+
+  /// All channels of an 8u pixel together: each window row in one load, spread into pairs of taps
+  /// for pmaddwd. C3 loads twelve bytes, so nothing past the window's last pixel is read.
+  ZUB_INLINE void multiChannel(const T* const (&rows)[4], const int (&wx)[4], const int (&wy)[4],
+                               T* pixel) const {
+    constexpr char z = char(0x80);
+    const __m128i low = Stride == 3 ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
+                                    : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
+    const __m128i high = Stride == 3
+                             ? _mm_setr_epi8(6, z, 9, z, 7, z, 10, z, 8, z, 11, z, z, z, z, z)
+                             : _mm_setr_epi8(8, z, 12, z, 9, z, 13, z, 10, z, 14, z, 11, z, 15, z);
+    const __m128i x01 = weightPair(wx[0], wx[1]), x23 = weightPair(wx[2], wx[3]);
+    __m128i h[4];
+    for (int j = 0; j < 4; ++j) {
+      const u8* p = rows[j];
+      const __m128i row =
+          Stride == 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p))
+                      : _mm_set_epi64x(s64(loadElement(reinterpret_cast<const u32*>(p + 8))),
+                                       s64(loadElement(reinterpret_cast<const u64*>(p))));
+      const __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_shuffle_epi8(row, low), x01),
+                                        _mm_madd_epi16(_mm_shuffle_epi8(row, high), x23));
+      h[j] = _mm_srai_epi32(sum, 8);
+    }
+    const __m128i mask = _mm_set1_epi32(0xFFFF);
+    const auto pairOf = [&](__m128i a, __m128i b) {
+      return _mm_or_si128(_mm_and_si128(a, mask), _mm_slli_epi32(b, 16));
+    };
+    const __m128i v = _mm_add_epi32(_mm_madd_epi16(pairOf(h[0], h[1]), weightPair(wy[0], wy[1])),
+                                    _mm_madd_epi16(pairOf(h[2], h[3]), weightPair(wy[2], wy[3])));
+    const __m128i r = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 19)), 20);
+    const u32 packed = u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r)));
+    std::memcpy(pixel, &packed, Channels);
+  }
 
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     const Limits& l = job.limits;
@@ -69,6 +109,10 @@ struct Lagrange {
                          cubicWeights[tableSteps - ux].a};
       const int wy[4] = {cubicWeights[uy].a, cubicWeights[uy].b, cubicWeights[tableSteps - uy].b,
                          cubicWeights[tableSteps - uy].a};
+      if constexpr (Stride > 1) {
+        multiChannel(rows, wx, wy, pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         int v = 0;
         for (int j = 0; j < 4; ++j) {

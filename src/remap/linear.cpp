@@ -100,19 +100,18 @@ struct Linear : FourPoints<T, Stride, Channels> {
         // Per point: the two pixels of a row in one load, spread into (left, right) pairs of
         // 16-bit lanes per channel, so that one pmaddwd yields every channel's row sum.
         constexpr char z = char(0x80);
-        const __m128i spread = Stride == 3 ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z,
-                                                           z, z, z)
-                                           : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3,
-                                                           z, 7, z);
+        const __m128i spread = Stride == 3
+                                   ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
+                                   : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
         alignas(16) s32 xs4[4], ys4[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
         _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
         const auto load = [&](const char* p) {
           // Never past the second pixel: C3 takes four bytes and then two.
-          const u64 bytes = Stride == 4 ? loadElement(reinterpret_cast<const u64*>(p))
-                                        : loadElement(reinterpret_cast<const u32*>(p)) |
-                                              u64(loadElement(reinterpret_cast<const u16*>(p + 4)))
-                                                  << 32;
+          const u64 bytes = Stride == 4
+                                ? loadElement(reinterpret_cast<const u64*>(p))
+                                : loadElement(reinterpret_cast<const u32*>(p)) |
+                                      u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
           return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
         };
         for (int k = 0; k < 4; ++k) {
@@ -133,9 +132,9 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const auto taps = [&](int k, Index down) {
           return short(loadElement(reinterpret_cast<const u16*>(base + at[k] + down)));
         };
-        const __m128i both = _mm_setr_epi16(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0),
-                                            taps(0, below), taps(1, below), taps(2, below),
-                                            taps(3, below));
+        const __m128i both =
+            _mm_setr_epi16(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0), taps(0, below),
+                           taps(1, below), taps(2, below), taps(3, below));
         const __m128i top = _mm_unpacklo_epi8(both, _mm_setzero_si128());
         const __m128i bottom = _mm_unpackhi_epi8(both, _mm_setzero_si128());
         const __m128i t = _mm_srai_epi32(_mm_madd_epi16(top, xPair), 8);

@@ -415,3 +415,42 @@ TEST(Remap, RowsAgreeWithSinglePoints) {
 
 }  // namespace
 }  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+// The channels of a pixel are computed together; each must equal its plane remapped alone, one
+// point at a time.
+template <class T>
+void channelsMatchTheirPlanes(const char* name, Remap<T> remap, Remap<T> single) {
+  SCOPED_TRACE(name);
+  const int channels = channelsOf(name).count, colours = channelsOf(name).colours;
+  TestImage<T> src({{23, 17}}, channels);
+  src.generate([](Index, Index, int) { return T(randomInt(0, 255)); });
+  const ZubRoiRect rect = {0, 0, 23, 17};
+  constexpr int width = 40;
+  TestImage<Map<T>> xs({{width, 1}}), ys({{width, 1}});
+  xs.generate([](Index, Index, int) { return Map<T>(randomReal(0, 22)); });
+  ys.generate([](Index, Index, int) { return Map<T>(randomReal(0, 16)); });
+  for (const int method : methods) {
+    TestImage<T> row({{width, 1}}, channels);
+    row.fill(T(9));
+    ASSERT_EQ(run(remap, src, rect, xs, ys, row, method), zubOk);
+    for (int c = 0; c < colours; ++c) {
+      TestImage<T> plane({{23, 17}}, 1);
+      plane.generate([&](Index x, Index y, int) { return src(x, y, c); });
+      for (Index i = 0; i < width; ++i)
+        ASSERT_TRUE(sameBits(row(i, 0, c), at1(single, plane, rect, xs(i, 0), ys(i, 0), method)))
+            << method << " at " << i << " channel " << c;
+    }
+  }
+}
+
+TEST(Remap, ChannelsMatchTheirPlanes) {
+  channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C3R), zubiRemap_8u_C1R);
+  channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C4R), zubiRemap_8u_C1R);
+  channelsMatchTheirPlanes(NAMED(zubiRemap_8u_AC4R), zubiRemap_8u_C1R);
+}
+
+}  // namespace
+}  // namespace zub::test
