@@ -42,13 +42,13 @@ constexpr int q14 = 16384;
 template <class T, int Stride, int Channels>
 struct FourPoints {
   static constexpr bool exists = std::is_same_v<T, u8> || std::is_same_v<T, f32>;
-  bool hasFour;  // the offsets of every pixel fit 32 bits
+  bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
   __m128i xBack, yBack, step;
 
   explicit FourPoints(const Job<T>& job) {
     const Limits& l = job.limits;
-    hasFour = job.srcStep * (l.yLast + 1) < (Index(1) << 31) - 64;
+    hasFour = job.srcStep * (l.yLast + 1) + Index(l.xLast + 1) * Stride * bytesOf<T> < Index(1) << 31;
     xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
     xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
     xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);
