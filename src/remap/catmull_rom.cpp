@@ -33,7 +33,7 @@ struct CatmullRom {
 
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     if (std::isnan(x) || std::isnan(y)) {
-      for (int c = 0; c < Channels; ++c) pixel[c] = nanResult<T>();
+      for (int c = 0; c < Channels; ++c) storeElement(pixel + c, nanResult<T>());
       return;
     }
     const Limits& l = job.limits;
@@ -48,10 +48,10 @@ struct CatmullRom {
         for (int j = 0; j < 4; ++j) {
           const T* row = rowOf(first, job.srcStep, j);
           W h = 0;
-          for (int k = 0; k < 4; ++k) h += wx[k] * W(row[k * Stride + c]);
+          for (int k = 0; k < 4; ++k) h += wx[k] * W(loadElement(row + k * Stride + c));
           v += wy[j] * h;
         }
-        pixel[c] = roundSaturated<T>(v);
+        storeElement(pixel + c, roundSaturated<T>(v));
       }
       return;
     }

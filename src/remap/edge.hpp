@@ -25,10 +25,10 @@ void edgePixel(const Job<T>& job, int ix, int iy, const f64 (&wx)[Taps], const f
     f64 v = 0;
     for (int j = 0; j < Taps; ++j) {
       f64 h = 0;
-      for (int k = 0; k < Taps; ++k) h += wx[k] * f64(rows[j][columns[k] + c]);
+      for (int k = 0; k < Taps; ++k) h += wx[k] * f64(loadElement(rows[j] + columns[k] + c));
       v += wy[j] * h;
     }
-    pixel[c] = storeHalfUp<T>(v);
+    storeElement(pixel + c, storeHalfUp<T>(v));
   }
 }
 

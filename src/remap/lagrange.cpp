@@ -117,10 +117,10 @@ struct Lagrange {
         int v = 0;
         for (int j = 0; j < 4; ++j) {
           int s = 0;
-          for (int k = 0; k < 4; ++k) s += rows[j][k * Stride + c] * wx[k];
+          for (int k = 0; k < 4; ++k) s += loadElement(rows[j] + k * Stride + c) * wx[k];
           v += (s >> 8) * wy[j];
         }
-        pixel[c] = u8(std::clamp((v + (1 << 19)) >> 20, 0, 255));
+        storeElement(pixel + c, u8(std::clamp((v + (1 << 19)) >> 20, 0, 255)));
       }
     } else {
       const auto wx = lagrangeWeights(x - W(c0) - 1), wy = lagrangeWeights(y - W(r0) - 1);
@@ -128,10 +128,10 @@ struct Lagrange {
         W v = 0;
         for (int j = 0; j < 4; ++j) {
           W h = 0;
-          for (int k = 0; k < 4; ++k) h += wx[k] * W(rows[j][k * Stride + c]);
+          for (int k = 0; k < 4; ++k) h += wx[k] * W(loadElement(rows[j] + k * Stride + c));
           v += wy[j] * h;
         }
-        pixel[c] = roundSaturated<T>(v);
+        storeElement(pixel + c, roundSaturated<T>(v));
       }
     }
   }

@@ -73,7 +73,7 @@ struct Lanczos {
 
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     if (std::isnan(x) || std::isnan(y)) {
-      for (int c = 0; c < Channels; ++c) pixel[c] = nanResult<T>();
+      for (int c = 0; c < Channels; ++c) storeElement(pixel + c, nanResult<T>());
       return;
     }
     const Limits& l = job.limits;
@@ -105,10 +105,10 @@ struct Lanczos {
         for (int m = 0; m < 6; ++m) {
           const T* row = rowOf(first, job.srcStep, m);
           f32 h = 0;
-          for (int k = 0; k < 6; ++k) h += wx[k] * f32(row[k * Stride + c]);
+          for (int k = 0; k < 6; ++k) h += wx[k] * f32(loadElement(row + k * Stride + c));
           v += wy[m] * h;
         }
-        pixel[c] = roundSaturated<T>(v);
+        storeElement(pixel + c, roundSaturated<T>(v));
       }
     }
   }

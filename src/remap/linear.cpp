@@ -148,7 +148,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
     } else {
       for (int c = 0; c < Channels; ++c) {
         const auto tap = [&](int k, Index down, int across) {
-          return *reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4);
+          return loadElement(reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4));
         };
         const __m128 p00 = _mm_setr_ps(tap(0, 0, 0), tap(1, 0, 0), tap(2, 0, 0), tap(3, 0, 0));
         const __m128 p01 =
@@ -170,7 +170,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         }
         alignas(16) f32 v[4];
         _mm_store_ps(v, r);
-        for (int k = 0; k < 4; ++k) out[k * Stride + c] = v[k];
+        for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
       }
     }
     return true;
@@ -186,21 +186,22 @@ struct Linear : FourPoints<T, Stride, Channels> {
     const Index a = ax.first * Stride, b = ax.second * Stride;
     const W fx = ax.fraction, fy = ay.fraction;
     for (int c = 0; c < Channels; ++c) {
-      const W p00 = W(top[a + c]), p01 = W(top[b + c]);
-      const W p10 = W(bottom[a + c]), p11 = W(bottom[b + c]);
+      const W p00 = W(loadElement(top + a + c)), p01 = W(loadElement(top + b + c));
+      const W p10 = W(loadElement(bottom + a + c)), p11 = W(loadElement(bottom + b + c));
       if constexpr (!Smooth && std::is_same_v<T, u8>) {
         const int wx = roundToInt(fx * W(q14)), wy = roundToInt(fy * W(q14));
-        const int t = (top[a + c] * (q14 - wx) + top[b + c] * wx) >> 8;
-        const int d = (bottom[a + c] * (q14 - wx) + bottom[b + c] * wx) >> 8;
-        pixel[c] = u8((t * (q14 - wy) + d * wy + 33) >> 20);
+        const int t = (loadElement(top + a + c) * (q14 - wx) + loadElement(top + b + c) * wx) >> 8;
+        const int d =
+            (loadElement(bottom + a + c) * (q14 - wx) + loadElement(bottom + b + c) * wx) >> 8;
+        storeElement(pixel + c, u8((t * (q14 - wy) + d * wy + 33) >> 20));
       } else if constexpr (!Smooth && Channels == 1 && Stride == 1 &&
                            (std::is_same_v<T, u16> || std::is_same_v<T, f32>)) {
         const W gx = 1 - fx, gy = 1 - fy;
         const W t = p00 * gx + p01 * fx, d = p10 * gx + p11 * fx;
-        pixel[c] = roundSaturated<T>(t * gy + d * fy);
+        storeElement(pixel + c, roundSaturated<T>(t * gy + d * fy));
       } else {
         const W t = (p01 - p00) * fx + p00, d = (p11 - p10) * fx + p10;
-        pixel[c] = roundSaturated<T>((d - t) * fy + t);
+        storeElement(pixel + c, roundSaturated<T>((d - t) * fy + t));
       }
     }
   }

@@ -163,7 +163,7 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
     const W* ys = rowOf(job.yMap, job.yMapStep, r);
     T* out = rowOf(job.dst, job.dstStep, r);
     const auto point = [&](Index i) {
-      const W x = xs[i], y = ys[i];
+      const W x = loadElement(xs + i), y = loadElement(ys + i);
       T* pixel = out + i * Stride;
       if constexpr (!Smooth && Sampler::nanPoint == NanPoint::keepsPixel) {
         // The positive test fails for a NaN as well.
