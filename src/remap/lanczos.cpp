@@ -21,29 +21,31 @@ ZUB_INLINE f64 sincFactor(f64 v) {
   return a == 0 ? 1.0 : ownSin_64f(a) / a;
 }
 
+/// sin(pi t) for t >= 0, by the series on the nearest half turn, as a constant expression.
+constexpr f64 sinOfTurns(f64 t) {
+  const Index n = Index(t + 0.5);
+  const f64 r = (t - f64(n)) * pi, r2 = r * r;
+  f64 term = r, sum = r;
+  for (int k = 1; k < 12; ++k) term *= -r2 / ((2 * k) * (2 * k + 1)), sum += term;
+  return n % 2 ? -sum : sum;
+}
+constexpr f64 sincOfTurns(f64 t) { return t == 0 ? 1.0 : sinOfTurns(t) / (pi * t); }
+
 /// L(k / 100) for k = 0 .. 300, then zeros, so that an interpolation at 300 reads 0 beyond it.
 /// The zeros of L are exact.
-struct LanczosTable {
-  f32 values[304];
-  LanczosTable() {
-    for (int k = 0; k < 304; ++k) {
-      const f64 t = k / 100.0;
-      values[k] = k % 100 == 0 ? (k == 0 ? 1.0f : 0.0f)
-                  : k > 300    ? 0.0f
-                               : f32(sincFactor(t) * sincFactor(t / lobes));
-    }
+constexpr std::array<f32, 304> lanczosTable = [] {
+  std::array<f32, 304> table{};
+  for (int k = 0; k <= 300; ++k) {
+    const f64 t = k / 100.0;
+    table[k] = k % 100 == 0 ? (k == 0 ? 1.0f : 0.0f) : f32(sincOfTurns(t) * sincOfTurns(t / lobes));
   }
-};
-// Built on first use, once the sine's own tables exist.
-const LanczosTable& lanczosTable() {
-  static const LanczosTable table;
   return table;
-}
+}();
 
 ZUB_INLINE f32 tableWeight(f32 d) {
   const f32 s = 100.0f * std::min(std::fabs(d), 3.0f);
   const int j = int(s);
-  const f32* t = lanczosTable().values;
+  const f32* t = lanczosTable.data();
   return t[j] + (t[j + 1] - t[j]) * (s - f32(j));
 }
 

@@ -334,6 +334,10 @@ TEST(Remap, LanczosKnownValues) {
     for (int k = -2; k <= 3; ++k)
       v += L(x - (5 + k)) / sx * L(y - (6 + m)) / sy * wide(5 + k, 6 + m);
   EXPECT_NEAR(at1(zubiRemap_64f_C1R, wide, wholeOf(wide), x, y, lanczos), v, 1e-9);
+  // Inside, 32f interpolates L from its table of hundredths.
+  TestImage<f32> narrow({{12, 12}});
+  narrow.generate([&](Index i, Index j, int) { return f32(wide(i, j)); });
+  EXPECT_NEAR(at1(zubiRemap_32f_C1R, narrow, wholeOf(narrow), x, y, lanczos), v, 0.05);
 }
 
 TEST(Remap, NaNPoints) {
