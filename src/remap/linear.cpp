@@ -45,6 +45,7 @@ struct FourPoints {
   bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
   __m128i xBack, yBack, step;
+  Index wideLimit;  // the last top-left offset from which a row pair may take eight bytes
 
   explicit FourPoints(const Job<T>& job) {
     const Limits& l = job.limits;
@@ -54,6 +55,8 @@ struct FourPoints {
     xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
     xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);
     step = _mm_set1_epi32(int(job.srcStep));
+    const Index end = job.srcStep * l.yLast + Index(l.xLast + 1) * Stride * bytesOf<T>;
+    wideLimit = Index(std::max<Index>(end - job.srcStep - 8, -1));
   }
 
   /// Offsets in bytes of each point's top-left tap; fractions as floats.
@@ -107,7 +110,12 @@ struct Linear : FourPoints<T, Stride, Channels> {
         alignas(16) s32 xs4[4], ys4[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
         _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
+        // C3 may load eight bytes where they end inside the image: not near its last pixel.
+        const bool wide = Stride == 3 && std::max(std::max(at[0], at[1]), std::max(at[2], at[3])) <=
+                                             this->wideLimit;
         const auto load = [&](const char* p) {
+          if (wide)
+            return _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), spread);
           // Never past the second pixel: C3 takes four bytes and then two.
           const u64 bytes = Stride == 4
                                 ? loadElement(reinterpret_cast<const u64*>(p))
