@@ -22,8 +22,9 @@ ZUB_BEGIN_DECLS
  * value d: (d - p) f + p, with f the point's distance from the rectangle (1 - (1 - dx)(1 - dy) at a
  * corner); along an axis inside the rectangle the edge pixel is the one at or before the point.
  * The destination is then an input. A point with a NaN coordinate keeps its pixel, except inside
- * the rectangle with Catmull-Rom and Lanczos, which store 0 (integers) or NaN (8u to 32f; 64f only
- * with a smooth edge in C4 and AC4). AC4 never writes the fourth channel.
+ * the rectangle with Catmull-Rom and Lanczos, which store 0 in integer images and NaN in float
+ * ones; 64f Lanczos keeps the pixel there too, but for C4 and AC4 with a smooth edge. AC4 never
+ * writes the fourth channel.
  *
  * | Method | Computation |
  * |---|---|
