@@ -49,8 +49,7 @@ struct FourPoints {
 
   explicit FourPoints(const Job<T>& job) {
     const Limits& l = job.limits;
-    hasFour = job.srcStep * (l.yLast + 1) + Index(l.xLast + 1) * Stride * bytesOf<T> < Index(1)
-                                                                                           << 31;
+    hasFour = fitsOffsets(job.srcStep, l, Stride * bytesOf<T>);
     xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
     xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
     xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);

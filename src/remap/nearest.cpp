@@ -18,9 +18,7 @@ struct Nearest {
 
   explicit Nearest(const Job<T>& job) : job(job) {
     const Limits& l = job.limits;
-    hasFour = !std::is_same_v<T, f64> &&
-              job.srcStep * (l.yLast + 1) + Index(l.xLast + 1) * Stride * bytesOf<T> < Index(1)
-                                                                                           << 31;
+    hasFour = !std::is_same_v<T, f64> && fitsOffsets(job.srcStep, l, Stride * bytesOf<T>);
     xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
     xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
     step = _mm_set1_epi32(int(job.srcStep));

@@ -38,6 +38,12 @@ struct Job {
   Limits limits;
 };
 
+/// Whether the byte offset of every source pixel fits 32 bits, for paths that form offsets in
+/// vector lanes.
+inline bool fitsOffsets(Index srcStep, const Limits& l, int pixelBytes) {
+  return srcStep * (l.yLast + 1) + Index(l.xLast + 1) * pixelBytes < Index(1) << 31;
+}
+
 template <class T>
 ZUB_INLINE const T* rowOf(const T* base, Index step, Index y) {
   return reinterpret_cast<const T*>(reinterpret_cast<const char*>(base) + y * step);
