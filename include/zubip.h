@@ -32,6 +32,7 @@
 #include "zubip/memory.h"
 #include "zubip/mul.h"
 #include "zubip/norm.h"
+#include "zubip/remap.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
 #include "zubip/scale.h"

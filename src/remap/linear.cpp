@@ -1,0 +1,230 @@
+// Bilinear interpolation over the two-by-two pixels around the point.
+//
+// Plain 8u runs in Q14 weights and rounds down (addend 33); plain 16u and 32f C1 use weighted sums,
+// every other plain kernel differences. Plain 8u, 16u and 32f step back at the region's last column
+// and row, the others at the image's. With a smooth edge every type uses the difference form in
+// the map's precision and steps back at the image's last column and row.
+#include <cstring>
+#include <type_traits>
+
+#include "core/simd.hpp"
+#include "remap/rows.hpp"
+
+namespace zub::remap {
+namespace {
+
+template <class T>
+inline constexpr bool stepsBackAtRegion =
+    std::is_same_v<T, u8> || std::is_same_v<T, u16> || std::is_same_v<T, f32>;
+
+/// The two columns (or rows) and the fraction of the second one. At the step-back column the
+/// fraction is 1; a step-back column of 0 serves for both taps.
+template <class W>
+struct Axis {
+  Index first, second;
+  W fraction;
+};
+
+template <class W>
+ZUB_INLINE Axis<W> axisAt(W v, int stepBack) {
+  int i = int(v);
+  if (i == stepBack) --i;
+  const W fraction = v - W(i);
+  if (i < 0) return {0, 0, fraction};
+  return {i, i + 1, fraction};
+}
+
+constexpr int q14 = 16384;
+
+/// Four points of a plain 8u or 32f kernel at once: the tests, integer parts, fractions and
+/// weights in vectors, then the taps of each point. It declines unless all four lie in the region
+/// and before the step-back column and row, which the one-by-one path handles.
+template <class T, int Stride, int Channels>
+struct FourPoints {
+  static constexpr bool exists = std::is_same_v<T, u8> || std::is_same_v<T, f32>;
+  bool hasFour;  // the byte offset of every pixel fits 32 bits
+  __m128 xMin, yMin, xMax, yMax;
+  __m128i xBack, yBack, step;
+  Index wideLimit;  // the last top-left offset from which a row pair may take eight bytes
+
+  explicit FourPoints(const Job<T>& job) {
+    const Limits& l = job.limits;
+    hasFour = fitsOffsets(job.srcStep, l, Stride * bytesOf<T>);
+    xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
+    xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
+    xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);
+    step = _mm_set1_epi32(int(job.srcStep));
+    const Index end = job.srcStep * l.yLast + Index(l.xLast + 1) * Stride * bytesOf<T>;
+    wideLimit = Index(std::max<Index>(end - job.srcStep - 8, -1));
+  }
+
+  /// Offsets in bytes of each point's top-left tap; fractions as floats.
+  ZUB_INLINE bool place(const f32* xs, const f32* ys, __m128i& offsets, __m128& fx,
+                        __m128& fy) const {
+    const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys);
+    const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(x, xMin), _mm_cmple_ps(x, xMax)),
+                                     _mm_and_ps(_mm_cmpge_ps(y, yMin), _mm_cmple_ps(y, yMax)));
+    const __m128i ix = _mm_cvttps_epi32(x), iy = _mm_cvttps_epi32(y);
+    const __m128i before = _mm_and_si128(_mm_cmplt_epi32(ix, xBack), _mm_cmplt_epi32(iy, yBack));
+    if (_mm_movemask_ps(_mm_and_ps(inside, _mm_castsi128_ps(before))) != 15) return false;
+    fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
+    offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step),
+                            _mm_mullo_epi32(ix, _mm_set1_epi32(Stride * bytesOf<T>)));
+    return true;
+  }
+};
+
+template <class T, int Stride, int Channels, bool Smooth>
+struct Linear : FourPoints<T, Stride, Channels> {
+  static constexpr NanPoint nanPoint = NanPoint::keepsPixel;
+  using W = MapOf<T>;
+  const Job<T>& job;
+
+  explicit Linear(const Job<T>& job) : FourPoints<T, Stride, Channels>(job), job(job) {}
+
+  ZUB_INLINE bool four(const f32* xs, const f32* ys, T* out) const
+      requires(!Smooth && FourPoints<T, Stride, Channels>::exists) {
+    __m128i offsets;
+    __m128 fx, fy;
+    if (!this->place(xs, ys, offsets, fx, fy)) return false;
+    alignas(16) s32 at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
+    const char* base = reinterpret_cast<const char*>(job.src);
+    const Index below = job.srcStep;
+    constexpr int right = Stride * bytesOf<T>;
+    if constexpr (std::is_same_v<T, u8>) {
+      const __m128i one = _mm_set1_epi32(q14);
+      const __m128i wx = _mm_cvtps_epi32(_mm_mul_ps(fx, _mm_set1_ps(f32(q14))));
+      const __m128i wy = _mm_cvtps_epi32(_mm_mul_ps(fy, _mm_set1_ps(f32(q14))));
+      // (16384 - w, w) as pairs of 16-bit lanes, for pmaddwd against (left, right) taps.
+      const __m128i xPair = _mm_or_si128(_mm_sub_epi32(one, wx), _mm_slli_epi32(wx, 16));
+      const __m128i yPair = _mm_or_si128(_mm_sub_epi32(one, wy), _mm_slli_epi32(wy, 16));
+      if constexpr (Stride > 1) {
+        // Per point: the two pixels of a row in one load, spread into (left, right) pairs of
+        // 16-bit lanes per channel, so that one pmaddwd yields every channel's row sum.
+        constexpr char z = char(0x80);
+        const __m128i spread = Stride == 3
+                                   ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
+                                   : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
+        alignas(16) s32 xs4[4], ys4[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
+        // C3 may load eight bytes where they end inside the image: not near its last pixel.
+        const bool wide = Stride == 3 && std::max(std::max(at[0], at[1]), std::max(at[2], at[3])) <=
+                                             this->wideLimit;
+        const auto load = [&](const char* p) {
+          if (wide)
+            return _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), spread);
+          // Never past the second pixel: C3 takes four bytes and then two.
+          const u64 bytes = Stride == 4
+                                ? loadElement(reinterpret_cast<const u64*>(p))
+                                : loadElement(reinterpret_cast<const u32*>(p)) |
+                                      u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
+          return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
+        };
+        for (int k = 0; k < 4; ++k) {
+          const char* p = base + at[k];
+          const __m128i wx = _mm_set1_epi32(xs4[k]);
+          const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
+          const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
+          const __m128i sum =
+              _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), _mm_set1_epi32(ys4[k]));
+          const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+          const u32 packed = u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r)));
+          std::memcpy(out + k * Stride, &packed, Channels);
+        }
+        return true;
+      }
+      {
+        // Each row's two taps in one 16-bit load, widened into (left, right) pairs.
+        const auto taps = [&](int k, Index down) {
+          return short(loadElement(reinterpret_cast<const u16*>(base + at[k] + down)));
+        };
+        const __m128i both =
+            _mm_setr_epi16(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0), taps(0, below),
+                           taps(1, below), taps(2, below), taps(3, below));
+        const __m128i top = _mm_unpacklo_epi8(both, _mm_setzero_si128());
+        const __m128i bottom = _mm_unpackhi_epi8(both, _mm_setzero_si128());
+        const __m128i t = _mm_srai_epi32(_mm_madd_epi16(top, xPair), 8);
+        const __m128i b = _mm_srai_epi32(_mm_madd_epi16(bottom, xPair), 8);
+        const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), yPair);
+        const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+        storeElement(reinterpret_cast<u32*>(out),
+                     u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r))));
+      }
+    } else {
+      for (int c = 0; c < Channels; ++c) {
+        const auto tap = [&](int k, Index down, int across) {
+          return loadElement(reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4));
+        };
+        const __m128 p00 = _mm_setr_ps(tap(0, 0, 0), tap(1, 0, 0), tap(2, 0, 0), tap(3, 0, 0));
+        const __m128 p01 =
+            _mm_setr_ps(tap(0, 0, right), tap(1, 0, right), tap(2, 0, right), tap(3, 0, right));
+        const __m128 p10 =
+            _mm_setr_ps(tap(0, below, 0), tap(1, below, 0), tap(2, below, 0), tap(3, below, 0));
+        const __m128 p11 = _mm_setr_ps(tap(0, below, right), tap(1, below, right),
+                                       tap(2, below, right), tap(3, below, right));
+        __m128 r;
+        if constexpr (Stride == 1) {
+          const __m128 gx = _mm_sub_ps(_mm_set1_ps(1), fx), gy = _mm_sub_ps(_mm_set1_ps(1), fy);
+          const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
+          const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
+          r = _mm_add_ps(_mm_mul_ps(t, gy), _mm_mul_ps(b, fy));
+        } else {
+          const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p01, p00), fx), p00);
+          const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), fx), p10);
+          r = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t);
+        }
+        alignas(16) f32 v[4];
+        _mm_store_ps(v, r);
+        for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
+      }
+    }
+    return true;
+  }
+
+  ZUB_INLINE void operator()(W x, W y, T* pixel) const {
+    const Limits& l = job.limits;
+    const bool atRegion = !Smooth && stepsBackAtRegion<T>;
+    const Axis<W> ax = axisAt(x, atRegion ? l.xMax : l.xLast);
+    const Axis<W> ay = axisAt(y, atRegion ? l.yMax : l.yLast);
+    const T* top = rowOf(job.src, job.srcStep, ay.first);
+    const T* bottom = rowOf(job.src, job.srcStep, ay.second);
+    const Index a = ax.first * Stride, b = ax.second * Stride;
+    const W fx = ax.fraction, fy = ay.fraction;
+    for (int c = 0; c < Channels; ++c) {
+      const W p00 = W(loadElement(top + a + c)), p01 = W(loadElement(top + b + c));
+      const W p10 = W(loadElement(bottom + a + c)), p11 = W(loadElement(bottom + b + c));
+      if constexpr (!Smooth && std::is_same_v<T, u8>) {
+        const int wx = roundToInt(fx * W(q14)), wy = roundToInt(fy * W(q14));
+        const int t = (loadElement(top + a + c) * (q14 - wx) + loadElement(top + b + c) * wx) >> 8;
+        const int d =
+            (loadElement(bottom + a + c) * (q14 - wx) + loadElement(bottom + b + c) * wx) >> 8;
+        storeElement(pixel + c, u8((t * (q14 - wy) + d * wy + 33) >> 20));
+      } else if constexpr (!Smooth && Channels == 1 && Stride == 1 &&
+                           (std::is_same_v<T, u16> || std::is_same_v<T, f32>)) {
+        const W gx = 1 - fx, gy = 1 - fy;
+        const W t = p00 * gx + p01 * fx, d = p10 * gx + p11 * fx;
+        storeElement(pixel + c, roundSaturated<T>(t * gy + d * fy));
+      } else {
+        const W t = (p01 - p00) * fx + p00, d = (p11 - p10) * fx + p10;
+        storeElement(pixel + c, roundSaturated<T>((d - t) * fy + t));
+      }
+    }
+  }
+};
+
+}  // namespace
+
+template <class T, int Stride, int Channels>
+void remapLinear(const Job<T>& job, bool smooth) {
+  if (smooth)
+    remapRows<T, Stride, Channels, true>(job, Linear<T, Stride, Channels, true>{job});
+  else
+    remapRows<T, Stride, Channels, false>(job, Linear<T, Stride, Channels, false>{job});
+}
+
+#define ZUB_INSTANTIATE(T, S, C) template void remapLinear<T, S, C>(const Job<T>&, bool);
+ZUB_REMAP_EACH(ZUB_INSTANTIATE)
+
+}  // namespace zub::remap
