@@ -26,6 +26,7 @@
 #include "zubip/logic.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
+#include "zubip/rank.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
 #include "zubip/scale.h"

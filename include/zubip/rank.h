@@ -1,0 +1,211 @@
+/**
+ * @file
+ * Rank filters: the minimum and maximum under a rectangular mask, and 3 by 3 dilation and erosion
+ * of doubles.
+ *
+ * **Windows.** A mask of w by h reaches (w - 1) / 2 pixels left of the result's pixel and
+ * (h - 1) / 2 above it, so an even mask reaches further right and down.
+ *
+ * **Borders.** `borderType` is zubBorderReplicate, zubBorderMirror or zubBorderConstant with any
+ * of the side flags, or zubBorderInMem alone. On a flagged side the pixels that the mask reaches
+ * are read from memory. The mode then extends the region together with those sides, corners
+ * included. The border value is one element passed by value for `C1`, and otherwise points to one
+ * element for each channel, three for `AC4`; it is read only for a constant border.
+ */
+#ifndef ZUBIP_RANK_H
+#define ZUBIP_RANK_H
+
+#include "types.h"
+
+ZUB_BEGIN_DECLS
+
+/**
+ * @name Size the work buffer of the minimum and maximum filters
+ * The bytes that zubiFilterMinBorder and zubiFilterMaxBorder need, at any alignment. The two names
+ * are one function. `AC4` counts as four channels.
+ *
+ * @retval zubErrNullPtr     `pBufferSize` is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    The mask's width or height is below 1.
+ * @retval zubErrNumChannels The channels are not 1, 3 or 4 (tested before the type).
+ * @retval zubErrDataType    The type is not 8u, 16u, 16s or 32f.
+ * @retval zubErrTooBig      The size does not fit an int; `pBufferSize` is left as it was.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMaxBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                                   ZubDataType dataType, int numChannels,
+                                                   int* pBufferSize);
+ZUB_API ZubResult zubiFilterMinBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                                   ZubDataType dataType, int numChannels,
+                                                   int* pBufferSize);
+/** @} */
+
+/**
+ * @name Minimum and maximum filters
+ * dst = the smallest (Min) or largest (Max) value of each channel under the mask. Any mask of at
+ * least 1 by 1 is accepted, even ones. Floats fold each row left to right and then the rows top to
+ * bottom, with the value so far as the first operand of the vector instruction: so a NaN or an
+ * equal zero is replaced by the next value, and reaches the result only as the last of its fold.
+ * `AC4` leaves the destination's alpha as it was. The destination must not overlap the source.
+ * Steps may have any sign; those of 16-bit and 32-bit images are whole elements.
+ *
+ * @retval zubErrNullPtr  An image or the buffer is null; or, in the layouts other than `C1`, the
+ *                        mode is constant and `borderValue` is null, unless the border type is
+ *                        zubBorderInMem alone.
+ * @retval zubErrSize     The region's width or height is below 1.
+ * @retval zubErrMaskSize The mask's width or height is below 1.
+ * @retval zubErrBorder   The border type is not accepted.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMaxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, uint8_t borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint8_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, uint16_t borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType,
+                                               const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, int16_t borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const int16_t* borderValue,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, float borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const float* borderValue,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, uint8_t borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                             ZubBorderType borderType, const uint8_t* borderValue,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint8_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, uint16_t borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const uint16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType,
+                                               const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, int16_t borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const int16_t* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const int16_t* borderValue,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, float borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                              ZubBorderType borderType, const float* borderValue,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMinBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                               ZubBorderType borderType, const float* borderValue,
+                                               uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name 3 by 3 dilation and erosion of doubles
+ * dst = the largest (Dilate) or smallest (Erode) of the nine source values centred on the pixel,
+ * each a bit for bit copy of one of them. The row above and below the region and the column on
+ * each side are read from memory; the destination must not overlap them. Steps are rounded down to
+ * multiples of 8.
+ *
+ * @retval zubErrNullPtr       An image is null.
+ * @retval zubErrStep          A step is below 1 (tested before the size).
+ * @retval zubErrSize          The region's width or height is below 1.
+ * @retval zubErrStepTooSmall  `srcStep` is below 8 * (width + 2), or `dstStep` below 8 * width.
+ * @{
+ */
+ZUB_API ZubResult zubiDilate3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
+                                        ZubRoiSize roiSize);
+ZUB_API ZubResult zubiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
+                                       ZubRoiSize roiSize);
+/** @} */
+
+ZUB_END_DECLS
+
+#endif

@@ -1,0 +1,223 @@
+// The bordered minimum and maximum filters.
+#include "border/neighbourhood/neighbourhood.hpp"
+#include "core/checked_size.hpp"
+#include "core/checks.hpp"
+#include "filter/rank/extremum.hpp"
+#include "zubip/rank.h"
+
+namespace zub::rank {
+namespace {
+
+template <class T>
+struct Call {
+  Source<T> src;
+  Image<T> dst;
+  Size roi, mask;
+  ZubBorderType border;
+  const T* borderValue;
+  u8* buffer;
+};
+
+template <class Layout, class T>
+ZubResult check(const Call<T>& call) {
+  if (anyNull(call.src, call.dst, call.buffer)) return zubErrNullPtr;
+  if (isEmpty(call.roi)) return zubErrSize;
+  if (isEmpty(call.mask)) return zubErrMaskSize;
+  if (!isFilterBorder(call.border)) return zubErrBorder;
+  const bool valueIsPointer = Layout::channels > 1;
+  if (valueIsPointer && call.border != zubBorderInMem &&
+      lacksBorderValue(call.border, call.borderValue))
+    return zubErrNullPtr;
+  return zubOk;
+}
+
+/// Filters the region of one call, piece by piece.
+template <class T, class Layout, class Op>
+class Extremum {
+ public:
+  static constexpr int channels = Layout::channels;
+
+  Extremum(const Call<T>& call, Size roi, ZubBorderType border)
+      : call_(call), roi_(roi), border_(border) {}
+
+  void run(bool cutIntoStrips) const {
+    const Neighbourhood around = Neighbourhood::of<Layout>(
+        call_.src, roi_, Reach::centred(call_.mask), border_, call_.borderValue);
+    const Pieces pieces =
+        cutIntoStrips ? around.cut(Cut::shrinking, {1, 1}) : around.cut(Cut::shrinking);
+    for (const Piece& piece : pieces) {
+      const Image<T> dst = call_.dst.from(piece.rect.x * channels, piece.rect.y);
+      if (piece.needsStrip) {
+        const Source<u8> strip = around.buildStrip(piece.rect, call_.buffer);
+        filterStrip({reinterpret_cast<T*>(call_.buffer), strip.step}, dst, piece.rect.size());
+      } else {
+        filterInPlace(around.windowsInMemory(piece.rect).template as<T>(), dst, piece.rect.size());
+      }
+    }
+  }
+
+ private:
+  /// A strip is ours, so its rows are folded where they lie.
+  void filterStrip(Image<T> windows, Image<T> dst, Size size) const {
+    const Index bordered = size.height + call_.mask.height - 1;
+    for (Index y = 0; y < bordered; ++y) foldRow(windows.row(y), windows.row(y), size.width);
+    for (Index y = 0; y < size.height; ++y) {
+      foldColumns([&](Index r) { return windows.row(y + r); }, dst.row(y), size.width);
+    }
+  }
+
+  /// The caller's rows pass the row fold once each, into a ring of as many rows as the mask has.
+  void filterInPlace(Source<T> windows, Image<T> dst, Size size) const {
+    const Index rows = call_.mask.height, stride = size.width * channels;
+    T* const ring = reinterpret_cast<T*>(call_.buffer);
+    for (Index k = 0; k + 1 < rows; ++k) foldRow(windows.row(k), ring + k * stride, size.width);
+    for (Index y = 0; y < size.height; ++y) {
+      const Index newest = y + rows - 1;
+      foldRow(windows.row(newest), ring + newest % rows * stride, size.width);
+      foldColumns([&](Index r) { return ring + (y + r) % rows * stride; }, dst.row(y), size.width);
+    }
+  }
+
+  void foldRow(const T* in, T* out, Index width) const {
+    const Index taps = call_.mask.width, length = width * channels;
+    if (taps == 3) return foldAlongRow<3>(in, out, length, taps, channels, Op{});
+    if (taps == 5) return foldAlongRow<5>(in, out, length, taps, channels, Op{});
+    foldAlongRow<0>(in, out, length, taps, channels, Op{});
+  }
+
+  template <class RowAt>
+  void foldColumns(RowAt rowAt, T* dst, Index width) const {
+    foldWindowRows<Layout::keepsAlpha>(call_.mask.height, rowAt, dst, width * channels, Op{});
+  }
+
+  Call<T> call_;
+  Size roi_;
+  ZubBorderType border_;
+};
+
+/// Copies the colours of a block of destination pixels to another place.
+template <class T, class Layout>
+void copyPixels(Image<T> dst, Point from, Point to, Size size) {
+  constexpr int channels = Layout::channels;
+  for (Index y = 0; y < size.height; ++y) {
+    const T* in = dst.row(from.y + y) + from.x * channels;
+    T* out = dst.row(to.y + y) + to.x * channels;
+    for (Index i = 0; i < size.width * channels; ++i) {
+      if (i % channels < Layout::colours) out[i] = in[i];
+    }
+  }
+}
+
+template <class T, class Layout, class Op>
+ZubResult filterBordered(const Call<T>& call) {
+  if (const ZubResult status = check<Layout>(call)) return status;
+
+  // A mirrored mask side of two gives the last row or column the window of the one before it, so
+  // that row or column is copied, and the one before it reads its neighbour from memory.
+  const auto [width, height] = call.roi;
+  const bool cutIntoStrips = call.mask.width < width && call.mask.height < height;
+  const bool isMirror = borderModeOf(call.border) == zubBorderMirror;
+  const bool copiesColumn = cutIntoStrips && isMirror && call.mask.width == 2 &&
+                            !liesInMemory(call.border, zubBorderInMemRight);
+  const bool copiesRow = cutIntoStrips && isMirror && call.mask.height == 2 &&
+                         !liesInMemory(call.border, zubBorderInMemBottom);
+  const Size roi = {width - copiesColumn, height - copiesRow};
+  const ZubBorderType border = call.border | (copiesColumn ? zubBorderInMemRight : 0) |
+                               (copiesRow ? zubBorderInMemBottom : 0);
+
+  Extremum<T, Layout, Op>(call, roi, border).run(cutIntoStrips);
+  if (copiesRow) copyPixels<T, Layout>(call.dst, {0, height - 2}, {0, height - 1}, {roi.width, 1});
+  if (copiesColumn) copyPixels<T, Layout>(call.dst, {width - 2, 0}, {width - 1, 0}, {1, height});
+  return zubOk;
+}
+
+ZubResult getBufferSize(Size roi, Size mask, ZubDataType type, int channels, int* size) {
+  if (isNull(size)) return zubErrNullPtr;
+  if (isEmpty(roi)) return zubErrSize;
+  if (isEmpty(mask)) return zubErrMaskSize;
+  if (channels != 1 && channels != 3 && channels != 4) return zubErrNumChannels;
+  if (elementBytes(type) == 0 || type == zubType64f) return zubErrDataType;
+
+  const auto [width, height] = roi;
+  const Reach reach = Reach::centred(mask);
+  const CheckedSize pixelBytes = CheckedSize(channels) * elementBytes(type);
+  const CheckedSize borderedWidth = CheckedSize(width) + mask.width - 1;
+  const CheckedSize borderedHeight = CheckedSize(height) + mask.height - 1;
+  CheckedSize elements;
+  if (mask.width >= width || mask.height >= height) {
+    elements = borderedWidth * borderedHeight;
+  } else {
+    const CheckedSize bottom =
+        reach.bottom == 0 ? 0 : (CheckedSize(mask.height) - 1 + reach.bottom) * borderedWidth;
+    const CheckedSize right =
+        reach.right == 0 ? 0 : (CheckedSize(mask.width) - 1 + reach.right) * borderedHeight;
+    elements = max(bottom, right);
+  }
+  const CheckedSize bytes =
+      (elements * pixelBytes).roundedUp(32) + (pixelBytes * width).roundedUp(32) * mask.height +
+      (pixelBytes * mask.width).roundedUp(32) + (type == zubType32f ? 64 : 0) + 32;
+  return reportSize(bytes, size);
+}
+
+}  // namespace
+}  // namespace zub::rank
+
+using namespace zub;
+using namespace zub::rank;
+
+#define ZUB_EXTREMUM_QUERY(name)                                                           \
+  extern "C" ZubResult name(ZubRoiSize roiSize, ZubRoiSize maskSize, ZubDataType dataType, \
+                            int numChannels, int* pBufferSize) {                           \
+    return getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);           \
+  }
+
+#define ZUB_EXTREMUM_C1(name, Op, T)                                                               \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize,  \
+                            ZubRoiSize maskSize, ZubBorderType borderType, T borderValue,          \
+                            uint8_t* pBuffer) {                                                    \
+    return filterBordered<T, C1, Op>(                                                              \
+        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, &borderValue, pBuffer}); \
+  }
+
+#define ZUB_EXTREMUM(name, Op, T, Layout)                                                         \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
+                            ZubRoiSize maskSize, ZubBorderType borderType, const T* borderValue,  \
+                            uint8_t* pBuffer) {                                                   \
+    return filterBordered<T, Layout, Op>(                                                         \
+        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, borderValue, pBuffer}); \
+  }
+
+ZUB_EXTREMUM_QUERY(zubiFilterMaxBorderGetBufferSize)
+ZUB_EXTREMUM_QUERY(zubiFilterMinBorderGetBufferSize)
+ZUB_EXTREMUM_C1(zubiFilterMaxBorder_8u_C1R, Larger, u8)
+ZUB_EXTREMUM(zubiFilterMaxBorder_8u_C3R, Larger, u8, C3)
+ZUB_EXTREMUM(zubiFilterMaxBorder_8u_C4R, Larger, u8, C4)
+ZUB_EXTREMUM(zubiFilterMaxBorder_8u_AC4R, Larger, u8, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMaxBorder_16u_C1R, Larger, u16)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16u_C3R, Larger, u16, C3)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16u_C4R, Larger, u16, C4)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16u_AC4R, Larger, u16, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMaxBorder_16s_C1R, Larger, s16)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16s_C3R, Larger, s16, C3)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16s_C4R, Larger, s16, C4)
+ZUB_EXTREMUM(zubiFilterMaxBorder_16s_AC4R, Larger, s16, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMaxBorder_32f_C1R, Larger, f32)
+ZUB_EXTREMUM(zubiFilterMaxBorder_32f_C3R, Larger, f32, C3)
+ZUB_EXTREMUM(zubiFilterMaxBorder_32f_C4R, Larger, f32, C4)
+ZUB_EXTREMUM(zubiFilterMaxBorder_32f_AC4R, Larger, f32, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMinBorder_8u_C1R, Smaller, u8)
+ZUB_EXTREMUM(zubiFilterMinBorder_8u_C3R, Smaller, u8, C3)
+ZUB_EXTREMUM(zubiFilterMinBorder_8u_C4R, Smaller, u8, C4)
+ZUB_EXTREMUM(zubiFilterMinBorder_8u_AC4R, Smaller, u8, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMinBorder_16u_C1R, Smaller, u16)
+ZUB_EXTREMUM(zubiFilterMinBorder_16u_C3R, Smaller, u16, C3)
+ZUB_EXTREMUM(zubiFilterMinBorder_16u_C4R, Smaller, u16, C4)
+ZUB_EXTREMUM(zubiFilterMinBorder_16u_AC4R, Smaller, u16, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMinBorder_16s_C1R, Smaller, s16)
+ZUB_EXTREMUM(zubiFilterMinBorder_16s_C3R, Smaller, s16, C3)
+ZUB_EXTREMUM(zubiFilterMinBorder_16s_C4R, Smaller, s16, C4)
+ZUB_EXTREMUM(zubiFilterMinBorder_16s_AC4R, Smaller, s16, AC4)
+ZUB_EXTREMUM_C1(zubiFilterMinBorder_32f_C1R, Smaller, f32)
+ZUB_EXTREMUM(zubiFilterMinBorder_32f_C3R, Smaller, f32, C3)
+ZUB_EXTREMUM(zubiFilterMinBorder_32f_C4R, Smaller, f32, C4)
+ZUB_EXTREMUM(zubiFilterMinBorder_32f_AC4R, Smaller, f32, AC4)
