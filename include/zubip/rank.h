@@ -1,7 +1,7 @@
 /**
  * @file
- * Rank filters: the minimum and maximum under a rectangular mask, and 3 by 3 dilation and erosion
- * of doubles.
+ * Rank filters: the minimum and maximum under a rectangular mask, 3 by 3 dilation and erosion
+ * of doubles, and a deinterlacing filter.
  *
  * **Windows.** A mask of w by h reaches (w - 1) / 2 pixels left of the result's pixel and
  * (h - 1) / 2 above it, so an even mask reaches further right and down.
@@ -204,6 +204,27 @@ ZUB_API ZubResult zubiDilate3x3_64f_C1R(const double* pSrc, int srcStep, double*
                                         ZubRoiSize roiSize);
 ZUB_API ZubResult zubiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
                                        ZubRoiSize roiSize);
+/** @} */
+
+/**
+ * @name Deinterlacing
+ * Rebuilds the odd rows of an interlaced 8u frame and copies the even rows. For an odd row y, with
+ * s taken in the pixel's column and a = s(y - 1), b = s(y + 1):
+ *
+ *     t = 8 * s(y) - 4 * (s(y - 2) + s(y + 2))
+ *     v = floor((s(y - 3) + 7 * a + 7 * b + s(y + 3) + t + 8) / 16)
+ *
+ * If |t| < `threshold`, v is held between a and b; it then saturates to 0..255. A row beyond the
+ * frame stands for the nearest row of the same parity inside it. Only the frame is read; the
+ * destination must not overlap it. Steps may have any value.
+ *
+ * @retval zubErrNullPtr An image is null.
+ * @retval zubErrSize    The width is below 1, or the height is odd or below 8.
+ * @{
+ */
+ZUB_API ZubResult zubiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                   int dstStep, uint16_t threshold,
+                                                   ZubRoiSize roiSize);
 /** @} */
 
 ZUB_END_DECLS
