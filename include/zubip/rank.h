@@ -1,7 +1,7 @@
 /**
  * @file
- * Rank filters: the minimum and maximum under a rectangular mask, 3 by 3 dilation and erosion
- * of doubles, and a deinterlacing filter.
+ * Rank filters: the minimum, maximum and median under a mask, 3 by 3 dilation and erosion of
+ * doubles, and a deinterlacing filter.
  *
  * **Windows.** A mask of w by h reaches (w - 1) / 2 pixels left of the result's pixel and
  * (h - 1) / 2 above it, so an even mask reaches further right and down.
@@ -204,6 +204,202 @@ ZUB_API ZubResult zubiDilate3x3_64f_C1R(const double* pSrc, int srcStep, double*
                                         ZubRoiSize roiSize);
 ZUB_API ZubResult zubiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
                                        ZubRoiSize roiSize);
+/** @} */
+
+/**
+ * @name Size the work buffer of the bordered median
+ * The bytes that zubiFilterMedianBorder needs for the same region, mask, type and channels
+ * (`AC4` counts as four), at any alignment, for any border type and in place.
+ *
+ * @retval zubErrNullPtr     `pBufferSize` is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    A side of the mask is below 1 or even.
+ * @retval zubErrDataType    The type is not 8u, 16u or 16s, or 32f for one channel.
+ * @retval zubErrNumChannels The channels are not 1, 3 or 4.
+ * @retval zubErrTooBig      The size does not fit an int; `*pBufferSize` is set to 0.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                                      ZubDataType dataType, int numChannels,
+                                                      int* pBufferSize);
+/** @} */
+
+/**
+ * @name Bordered median
+ * dst = the middle value of each channel under a mask of odd sides, centred on the pixel; every
+ * result is one of the window's values. Floats order by value, except in windows of other shapes
+ * than 1x3, 1x5, 3x1, 5x1, 3x3 and 5x5, where they order by bit pattern: -0 below +0, and NaNs
+ * beyond the infinities by their sign. Borders are zubBorderReplicate or zubBorderConstant with
+ * any side flags, or zubBorderInMem alone.
+ *
+ * The one-channel forms work in place, with `pSrc` equal to `pDst` and equal steps. `AC4` leaves
+ * the destination's alpha as it was.
+ *
+ * @retval zubErrNullPtr   An image or the buffer is null; or, in the layouts other than `C1`, the
+ *                         mode is constant and `borderValue` is null (tested last).
+ * @retval zubErrSize      The region's width or height is below 1.
+ * @retval zubErrStepAlign One-channel 16u, 16s or 32f only: a step is not a whole number of
+ *                         elements.
+ * @retval zubErrMaskSize  A side of the mask is below 1 or even.
+ * @retval zubErrBorder    The border type is not accepted; mirror borders are not.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiSize roiSize,
+                                                ZubRoiSize maskSize, ZubBorderType borderType,
+                                                uint8_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiSize roiSize,
+                                                ZubRoiSize maskSize, ZubBorderType borderType,
+                                                const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiSize roiSize,
+                                                ZubRoiSize maskSize, ZubBorderType borderType,
+                                                const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 const uint8_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 uint16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                  int dstStep, ZubRoiSize roiSize,
+                                                  ZubRoiSize maskSize, ZubBorderType borderType,
+                                                  const uint16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 int16_t borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                  int dstStep, ZubRoiSize roiSize,
+                                                  ZubRoiSize maskSize, ZubBorderType borderType,
+                                                  const int16_t* borderValue, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize,
+                                                 ZubRoiSize maskSize, ZubBorderType borderType,
+                                                 float borderValue, uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Cross-shaped median
+ * dst = the middle value of each channel under the cross of 5 (`mask` zubMask3x3) or 9 pixels
+ * (zubMask5x5) centred on the pixel. The arms' pixels beyond the region are read from memory;
+ * the destination must not overlap the source. `AC4` leaves the destination's alpha as it was.
+ *
+ * @retval zubErrNullPtr  An image is null.
+ * @retval zubErrSize     The region's width or height is below 1.
+ * @retval zubErrStep     A step is below 1.
+ * @retval zubErrMaskSize `mask` is neither zubMask3x3 nor zubMask5x5.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianCross_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiSize dstRoiSize,
+                                               ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiSize dstRoiSize,
+                                               ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiSize dstRoiSize,
+                                                ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiSize dstRoiSize,
+                                                ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiSize dstRoiSize,
+                                                ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiSize dstRoiSize,
+                                                 ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiSize dstRoiSize,
+                                                ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiSize dstRoiSize,
+                                                ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiSize dstRoiSize,
+                                                 ZubMaskSize mask);
+/** @} */
+
+/**
+ * @name Weighted-centre 3 by 3 median
+ * dst = the median of the eight neighbours and w copies of the pixel itself, where w is `weight`,
+ * less one if it is even: the pixel limited to the range from the ((9 - w) / 2)-th to the
+ * ((9 + w) / 2)-th smallest neighbour. From w = 9 the region is copied. The neighbours beyond the
+ * region are read from memory.
+ *
+ * @retval zubWarnEvenWeight The weight was even; the result is complete.
+ * @retval zubErrNullPtr     An image is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrStep        A step is below 1.
+ * @retval zubErrWeight      `weight` is below 1.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int srcStep,
+                                                           uint8_t* pDst, int dstStep,
+                                                           ZubRoiSize dstRoiSize, int weight);
+/** @} */
+
+/**
+ * @name Size the work buffer of the anchored float medians
+ * 32f: 4 * mw * mh bytes; 64f: 136 * mw * mh + 200. The region and the channels do not matter.
+ *
+ * @retval zubErrNullPtr     `pBufferSize` is null.
+ * @retval zubErrSize        The region's width or height is below 1.
+ * @retval zubErrMaskSize    A side of the mask is below 1 or even.
+ * @retval zubErrNumChannels The channels are not 1, 3 or 4.
+ * @retval zubErrTooBig      The size does not fit an int; `*pBufferSize` is left as it was.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianGetBufferSize_32f(ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
+                                                    int numChannels, int* pBufferSize);
+ZUB_API ZubResult zubiFilterMedianGetBufferSize_64f(ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
+                                                    int numChannels, int* pBufferSize);
+/** @} */
+
+/**
+ * @name Anchored float medians
+ * dst = the middle value of each channel of the mw by mh window whose pixel (`anchor.x`,
+ * `anchor.y`) lies on the result's pixel; the windows are read from memory. Steps are rounded
+ * down to whole elements. The 3x1, 5x1, 1x3, 1x5, 3x3 and 5x5 masks order by value; other masks
+ * order by bit pattern, -0 below +0 and NaNs beyond the infinities by their sign. The 32f forms
+ * want the buffer only for those other masks; the 64f form always.
+ *
+ * @retval zubErrNullPtr  An image is null, or the buffer where it is wanted (32f: tested last).
+ * @retval zubErrSize     The region's width or height is below 1.
+ * @retval zubErrStep     A step is below 1; or, 32f only, `srcStep` is shorter than a window's row
+ *                        of pixels, (width + mw - 1) pixels.
+ * @retval zubErrMaskSize A side of the mask is below 1 or even.
+ * @retval zubErrAnchor   The anchor lies outside the mask.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                           ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedian_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                           ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterMedian_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                           int dstStep, ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, uint8_t* pBuffer);
 /** @} */
 
 /**
