@@ -403,6 +403,35 @@ ZUB_API ZubResult zubiFilterMedian_64f_C1R(const double* pSrc, int srcStep, doub
 /** @} */
 
 /**
+ * @name Colour median
+ * dst = the pixel of the 3 by 3 (`mask` zubMask3x3) or 5 by 5 window (zubMask5x5) centred on the
+ * result's pixel whose colour has the least sum of city-block distances to the other colours of
+ * the window; ties go to the first in row-major order. The sums are exact for integers and in
+ * single precision for floats. The colour is copied bit for bit; `AC4` keeps the destination's
+ * alpha and ignores the source's. The window's pixels beyond the region are read from memory; the
+ * destination must not overlap the source.
+ *
+ * @retval zubErrNullPtr  An image is null.
+ * @retval zubErrSize     The region's width or height is below 1.
+ * @retval zubErrStep     A step is below 1.
+ * @retval zubErrMaskSize `mask` is neither zubMask3x3 nor zubMask5x5.
+ * @{
+ */
+ZUB_API ZubResult zubiFilterMedianColor_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianColor_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianColor_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianColor_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianColor_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+ZUB_API ZubResult zubiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
+/** @} */
+
+/**
  * @name Deinterlacing
  * Rebuilds the odd rows of an interlaced 8u frame and copies the even rows. For an odd row y, with
  * s taken in the pixel's column and a = s(y - 1), b = s(y + 1):
