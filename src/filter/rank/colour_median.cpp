@@ -11,11 +11,13 @@ namespace {
 /// (|d0| + |d1|) + |d2| for floats.
 template <class T>
 auto distance(const T* p, const T* q) {
+  const auto at = [](const T* pixel, int c) { return loadElement(pixel + c); };
   if constexpr (isFloat<T>) {
-    return (std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1])) + std::fabs(p[2] - q[2]);
+    return (std::fabs(at(p, 0) - at(q, 0)) + std::fabs(at(p, 1) - at(q, 1))) +
+           std::fabs(at(p, 2) - at(q, 2));
   } else {
     int sum = 0;
-    for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+    for (int c = 0; c < 3; ++c) sum += std::abs(int(at(p, c)) - int(at(q, c)));
     return sum;
   }
 }
@@ -46,7 +48,7 @@ void chooseColours(Source<T> windows, Image<T> dst, Size roi) {
         if (sums[k] < sums[best]) best = k;
       }
       T* out = dst.row(y) + x * Layout::channels;
-      for (int c = 0; c < 3; ++c) out[c] = pixels[best][c];
+      for (int c = 0; c < 3; ++c) storeElement(out + c, loadElement(pixels[best] + c));
     }
   }
 }

@@ -45,6 +45,37 @@ void foldAlongRow(const T* in, T* out, Index length, Index taps, Index step, Op 
   forEachBlock<T>(length, compute, put);
 }
 
+/// The same for integers, by doubling: spans of 2, 4, 8, ... taps are folded in turn over a chunk
+/// of the row on the stack, so that a fold costs log2(taps) passes. Integer folds do not depend on
+/// their order.
+template <class T, class Op>
+void foldAlongRowDoubling(const T* in, T* out, Index length, Index taps, Index step, Op op) {
+  constexpr Index lanes = lanesOf<T>, chunk = 2048 / sizeof(T), reachMost = 2048 / sizeof(T);
+  if ((taps - 1) * step > reachMost) return foldAlongRow<0>(in, out, length, taps, step, op);
+  alignas(16) T spans[chunk + reachMost + lanes];
+  for (Index first = 0; first < length; first += chunk) {
+    const Index outputs = std::min(chunk, length - first);
+    const T* const from = in + first;
+    // Pairs, straight from the row, with exact loads.
+    Index span = 2, valid = outputs + (taps - 2) * step;
+    foldAlongRow<2>(from, spans, valid, 2, step, op);
+    for (; 2 * span <= taps; span *= 2) {
+      valid = outputs + (taps - 2 * span) * step;
+      const Index offset = span * step;
+      for (Index i = 0; i < valid; i += lanes) {
+        store(spans + i, op(load(spans + i), load(spans + i + offset)));
+      }
+    }
+    const Index rest = (taps - span) * step;
+    const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
+      return op(load(spans + i, count), load(spans + i + rest, count));
+    };
+    T* const to = out + first;
+    const auto put = [&](Index i, Vec<T> v, auto count) { store(to + i, v, count); };
+    forEachBlock<T>(outputs, compute, put);
+  }
+}
+
 /// The most rows that one pass of foldAcrossRows() takes.
 inline constexpr int rowsAPass = 16;
 
@@ -77,10 +108,14 @@ void foldWindowRows(Index count, RowAt rowAt, T* dst, Index length, Op op) {
   const auto gather = [&](Index first, int n) {
     for (int r = 0; r < n; ++r) rows[r] = rowAt(first + r);
   };
-  if (count == 3 || count == 5) {
+  if (count >= 2 && count <= 5) {
     gather(0, int(count));
-    if (count == 3) return foldAcrossRows<3, keepsAlpha>(rows, 3, false, dst, length, op);
-    return foldAcrossRows<5, keepsAlpha>(rows, 5, false, dst, length, op);
+    switch (count) {
+      case 2: return foldAcrossRows<2, keepsAlpha>(rows, 2, false, dst, length, op);
+      case 3: return foldAcrossRows<3, keepsAlpha>(rows, 3, false, dst, length, op);
+      case 4: return foldAcrossRows<4, keepsAlpha>(rows, 4, false, dst, length, op);
+      default: return foldAcrossRows<5, keepsAlpha>(rows, 5, false, dst, length, op);
+    }
   }
   for (Index first = 0; first < count; first += rowsAPass) {
     const int n = int(std::min<Index>(rowsAPass, count - first));

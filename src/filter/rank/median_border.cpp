@@ -134,7 +134,7 @@ void copyBlock(Source<T> from, Image<T> to, Size size) {
     const T* in = from.row(y);
     T* out = to.row(y);
     for (Index i = 0; i < size.width * Layout::channels; ++i) {
-      if (i % Layout::channels < Layout::colours) out[i] = in[i];
+      if (i % Layout::channels < Layout::colours) storeElement(out + i, loadElement(in + i));
     }
   }
 }

@@ -134,7 +134,7 @@ void medianByTwoLevels(Source<T> windows, Image<T> dst, Size size, Size mask) {
   const auto forEachInWindow = [&](Index x, Index y, int c, auto&& visit) {
     for (Index r = 0; r < mask.height; ++r) {
       const T* row = windows.row(y + r) + x * channels + c;
-      for (Index i = 0; i < mask.width; ++i) visit(keyOf(row[i * channels]));
+      for (Index i = 0; i < mask.width; ++i) visit(keyOf(loadElement(row + i * channels)));
     }
   };
   for (Index y = 0; y < size.height; ++y) {
@@ -146,8 +146,8 @@ void medianByTwoLevels(Source<T> windows, Image<T> dst, Size size, Size mask) {
         if (x > 0) {
           for (Index r = 0; r < mask.height; ++r) {
             const T* row = windows.row(y + r) + c;
-            high.remove(keyOf(row[(x - 1) * channels]) >> 8);
-            high.add(keyOf(row[(x - 1 + mask.width) * channels]) >> 8);
+            high.remove(keyOf(loadElement(row + (x - 1) * channels)) >> 8);
+            high.add(keyOf(loadElement(row + (x - 1 + mask.width) * channels)) >> 8);
           }
         }
         const u32 top = u32(high.settle(rank));
@@ -160,7 +160,7 @@ void medianByTwoLevels(Source<T> windows, Image<T> dst, Size size, Size mask) {
         Index below = high.below, bin = 0;
         while (below + low[bin] <= rank) below += low[bin++];
         countLow(-1);
-        out[x * channels] = valueOfKey<T>(top << 8 | u32(bin));
+        storeElement(out + x * channels, valueOfKey<T>(top << 8 | u32(bin)));
       }
     }
   }
@@ -193,10 +193,11 @@ void medianByOrderKeys(Source<Float> windows, Image<Float> dst, Size size, Size 
         Bits<Float>* key = keys;
         for (Index r = 0; r < mask.height; ++r) {
           const Float* row = windows.row(y + r) + x * channels + c;
-          for (Index i = 0; i < mask.width; ++i) *key++ = orderKeyOf(row[i * channels]);
+          for (Index i = 0; i < mask.width; ++i)
+            *key++ = orderKeyOf(loadElement(row + i * channels));
         }
         std::nth_element(keys, keys + count / 2, keys + count);
-        dst.row(y)[x * channels + c] = valueOfOrderKey<Float>(keys[count / 2]);
+        storeElement(dst.row(y) + x * channels + c, valueOfOrderKey<Float>(keys[count / 2]));
       }
     }
   }

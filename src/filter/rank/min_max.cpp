@@ -61,20 +61,40 @@ class Extremum {
   void filterStrip(Image<T> windows, Image<T> dst, Size size) const {
     const Index bordered = size.height + call_.mask.height - 1;
     for (Index y = 0; y < bordered; ++y) foldRow(windows.row(y), windows.row(y), size.width);
-    for (Index y = 0; y < size.height; ++y) {
-      foldColumns([&](Index r) { return windows.row(y + r); }, dst.row(y), size.width);
-    }
+    foldRowsOfWindows(
+        dst, size, [](Index) {}, [&](Index r) { return windows.row(r); });
   }
 
   /// The caller's rows pass the row fold once each, into a ring of as many rows as the mask has.
   void filterInPlace(Source<T> windows, Image<T> dst, Size size) const {
     const Index rows = call_.mask.height, stride = size.width * channels;
     T* const ring = reinterpret_cast<T*>(call_.buffer);
-    for (Index k = 0; k + 1 < rows; ++k) foldRow(windows.row(k), ring + k * stride, size.width);
-    for (Index y = 0; y < size.height; ++y) {
-      const Index newest = y + rows - 1;
-      foldRow(windows.row(newest), ring + newest % rows * stride, size.width);
-      foldColumns([&](Index r) { return ring + (y + r) % rows * stride; }, dst.row(y), size.width);
+    const auto slot = [&](Index r) { return ring + r % rows * stride; };
+    for (Index k = 0; k + 1 < rows; ++k) foldRow(windows.row(k), slot(k), size.width);
+    const auto fill = [&](Index r) { foldRow(windows.row(r), slot(r), size.width); };
+    foldRowsOfWindows(dst, size, fill, slot);
+  }
+
+  /// Folds the rows of each window, row r of the bordered piece being rowAt(r), after fill(r)
+  /// has put the last of them there. Integer folds take two results a pass, which share all rows
+  /// but the outermost: the shared fold is held in the lower result's row.
+  template <class Fill, class RowAt>
+  void foldRowsOfWindows(Image<T> dst, Size size, Fill fill, RowAt rowAt) const {
+    const Index rows = call_.mask.height, length = size.width * channels;
+    const bool pairs = !isFloat<T> && rows >= 3;
+    for (Index y = 0; y < size.height; y += pairs ? 2 : 1) {
+      fill(y + rows - 1);
+      if (!pairs || y + 1 == size.height) {
+        foldColumns([&](Index r) { return rowAt(y + r); }, dst.row(y), size.width);
+        continue;
+      }
+      T* const lower = dst.row(y + 1);
+      foldColumns([&](Index r) { return rowAt(y + 1 + r); }, lower, size.width, rows - 1);
+      const T* top[2] = {rowAt(y), lower};
+      foldAcrossRows<2, Layout::keepsAlpha>(top, 2, false, dst.row(y), length, Op{});
+      fill(y + rows);
+      const T* bottom[1] = {rowAt(y + rows)};
+      foldAcrossRows<0, Layout::keepsAlpha>(bottom, 1, true, lower, length, Op{});
     }
   }
 
@@ -82,12 +102,16 @@ class Extremum {
     const Index taps = call_.mask.width, length = width * channels;
     if (taps == 3) return foldAlongRow<3>(in, out, length, taps, channels, Op{});
     if (taps == 5) return foldAlongRow<5>(in, out, length, taps, channels, Op{});
+    if constexpr (!isFloat<T>) {
+      if (taps > 5) return foldAlongRowDoubling(in, out, length, taps, channels, Op{});
+    }
     foldAlongRow<0>(in, out, length, taps, channels, Op{});
   }
 
   template <class RowAt>
-  void foldColumns(RowAt rowAt, T* dst, Index width) const {
-    foldWindowRows<Layout::keepsAlpha>(call_.mask.height, rowAt, dst, width * channels, Op{});
+  void foldColumns(RowAt rowAt, T* dst, Index width, Index rows = 0) const {
+    const Index count = rows > 0 ? rows : call_.mask.height;
+    foldWindowRows<Layout::keepsAlpha>(count, rowAt, dst, width * channels, Op{});
   }
 
   Call<T> call_;
@@ -95,15 +119,15 @@ class Extremum {
   ZubBorderType border_;
 };
 
-/// Copies the colours of a block of destination pixels to another place.
+/// Copies the colours of a block of pixels.
 template <class T, class Layout>
-void copyPixels(Image<T> dst, Point from, Point to, Size size) {
+void copyPixels(Source<T> from, Image<T> to, Size size) {
   constexpr int channels = Layout::channels;
   for (Index y = 0; y < size.height; ++y) {
-    const T* in = dst.row(from.y + y) + from.x * channels;
-    T* out = dst.row(to.y + y) + to.x * channels;
+    const T* in = from.row(y);
+    T* out = to.row(y);
     for (Index i = 0; i < size.width * channels; ++i) {
-      if (i % channels < Layout::colours) out[i] = in[i];
+      if (i % channels < Layout::colours) storeElement(out + i, loadElement(in + i));
     }
   }
 }
@@ -111,6 +135,10 @@ void copyPixels(Image<T> dst, Point from, Point to, Size size) {
 template <class T, class Layout, class Op>
 ZubResult filterBordered(const Call<T>& call) {
   if (const ZubResult status = check<Layout>(call)) return status;
+  if (call.mask == Size{1, 1}) {
+    copyPixels<T, Layout>(call.src, call.dst, call.roi);
+    return zubOk;
+  }
 
   // A mirrored mask side of two gives the last row or column the window of the one before it, so
   // that row or column is copied, and the one before it reads its neighbour from memory.
@@ -126,8 +154,14 @@ ZubResult filterBordered(const Call<T>& call) {
                                (copiesRow ? zubBorderInMemBottom : 0);
 
   Extremum<T, Layout, Op>(call, roi, border).run(cutIntoStrips);
-  if (copiesRow) copyPixels<T, Layout>(call.dst, {0, height - 2}, {0, height - 1}, {roi.width, 1});
-  if (copiesColumn) copyPixels<T, Layout>(call.dst, {width - 2, 0}, {width - 1, 0}, {1, height});
+  if (copiesRow)
+    copyPixels<T, Layout>(call.dst.from(0, height - 2), call.dst.from(0, height - 1),
+                          {roi.width, 1});
+  if (copiesColumn) {
+    constexpr int channels = Layout::channels;
+    copyPixels<T, Layout>(call.dst.from((width - 2) * channels, 0),
+                          call.dst.from((width - 1) * channels, 0), {1, height});
+  }
   return zubOk;
 }
 

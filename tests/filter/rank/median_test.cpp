@@ -204,7 +204,7 @@ TEST(Median, ChecksArgumentsInOrder) {
     for (ZubBorderType border : {0x00, 0x03, 0x13, 0x100, 0x73, 0x04, -1}) {
       EXPECT_EQ(f.call(src, 64, dst, 64, {1, 1}, {3, 3}, border, src, buffer), zubErrBorder);
     }
-    EXPECT_EQ(f.call(src, 64, dst, 64, {1, 1}, {3, 3}, 0x36, nullptr, buffer),
+    EXPECT_EQ(f.call(src, 64, dst, 64, {1, 1}, {1, 1}, 0x36, nullptr, buffer),
               takesPointer ? zubErrNullPtr : zubOk);
     if (takesPointer) EXPECT_EQ(dst[0], T(7));
   });

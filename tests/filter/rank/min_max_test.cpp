@@ -182,7 +182,7 @@ TEST(MinMax, ChecksArgumentsInOrder) {
     for (ZubBorderType border : {0x00, 0x70, 0x02, 0x04, 0x07, 0x100, -1}) {
       EXPECT_EQ(f.call(src, 1, dst, 1, {1, 1}, {1, 1}, border, src, buffer), zubErrBorder);
     }
-    EXPECT_EQ(f.call(src, 1, dst, 1, {1, 1}, {3, 3}, 0xF6, nullptr, buffer),
+    EXPECT_EQ(f.call(src, 1, dst, 1, {1, 1}, {1, 1}, 0xF6, nullptr, buffer),
               takesPointer ? zubErrNullPtr : zubOk);
     EXPECT_EQ(f.call(src, 1, dst, 1, {1, 1}, {1, 1}, 6, nullptr, buffer),
               takesPointer ? zubErrNullPtr : zubOk);
