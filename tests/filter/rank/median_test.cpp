@@ -206,7 +206,9 @@ TEST(Median, ChecksArgumentsInOrder) {
     }
     EXPECT_EQ(f.call(src, 64, dst, 64, {1, 1}, {1, 1}, 0x36, nullptr, buffer),
               takesPointer ? zubErrNullPtr : zubOk);
-    if (takesPointer) EXPECT_EQ(dst[0], T(7));
+    if (takesPointer) {
+      EXPECT_EQ(dst[0], T(7));
+    }
   });
 }
 

@@ -186,8 +186,9 @@ TEST(MinMax, ChecksArgumentsInOrder) {
               takesPointer ? zubErrNullPtr : zubOk);
     EXPECT_EQ(f.call(src, 1, dst, 1, {1, 1}, {1, 1}, 6, nullptr, buffer),
               takesPointer ? zubErrNullPtr : zubOk);
-    dst[0] = T(7);
-    if (takesPointer) EXPECT_EQ(dst[0], T(7));
+    if (takesPointer) {
+      EXPECT_EQ(dst[0], T(7));
+    }
   });
 }
 
