@@ -57,3 +57,37 @@ TEST(Morphology, ChecksStepsBeforeSizes) {
 
 }  // namespace
 }  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+TEST(Morphology, StepsCountWholeElements) {
+  for (const auto& f : squares) {
+    const TestImage<f64> src({{9, 6}});
+    const TestImage<f64> exact({{7, 4}}), rounded({{7, 4}});
+    ASSERT_EQ(f.function(src.address(1, 1), src.step(), exact.data(), exact.step(), exact.size()),
+              zubOk);
+    ASSERT_EQ(f.function(src.address(1, 1), src.step() + 7, rounded.data(), rounded.step() + 5,
+                         rounded.size()),
+              zubOk);
+    EXPECT_TRUE(matches(rounded, exact)) << f.name;
+  }
+}
+
+TEST(MedianAnchored, StepsCountWholeElements) {
+  const TestImage<f64> src({{9, 8}});
+  const TestImage<f64> exact({{7, 4}}), rounded({{7, 4}});
+  u8 buffer[8192];
+  for (Roi mask : {Roi{3, 3}, {3, 1}, {3, 5}}) {
+    ASSERT_EQ(zubiFilterMedian_64f_C1R(src.data(), src.step(), exact.data(), exact.step(),
+                                       exact.size(), mask, {0, 0}, buffer),
+              zubOk);
+    ASSERT_EQ(zubiFilterMedian_64f_C1R(src.data(), src.step() + 7, rounded.data(),
+                                       rounded.step() + 3, rounded.size(), mask, {0, 0}, buffer),
+              zubOk);
+    EXPECT_TRUE(matches(rounded, exact));
+  }
+}
+
+}  // namespace
+}  // namespace zub::test
