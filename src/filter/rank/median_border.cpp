@@ -2,6 +2,7 @@
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "filter/rank/bordered_call.hpp"
 #include "filter/rank/median_kernels.hpp"
 #include "zubip/rank.h"
 
@@ -9,14 +10,7 @@ namespace zub::rank {
 namespace {
 
 template <class T>
-struct Call {
-  Source<T> src;
-  Image<T> dst;
-  Size roi, mask;
-  ZubBorderType border;
-  const T* borderValue;
-  u8* buffer;
-};
+using Call = BorderedCall<T>;
 
 constexpr bool isMedianBorder(ZubBorderType border) {
   return isBorderOneOf(border, {zubBorderReplicate, zubBorderConstant});
@@ -127,18 +121,6 @@ ZubResult check(const Call<T>& call) {
   return zubOk;
 }
 
-/// Copies a packed block of pixels into the destination.
-template <class T, class Layout>
-void copyBlock(Source<T> from, Image<T> to, Size size) {
-  for (Index y = 0; y < size.height; ++y) {
-    const T* in = from.row(y);
-    T* out = to.row(y);
-    for (Index i = 0; i < size.width * Layout::channels; ++i) {
-      if (i % Layout::channels < Layout::colours) storeElement(out + i, loadElement(in + i));
-    }
-  }
-}
-
 template <class T, class Layout>
 class Median {
  public:
@@ -149,7 +131,7 @@ class Median {
   ZubResult run() const {
     if (call_.mask == Size{1, 1}) {
       if (channels == 1 && call_.src.data == call_.dst.data) return zubOk;
-      copyBlock<T, Layout>(call_.src, call_.dst, call_.roi);
+      copyColours<T, Layout>(call_.src, call_.dst, call_.roi);
       return zubOk;
     }
     const Neighbourhood around = Neighbourhood::of<Layout>(
@@ -208,7 +190,7 @@ class Median {
     for (int i = 0; i < pieces.size(); ++i) {
       const Rect rect = pieces[i].rect;
       if (pieces[i].needsStrip)
-        copyBlock<T, Layout>(outputs[i], call_.dst.from(rect.x, rect.y), rect.size());
+        copyColours<T, Layout>(outputs[i], call_.dst.from(rect.x, rect.y), rect.size());
     }
     return zubOk;
   }
@@ -229,7 +211,7 @@ class Median {
       }
       if (b > 0) {
         const Index done = b - 1, height = std::min(rows, size.height - done * rows);
-        copyBlock<T, Layout>(bands[done % 2], dst.from(0, done * rows), {size.width, height});
+        copyColours<T, Layout>(bands[done % 2], dst.from(0, done * rows), {size.width, height});
       }
     }
   }
@@ -255,32 +237,16 @@ extern "C" ZubResult zubiFilterMedianBorderGetBufferSize(ZubRoiSize roiSize, Zub
   return getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);
 }
 
-#define ZUB_MEDIAN_C1(name, T)                                                                     \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize,  \
-                            ZubRoiSize maskSize, ZubBorderType borderType, T borderValue,          \
-                            uint8_t* pBuffer) {                                                    \
-    return filterBordered<T, C1>(                                                                  \
-        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, &borderValue, pBuffer}); \
-  }
-
-#define ZUB_MEDIAN(name, T, Layout)                                                               \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
-                            ZubRoiSize maskSize, ZubBorderType borderType, const T* borderValue,  \
-                            uint8_t* pBuffer) {                                                   \
-    return filterBordered<T, Layout>(                                                             \
-        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, borderValue, pBuffer}); \
-  }
-
-ZUB_MEDIAN_C1(zubiFilterMedianBorder_8u_C1R, u8)
-ZUB_MEDIAN(zubiFilterMedianBorder_8u_C3R, u8, C3)
-ZUB_MEDIAN(zubiFilterMedianBorder_8u_C4R, u8, C4)
-ZUB_MEDIAN(zubiFilterMedianBorder_8u_AC4R, u8, AC4)
-ZUB_MEDIAN_C1(zubiFilterMedianBorder_16u_C1R, u16)
-ZUB_MEDIAN(zubiFilterMedianBorder_16u_C3R, u16, C3)
-ZUB_MEDIAN(zubiFilterMedianBorder_16u_C4R, u16, C4)
-ZUB_MEDIAN(zubiFilterMedianBorder_16u_AC4R, u16, AC4)
-ZUB_MEDIAN_C1(zubiFilterMedianBorder_16s_C1R, s16)
-ZUB_MEDIAN(zubiFilterMedianBorder_16s_C3R, s16, C3)
-ZUB_MEDIAN(zubiFilterMedianBorder_16s_C4R, s16, C4)
-ZUB_MEDIAN(zubiFilterMedianBorder_16s_AC4R, s16, AC4)
-ZUB_MEDIAN_C1(zubiFilterMedianBorder_32f_C1R, f32)
+ZUB_RANK_BORDERED_C1(zubiFilterMedianBorder_8u_C1R, (filterBordered<u8, C1>), u8)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_8u_C3R, (filterBordered<u8, C3>), u8)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_8u_C4R, (filterBordered<u8, C4>), u8)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_8u_AC4R, (filterBordered<u8, AC4>), u8)
+ZUB_RANK_BORDERED_C1(zubiFilterMedianBorder_16u_C1R, (filterBordered<u16, C1>), u16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16u_C3R, (filterBordered<u16, C3>), u16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16u_C4R, (filterBordered<u16, C4>), u16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16u_AC4R, (filterBordered<u16, AC4>), u16)
+ZUB_RANK_BORDERED_C1(zubiFilterMedianBorder_16s_C1R, (filterBordered<s16, C1>), s16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16s_C3R, (filterBordered<s16, C3>), s16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16s_C4R, (filterBordered<s16, C4>), s16)
+ZUB_RANK_BORDERED(zubiFilterMedianBorder_16s_AC4R, (filterBordered<s16, AC4>), s16)
+ZUB_RANK_BORDERED_C1(zubiFilterMedianBorder_32f_C1R, (filterBordered<f32, C1>), f32)

@@ -2,6 +2,7 @@
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "filter/rank/bordered_call.hpp"
 #include "filter/rank/extremum.hpp"
 #include "zubip/rank.h"
 
@@ -9,14 +10,7 @@ namespace zub::rank {
 namespace {
 
 template <class T>
-struct Call {
-  Source<T> src;
-  Image<T> dst;
-  Size roi, mask;
-  ZubBorderType border;
-  const T* borderValue;
-  u8* buffer;
-};
+using Call = BorderedCall<T>;
 
 template <class Layout, class T>
 ZubResult check(const Call<T>& call) {
@@ -119,24 +113,11 @@ class Extremum {
   ZubBorderType border_;
 };
 
-/// Copies the colours of a block of pixels.
-template <class T, class Layout>
-void copyPixels(Source<T> from, Image<T> to, Size size) {
-  constexpr int channels = Layout::channels;
-  for (Index y = 0; y < size.height; ++y) {
-    const T* in = from.row(y);
-    T* out = to.row(y);
-    for (Index i = 0; i < size.width * channels; ++i) {
-      if (i % channels < Layout::colours) storeElement(out + i, loadElement(in + i));
-    }
-  }
-}
-
 template <class T, class Layout, class Op>
 ZubResult filterBordered(const Call<T>& call) {
   if (const ZubResult status = check<Layout>(call)) return status;
   if (call.mask == Size{1, 1}) {
-    copyPixels<T, Layout>(call.src, call.dst, call.roi);
+    copyColours<T, Layout>(call.src, call.dst, call.roi);
     return zubOk;
   }
 
@@ -155,12 +136,12 @@ ZubResult filterBordered(const Call<T>& call) {
 
   Extremum<T, Layout, Op>(call, roi, border).run(cutIntoStrips);
   if (copiesRow)
-    copyPixels<T, Layout>(call.dst.from(0, height - 2), call.dst.from(0, height - 1),
-                          {roi.width, 1});
+    copyColours<T, Layout>(call.dst.from(0, height - 2), call.dst.from(0, height - 1),
+                           {roi.width, 1});
   if (copiesColumn) {
     constexpr int channels = Layout::channels;
-    copyPixels<T, Layout>(call.dst.from((width - 2) * channels, 0),
-                          call.dst.from((width - 1) * channels, 0), {1, height});
+    copyColours<T, Layout>(call.dst.from((width - 2) * channels, 0),
+                           call.dst.from((width - 1) * channels, 0), {1, height});
   }
   return zubOk;
 }
@@ -205,53 +186,37 @@ using namespace zub::rank;
     return getBufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);           \
   }
 
-#define ZUB_EXTREMUM_C1(name, Op, T)                                                               \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize,  \
-                            ZubRoiSize maskSize, ZubBorderType borderType, T borderValue,          \
-                            uint8_t* pBuffer) {                                                    \
-    return filterBordered<T, C1, Op>(                                                              \
-        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, &borderValue, pBuffer}); \
-  }
-
-#define ZUB_EXTREMUM(name, Op, T, Layout)                                                         \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
-                            ZubRoiSize maskSize, ZubBorderType borderType, const T* borderValue,  \
-                            uint8_t* pBuffer) {                                                   \
-    return filterBordered<T, Layout, Op>(                                                         \
-        {{pSrc, srcStep}, {pDst, dstStep}, roiSize, maskSize, borderType, borderValue, pBuffer}); \
-  }
-
 ZUB_EXTREMUM_QUERY(zubiFilterMaxBorderGetBufferSize)
 ZUB_EXTREMUM_QUERY(zubiFilterMinBorderGetBufferSize)
-ZUB_EXTREMUM_C1(zubiFilterMaxBorder_8u_C1R, Larger, u8)
-ZUB_EXTREMUM(zubiFilterMaxBorder_8u_C3R, Larger, u8, C3)
-ZUB_EXTREMUM(zubiFilterMaxBorder_8u_C4R, Larger, u8, C4)
-ZUB_EXTREMUM(zubiFilterMaxBorder_8u_AC4R, Larger, u8, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMaxBorder_16u_C1R, Larger, u16)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16u_C3R, Larger, u16, C3)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16u_C4R, Larger, u16, C4)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16u_AC4R, Larger, u16, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMaxBorder_16s_C1R, Larger, s16)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16s_C3R, Larger, s16, C3)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16s_C4R, Larger, s16, C4)
-ZUB_EXTREMUM(zubiFilterMaxBorder_16s_AC4R, Larger, s16, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMaxBorder_32f_C1R, Larger, f32)
-ZUB_EXTREMUM(zubiFilterMaxBorder_32f_C3R, Larger, f32, C3)
-ZUB_EXTREMUM(zubiFilterMaxBorder_32f_C4R, Larger, f32, C4)
-ZUB_EXTREMUM(zubiFilterMaxBorder_32f_AC4R, Larger, f32, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMinBorder_8u_C1R, Smaller, u8)
-ZUB_EXTREMUM(zubiFilterMinBorder_8u_C3R, Smaller, u8, C3)
-ZUB_EXTREMUM(zubiFilterMinBorder_8u_C4R, Smaller, u8, C4)
-ZUB_EXTREMUM(zubiFilterMinBorder_8u_AC4R, Smaller, u8, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMinBorder_16u_C1R, Smaller, u16)
-ZUB_EXTREMUM(zubiFilterMinBorder_16u_C3R, Smaller, u16, C3)
-ZUB_EXTREMUM(zubiFilterMinBorder_16u_C4R, Smaller, u16, C4)
-ZUB_EXTREMUM(zubiFilterMinBorder_16u_AC4R, Smaller, u16, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMinBorder_16s_C1R, Smaller, s16)
-ZUB_EXTREMUM(zubiFilterMinBorder_16s_C3R, Smaller, s16, C3)
-ZUB_EXTREMUM(zubiFilterMinBorder_16s_C4R, Smaller, s16, C4)
-ZUB_EXTREMUM(zubiFilterMinBorder_16s_AC4R, Smaller, s16, AC4)
-ZUB_EXTREMUM_C1(zubiFilterMinBorder_32f_C1R, Smaller, f32)
-ZUB_EXTREMUM(zubiFilterMinBorder_32f_C3R, Smaller, f32, C3)
-ZUB_EXTREMUM(zubiFilterMinBorder_32f_C4R, Smaller, f32, C4)
-ZUB_EXTREMUM(zubiFilterMinBorder_32f_AC4R, Smaller, f32, AC4)
+ZUB_RANK_BORDERED_C1(zubiFilterMaxBorder_8u_C1R, (filterBordered<u8, C1, Larger>), u8)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_8u_C3R, (filterBordered<u8, C3, Larger>), u8)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_8u_C4R, (filterBordered<u8, C4, Larger>), u8)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_8u_AC4R, (filterBordered<u8, AC4, Larger>), u8)
+ZUB_RANK_BORDERED_C1(zubiFilterMaxBorder_16u_C1R, (filterBordered<u16, C1, Larger>), u16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16u_C3R, (filterBordered<u16, C3, Larger>), u16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16u_C4R, (filterBordered<u16, C4, Larger>), u16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16u_AC4R, (filterBordered<u16, AC4, Larger>), u16)
+ZUB_RANK_BORDERED_C1(zubiFilterMaxBorder_16s_C1R, (filterBordered<s16, C1, Larger>), s16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16s_C3R, (filterBordered<s16, C3, Larger>), s16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16s_C4R, (filterBordered<s16, C4, Larger>), s16)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_16s_AC4R, (filterBordered<s16, AC4, Larger>), s16)
+ZUB_RANK_BORDERED_C1(zubiFilterMaxBorder_32f_C1R, (filterBordered<f32, C1, Larger>), f32)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_32f_C3R, (filterBordered<f32, C3, Larger>), f32)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_32f_C4R, (filterBordered<f32, C4, Larger>), f32)
+ZUB_RANK_BORDERED(zubiFilterMaxBorder_32f_AC4R, (filterBordered<f32, AC4, Larger>), f32)
+ZUB_RANK_BORDERED_C1(zubiFilterMinBorder_8u_C1R, (filterBordered<u8, C1, Smaller>), u8)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_8u_C3R, (filterBordered<u8, C3, Smaller>), u8)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_8u_C4R, (filterBordered<u8, C4, Smaller>), u8)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_8u_AC4R, (filterBordered<u8, AC4, Smaller>), u8)
+ZUB_RANK_BORDERED_C1(zubiFilterMinBorder_16u_C1R, (filterBordered<u16, C1, Smaller>), u16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16u_C3R, (filterBordered<u16, C3, Smaller>), u16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16u_C4R, (filterBordered<u16, C4, Smaller>), u16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16u_AC4R, (filterBordered<u16, AC4, Smaller>), u16)
+ZUB_RANK_BORDERED_C1(zubiFilterMinBorder_16s_C1R, (filterBordered<s16, C1, Smaller>), s16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16s_C3R, (filterBordered<s16, C3, Smaller>), s16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16s_C4R, (filterBordered<s16, C4, Smaller>), s16)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_16s_AC4R, (filterBordered<s16, AC4, Smaller>), s16)
+ZUB_RANK_BORDERED_C1(zubiFilterMinBorder_32f_C1R, (filterBordered<f32, C1, Smaller>), f32)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_32f_C3R, (filterBordered<f32, C3, Smaller>), f32)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_32f_C4R, (filterBordered<f32, C4, Smaller>), f32)
+ZUB_RANK_BORDERED(zubiFilterMinBorder_32f_AC4R, (filterBordered<f32, AC4, Smaller>), f32)
