@@ -111,11 +111,12 @@ void medianByHistogram(Source<u8> windows, Image<u8> dst, Size size, Size mask) 
       }
       u8* out = dst.row(y) + c;
       out[0] = u8(window.settle(rank));
+      const Index entering = mask.width * channels;
       for (Index x = 1; x < size.width; ++x) {
-        for (Index r = 0; r < mask.height; ++r) {
-          const u8* row = windows.row(y + r) + c;
-          window.remove(row[(x - 1) * channels]);
-          window.add(row[(x - 1 + mask.width) * channels]);
+        const u8* leaving = windows.row(y) + (x - 1) * channels + c;
+        for (Index r = 0; r < mask.height; ++r, leaving = advanceBytes(leaving, windows.step)) {
+          window.remove(leaving[0]);
+          window.add(leaving[entering]);
         }
         out[x * channels] = u8(window.settle(rank));
       }
