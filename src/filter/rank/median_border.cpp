@@ -142,7 +142,7 @@ class Median {
       const Image<T> dst = call_.dst.from(piece.rect.x * channels, piece.rect.y);
       const Source<u8> windows = piece.needsStrip ? around.buildStrip(piece.rect, call_.buffer)
                                                   : around.windowsInMemory(piece.rect);
-      medianOfPiece<T, Layout>(windows.as<T>(), dst, piece.rect.size(), call_.mask, nullptr);
+      medianOfBlock<T, Layout>(windows.as<T>(), dst, piece.rect.size(), call_.mask, nullptr);
     }
     return zubOk;
   }
@@ -158,7 +158,7 @@ class Median {
     const bool isWhole = pieces.size() == 1 && pieces[0].needsStrip;
     if (isWhole) {
       const Source<u8> windows = around.buildStrip(pieces[0].rect, call_.buffer);
-      medianOfPiece<T, Layout>(windows.as<T>(), call_.dst, call_.roi, call_.mask,
+      medianOfBlock<T, Layout>(windows.as<T>(), call_.dst, call_.roi, call_.mask,
                                call_.buffer + areas.border.value());
       return zubOk;
     }
@@ -174,7 +174,7 @@ class Median {
                   .roundedUp(32)
                   .value();
       const Source<u8> windows = around.buildStrip(piece.rect, strip);
-      medianOfPiece<T, Layout>(windows.as<T>(), outputs[i], piece.rect.size(), call_.mask,
+      medianOfBlock<T, Layout>(windows.as<T>(), outputs[i], piece.rect.size(), call_.mask,
                                call_.buffer);
     }
     for (const Piece& piece : pieces) {
@@ -184,7 +184,7 @@ class Median {
       if (inPlace) {
         filterInBands(windows, dst, piece.rect.size(), method);
       } else {
-        medianOfPiece<T, Layout>(windows, dst, piece.rect.size(), call_.mask, method);
+        medianOfBlock<T, Layout>(windows, dst, piece.rect.size(), call_.mask, method);
       }
     }
     for (int i = 0; i < pieces.size(); ++i) {
@@ -206,7 +206,7 @@ class Median {
     for (Index b = 0; b <= blocks; ++b) {
       if (b < blocks) {
         const Index height = std::min(rows, size.height - b * rows);
-        medianOfPiece<T, Layout>(windows.from(0, b * rows), bands[b % 2], {size.width, height},
+        medianOfBlock<T, Layout>(windows.from(0, b * rows), bands[b % 2], {size.width, height},
                                  call_.mask, method);
       }
       if (b > 0) {

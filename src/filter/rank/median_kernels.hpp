@@ -1,4 +1,4 @@
-// The medians of one piece of a region: `windows` is the top left pixel of the first window, and
+// The medians of a block of a region: `windows` is the top left pixel of the first window, and
 // every pixel that the windows cover is readable. Nothing here checks.
 #pragma once
 
@@ -217,9 +217,9 @@ bool forSmallShape(Size mask, Filter&& filter) {
   return false;
 }
 
-/// The median of a piece: networks for the small shapes, else the selector of the type.
+/// The median of a block: networks for the small shapes, else the selector of the type.
 template <class T, class Layout>
-void medianOfPiece(Source<T> windows, Image<T> dst, Size size, Size mask, u8* scratch) {
+void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* scratch) {
   const auto network = [&]<class Shape>(Shape) {
     medianByNetwork<Shape, Layout>(windows, dst, size);
   };

@@ -69,7 +69,7 @@ class Extremum {
     foldRowsOfWindows(dst, size, fill, slot);
   }
 
-  /// Folds the rows of each window, row r of the bordered piece being rowAt(r), after fill(r)
+  /// Folds the rows of each window, row r of the bordered block being rowAt(r), after fill(r)
   /// has put the last of them there. Integer folds take two results a pass, which share all rows
   /// but the outermost: the shared fold is held in the lower result's row.
   template <class Fill, class RowAt>
