@@ -25,7 +25,7 @@ ZubResult check(const Call<T>& call) {
   return zubOk;
 }
 
-/// Filters the region of one call, piece by piece.
+/// Filters the region of one call: the strips along its sides, and its interior where it lies.
 template <class T, class Layout, class Op>
 class Extremum {
  public:
@@ -45,7 +45,7 @@ class Extremum {
         const Source<u8> strip = around.buildStrip(piece.rect, call_.buffer);
         filterStrip({reinterpret_cast<T*>(call_.buffer), strip.step}, dst, piece.rect.size());
       } else {
-        filterInPlace(around.windowsInMemory(piece.rect).template as<T>(), dst, piece.rect.size());
+        filterFromSource(around.windowsInMemory(piece.rect).template as<T>(), dst, piece.rect.size());
       }
     }
   }
@@ -60,7 +60,7 @@ class Extremum {
   }
 
   /// The caller's rows pass the row fold once each, into a ring of as many rows as the mask has.
-  void filterInPlace(Source<T> windows, Image<T> dst, Size size) const {
+  void filterFromSource(Source<T> windows, Image<T> dst, Size size) const {
     const Index rows = call_.mask.height, stride = size.width * channels;
     T* const ring = reinterpret_cast<T*>(call_.buffer);
     const auto slot = [&](Index r) { return ring + r % rows * stride; };
