@@ -45,7 +45,8 @@ class Extremum {
         const Source<u8> strip = around.buildStrip(piece.rect, call_.buffer);
         filterStrip({reinterpret_cast<T*>(call_.buffer), strip.step}, dst, piece.rect.size());
       } else {
-        filterFromSource(around.windowsInMemory(piece.rect).template as<T>(), dst, piece.rect.size());
+        filterFromSource(around.windowsInMemory(piece.rect).template as<T>(), dst,
+                         piece.rect.size());
       }
     }
   }
@@ -62,11 +63,51 @@ class Extremum {
   /// The caller's rows pass the row fold once each, into a ring of as many rows as the mask has.
   void filterFromSource(Source<T> windows, Image<T> dst, Size size) const {
     const Index rows = call_.mask.height, stride = size.width * channels;
+    if (!isFloat<T> && rows >= tallestPaired) return foldInBlocks(windows, dst, size);
     T* const ring = reinterpret_cast<T*>(call_.buffer);
     const auto slot = [&](Index r) { return ring + r % rows * stride; };
     for (Index k = 0; k + 1 < rows; ++k) foldRow(windows.row(k), slot(k), size.width);
     const auto fill = [&](Index r) { foldRow(windows.row(r), slot(r), size.width); };
     foldRowsOfWindows(dst, size, fill, slot);
+  }
+
+  /// From this height on, integer columns are folded in blocks.
+  static constexpr Index tallestPaired = 6;
+
+  /// Integer columns in blocks of as many rows as the mask has, so that a result costs a few
+  /// operations whatever the height: a window starting at row t of a block is the fold of the
+  /// block's rows from t on, kept in the ring, and of the next block's rows before t, kept in a row
+  /// of its own after the ring.
+  void foldInBlocks(Source<T> windows, Image<T> dst, Size size) const {
+    const Index rows = call_.mask.height, length = size.width * channels;
+    T* const ring = reinterpret_cast<T*>(call_.buffer);
+    T* const before = ring + rows * length;
+    const auto slot = [&](Index t) { return ring + t * length; };
+    const auto combine = [&](const T* a, const T* b, T* out) {
+      const T* both[2] = {a, b};
+      foldAcrossRows<2, false>(both, 2, false, out, length, Op{});
+    };
+    const auto finish = [&](const T* a, const T* b, T* out) {
+      const T* both[2] = {a, b};
+      foldAcrossRows<0, Layout::keepsAlpha>(both, b ? 2 : 1, false, out, length, Op{});
+    };
+    for (Index t = 0; t < rows; ++t) foldRow(windows.row(t), slot(t), size.width);
+    for (Index first = 0; first < size.height; first += rows) {
+      for (Index t = rows - 2; t >= 0; --t) combine(slot(t), slot(t + 1), slot(t));
+      finish(slot(0), nullptr, dst.row(first));
+      for (Index t = 1; t < rows && first + t < size.height; ++t) {
+        foldRow(windows.row(first + rows + t - 1), slot(t - 1), size.width);
+        if (t == 1) {
+          std::copy(slot(0), slot(0) + length, before);
+        } else {
+          combine(before, slot(t - 1), before);
+        }
+        finish(slot(t), before, dst.row(first + t));
+      }
+      if (first + rows < size.height) {
+        foldRow(windows.row(first + 2 * rows - 1), slot(rows - 1), size.width);
+      }
+    }
   }
 
   /// Folds the rows of each window, row r of the bordered block being rowAt(r), after fill(r)

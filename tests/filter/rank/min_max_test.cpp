@@ -91,6 +91,11 @@ TEST(MinMax, MatchesUnderEveryBorder) {
 }
 
 TEST(MinMax, MatchesUnderLargeMasks) {
+  // Tall masks fold integer columns in blocks, with a partial block at the bottom.
+  forEachExport([](const auto& f) {
+    expectDefinition(f, {{21, 30}}, {3, 9}, zubBorderReplicate);
+    expectDefinition(f, {{13, 27}}, {6, 6}, zubBorderInMem);
+  });
   for (const auto& f : extrema8u) {
     for (Size mask : {Size{15, 15}, {17, 40}, {40, 17}}) {
       expectDefinition(f, {{45, 43}}, mask, zubBorderReplicate);
