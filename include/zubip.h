@@ -33,6 +33,7 @@
 #include "zubip/mul.h"
 #include "zubip/norm.h"
 #include "zubip/remap.h"
+#include "zubip/rank.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
 #include "zubip/scale.h"

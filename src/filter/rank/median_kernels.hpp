@@ -1,0 +1,236 @@
+// The medians of a block of a region: `windows` is the top left pixel of the first window, and
+// every pixel that the windows cover is readable. Nothing here checks.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/simd.hpp"
+#include "filter/rank/extremum.hpp"
+#include "filter/rank/median_networks.hpp"
+
+namespace zub::rank {
+
+/// Where the values of a small window lie, in pixels from its top left corner.
+template <int width, int height>
+struct RectangleShape {
+  static constexpr int count = width * height;
+  static constexpr int rows = height;
+  static constexpr auto at = [] {
+    std::array<std::array<int, 2>, count> offsets{};
+    for (int i = 0; i < count; ++i) offsets[i] = {i % width, i / width};
+    return offsets;
+  }();
+};
+
+/// Calls reduce(values) on the values of a small window, for vectors of elements along each row,
+/// and stores what it returns. The neighbours of an element lie `channels` apart, so all layouts
+/// share it; AC4 keeps the destination's alpha at the store.
+template <class Shape, class Layout, class T, class Reduce>
+void forEachWindowVector(Source<T> windows, Image<T> dst, Size size, Reduce reduce) {
+  constexpr int channels = Layout::channels;
+  const Index length = size.width * channels;
+  for (Index y = 0; y < size.height; ++y) {
+    const T* rows[Shape::rows];
+    for (int r = 0; r < Shape::rows; ++r) rows[r] = windows.row(y + r);
+    T* const out = dst.row(y);
+    const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
+      Vec<T> values[Shape::count];
+#pragma GCC unroll 32
+      for (int v = 0; v < Shape::count; ++v) {
+        values[v] = load(rows[Shape::at[v][1]] + i + Shape::at[v][0] * channels, count);
+      }
+      return reduce(values);
+    };
+    const auto put = [&](Index i, Vec<T> v, auto count) {
+      if constexpr (Layout::keepsAlpha) v = select(alphaLanes<T>(), load(out + i, count), v);
+      store(out + i, v, count);
+    };
+    forEachBlock<T>(length, compute, put);
+  }
+}
+
+template <class Shape, class Layout, class T>
+void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
+  forEachWindowVector<Shape, Layout>(
+      windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
+        return medianOf<Shape::count>(values);
+      });
+}
+
+/// The order of integer elements as unsigned 16-bit keys.
+template <class T>
+constexpr u16 keyOf(T value) {
+  if constexpr (isOneOf<T, s16>) return u16(value) ^ 0x8000;
+  return u16(value);
+}
+template <class T>
+constexpr T valueOfKey(u32 key) {
+  if constexpr (isOneOf<T, s16>) return T(u16(key ^ 0x8000));
+  return T(key);
+}
+
+/// A histogram of the window that slides along a row, and the bin where the median lies: `below`
+/// counts the values under bin `median`, and rank k is reached inside it.
+struct SlidingMedian {
+  u32 bins[256];
+  Index median = 0, below = 0;
+
+  void clear() {
+    std::memset(bins, 0, sizeof bins);
+    median = below = 0;
+  }
+  ZUB_INLINE void add(u32 bin) {
+    ++bins[bin];
+    below += bin < u32(median);
+  }
+  ZUB_INLINE void remove(u32 bin) {
+    --bins[bin];
+    below -= bin < u32(median);
+  }
+  ZUB_INLINE Index settle(Index rank) {
+    while (below > rank) below -= bins[--median];
+    while (below + bins[median] <= rank) below += bins[median++];
+    return median;
+  }
+};
+
+/// Any window of 8u, by a histogram that each step to the right updates by a column.
+template <class Layout>
+void medianByHistogram(Source<u8> windows, Image<u8> dst, Size size, Size mask) {
+  constexpr int channels = Layout::channels;
+  const Index rank = mask.width * mask.height / 2;
+  SlidingMedian window;
+  for (Index y = 0; y < size.height; ++y) {
+    for (int c = 0; c < Layout::colours; ++c) {
+      window.clear();
+      for (Index r = 0; r < mask.height; ++r) {
+        const u8* row = windows.row(y + r) + c;
+        for (Index i = 0; i < mask.width; ++i) window.add(row[i * channels]);
+      }
+      u8* out = dst.row(y) + c;
+      out[0] = u8(window.settle(rank));
+      const Index entering = mask.width * channels;
+      for (Index x = 1; x < size.width; ++x) {
+        const u8* leaving = windows.row(y) + (x - 1) * channels + c;
+        for (Index r = 0; r < mask.height; ++r, leaving = advanceBytes(leaving, windows.step)) {
+          window.remove(leaving[0]);
+          window.add(leaving[entering]);
+        }
+        out[x * channels] = u8(window.settle(rank));
+      }
+    }
+  }
+}
+
+/// Any window of 16-bit elements: a sliding histogram of the high bytes finds the median's high
+/// byte, and a histogram of the low bytes of the values that share it finds the rest.
+template <class Layout, class T>
+void medianByTwoLevels(Source<T> windows, Image<T> dst, Size size, Size mask) {
+  constexpr int channels = Layout::channels;
+  const Index rank = mask.width * mask.height / 2;
+  SlidingMedian high;
+  u32 low[256] = {};
+  const auto forEachInWindow = [&](Index x, Index y, int c, auto&& visit) {
+    for (Index r = 0; r < mask.height; ++r) {
+      const T* row = windows.row(y + r) + x * channels + c;
+      for (Index i = 0; i < mask.width; ++i) visit(keyOf(loadElement(row + i * channels)));
+    }
+  };
+  for (Index y = 0; y < size.height; ++y) {
+    for (int c = 0; c < Layout::colours; ++c) {
+      high.clear();
+      forEachInWindow(0, y, c, [&](u32 key) { high.add(key >> 8); });
+      T* out = dst.row(y) + c;
+      for (Index x = 0; x < size.width; ++x) {
+        if (x > 0) {
+          for (Index r = 0; r < mask.height; ++r) {
+            const T* row = windows.row(y + r) + c;
+            high.remove(keyOf(loadElement(row + (x - 1) * channels)) >> 8);
+            high.add(keyOf(loadElement(row + (x - 1 + mask.width) * channels)) >> 8);
+          }
+        }
+        const u32 top = u32(high.settle(rank));
+        const auto countLow = [&](int by) {
+          forEachInWindow(x, y, c, [&](u32 key) {
+            if ((key >> 8) == top) low[key & 0xFF] += by;
+          });
+        };
+        countLow(1);
+        Index below = high.below, bin = 0;
+        while (below + low[bin] <= rank) below += low[bin++];
+        countLow(-1);
+        storeElement(out + x * channels, valueOfKey<T>(top << 8 | u32(bin)));
+      }
+    }
+  }
+}
+
+/// The total order of the bit patterns of floats: -0 below +0, and NaNs at the two ends by sign.
+template <class Float>
+constexpr Bits<Float> orderKeyOf(Float value) {
+  using Word = Bits<Float>;
+  const Word bits = std::bit_cast<Word>(value);
+  constexpr Word sign = Word(1) << (8 * sizeof(Word) - 1);
+  return bits & sign ? ~bits : bits | sign;
+}
+template <class Float>
+constexpr Float valueOfOrderKey(Bits<Float> key) {
+  using Word = Bits<Float>;
+  constexpr Word sign = Word(1) << (8 * sizeof(Word) - 1);
+  return std::bit_cast<Float>(key & sign ? key & ~sign : ~key);
+}
+
+/// Any window of floats, by selection on order keys. `keys` holds a window.
+template <class Layout, class Float>
+void medianByOrderKeys(Source<Float> windows, Image<Float> dst, Size size, Size mask,
+                       Bits<Float>* keys) {
+  constexpr int channels = Layout::channels;
+  const Index count = mask.width * mask.height;
+  for (Index y = 0; y < size.height; ++y) {
+    for (Index x = 0; x < size.width; ++x) {
+      for (int c = 0; c < Layout::colours; ++c) {
+        Bits<Float>* key = keys;
+        for (Index r = 0; r < mask.height; ++r) {
+          const Float* row = windows.row(y + r) + x * channels + c;
+          for (Index i = 0; i < mask.width; ++i)
+            *key++ = orderKeyOf(loadElement(row + i * channels));
+        }
+        std::nth_element(keys, keys + count / 2, keys + count);
+        storeElement(dst.row(y) + x * channels + c, valueOfOrderKey<Float>(keys[count / 2]));
+      }
+    }
+  }
+}
+
+/// Calls filter(Shape{}) for the six small shapes, and returns whether it did.
+template <class Filter>
+bool forSmallShape(Size mask, Filter&& filter) {
+  const auto is = [&](Index width, Index height) { return mask == Size{width, height}; };
+  if (is(1, 3)) return filter(RectangleShape<1, 3>{}), true;
+  if (is(1, 5)) return filter(RectangleShape<1, 5>{}), true;
+  if (is(3, 1)) return filter(RectangleShape<3, 1>{}), true;
+  if (is(5, 1)) return filter(RectangleShape<5, 1>{}), true;
+  if (is(3, 3)) return filter(RectangleShape<3, 3>{}), true;
+  if (is(5, 5)) return filter(RectangleShape<5, 5>{}), true;
+  return false;
+}
+
+/// The median of a block: networks for the small shapes, else the selector of the type.
+template <class T, class Layout>
+void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* scratch) {
+  const auto network = [&]<class Shape>(Shape) {
+    medianByNetwork<Shape, Layout>(windows, dst, size);
+  };
+  if (forSmallShape(mask, network)) return;
+  if constexpr (isOneOf<T, u8>) {
+    medianByHistogram<Layout>(windows, dst, size, mask);
+  } else if constexpr (isOneOf<T, u16, s16>) {
+    medianByTwoLevels<Layout>(windows, dst, size, mask);
+  } else {
+    medianByOrderKeys<Layout>(windows, dst, size, mask, reinterpret_cast<Bits<T>*>(scratch));
+  }
+}
+
+}  // namespace zub::rank
