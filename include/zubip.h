@@ -16,6 +16,7 @@
 #include "zubip/compare.h"
 #include "zubip/convert.h"
 #include "zubip/copy.h"
+#include "zubip/decimate.h"
 #include "zubip/deconvolution.h"
 #include "zubip/div.h"
 #include "zubip/dot.h"
@@ -40,5 +41,6 @@
 #include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/window.h"
+#include "zubip/wiener.h"
 
 #endif
