@@ -29,9 +29,8 @@ void addWiener() {
             const Block buffer(size);
             measure([&] {
               float noise = 0.002f;
-              return zubiFilterWiener_8u_C1R(src.region(), src.frame.step(), dst.data(),
-                                             dst.step(), fullHd, {5, 5}, {2, 2}, &noise,
-                                             buffer.data());
+              return zubiFilterWiener_8u_C1R(src.region(), src.frame.step(), dst.data(), dst.step(),
+                                             fullHd, {5, 5}, {2, 2}, &noise, buffer.data());
             });
           });
 }

@@ -40,7 +40,7 @@
 #include "zubip/synthetic.h"
 #include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
-#include "zubip/window.h"
 #include "zubip/wiener.h"
+#include "zubip/window.h"
 
 #endif

@@ -44,8 +44,8 @@ enum {
  * @{
  */
 ZUB_API ZubResult zubiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int srcStep,
-                                                  ZubRoiSize srcRoiSize, uint8_t* pDst,
-                                                  int dstStep, ZubFraction fraction);
+                                                  ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
+                                                  ZubFraction fraction);
 ZUB_API ZubResult zubiDecimateFilterRow_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
                                                ZubFraction fraction);

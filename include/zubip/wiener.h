@@ -54,30 +54,42 @@ ZUB_API ZubResult zubiFilterWienerGetBufferSize(ZubRoiSize roiSize, ZubRoiSize m
  * @retval zubErrNoiseLevel A level is negative, 1 or more, or not a number.
  * @{
  */
-ZUB_API ZubResult zubiFilterWiener_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                          int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                          ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                            int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                            ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterWiener_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+                                           ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterWiener_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+                                           ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
 ZUB_API ZubResult zubiFilterWiener_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
-ZUB_API ZubResult zubiFilterWiener_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiSize roiSize, ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+                                           ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                           ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
+ZUB_API ZubResult zubiFilterWiener_32f_AC4R(const float* pSrc, int srcStep, float* pDst,
+                                            int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
+                                            ZubRoiPoint anchor, float* pNoise, uint8_t* pBuffer);
 /** @} */
 
 ZUB_END_DECLS

@@ -73,21 +73,53 @@ Vec<s16> weightPair(const Phase& phase, int i) {
   return bitCast<s16>(splat<s32>(s32(u16(phase.weight[i])) | s32(u32(u16(second)) << 16)));
 }
 
-/// One destination row from the source rows of a phase, 8 columns a step, exactly.
+/// Eight columns of one destination row from the source rows of a phase, exactly. `load` reads
+/// eight bytes, or the columns that are left, as 16-bit lanes.
+template <class Load>
+ZUB_INLINE Vec<u8> columnStep(const u8* lines, Index step, const Phase& phase, Load load) {
+  Vec<s32> low = splat<s32>(128), high = low;
+  const u8* line = lines + phase.first * step;
+  for (int i = 0; i < phase.taps; i += 2, line += 2 * step) {
+    const Vec<s16> first = load(line);
+    const Vec<s16> second = i + 1 < phase.taps ? load(line + step) : zeros<s16>();
+    const Vec<s16> weights = weightPair(phase, i);
+    low += mulAddPairs(zipLow(first, second), weights);
+    high += mulAddPairs(zipHigh(first, second), weights);
+  }
+  return narrowSaturated<u8>(narrowSaturated<s16>(low >> 8, high >> 8), zeros<s16>());
+}
+
+/// Sixteen columns, as two halves of the same loads.
+ZUB_INLINE Vec<u8> wideColumnStep(const u8* lines, Index step, const Phase& phase) {
+  Vec<s32> sums[4] = {splat<s32>(128), splat<s32>(128), splat<s32>(128), splat<s32>(128)};
+  const u8* line = lines + phase.first * step;
+  for (int i = 0; i < phase.taps; i += 2, line += 2 * step) {
+    const Vec<u8> first = load(line);
+    const Vec<u8> second = i + 1 < phase.taps ? load(line + step) : zeros<u8>();
+    const Vec<s16> weights = weightPair(phase, i);
+    const Vec<s16> low = bitCast<s16>(zipLow(first, second)),
+                   high = bitCast<s16>(zipHigh(first, second));
+    // Each 16-bit lane holds one byte of each line; spread them into pairs of 16-bit lanes.
+    sums[0] += mulAddPairs(bitCast<s16>(widenLow(bitCast<u8>(low))), weights);
+    sums[1] += mulAddPairs(bitCast<s16>(widenHigh(bitCast<u8>(low))), weights);
+    sums[2] += mulAddPairs(bitCast<s16>(widenLow(bitCast<u8>(high))), weights);
+    sums[3] += mulAddPairs(bitCast<s16>(widenHigh(bitCast<u8>(high))), weights);
+  }
+  return narrowSaturated<u8>(narrowSaturated<s16>(sums[0] >> 8, sums[1] >> 8),
+                             narrowSaturated<s16>(sums[2] >> 8, sums[3] >> 8));
+}
+
 void columnPhase(const u8* lines, Index step, const Phase& phase, u8* dst, Index width) {
-  for (Index x = 0; x < width; x += 8) {
-    const Index count = width - x < 8 ? width - x : 8;
-    Vec<s32> low = splat<s32>(128), high = low;
-    for (int i = 0; i < phase.taps; i += 2) {
-      const u8* a = lines + (phase.first + i) * step + x;
-      const Vec<s16> first = loadAs<s16>(a, count);
-      const Vec<s16> second = i + 1 < phase.taps ? loadAs<s16>(a + step, count) : zeros<s16>();
-      const Vec<s16> weights = weightPair(phase, i);
-      low += mulAddPairs(zipLow(first, second), weights);
-      high += mulAddPairs(zipHigh(first, second), weights);
-    }
-    const Vec<u8> bytes = narrowSaturated<u8>(narrowSaturated<s16>(low >> 8, high >> 8), zeros<s16>());
-    store(dst + x, bytes, count);
+  Index x = 0;
+  for (; x + 16 <= width; x += 16) store(dst + x, wideColumnStep(lines + x, step, phase));
+  for (; x + 8 <= width; x += 8) {
+    const auto whole = [](const u8* at) { return loadAs<s16>(at); };
+    storeFirst<8>(dst + x, columnStep(lines + x, step, phase, whole));
+  }
+  if (x < width) {
+    const Index count = width - x;
+    const auto part = [=](const u8* at) { return loadAs<s16>(at, count); };
+    store(dst + x, columnStep(lines + x, step, phase, part), count);
   }
 }
 
@@ -120,8 +152,8 @@ Index halveRow(const u8* src, u8* dst, Index width) {
       low += mulAddPairs(bitCast<s16>(widenLow(bytes)), weights);
       high += mulAddPairs(bitCast<s16>(widenHigh(bytes)), weights);
     }
-    storeFirst<8>(dst + x, narrowSaturated<u8>(narrowSaturated<s16>(low >> 8, high >> 8),
-                                               zeros<s16>()));
+    storeFirst<8>(dst + x,
+                  narrowSaturated<u8>(narrowSaturated<s16>(low >> 8, high >> 8), zeros<s16>()));
   }
   return x;
 }
@@ -147,9 +179,7 @@ ZubResult check(Source<u8> src, Image<u8> dst, Size size, ZubFraction code) {
   return zubOk;
 }
 
-Index decimated(Index length, const Fraction& fraction) {
-  return length / fraction.q * fraction.p;
-}
+Index decimated(Index length, const Fraction& fraction) { return length / fraction.q * fraction.p; }
 
 ZubResult decimateColumn(Source<u8> src, Size size, Image<u8> dst, ZubFraction code) {
   if (const ZubResult status = check(src, dst, size, code); status != zubOk) return status;
@@ -176,7 +206,7 @@ extern "C" ZubResult zubiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int sr
 }
 
 extern "C" ZubResult zubiDecimateFilterRow_8u_C1R(const uint8_t* pSrc, int srcStep,
-                                                  ZubRoiSize srcRoiSize, uint8_t* pDst,
-                                                  int dstStep, ZubFraction fraction) {
+                                                  ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
+                                                  ZubFraction fraction) {
   return decimate::decimateRow({pSrc, srcStep}, srcRoiSize, {pDst, dstStep}, fraction);
 }

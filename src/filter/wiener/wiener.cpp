@@ -7,6 +7,7 @@
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
 #include "core/rounding.hpp"
+#include "core/simd.hpp"
 #include "stats/means.hpp"
 #include "vector/sum.hpp"
 #include "zubip/copy.h"
@@ -50,7 +51,8 @@ CheckedSize rowBytes(Index width, Index maskWidth, int channels) {
 }
 
 CheckedSize bufferBytes(Index width, Index maskWidth, int channels) {
-  const CheckedSize k = channels == 1 ? CheckedSize(width) + maskWidth : CheckedSize(width) * channels;
+  const CheckedSize k =
+      channels == 1 ? CheckedSize(width) + maskWidth : CheckedSize(width) * channels;
   return (k * 16 + 96) / 64 * 64 + 15;
 }
 
@@ -64,6 +66,19 @@ struct Call {
   u8* buffer;
 };
 
+/// The noise power of each element of a row of interleaved channels, four elements at a time.
+class PowerCycle {
+ public:
+  PowerCycle(const f32* power, Index channels) {
+    for (int i = 0; i < period; ++i) cycle_[i] = power[i % channels];
+  }
+  Vec<f32> at(Index element) const { return load(cycle_ + element % period); }
+
+ private:
+  static constexpr int period = 12;  // a multiple of every channel count and of the vector
+  f32 cycle_[period];
+};
+
 /// The statistics of the window rows of one pass, carried from row to row.
 template <class T>
 class Statistics {
@@ -72,9 +87,11 @@ class Statistics {
 
   Statistics(const Call<T>& call, const Layout& layout, Index rowBytes)
       : call_(call), n_(layout.channels), elements_(call.roi.width * layout.channels) {
-    u8* base = reinterpret_cast<u8*>((reinterpret_cast<uintptr_t>(call.buffer) + 15) & ~uintptr_t(15));
+    u8* base =
+        reinterpret_cast<u8*>((reinterpret_cast<uintptr_t>(call.buffer) + 15) & ~uintptr_t(15));
     pairs_[0] = {reinterpret_cast<Sum*>(base), reinterpret_cast<Sum*>(base + 2 * rowBytes)};
-    pairs_[1] = {reinterpret_cast<Sum*>(base + rowBytes), reinterpret_cast<Sum*>(base + 3 * rowBytes)};
+    pairs_[1] = {reinterpret_cast<Sum*>(base + rowBytes),
+                 reinterpret_cast<Sum*>(base + 3 * rowBytes)};
     invN_ = 1.0f / f32(s32(call.mask.width * call.mask.height));
   }
 
@@ -94,17 +111,24 @@ class Statistics {
     if (r == 0) firstRow(cur);
     if (r + 1 < call_.roi.height) nextRow(r, cur, other);
     const Pair<f32> out = {reinterpret_cast<f32*>(cur.mean), reinterpret_cast<f32*>(cur.var)};
-    for (Index e = 0; e < elements_; ++e) {
-      const f32 sum = f32(cur.mean[e]), squares = f32(cur.var[e]);
-      const f32 p = power[e % n_];
-      out.mean[e] = sum * invN_;
-      const f32 var = squares - (sum * sum) * invN_;
-      out.var[e] = var > p ? var : p;
+    const PowerCycle powers(power, n_);
+    const Vec<f32> invN = splat<f32>(invN_);
+    // The rows have room for a last group of four that runs past the row.
+    for (Index e = 0; e < elements_; e += 4) {
+      const Vec<f32> sum = asFloats(load(cur.mean + e)), squares = asFloats(load(cur.var + e));
+      store(out.mean + e, sum * invN);
+      store(out.var + e, max(squares - (sum * sum) * invN, powers.at(e)));
     }
     return out;
   }
 
  private:
+  static Vec<f32> asFloats(Vec<Sum> v) {
+    if constexpr (isOneOf<Sum, s32>)
+      return toFloat(v);
+    else
+      return v;
+  }
   static Sum value(T v) { return Sum(v); }
   static Sum square(T v) { return Sum(v) * Sum(v); }
 
@@ -144,8 +168,9 @@ class Statistics {
     const T* top = windowOrigin(r);
     const T* below = advanceBytes(top, call_.mask.height * call_.src.step);
     const Index mw = call_.mask.width;
-    if constexpr (!isOneOf<T, u8>) {
-      if (n_ == 1 && (mw == 3 || mw == 5)) return nextRowByDifferences(top, below, cur, other);
+    // Exact sums may be added in any order; float sums take this order for masks 3 and 5 wide.
+    if (n_ == 1 && (isOneOf<T, u8> || mw == 3 || mw == 5)) {
+      return nextRowByDifferences(top, below, cur, other);
     }
     for (Index e = 0; e < n_ && e < elements_; ++e) {
       Sum dv = 0, ds = 0;
@@ -169,21 +194,27 @@ class Statistics {
     }
   }
 
-  /// One channel with a mask 3 or 5 wide: the vertical differences first, then their sums.
+  /// One channel: the vertical differences first, then the sums of each window's differences.
   void nextRowByDifferences(const T* top, const T* below, Pair<Sum> cur, Pair<Sum> other) const {
     const Index mw = call_.mask.width, columns = elements_ + mw - 1;
-    for (Index c = 0; c < columns; ++c) {
-      other.mean[c] = value(below[c]) - value(top[c]);
-      other.var[c] = square(below[c]) - square(top[c]);
+    const auto difference = [&](Index c, Vec<Sum> b, Vec<Sum> t) {
+      store(other.mean + c, b - t);
+      store(other.var + c, b * b - t * t);
+    };
+    Index c = 0;
+    for (; c + 4 <= columns; c += 4) difference(c, loadAs<Sum>(below + c), loadAs<Sum>(top + c));
+    if (c < columns) {
+      difference(c, loadAs<Sum>(below + c, columns - c), loadAs<Sum>(top + c, columns - c));
     }
-    for (Index e = 0; e < elements_; ++e) {
-      Sum dv = other.mean[e], ds = other.var[e];
+    // Left to right, each group overwrites differences that no later window reads.
+    for (Index e = 0; e < elements_; e += 4) {
+      Vec<Sum> dv = load(other.mean + e), ds = load(other.var + e);
       for (Index k = 1; k < mw; ++k) {
-        dv += other.mean[e + k];
-        ds += other.var[e + k];
+        dv += load(other.mean + e + k);
+        ds += load(other.var + e + k);
       }
-      other.mean[e] = cur.mean[e] + dv;
-      other.var[e] = cur.var[e] + ds;
+      store(other.mean + e, load(cur.mean + e) + dv);
+      store(other.var + e, load(cur.var + e) + ds);
     }
   }
 
@@ -202,17 +233,31 @@ class Statistics {
 template <class T>
 void applyRow(const T* src, Pair<f32> stats, T* dst, const f32* power, Index width,
               const Layout& layout) {
-  const int n = layout.channels, colours = layout.keepsAlpha ? 3 : n;
-  for (Index x = 0; x < width; ++x) {
-    for (int c = 0; c < colours; ++c) {
-      const Index e = x * n + c;
-      const f32 mean = stats.mean[e], var = stats.var[e];
-      const f32 out = mean + (var - power[c]) / var * (f32(src[e]) - mean);
-      if constexpr (isFloat<T>)
-        dst[e] = out;
+  const PowerCycle powers(power, layout.channels);
+  const Index elements = width * layout.channels;
+  const auto group = [&](Index e, Vec<f32> value, Vec<f32> kept) {
+    const Vec<f32> mean = load(stats.mean + e), var = load(stats.var + e), p = powers.at(e);
+    const Vec<f32> out = mean + (var - p) / var * (value - mean);
+    const Vec<f32> result = layout.keepsAlpha ? select(alphaLanes<f32>(), kept, out) : out;
+    if constexpr (isFloat<T>) {
+      return result;
+    } else {
+      const Vec<s32> rounded = roundToInt(result);
+      const Vec<s16> words = narrowSaturated<s16>(rounded, rounded);
+      if constexpr (isOneOf<T, s16>)
+        return words;
       else
-        dst[e] = saturate<T>(roundToInt(out));
+        return narrowSaturated<u8>(words, words);
     }
+  };
+  Index e = 0;
+  for (; e + 4 <= elements; e += 4) {
+    const Vec<f32> kept = layout.keepsAlpha ? loadAs<f32>(dst + e) : zeros<f32>();
+    storeFirst<4>(dst + e, group(e, loadAs<f32>(src + e), kept));
+  }
+  if (e < elements) {  // only in one channel or three, which keep no alpha
+    const Index count = elements - e;
+    store(dst + e, group(e, loadAs<f32>(src + e, count), zeros<f32>()), count);
   }
 }
 
@@ -246,9 +291,11 @@ void givenPowers(const f32* level, f32 scale, Size mask, const Layout& layout, f
   const f32 mw = f32(mask.width), mh = f32(mask.height);
   for (int c = 0; c < layout.levels; ++c) {
     if constexpr (isFloat<T>)
-      power[c] = layout.channels == 1 ? ((mw * level[c]) * mh) * scale : (level[c] * scale) * (mh * mw);
+      power[c] =
+          layout.channels == 1 ? ((mw * level[c]) * mh) * scale : (level[c] * scale) * (mh * mw);
     else
-      power[c] = layout.channels == 1 ? (mh * level[c]) * (mw * scale) : level[c] * ((mw * scale) * mh);
+      power[c] =
+          layout.channels == 1 ? (mh * level[c]) * (mw * scale) : level[c] * ((mw * scale) * mh);
   }
 }
 
@@ -278,7 +325,8 @@ void meanVariances(Statistics<T>& stats, const Call<T>& call, const Layout& layo
     for (int c = 0; c < layout.levels; ++c) sums[c] += means[c];
   }
   for (int c = 0; c < layout.levels; ++c) {
-    variance[c] = layout.channels == 1 ? f32(sums[c] / f64(height)) : f32(sums[c] * (1.0 / f64(height)));
+    variance[c] =
+        layout.channels == 1 ? f32(sums[c] / f64(height)) : f32(sums[c] * (1.0 / f64(height)));
   }
 }
 
@@ -300,7 +348,10 @@ void copyRegion(const Call<T>& call, const Layout& layout) {
   const int srcStep = int(call.src.step), dstStep = int(call.dst.step);
   const ZubRoiSize roi = {int(call.roi.width), int(call.roi.height)};
   const auto copy = [&](auto c1, auto c3, auto c4, auto ac4) {
-    const auto f = layout.keepsAlpha ? ac4 : layout.channels == 1 ? c1 : layout.channels == 3 ? c3 : c4;
+    const auto f = layout.keepsAlpha      ? ac4
+                   : layout.channels == 1 ? c1
+                   : layout.channels == 3 ? c3
+                                          : c4;
     f(call.src.data, srcStep, call.dst.data, dstStep, roi);
   };
   if constexpr (isOneOf<T, u8>)
@@ -384,15 +435,15 @@ extern "C" ZubResult zubiFilterWienerGetBufferSize(ZubRoiSize roiSize, ZubRoiSiz
 
 #define ZUB_WIENER(name, T, ...)                                                                  \
   extern "C" ZubResult name(const T* pSrc, int srcStep, T* pDst, int dstStep, ZubRoiSize roiSize, \
-                            ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise,              \
+                            ZubRoiSize maskSize, ZubRoiPoint anchor, float* pNoise,               \
                             uint8_t* pBuffer) {                                                   \
-    return wiener::filter<T, __VA_ARGS__>({{pSrc, srcStep},                                      \
-                                           {pDst, dstStep},                                      \
-                                           roiSize,                                              \
-                                           maskSize,                                             \
-                                           {anchor.x, anchor.y},                                 \
-                                           pNoise,                                               \
-                                           pBuffer});                                            \
+    return wiener::filter<T, __VA_ARGS__>({{pSrc, srcStep},                                       \
+                                           {pDst, dstStep},                                       \
+                                           roiSize,                                               \
+                                           maskSize,                                              \
+                                           {anchor.x, anchor.y},                                  \
+                                           pNoise,                                                \
+                                           pBuffer});                                             \
   }
 
 ZUB_WIENER(zubiFilterWiener_8u_C1R, u8, 1)

@@ -94,22 +94,28 @@ void expectDefinition(const Direction& d, const Fraction& fraction, const Shape&
   if (valueAt) src.generate([&](Index x, Index y, int) { return valueAt(x, y); });
   const Index length = n / fraction.q * fraction.p;
   const Size dstSize = d.rows ? Size{length, shape.size.height} : Size{shape.size.width, length};
-  const TestImage<u8> dst(shape.resized({std::max<Index>(dstSize.width, 1), std::max<Index>(dstSize.height, 1)}));
+  const TestImage<u8> dst(
+      shape.resized({std::max<Index>(dstSize.width, 1), std::max<Index>(dstSize.height, 1)}));
   const TestImage<u8> before_ = dst;
 
   const u8* region = d.rows ? src.address(before, 0) : src.address(0, before);
   ASSERT_EQ(d.f(region, src.step(), shape.size, dst.data(), dst.step(), fraction.code), zubOk);
-  EXPECT_TRUE(matchesWithin(0, dst, [&](Index x, Index y, int) -> int {
-    if (x >= dstSize.width || y >= dstSize.height) return before_(x, y);
-    if (d.rows) return decimated(fraction, x, [&](Index i) { return src(before + i, y); });
-    return decimated(fraction, y, [&](Index i) { return src(x, before + i); });
-  })) << d.name << ", fraction " << fraction.p << '/' << fraction.q;
+  EXPECT_TRUE(
+      matchesWithin(0, dst,
+                    [&](Index x, Index y, int) -> int {
+                      if (x >= dstSize.width || y >= dstSize.height) return before_(x, y);
+                      if (d.rows)
+                        return decimated(fraction, x, [&](Index i) { return src(before + i, y); });
+                      return decimated(fraction, y, [&](Index i) { return src(x, before + i); });
+                    }))
+      << d.name << ", fraction " << fraction.p << '/' << fraction.q;
 }
 
 TEST(Decimate, MatchesTheWeightsOnEveryShape) {
   for (const Direction& d : directions) {
     for (const Fraction& fraction : fractions) {
-      sweep(Steps::positive, {{1, 1}, {2, 3}, {9, 9}, {11, 7}, {19, 5}, {35, 13}, {50, 21}, {83, 40}},
+      sweep(Steps::positive,
+            {{1, 1}, {2, 3}, {9, 9}, {11, 7}, {19, 5}, {35, 13}, {50, 21}, {83, 40}},
             [&](const Shape& shape) { expectDefinition(d, fraction, shape); });
     }
   }
@@ -177,7 +183,8 @@ TEST(Decimate, MakesWholeGroupsOnly) {
   const GuardedBuffer nothing(1);
   const u8* unreadable = nothing.data() + 1;
   u8 dst = 7;
-  EXPECT_EQ(zubiDecimateFilterColumn_8u_C1R(unreadable, 1, {1, 9}, &dst, 1, zubFraction7_10), zubOk);
+  EXPECT_EQ(zubiDecimateFilterColumn_8u_C1R(unreadable, 1, {1, 9}, &dst, 1, zubFraction7_10),
+            zubOk);
   EXPECT_EQ(zubiDecimateFilterRow_8u_C1R(unreadable, 1, {1, 1}, &dst, 1, zubFraction1_2), zubOk);
   EXPECT_EQ(dst, 7);
   expectDefinition(directions[1], fractions[4], {{7, 2}});   // 3/5 of 7 is 3

@@ -138,26 +138,31 @@ void expectDefinition(const Export<T>& f, const Shape& shape, Size mask, Point a
   f32 power[4];
   for (int c = 0; c < f.levels(); ++c) {
     if constexpr (isFloat<T>)
-      power[c] = channels.count == 1 ? ((mw * levels[c]) * mh) * scale : (levels[c] * scale) * (mh * mw);
+      power[c] =
+          channels.count == 1 ? ((mw * levels[c]) * mh) * scale : (levels[c] * scale) * (mh * mw);
     else
-      power[c] = channels.count == 1 ? (mh * levels[c]) * (mw * scale) : levels[c] * ((mw * scale) * mh);
+      power[c] =
+          channels.count == 1 ? (mh * levels[c]) * (mw * scale) : levels[c] * ((mw * scale) * mh);
   }
 
   const TestImage<T> before(shape, channels.count), dst = before;
   ASSERT_EQ(run(f, src, dst, levels), zubOk);
   bool copies = false;
   for (int c = 0; c < f.levels(); ++c) copies |= power[c] < 0x1p-23f;
-  ASSERT_TRUE(matchesWithin(0, dst, [&](Index x, Index y, int c) -> f64 {
-    if (c == channels.colours) return before(x, y, c);
-    if (copies) return src(x, y, c);
-    const auto [variance, mean] = src.statistics(x, y, c);
-    const f32 p = power[c], var = std::max(variance, p);
-    const f32 out = mean + (var - p) / var * (f32(src(x, y, c)) - mean);
-    if constexpr (isFloat<T>)
-      return out;
-    else
-      return std::clamp<f64>(std::nearbyint(out), lowestOf<T>, highestOf<T>);
-  })) << f.name << ", mask " << mask.width << 'x' << mask.height << ", anchor " << anchor.x << ','
+  ASSERT_TRUE(matchesWithin(0, dst,
+                            [&](Index x, Index y, int c) -> f64 {
+                              if (c == channels.colours) return before(x, y, c);
+                              if (copies) return src(x, y, c);
+                              const auto [variance, mean] = src.statistics(x, y, c);
+                              const f32 p = power[c], var = std::max(variance, p);
+                              const f32 out = mean + (var - p) / var * (f32(src(x, y, c)) - mean);
+                              if constexpr (isFloat<T>)
+                                return out;
+                              else
+                                return std::clamp<f64>(std::nearbyint(out), lowestOf<T>,
+                                                       highestOf<T>);
+                            }))
+      << f.name << ", mask " << mask.width << 'x' << mask.height << ", anchor " << anchor.x << ','
       << anchor.y;
   for (int c = 0; c < 4; ++c) EXPECT_EQ(levels[c], given[c]) << "given levels are only read";
 }
@@ -292,9 +297,9 @@ TEST(Wiener, ChecksInOrder) {
   };
   for (const Case& c : cases) {
     float level[3] = {c.level[0], c.level[1], c.level[2]};
-    EXPECT_EQ(zubiFilterWiener_8u_C1R(c.src, c.step, dst, c.step, c.roi, c.mask, c.anchor, level,
-                                      buffer),
-              c.expected);
+    EXPECT_EQ(
+        zubiFilterWiener_8u_C1R(c.src, c.step, dst, c.step, c.roi, c.mask, c.anchor, level, buffer),
+        c.expected);
   }
   // The third level of three is reached after the first two passed.
   float levels[3] = {0.1f, 0.2f, 1.0f};
