@@ -11,6 +11,7 @@
 
 #include "zubip/add.h"
 #include "zubip/alpha.h"
+#include "zubip/bilateral.h"
 #include "zubip/border.h"
 #include "zubip/box.h"
 #include "zubip/compare.h"
