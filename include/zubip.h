@@ -26,6 +26,7 @@
 #include "zubip/feature.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
+#include "zubip/ils.h"
 #include "zubip/logic.h"
 #include "zubip/lut.h"
 #include "zubip/memory.h"

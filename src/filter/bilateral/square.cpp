@@ -1,4 +1,5 @@
 // The bilateral filter over a square mask: its specification record, and the filter.
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
