@@ -87,12 +87,12 @@ void writeMultipliers(f32* table, Size roi, f32 kappa) {
   const auto magnitude = [&](Index k, Index n) {
     return f32(2 * std::abs(std::sin(pi * f64(k) / f64(n))));
   };
-  const auto packedFrequency = [](Index at, Index n) { return at == 0 ? 0 : (at + 1) / 2; };
+  const auto packedFrequency = [](Index at) { return at == 0 ? 0 : (at + 1) / 2; };
   for (Index y = 0; y < h; ++y) {
     for (Index x = 0; x < w; ++x) {
       const bool isRealColumn = x == 0 || (w % 2 == 0 && x == w - 1);
-      const Index k = packedFrequency(x, w);
-      const Index m = isRealColumn ? packedFrequency(y, h) : y;
+      const Index k = packedFrequency(x);
+      const Index m = isRealColumn ? packedFrequency(y) : y;
       const f32 mx = magnitude(k, w), my = magnitude(m, h);
       const f32 sum = mx * mx + my * my;
       table[y * w + x] = 1.0f / (1.0f + kappa * sum);
@@ -185,7 +185,6 @@ void correctionPlane(const Planes& planes, Size roi, const Correction& psi) {
 void filterChannel(Source<u8> src, Image<u8> dst, int stride, Size roi, int iterations,
                    const Record& record, const Planes& planes) {
   const Index w = roi.width, h = roi.height;
-  const ZubRoiSize size = {int(w), int(h)};
   const auto* spec = reinterpret_cast<const ZubDFT2DSpec_R_32f*>(record.transform);
   const int step = int(planes.estimate.step);
   for (Index y = 0; y < h; ++y) {

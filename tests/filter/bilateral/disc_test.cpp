@@ -211,7 +211,9 @@ TEST(DiscBilateral, ReportsItsSizes) {
               zubOk);
     EXPECT_EQ(spec, c.spec);
     EXPECT_EQ(specL, c.spec + 8);
-    if (c.buffer >= 0) EXPECT_EQ(buffer, c.buffer) << c.radius;
+    if (c.buffer >= 0) {
+      EXPECT_EQ(buffer, c.buffer) << c.radius;
+    }
     EXPECT_EQ(bufferL, buffer);
   }
   // Sizes that do not fit an int: the buffer's is 0, the record's is kept.
