@@ -57,7 +57,7 @@ class DiscKernel {
     alignas(16) f32 lanes[channels][4];
     for (int l = 0; l < 4; ++l) {
       const Index at = (x + std::min(l, count - 1) + dx) * channels;
-      for (int c = 0; c < channels; ++c) lanes[c][l] = f32(row[at + c]);
+      for (int c = 0; c < channels; ++c) lanes[c][l] = f32(loadElement(row + at + c));
     }
     for (int c = 0; c < channels; ++c) p[c] = load(lanes[c]);
     return p;
@@ -282,7 +282,7 @@ class DiscKernel {
       zub::store(lanes[c], v);
     }
     for (int l = 0; l < count; ++l) {
-      for (int c = 0; c < channels; ++c) out[(x + l) * channels + c] = T(lanes[c][l]);
+      for (int c = 0; c < channels; ++c) storeElement(out + (x + l) * channels + c, T(lanes[c][l]));
     }
   }
 

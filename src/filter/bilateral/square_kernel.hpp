@@ -32,9 +32,9 @@ struct Windows {
 
   T at(Index x, Index y, int c) const {
     if constexpr (planar)
-      return advanceBytes(data[c], y * step[c])[x];
+      return loadElement(advanceBytes(data[c], y * step[c]) + x);
     else
-      return advanceBytes(data[0], y * step[0])[x * channels + c];
+      return loadElement(advanceBytes(data[0], y * step[0]) + x * channels + c);
   }
 };
 
@@ -43,11 +43,11 @@ struct Outputs {
   T* data[planar ? channels : 1];
   Index step[planar ? channels : 1];
 
-  T& at(Index x, Index y, int c) const {
+  void set(Index x, Index y, int c, T value) const {
     if constexpr (planar)
-      return advanceBytes(data[c], y * step[c])[x];
+      storeElement(advanceBytes(data[c], y * step[c]) + x, value);
     else
-      return advanceBytes(data[0], y * step[0])[x * channels + c];
+      storeElement(advanceBytes(data[0], y * step[0]) + x * channels + c, value);
   }
 };
 
@@ -123,9 +123,9 @@ class SquareKernel {
     for (int l = 0; l < count; ++l) {
       for (int c = 0; c < channels; ++c) {
         if constexpr (isOneOf<T, u8>) {
-          dst.at(x + l, y, c) = saturate<u8>(roundToInt(out[c][l]));
+          dst.set(x + l, y, c, saturate<u8>(roundToInt(out[c][l])));
         } else {
-          dst.at(x + l, y, c) = T(out[c][l]);
+          dst.set(x + l, y, c, T(out[c][l]));
         }
       }
     }

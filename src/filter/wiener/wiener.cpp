@@ -139,7 +139,7 @@ class Statistics {
       values = 0;
       squares = 0;
       for (Index i = 0; i < mh; ++i) {
-        const T v = advanceBytes(top, i * call_.src.step)[c];
+        const T v = loadElement(advanceBytes(top, i * call_.src.step) + c);
         values += value(v);
         squares += square(v);
       }
@@ -175,8 +175,9 @@ class Statistics {
     for (Index e = 0; e < n_ && e < elements_; ++e) {
       Sum dv = 0, ds = 0;
       for (Index k = 0; k < mw; ++k) {
-        dv += value(below[e + n_ * k]) - value(top[e + n_ * k]);
-        ds += square(below[e + n_ * k]) - square(top[e + n_ * k]);
+        const T b = loadElement(below + e + n_ * k), t = loadElement(top + e + n_ * k);
+        dv += value(b) - value(t);
+        ds += square(b) - square(t);
       }
       carried_[e] = {dv, ds};
     }
@@ -184,10 +185,10 @@ class Statistics {
       Delta& delta = carried_[e % n_];
       if (e >= n_) {
         const Index in = e - n_ + n_ * mw, out = e - n_;
-        delta.values = delta.values + (value(below[in]) - value(below[out])) -
-                       (value(top[in]) - value(top[out]));
-        delta.squares = delta.squares + (square(below[in]) - square(below[out])) -
-                        (square(top[in]) - square(top[out]));
+        const T bi = loadElement(below + in), bo = loadElement(below + out);
+        const T ti = loadElement(top + in), to = loadElement(top + out);
+        delta.values = delta.values + (value(bi) - value(bo)) - (value(ti) - value(to));
+        delta.squares = delta.squares + (square(bi) - square(bo)) - (square(ti) - square(to));
       }
       other.mean[e] = cur.mean[e] + delta.values;
       other.var[e] = cur.var[e] + delta.squares;
