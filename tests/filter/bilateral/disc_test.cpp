@@ -134,7 +134,7 @@ void expectDefinition(const Export<T, Int, RoiSize>& f, const Shape& shape, int 
 TEST(DiscBilateral, MatchesTheWeightedMeanOnEveryShape) {
   const auto borders = everyBorder();
   forEachExport([&](const auto& f) {
-    sweep(Steps::positive, {{1, 1}, {3, 2}, {7, 9}, {15, 6}, {16, 11}, {21, 17}, {37, 5}},
+    sweep(Steps::any, {{1, 1}, {3, 2}, {7, 9}, {15, 6}, {16, 11}, {21, 17}, {37, 5}},
           [&](const Shape& shape) {
             for (int radius : {1, 2, 3, 5}) {
               expectDefinition(f, shape, radius, borders[randomInt(0, std::ssize(borders) - 1)]);
