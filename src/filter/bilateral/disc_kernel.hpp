@@ -67,10 +67,12 @@ class DiscKernel {
     if constexpr (isOneOf<T, u8>) {
       Vec<f32> distance = abs(n[0] - centre[0]);
       for (int c = 1; c < channels; ++c) distance += abs(n[c] - centre[c]);
-      alignas(16) s32 index[4];
-      store(index, truncateToInt(distance));
-      return vecOf<f32>(t_.range[index[0]], t_.range[index[1]], t_.range[index[2]],
-                        t_.range[index[3]]);
+      // Lanes taken from the register, not through memory, which would stall the loads.
+      const __m128i index = truncateToInt(distance).raw;
+      const f32* range = t_.range;
+      return Vec<f32>(
+          _mm_setr_ps(range[_mm_cvtsi128_si32(index)], range[_mm_extract_epi32(index, 1)],
+                      range[_mm_extract_epi32(index, 2)], range[_mm_extract_epi32(index, 3)]));
     } else {
       Vec<f32> d = n[0] - centre[0];
       if constexpr (channels == 3) d = (abs(d) + abs(n[1] - centre[1])) + abs(n[2] - centre[2]);
