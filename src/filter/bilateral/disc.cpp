@@ -224,17 +224,17 @@ ZubResult filter(Source<T> src, Image<T> dst, Size roi, ZubBorderType border, co
   DiscTables tables = {r, record.tables, record.tables + (isOneOf<T, u8> ? 256 * channels : 1)};
   const DiscKernel<T, Layout::channels> wide(tables, Kind::wide), narrow(tables, Kind::narrow);
   const auto around = Neighbourhood::of<Layout>(src, roi, {r, r, r, r}, border, value);
-  const Pieces pieces = around.cut(Cut::shrinking, {2 * r + 1, 2 * r + 1});
-  const bool framed = pieces.size() == 1 && pieces[0].needsStrip;
-  for (const Piece& piece : pieces) {
+  const Pieces bands = around.cut(Cut::shrinking, {2 * r + 1, 2 * r + 1});
+  const bool framed = bands.size() == 1 && bands[0].needsStrip;
+  for (const Piece& band : bands) {
     // Side bands and framed regions take the narrow kernel, as do regions under 16 pixels wide.
-    const bool isSide = piece.rect.width < roi.width;
-    const bool isNarrow = roi.width < 16 || (piece.needsStrip && (framed || isSide));
-    const Source<T> windows = (piece.needsStrip ? around.buildStrip(piece.rect, buffer)
-                                                : around.windowsInMemory(piece.rect))
-                                  .template as<T>();
-    const Image<T> out = dst.from(piece.rect.x * channels, piece.rect.y);
-    (isNarrow ? narrow : wide)(windows.from(r * channels, r), out, piece.rect.size());
+    const bool isSide = band.rect.width < roi.width;
+    const bool isNarrow = roi.width < 16 || (band.needsStrip && (framed || isSide));
+    const Source<T> windows =
+        (band.needsStrip ? around.buildStrip(band.rect, buffer) : around.windowsInMemory(band.rect))
+            .template as<T>();
+    const Image<T> out = dst.from(band.rect.x * channels, band.rect.y);
+    (isNarrow ? narrow : wide)(windows.from(r * channels, r), out, band.rect.size());
   }
   return zubOk;
 }

@@ -221,21 +221,21 @@ void run(const Call<T, channels, planar>& call, const Record& record, const u8* 
                       static_cast<const void*>(value), (planar ? 1 : channels) * bytesOf<T>);
   }
   u8* const strip = alignedUp(call.buffer, stripAlignment);
-  for (const Piece& piece : around[0]->cut(Cut::shrinking, {k + 1, k + 1})) {
+  for (const Piece& band : around[0]->cut(Cut::shrinking, {k + 1, k + 1})) {
     Windows<T, channels, planar> windows;
     Outputs<T, channels, planar> out;
     u8* planeStrip = strip;
     for (int p = 0; p < planes; ++p) {
-      const Source<u8> w = piece.needsStrip ? around[p]->buildStrip(piece.rect, planeStrip)
-                                            : around[p]->windowsInMemory(piece.rect);
-      planeStrip += around[p]->stripBytes(piece.rect);
+      const Source<u8> w = band.needsStrip ? around[p]->buildStrip(band.rect, planeStrip)
+                                           : around[p]->windowsInMemory(band.rect);
+      planeStrip += around[p]->stripBytes(band.rect);
       windows.data[p] = reinterpret_cast<const T*>(w.data);
       windows.step[p] = w.step;
-      out.data[p] = advanceBytes(call.dst.data[p], piece.rect.y * call.dst.step[p]) +
-                    piece.rect.x * (planar ? 1 : channels);
+      out.data[p] = advanceBytes(call.dst.data[p], band.rect.y * call.dst.step[p]) +
+                    band.rect.x * (planar ? 1 : channels);
       out.step[p] = call.dst.step[p];
     }
-    kernel(windows, out, piece.rect.size());
+    kernel(windows, out, band.rect.size());
   }
 }
 

@@ -118,8 +118,8 @@ void columnPhase(const u8* lines, Index step, const Phase& phase, u8* dst, Index
   }
   if (x < width) {
     const Index count = width - x;
-    const auto part = [=](const u8* at) { return loadAs<s16>(at, count); };
-    store(dst + x, columnStep(lines + x, step, phase, part), count);
+    const auto rest = [=](const u8* at) { return loadAs<s16>(at, count); };
+    store(dst + x, columnStep(lines + x, step, phase, rest), count);
   }
 }
 
