@@ -11,12 +11,14 @@
 
 #include "zubip/add.h"
 #include "zubip/alpha.h"
+#include "zubip/bilateral.h"
 #include "zubip/border.h"
 #include "zubip/box.h"
 #include "zubip/compare.h"
 #include "zubip/convert.h"
 #include "zubip/copy.h"
 #include "zubip/dct.h"
+#include "zubip/decimate.h"
 #include "zubip/deconvolution.h"
 #include "zubip/div.h"
 #include "zubip/dot.h"
@@ -27,6 +29,7 @@
 #include "zubip/filter_fixed.h"
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
+#include "zubip/ils.h"
 #include "zubip/logic.h"
 #include "zubip/lut.h"
 #include "zubip/memory.h"
@@ -45,6 +48,7 @@
 #include "zubip/threshold.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/wavelet.h"
+#include "zubip/wiener.h"
 #include "zubip/window.h"
 
 #endif
