@@ -350,7 +350,9 @@ TEST(Remap, NaNPoints) {
       EXPECT_EQ(at1(zubiRemap_8u_C1R, src, whole, nan, nan, method | edge, u8(77)), expected);
       EXPECT_EQ(at1(zubiRemap_8u_C1R, src, whole, nan, 3, method | edge, u8(77)), expected);
       // With the other coordinate in the band the point keeps its pixel.
-      if (edge) EXPECT_EQ(at1(zubiRemap_8u_C1R, src, whole, nan, -0.5, method | edge, u8(77)), 77);
+      if (edge) {
+        EXPECT_EQ(at1(zubiRemap_8u_C1R, src, whole, nan, -0.5, method | edge, u8(77)), 77);
+      }
     }
   }
   TestImage<f32> single({{8, 8}});

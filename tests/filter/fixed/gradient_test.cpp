@@ -128,8 +128,12 @@ void expectDefinition(const GradientExport<T>& f, const Shape& shape, ZubMaskSiz
   });
   const auto context = testing::Message() << f.name << ", mask " << mask << ", norm " << norm
                                           << ", border " << border << ", outputs " << outputs;
-  if (outputs & 1) ASSERT_TRUE(matchesWithin(0, gx, dx)) << context;
-  if (outputs & 2) ASSERT_TRUE(matchesWithin(0, gy, dy)) << context;
+  if (outputs & 1) {
+    ASSERT_TRUE(matchesWithin(0, gx, dx)) << context;
+  }
+  if (outputs & 2) {
+    ASSERT_TRUE(matchesWithin(0, gy, dy)) << context;
+  }
   if (outputs & 4) {
     // Float roots are within a unit in the last place.
     const auto agree = [](f64 actual, f64 expected) {
