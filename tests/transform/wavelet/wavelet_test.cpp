@@ -246,6 +246,8 @@ TEST(Wavelet, Sizes) {
     // Sizes that would wrap are refused.
     EXPECT_EQ(c.query(c.channels, INT_MAX / 8, 0, 2, 0, &spec, &buffer), zubErrTooBig);
     EXPECT_EQ(c.query(c.channels, INT_MAX, INT_MAX - 1, 2, 0, &spec, &buffer), zubErrTooBig);
+    // The widest left reach beside the largest anchor passes the 32-bit range by itself.
+    EXPECT_EQ(c.query(c.channels, INT_MAX, 0, INT_MAX, INT_MAX - 1, &spec, &buffer), zubErrTooBig);
     EXPECT_EQ(spec, c.spec);
   }
 }
