@@ -158,95 +158,77 @@ void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst
   }
 }
 
+namespace {
+
+/// The sums of one synthesis for the output pairs m to m + width - 1, from its work row: the even
+/// outputs and the odd ones, each in a vector of its own. Tap k meets pixel m + (anchor - k) / 2
+/// in an even output and m + (anchor + 1 - k) / 2 in an odd one, so the even outputs take the taps
+/// of the anchor's parity.
+template <class Width>
+ZUB_INLINE void pairSums(const RowSynthesis& f, Index m, Width width, V& even, V& odd) {
+  const Index parity = f.anchor % 2;
+  even = zeros<f32>();
+  odd = zeros<f32>();
+  for (Index k = parity; k < f.length; k += 2)
+    even += splat<f32>(f.taps[k]) * load(f.src + m + (f.anchor - k) / 2, width);
+  for (Index k = 1 - parity; k < f.length; k += 2)
+    odd += splat<f32>(f.taps[k]) * load(f.src + m + (f.anchor + 1 - k) / 2, width);
+}
+
+/// The same for one pixel of three floats; the fourth lane is dropped.
+ZUB_INLINE void pixelSums(const RowSynthesis& f, Index m, V& even, V& odd) {
+  constexpr int channels = 3;
+  const Index parity = f.anchor % 2;
+  even = zeros<f32>();
+  odd = zeros<f32>();
+  for (Index k = parity; k < f.length; k += 2)
+    even += splat<f32>(f.taps[k]) * load(f.src + (m + (f.anchor - k) / 2) * channels);
+  for (Index k = 1 - parity; k < f.length; k += 2)
+    odd += splat<f32>(f.taps[k]) * load(f.src + (m + (f.anchor + 1 - k) / 2) * channels);
+}
+
+}  // namespace
+
 template <int channels>
-void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index anchor, f32* dst,
-                      Index count, bool add) {
-  // Output 2m sums the taps of the anchor's parity, output 2m + 1 the others; tap k meets pixel
-  // m + (anchor - k) / 2, or m + (anchor + 1 - k) / 2.
-  const Index parity = anchor % 2;
+void owniWTInvRows_32f(const RowSynthesis& a, const RowSynthesis& b, f32* dst, Index count) {
   Index m = 0;
   if constexpr (channels == 1) {
-    // Two groups of four pairs a step, so that each tap is broadcast once for both.
-    for (; m + 2 * lanes <= count; m += 2 * lanes) {
-      V even[2] = {zeros<f32>(), zeros<f32>()}, odd[2] = {zeros<f32>(), zeros<f32>()};
-      for (Index k = parity; k < length; k += 2) {
-        const V tap = splat<f32>(taps[k]);
-        const f32* const at = src + m + (anchor - k) / 2;
-        even[0] += tap * load(at);
-        even[1] += tap * load(at + lanes);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        const V tap = splat<f32>(taps[k]);
-        const f32* const at = src + m + (anchor + 1 - k) / 2;
-        odd[0] += tap * load(at);
-        odd[1] += tap * load(at + lanes);
-      }
-      for (int g = 0; g < 2; ++g) {
-        f32* const out = dst + 2 * (m + g * lanes);
-        V low = zipLow(even[g], odd[g]), high = zipHigh(even[g], odd[g]);
-        if (add) {
-          low = load(out) + low;
-          high = load(out + lanes) + high;
+    // Both syntheses of four pairs stay in registers until their sum is stored.
+    const auto pairs = [&](Index at, auto width) __attribute__((always_inline)) {
+      V evenA, oddA, evenB, oddB;
+      pairSums(a, at, width, evenA, oddA);
+      pairSums(b, at, width, evenB, oddB);
+      const V even = evenA + evenB, odd = oddA + oddB;
+      f32* const out = dst + 2 * at;
+      if constexpr (std::is_same_v<decltype(width), Whole>) {
+        store(out, zipLow(even, odd));
+        store(out + lanes, zipHigh(even, odd));
+      } else {
+        alignas(16) f32 evens[lanes], odds[lanes];
+        store(evens, even);
+        store(odds, odd);
+        for (Index i = 0; i < Index(width); ++i) {
+          storeElement(out + 2 * i, evens[i]);
+          storeElement(out + 2 * i + 1, odds[i]);
         }
-        store(out, low);
-        store(out + lanes, high);
       }
-    }
-    for (; m + lanes <= count; m += lanes) {
-      V even = zeros<f32>(), odd = zeros<f32>();
-      for (Index k = parity; k < length; k += 2) {
-        even += splat<f32>(taps[k]) * load(src + m + (anchor - k) / 2);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += splat<f32>(taps[k]) * load(src + m + (anchor + 1 - k) / 2);
-      }
-      V low = zipLow(even, odd), high = zipHigh(even, odd);
-      if (add) {
-        low = load(dst + 2 * m) + low;
-        high = load(dst + 2 * m + lanes) + high;
-      }
-      store(dst + 2 * m, low);
-      store(dst + 2 * m + lanes, high);
-    }
-  }
-  if constexpr (channels == 1) {
-    for (; m < count; ++m) {
-      f32 even = 0, odd = 0;
-      for (Index k = parity; k < length; k += 2) {
-        even += taps[k] * loadElement(src + m + (anchor - k) / 2);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += taps[k] * loadElement(src + m + (anchor + 1 - k) / 2);
-      }
-      if (add) {
-        even = loadElement(dst + 2 * m) + even;
-        odd = loadElement(dst + 2 * m + 1) + odd;
-      }
-      storeElement(dst + 2 * m, even);
-      storeElement(dst + 2 * m + 1, odd);
-    }
+    };
+    for (; m + lanes <= count; m += lanes) pairs(m, Whole{});
+    if (m < count) pairs(m, count - m);
   } else {
     // A pixel a vector, as in the analysis; the destination is touched in whole pixels only.
     for (; m < count; ++m) {
-      V even = zeros<f32>(), odd = zeros<f32>();
-      for (Index k = parity; k < length; k += 2) {
-        even += splat<f32>(taps[k]) * load(src + (m + (anchor - k) / 2) * channels);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += splat<f32>(taps[k]) * load(src + (m + (anchor + 1 - k) / 2) * channels);
-      }
+      V evenA, oddA, evenB, oddB;
+      pixelSums(a, m, evenA, oddA);
+      pixelSums(b, m, evenB, oddB);
       f32* const pair = dst + 2 * m * channels;
-      if (add) {
-        even = loadFirst<channels>(pair) + even;
-        odd = loadFirst<channels>(pair + channels) + odd;
-      }
-      storeFirst<channels>(pair, even);
-      storeFirst<channels>(pair + channels, odd);
+      storeFirst<channels>(pair, evenA + evenB);
+      storeFirst<channels>(pair + channels, oddA + oddB);
     }
   }
 }
 
-template void owniWTInvRow_32f<1>(const f32*, const f32*, Index, Index, f32*, Index, bool);
-template void owniWTInvRow_32f<3>(const f32*, const f32*, Index, Index, f32*, Index, bool);
+template void owniWTInvRows_32f<1>(const RowSynthesis&, const RowSynthesis&, f32*, Index);
+template void owniWTInvRows_32f<3>(const RowSynthesis&, const RowSynthesis&, f32*, Index);
 
 }  // namespace zub::wavelet

@@ -32,11 +32,17 @@ void owniWTFwdRow_32f(const f32* evens, const f32* odds, Index base, const f32* 
 /// dst[i][c] = sum over k < length of taps[k] src[2i - k][c], for `count` pixels of three floats.
 void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst, Index count);
 
-/// The synthesis of 2 `count` pixels from a work row: dst[n] (+)= sum over k of
-/// taps[k] up[n + anchor - k], where up[2i] = src[i] and up[2i + 1] = 0, src[0] being the pixel of
-/// the output's first pair.
+/// One row synthesis: sum over k < length of taps[k] up[n + anchor - k] for output n, where
+/// up[2i] = src[i] and up[2i + 1] = 0, src[0] being the pixel of the output's first pair.
+struct RowSynthesis {
+  const f32* src;
+  const f32* taps;
+  Index length, anchor;
+};
+
+/// dst[n] = a at n + b at n, for 2 `count` pixels; each sum is formed in full before the two are
+/// added.
 template <int channels>
-void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index anchor, f32* dst,
-                      Index count, bool add);
+void owniWTInvRows_32f(const RowSynthesis& a, const RowSynthesis& b, f32* dst, Index count);
 
 }  // namespace zub::wavelet

@@ -107,15 +107,17 @@ void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band 
     f32* const out = advanceBytes(dst.data, r * dst.step);
     // Bands 1 and 2 are synthesised along the rows with the low-pass filter, 3 and 4 with the
     // high-pass one; bands 1 and 3 down the columns with the low-pass filter.
+    RowSynthesis synthesis[2];
     for (int pair = 0; pair < 2; ++pair) {
       const Filter& alongRows = pair == 0 ? low : high;
       const Index border = alongRows.lag(), pixels = border + ws + alongRows.lead();
       owniWTColFilterSum_32f(synthesisColumns<channels>(src[2 * pair], low, r, border),
                              synthesisColumns<channels>(src[2 * pair + 1], high, r, border),
                              rows[pair], pixels * channels);
-      owniWTInvRow_32f<channels>(rows[pair] + border * channels, alongRows.taps, alongRows.length,
-                                 alongRows.anchor, out, ws, pair == 1);
+      synthesis[pair] = {rows[pair] + border * channels, alongRows.taps, alongRows.length,
+                         alongRows.anchor};
     }
+    owniWTInvRows_32f<channels>(synthesis[0], synthesis[1], out, ws);
   }
 }
 
