@@ -18,6 +18,12 @@ struct ColumnTaps {
 /// dst[x] = the sum of both filters at x, for `count` floats.
 void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count);
 
+/// The same for the two output rows of a subband row, from two bands: dstEven[x] is the sum of
+/// both bands' filters `even` at x, dstOdd[x] that of `odd`. even[b] and odd[b] read rows of band b
+/// with one step, and each row is loaded once for both.
+void owniWTColFilterSumPhases_32f(const ColumnTaps (&even)[2], const ColumnTaps (&odd)[2],
+                                  f32* dstEven, f32* dstOdd, Index count);
+
 /// dstA and dstB get the two filters, which read rows of the same image: each source row is
 /// loaded once for both. With `split`, the even results go from dst on and the odd ones from
 /// dst + (count + 1) / 2 on.
