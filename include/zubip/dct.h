@@ -46,6 +46,10 @@ ZUB_API ZubResult zubiDCTInvGetSize_32f(ZubRoiSize roiSize, int* pSpecSize, int*
  * null where the query reported 0 for it. The identifier is written last, so a failed Init leaves
  * no specification that an operation would accept.
  *
+ * Checks, in this order: null pSpec; a side below 1; then for the rows and afterwards for the
+ * columns, a length longer than a transform can be and a null pMemInit where that length needs
+ * one; last, sizes that do not fit 32 bits.
+ *
  * @retval zubErrNullPtr pSpec is null, or pMemInit is null where it is needed.
  * @retval zubErrSize    A side is below 1, or longer than a transform can be.
  * @retval zubErrTooBig  The sizes of such a specification do not fit 32 bits.

@@ -46,15 +46,21 @@ struct ImageSizes {
 
 CheckedSize a64(CheckedSize size) { return size.roundedUp(alignment); }
 
-ZubResult sizesOf(Size roi, ImageSizes& sizes) {
-  if (const ZubResult status = ownsDCTGetSize_32f(roi.width, sizes.row); status != zubOk)
-    return status;
-  const bool square = roi.width == roi.height;
+/// The line sizes of the rows and then, unless the image is square, of the columns. For Init
+/// (`initBuffer` given), a length that needs an initialisation buffer fails without one as soon as
+/// its sizes are known, before the next length is asked.
+ZubResult lineSizesOf(Size roi, ImageSizes& sizes, const u8* const* initBuffer = nullptr) {
+  const auto ask = [&](Index length, LineSizes& line) -> ZubResult {
+    if (const ZubResult status = ownsDCTGetSize_32f(length, line); status != zubOk) return status;
+    return initBuffer && *initBuffer == nullptr && line.init.value() > 0 ? zubErrNullPtr : zubOk;
+  };
+  if (const ZubResult status = ask(roi.width, sizes.row); status != zubOk) return status;
   sizes.column = sizes.row;
-  if (!square) {
-    if (const ZubResult status = ownsDCTGetSize_32f(roi.height, sizes.column); status != zubOk)
-      return status;
-  }
+  return roi.width == roi.height ? zubOk : ask(roi.height, sizes.column);
+}
+
+void sumSizes(Size roi, ImageSizes& sizes) {
+  const bool square = roi.width == roi.height;
   sizes.spec =
       a64(sizes.row.spec) + (square ? CheckedSize(0) : a64(sizes.column.spec)) + recordAndSlack;
   const CheckedSize init = square ? sizes.row.init : max(sizes.row.init, sizes.column.init);
@@ -62,7 +68,6 @@ ZubResult sizesOf(Size roi, ImageSizes& sizes) {
   sizes.usedWork = max(sizes.row.work + CheckedSize(16) * roi.width,
                        sizes.column.work + CheckedSize(32) * roi.height);
   sizes.work = a64(sizes.usedWork) + alignment;
-  return zubOk;
 }
 
 bool fitsInt(const ImageSizes& s) {
@@ -77,8 +82,10 @@ ZubResult getSize(Size roi, int* specSize, int* initSize, int* bufSize) {
     sizes.spec = blockSpecSize;
     sizes.init = blockInitSize;
     sizes.work = blockWorkSize;
-  } else if (const ZubResult status = sizesOf(roi, sizes); status != zubOk) {
+  } else if (const ZubResult status = lineSizesOf(roi, sizes); status != zubOk) {
     return status;
+  } else {
+    sumSizes(roi, sizes);
   }
   if (!fitsInt(sizes)) return zubErrTooBig;
   *specSize = int(sizes.spec.value());
@@ -87,17 +94,13 @@ ZubResult getSize(Size roi, int* specSize, int* initSize, int* bufSize) {
   return zubOk;
 }
 
-/// The record is complete, and its identifier written, only when every line specification is.
+/// The record is cleared first, and its identifier written only when every line specification is
+/// complete.
 ZubResult init(Direction direction, ZubDCT2DSpec* pSpec, Size roi, u8* pMemInit) {
   if (isNull(pSpec)) return zubErrNullPtr;
   if (roi.width < 1 || roi.height < 1) return zubErrSize;
   ImageSpec* const spec =
       reinterpret_cast<ImageSpec*>(alignUp(reinterpret_cast<u8*>(pSpec), alignment));
-  ImageSizes sizes;
-  if (!is8x8(roi)) {
-    if (const ZubResult status = sizesOf(roi, sizes); status != zubOk) return status;
-    if (!fitsInt(sizes)) return zubErrTooBig;
-  }
   std::memset(spec, 0, sizeof *spec);
   spec->width = s32(roi.width);
   spec->height = s32(roi.height);
@@ -106,18 +109,19 @@ ZubResult init(Direction direction, ZubDCT2DSpec* pSpec, Size roi, u8* pMemInit)
     spec->is8x8 = 1;
     spec->workSize = s32(blockWork);
   } else {
+    ImageSizes sizes;
+    if (const ZubResult status = lineSizesOf(roi, sizes, &pMemInit); status != zubOk) return status;
+    sumSizes(roi, sizes);
+    if (!fitsInt(sizes)) return zubErrTooBig;
     u8* const rowMemory = reinterpret_cast<u8*>(spec) + alignment;
-    const auto build = [&](const LineSpec** line, Index length, const LineSizes& lineSizes,
-                           u8* memory) -> ZubResult {
-      if (lineSizes.init.value() > 0 && pMemInit == nullptr) return zubErrNullPtr;
-      return ownsDCTInit_32f(direction, line, length, 0, memory, pMemInit);
-    };
-    if (const ZubResult status = build(&spec->rowSpec, roi.width, sizes.row, rowMemory);
+    if (const ZubResult status =
+            ownsDCTInit_32f(direction, &spec->rowSpec, roi.width, 0, rowMemory, pMemInit);
         status != zubOk)
       return status;
     if (roi.width != roi.height) {
       u8* const columnMemory = rowMemory + roundUp(sizes.row.spec.value(), alignment);
-      if (const ZubResult status = build(&spec->colSpec, roi.height, sizes.column, columnMemory);
+      if (const ZubResult status =
+              ownsDCTInit_32f(direction, &spec->colSpec, roi.height, 0, columnMemory, pMemInit);
           status != zubOk)
         return status;
     }

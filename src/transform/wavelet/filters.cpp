@@ -40,6 +40,74 @@ void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, 
   if (x < count) columns(x, count - x);
 }
 
+void owniWTColFilterSumPhases_32f(const ColumnTaps (&even)[2], const ColumnTaps (&odd)[2],
+                                  f32* dstEven, f32* dstOdd, Index count) {
+  // Each band's rows are counted from the first that either output row reads.
+  struct Rows {
+    const f32* top;
+    Index step, evenOffset, oddOffset, count;
+  } bands[2];
+  for (int b = 0; b < 2; ++b) {
+    const ColumnTaps &e = even[b], &o = odd[b];
+    const f32* const top = e.src < o.src ? e.src : o.src;
+    const auto offset = [&](const f32* src) {
+      return (reinterpret_cast<const u8*>(src) - reinterpret_cast<const u8*>(top)) / e.step;
+    };
+    const Index eo = offset(e.src), oo = offset(o.src);
+    bands[b] = {top, e.step, eo, oo, std::max(eo + e.taps, oo + o.taps)};
+  }
+  // Per band and output row, the products are added in the order of the rows, as in
+  // owniWTColFilterSum_32f.
+  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
+    V sumEven[2] = {zeros<f32>(), zeros<f32>()}, sumOdd[2] = {zeros<f32>(), zeros<f32>()};
+    for (int b = 0; b < 2; ++b) {
+      const Rows& band = bands[b];
+      const ColumnTaps &e = even[b], &o = odd[b];
+      const f32* row = band.top + x;
+      for (Index t = 0; t < band.count; ++t, row = advanceBytes(row, band.step)) {
+        const V v0 = load(row, width);
+        const V v1 = load(row + lanes, width - lanes);
+        if (t >= band.evenOffset && t < band.evenOffset + e.taps) {
+          const V weight = splat<f32>(e.weights[(t - band.evenOffset) * e.weightStep]);
+          sumEven[0] += weight * v0;
+          sumEven[1] += weight * v1;
+        }
+        if (t >= band.oddOffset && t < band.oddOffset + o.taps) {
+          const V weight = splat<f32>(o.weights[(t - band.oddOffset) * o.weightStep]);
+          sumOdd[0] += weight * v0;
+          sumOdd[1] += weight * v1;
+        }
+      }
+    }
+    store(dstEven + x, sumEven[0], width);
+    store(dstEven + x + lanes, sumEven[1], width - lanes);
+    store(dstOdd + x, sumOdd[0], width);
+    store(dstOdd + x + lanes, sumOdd[1], width - lanes);
+  };
+  Index x = 0;
+  for (; x + 2 * lanes <= count; x += 2 * lanes) columns(x, Whole{});
+  // The last few columns, four at a time, then the rest.
+  const auto some = [&](Index at, auto width) __attribute__((always_inline)) {
+    V sumEven = zeros<f32>(), sumOdd = zeros<f32>();
+    for (int b = 0; b < 2; ++b) {
+      const Rows& band = bands[b];
+      const ColumnTaps &e = even[b], &o = odd[b];
+      const f32* row = band.top + at;
+      for (Index t = 0; t < band.count; ++t, row = advanceBytes(row, band.step)) {
+        const V v = load(row, width);
+        if (t >= band.evenOffset && t < band.evenOffset + e.taps)
+          sumEven += splat<f32>(e.weights[(t - band.evenOffset) * e.weightStep]) * v;
+        if (t >= band.oddOffset && t < band.oddOffset + o.taps)
+          sumOdd += splat<f32>(o.weights[(t - band.oddOffset) * o.weightStep]) * v;
+      }
+    }
+    store(dstEven + at, sumEven, width);
+    store(dstOdd + at, sumOdd, width);
+  };
+  for (; x + lanes <= count; x += lanes) some(x, Whole{});
+  if (x < count) some(x, count - x);
+}
+
 namespace {
 
 /// Stores eight results from x on, a multiple of 8, in the order the row filter wants: as they
@@ -158,95 +226,88 @@ void owniWTFwdRow_32f_C3(const f32* src, const f32* taps, Index length, f32* dst
   }
 }
 
+namespace {
+
+/// The sums of one synthesis for `groups` groups of output pairs from m on, the last group
+/// `width` pairs wide: the even outputs and the odd ones, each in vectors of their own. Tap k meets
+/// pixel m + (anchor - k) / 2 in an even output and m + (anchor + 1 - k) / 2 in an odd one, so the
+/// even outputs take the taps of the anchor's parity, and each further tap of a parity moves one
+/// pixel to the left.
+template <int groups, class Width>
+ZUB_INLINE void pairSums(const RowSynthesis& f, Index m, Width width, V (&even)[groups],
+                         V (&odd)[groups]) {
+  const Index parity = f.anchor % 2;
+  const auto sums = [&](Index first, const f32* at, V(&sum)[groups])
+      __attribute__((always_inline)) {
+    for (V& v : sum) v = zeros<f32>();
+    for (Index k = first; k < f.length; k += 2, --at) {
+      const V tap = splat<f32>(f.taps[k]);
+      for (int g = 0; g + 1 < groups; ++g) sum[g] += tap * load(at + g * lanes);
+      sum[groups - 1] += tap * load(at + (groups - 1) * lanes, width);
+    }
+  };
+  sums(parity, f.src + m + (f.anchor - parity) / 2, even);
+  sums(1 - parity, f.src + m + (f.anchor + parity) / 2, odd);
+}
+
+/// The same for one pixel of three floats; the fourth lane is dropped.
+ZUB_INLINE void pixelSums(const RowSynthesis& f, Index m, V& even, V& odd) {
+  constexpr int channels = 3;
+  const Index parity = f.anchor % 2;
+  even = zeros<f32>();
+  odd = zeros<f32>();
+  for (Index k = parity; k < f.length; k += 2)
+    even += splat<f32>(f.taps[k]) * load(f.src + (m + (f.anchor - k) / 2) * channels);
+  for (Index k = 1 - parity; k < f.length; k += 2)
+    odd += splat<f32>(f.taps[k]) * load(f.src + (m + (f.anchor + 1 - k) / 2) * channels);
+}
+
+}  // namespace
+
 template <int channels>
-void owniWTInvRow_32f(const f32* src, const f32* taps, Index length, Index anchor, f32* dst,
-                      Index count, bool add) {
-  // Output 2m sums the taps of the anchor's parity, output 2m + 1 the others; tap k meets pixel
-  // m + (anchor - k) / 2, or m + (anchor + 1 - k) / 2.
-  const Index parity = anchor % 2;
+void owniWTInvRows_32f(const RowSynthesis& a, const RowSynthesis& b, f32* dst, Index count) {
   Index m = 0;
   if constexpr (channels == 1) {
-    // Two groups of four pairs a step, so that each tap is broadcast once for both.
-    for (; m + 2 * lanes <= count; m += 2 * lanes) {
-      V even[2] = {zeros<f32>(), zeros<f32>()}, odd[2] = {zeros<f32>(), zeros<f32>()};
-      for (Index k = parity; k < length; k += 2) {
-        const V tap = splat<f32>(taps[k]);
-        const f32* const at = src + m + (anchor - k) / 2;
-        even[0] += tap * load(at);
-        even[1] += tap * load(at + lanes);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        const V tap = splat<f32>(taps[k]);
-        const f32* const at = src + m + (anchor + 1 - k) / 2;
-        odd[0] += tap * load(at);
-        odd[1] += tap * load(at + lanes);
-      }
-      for (int g = 0; g < 2; ++g) {
-        f32* const out = dst + 2 * (m + g * lanes);
-        V low = zipLow(even[g], odd[g]), high = zipHigh(even[g], odd[g]);
-        if (add) {
-          low = load(out) + low;
-          high = load(out + lanes) + high;
+    // Both syntheses stay in registers until their sum is stored; eight pairs a step, so that
+    // each tap is broadcast once for two vectors.
+    const auto pairs = [&]<int groups>(Index at, auto width) __attribute__((always_inline)) {
+      V evenA[groups], oddA[groups], evenB[groups], oddB[groups];
+      pairSums(a, at, width, evenA, oddA);
+      pairSums(b, at, width, evenB, oddB);
+      for (int g = 0; g < groups; ++g) {
+        const V even = evenA[g] + evenB[g], odd = oddA[g] + oddB[g];
+        f32* const out = dst + 2 * (at + g * lanes);
+        if constexpr (std::is_same_v<decltype(width), Whole>) {
+          store(out, zipLow(even, odd));
+          store(out + lanes, zipHigh(even, odd));
+        } else {
+          alignas(16) f32 evens[lanes], odds[lanes];
+          store(evens, even);
+          store(odds, odd);
+          for (Index i = 0; i < Index(width); ++i) {
+            storeElement(out + 2 * i, evens[i]);
+            storeElement(out + 2 * i + 1, odds[i]);
+          }
         }
-        store(out, low);
-        store(out + lanes, high);
       }
-    }
-    for (; m + lanes <= count; m += lanes) {
-      V even = zeros<f32>(), odd = zeros<f32>();
-      for (Index k = parity; k < length; k += 2) {
-        even += splat<f32>(taps[k]) * load(src + m + (anchor - k) / 2);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += splat<f32>(taps[k]) * load(src + m + (anchor + 1 - k) / 2);
-      }
-      V low = zipLow(even, odd), high = zipHigh(even, odd);
-      if (add) {
-        low = load(dst + 2 * m) + low;
-        high = load(dst + 2 * m + lanes) + high;
-      }
-      store(dst + 2 * m, low);
-      store(dst + 2 * m + lanes, high);
-    }
-  }
-  if constexpr (channels == 1) {
-    for (; m < count; ++m) {
-      f32 even = 0, odd = 0;
-      for (Index k = parity; k < length; k += 2) {
-        even += taps[k] * loadElement(src + m + (anchor - k) / 2);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += taps[k] * loadElement(src + m + (anchor + 1 - k) / 2);
-      }
-      if (add) {
-        even = loadElement(dst + 2 * m) + even;
-        odd = loadElement(dst + 2 * m + 1) + odd;
-      }
-      storeElement(dst + 2 * m, even);
-      storeElement(dst + 2 * m + 1, odd);
-    }
+    };
+    for (; m + 2 * lanes <= count; m += 2 * lanes) pairs.template operator()<2>(m, Whole{});
+    for (; m + lanes <= count; m += lanes) pairs.template operator()<1>(m, Whole{});
+    if (m < count) pairs.template operator()<1>(m, count - m);
   } else {
     // A pixel a vector, as in the analysis; the destination is touched in whole pixels only.
     for (; m < count; ++m) {
-      V even = zeros<f32>(), odd = zeros<f32>();
-      for (Index k = parity; k < length; k += 2) {
-        even += splat<f32>(taps[k]) * load(src + (m + (anchor - k) / 2) * channels);
-      }
-      for (Index k = 1 - parity; k < length; k += 2) {
-        odd += splat<f32>(taps[k]) * load(src + (m + (anchor + 1 - k) / 2) * channels);
-      }
+      V evenA, oddA, evenB, oddB;
+      pixelSums(a, m, evenA, oddA);
+      pixelSums(b, m, evenB, oddB);
       f32* const pair = dst + 2 * m * channels;
-      if (add) {
-        even = loadFirst<channels>(pair) + even;
-        odd = loadFirst<channels>(pair + channels) + odd;
-      }
-      storeFirst<channels>(pair, even);
-      storeFirst<channels>(pair + channels, odd);
+      storeFirst<channels>(pair, evenA + evenB);
+      storeFirst<channels>(pair + channels, oddA + oddB);
     }
   }
 }
 
-template void owniWTInvRow_32f<1>(const f32*, const f32*, Index, Index, f32*, Index, bool);
-template void owniWTInvRow_32f<3>(const f32*, const f32*, Index, Index, f32*, Index, bool);
+template void owniWTInvRows_32f<1>(const RowSynthesis&, const RowSynthesis&, f32*, Index);
+template void owniWTInvRows_32f<3>(const RowSynthesis&, const RowSynthesis&, f32*, Index);
 
 }  // namespace zub::wavelet

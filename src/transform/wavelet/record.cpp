@@ -39,8 +39,8 @@ Sizes sizesOf(Direction direction, int channels, const Filter& low, const Filter
   const Index floats = channels;
   const CheckedSize second = secondRowOffset(direction, channels, low, high);
   if (direction == Direction::forward) {
-    const Index border =
-        std::max(low.leftExtent(), high.leftExtent()) + std::max(low.anchor, high.anchor) - 1;
+    const Index border = Index{std::max(low.leftExtent(), high.leftExtent())} +
+                         std::max(low.anchor, high.anchor) - 1;
     const auto filterSize = [&](const Filter& f) {
       return forwardRowTaps(f.length, channels) + CheckedSize(16) * f.length + 16;
     };

@@ -107,15 +107,55 @@ void inverseStrip(const Header& header, u8* buffer, Index secondRow, const Band 
     f32* const out = advanceBytes(dst.data, r * dst.step);
     // Bands 1 and 2 are synthesised along the rows with the low-pass filter, 3 and 4 with the
     // high-pass one; bands 1 and 3 down the columns with the low-pass filter.
+    RowSynthesis synthesis[2];
     for (int pair = 0; pair < 2; ++pair) {
       const Filter& alongRows = pair == 0 ? low : high;
       const Index border = alongRows.lag(), pixels = border + ws + alongRows.lead();
       owniWTColFilterSum_32f(synthesisColumns<channels>(src[2 * pair], low, r, border),
                              synthesisColumns<channels>(src[2 * pair + 1], high, r, border),
                              rows[pair], pixels * channels);
-      owniWTInvRow_32f<channels>(rows[pair] + border * channels, alongRows.taps, alongRows.length,
-                                 alongRows.anchor, out, ws, pair == 1);
+      synthesis[pair] = {rows[pair] + border * channels, alongRows.taps, alongRows.length,
+                         alongRows.anchor};
     }
+    owniWTInvRows_32f<channels>(synthesis[0], synthesis[1], out, ws);
+  }
+}
+
+/// The subband columns of a strip whose two output rows of a subband row are made together: the
+/// work rows of both then lie side by side in the room of one, which holds `stripWidth` columns
+/// and the reach of its filter. 0 where the reach leaves no room.
+Index pairedStripWidth(const Filter& low, const Filter& high) {
+  const Index reach = std::max(low.lag() + low.lead(), high.lag() + high.lead());
+  return std::max<Index>(stripWidth - reach, 0) / 2;
+}
+
+/// As inverseStrip, but each subband row is loaded once for both output rows that it reaches.
+template <int channels>
+void pairedInverseStrip(const Header& header, u8* buffer, Index secondRow, const Band src[4],
+                        OutBand dst, Index ws, Index h) {
+  const Filter &low = *header.low, &high = *header.high;
+  f32* const areas[2] = {reinterpret_cast<f32*>(buffer),
+                         reinterpret_cast<f32*>(buffer + secondRow)};
+  for (Index j = 0; j < h; ++j) {
+    RowSynthesis even[2], odd[2];
+    for (int pair = 0; pair < 2; ++pair) {
+      const Filter& alongRows = pair == 0 ? low : high;
+      const Index border = alongRows.lag(), pixels = border + ws + alongRows.lead();
+      f32* const rowEven = areas[pair];
+      f32* const rowOdd = rowEven + pixels * channels;
+      const ColumnTaps evenTaps[2] = {
+          synthesisColumns<channels>(src[2 * pair], low, 2 * j, border),
+          synthesisColumns<channels>(src[2 * pair + 1], high, 2 * j, border)};
+      const ColumnTaps oddTaps[2] = {
+          synthesisColumns<channels>(src[2 * pair], low, 2 * j + 1, border),
+          synthesisColumns<channels>(src[2 * pair + 1], high, 2 * j + 1, border)};
+      owniWTColFilterSumPhases_32f(evenTaps, oddTaps, rowEven, rowOdd, pixels * channels);
+      even[pair] = {rowEven + border * channels, alongRows.taps, alongRows.length,
+                    alongRows.anchor};
+      odd[pair] = {rowOdd + border * channels, alongRows.taps, alongRows.length, alongRows.anchor};
+    }
+    owniWTInvRows_32f<channels>(even[0], even[1], advanceBytes(dst.data, 2 * j * dst.step), ws);
+    owniWTInvRows_32f<channels>(odd[0], odd[1], advanceBytes(dst.data, (2 * j + 1) * dst.step), ws);
   }
 }
 
@@ -131,11 +171,18 @@ ZubResult inverse(const f32* const srcData[4], const int srcSteps[4], ZubRoiSize
     return zubErrStep;
   const Index secondRow =
       secondRowOffset(Direction::inverse, channels, *header.low, *header.high).value();
-  for (Index c0 = 0; c0 < roi.width; c0 += stripWidth) {
+  // Strips are independent, so their width does not change the values.
+  const Index paired = pairedStripWidth(*header.low, *header.high);
+  const Index width = paired > 0 ? paired : stripWidth;
+  for (Index c0 = 0; c0 < roi.width; c0 += width) {
     Band src[4];
     for (int b = 0; b < 4; ++b) src[b] = {srcData[b] + c0 * channels, srcSteps[b]};
-    inverseStrip<channels>(header, pBuffer, secondRow, src, {pDst + 2 * c0 * channels, dstStep},
-                           std::min(stripWidth, roi.width - c0), roi.height);
+    const OutBand dst = {pDst + 2 * c0 * channels, dstStep};
+    const Index ws = std::min(width, roi.width - c0);
+    if (paired > 0)
+      pairedInverseStrip<channels>(header, pBuffer, secondRow, src, dst, ws, roi.height);
+    else
+      inverseStrip<channels>(header, pBuffer, secondRow, src, dst, ws, roi.height);
   }
   return zubOk;
 }

@@ -163,7 +163,16 @@ TEST(Image, InitChecksAndLeavesNoHalfBuiltSpecification) {
   auto* const spec = reinterpret_cast<ZubDCT2DSpec*>(block + 1);
   EXPECT_EQ(zubiDCTFwdInit_32f(nullptr, {8, 8}, nullptr), zubErrNullPtr);
   EXPECT_EQ(zubiDCTFwdInit_32f(spec, {0, 8}, nullptr), zubErrSize);
-  EXPECT_EQ(zubiDCTFwdInit_32f(spec, {1, 1 << 26}, nullptr), zubErrTooBig);
+  for (const u8 b : block) EXPECT_EQ(b, 0);
+  // Too big only after the stated checks, of which a missing initialisation buffer is one.
+  EXPECT_EQ(zubiDCTFwdInit_32f(spec, {1, 1 << 26}, nullptr), zubErrNullPtr);
+  EXPECT_EQ(zubiDCTFwdInit_32f(spec, {1, 1 << 26}, block), zubErrTooBig);
+  // The rows' missing initialisation buffer is found before the columns' length is asked.
+  EXPECT_EQ(zubiDCTFwdInit_32f(spec, {36, 1 << 28}, nullptr), zubErrNullPtr);
+  EXPECT_EQ(zubiDCTInvInit_32f(spec, {1 << 28, 36}, nullptr), zubErrSize);
+  EXPECT_EQ(zubiDCTInvInit_32f(spec, {2, 1 << 28}, nullptr), zubErrSize);
+  // A failed Init leaves no identifier.
+  EXPECT_EQ(loadElement(reinterpret_cast<const u32*>(block + 64)), 0u);
   // Length 36 needs an initialisation buffer. An Init that fails on it leaves nothing that an
   // operation takes for a specification, even where one was built before.
   const Spec previous({36, 2}, false);
@@ -173,7 +182,6 @@ TEST(Image, InitChecksAndLeavesNoHalfBuiltSpecification) {
   EXPECT_EQ(zubiDCTFwdInit_32f(previous.data(), {36, 2}, nullptr), zubErrNullPtr);
   EXPECT_EQ(zubiDCTFwd_32f_C1R(image, 144, image, 144, previous.data(), previous.buffer->data()),
             zubErrSpecMismatch);
-  for (const u8 b : block) EXPECT_EQ(b, 0);
   EXPECT_EQ(zubiDCTInvInit_32f(spec, {8, 8}, nullptr), zubOk);
 }
 

@@ -98,11 +98,14 @@ TEST(Line, Sizes) {
   const struct {
     Index length, spec, init, work;
     dct::LengthClass lengthClass;
-  } cases[] = {
-      {1, 160, 0, 0, dct::LengthClass::fixed},     {8, 160, 0, 0, dct::LengthClass::fixed},
-      {3, 240, 0, 76, dct::LengthClass::direct},   {35, 752, 0, 204, dct::LengthClass::direct},
-      {33, 720, 0, 196, dct::LengthClass::direct}, {16, 0, 0, 0, dct::LengthClass::power},
-      {36, 0, 0, 0, dct::LengthClass::chirp}};
+  } cases[] = {{1, 160, 0, 0, dct::LengthClass::fixed},
+               {8, 160, 0, 0, dct::LengthClass::fixed},
+               {3, 240, 0, 76, dct::LengthClass::direct},
+               {35, 752, 0, 204, dct::LengthClass::direct},
+               {33, 720, 0, 196, dct::LengthClass::direct},
+               {16, 464, 0, 128, dct::LengthClass::power},
+               {36, 2096, 640, 1152, dct::LengthClass::chirp},
+               {1080, 48352, 16512, 32896, dct::LengthClass::chirp}};
   for (const auto& c : cases) {
     LineSizes sizes;
     ASSERT_EQ(dct::ownsDCTGetSize_32f(c.length, sizes), zubOk);

@@ -125,8 +125,13 @@ TEST(Wavelet, ForwardAgreesWithTheDefinition) {
 }
 
 TEST(Wavelet, InverseAgreesWithTheDefinition) {
+  // The last pair reaches too far for the two output rows of a subband row to share the room of
+  // one work row. Its taps are small, so that the sums stay within the tolerance.
+  std::vector<Pair> pairs = filterPairs();
+  pairs.push_back({randomFilter(520, 1), randomFilter(3, 2)});
+  for (f32& tap : pairs.back().low.taps) tap /= 64;
   for (const Layout& layout : layouts) {
-    for (const Pair& pair : filterPairs()) {
+    for (const Pair& pair : pairs) {
       const Filter &low = pair.low, &high = pair.high;
       SCOPED_TRACE(testing::Message() << layout.channels << " channels, " << low.length() << "/"
                                       << low.anchor << " " << high.length() << "/" << high.anchor);
@@ -140,7 +145,10 @@ TEST(Wavelet, InverseAgreesWithTheDefinition) {
                 zubOk);
       const auto lag = [](const Filter& f) { return (f.length() - f.anchor - 1) / 2; };
       const auto lead = [](const Filter& f) { return (f.anchor + 1) / 2; };
-      sweep(Steps::positive, {{1, 1}, {3, 2}, {2, 5}, {257, 2}}, [&](const Shape& shape) {
+      const bool isLong = low.length() > 100;
+      const std::vector<Size> sizes =
+          isLong ? std::vector<Size>{{3, 2}} : std::vector<Size>{{1, 1}, {3, 2}, {2, 5}, {257, 2}};
+      sweep(Steps::positive, sizes, [&](const Shape& shape) {
         const Index w = shape.size.width, h = shape.size.height;
         // Bands 1 and 3 go down the columns with the low-pass filter, 1 and 2 along the rows.
         std::vector<std::unique_ptr<Bordered>> bands;
@@ -246,6 +254,8 @@ TEST(Wavelet, Sizes) {
     // Sizes that would wrap are refused.
     EXPECT_EQ(c.query(c.channels, INT_MAX / 8, 0, 2, 0, &spec, &buffer), zubErrTooBig);
     EXPECT_EQ(c.query(c.channels, INT_MAX, INT_MAX - 1, 2, 0, &spec, &buffer), zubErrTooBig);
+    // The widest left reach beside the largest anchor passes the 32-bit range by itself.
+    EXPECT_EQ(c.query(c.channels, INT_MAX, 0, INT_MAX, INT_MAX - 1, &spec, &buffer), zubErrTooBig);
     EXPECT_EQ(spec, c.spec);
   }
 }
