@@ -1,0 +1,1 @@
+#include "warp/geometry/spec_layout.hpp"
