@@ -48,9 +48,9 @@ typedef struct ZubWarpSpec ZubWarpSpec;
  */
 ZUB_API ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                         ZubDataType dataType, const double coeffs[2][3],
-                                        ZubInterpolation interpolation,
-                                        ZubWarpDirection direction, ZubBorderType borderType,
-                                        int32_t* specSize, int32_t* initBufSize);
+                                        ZubInterpolation interpolation, ZubWarpDirection direction,
+                                        ZubBorderType borderType, int32_t* specSize,
+                                        int32_t* initBufSize);
 ZUB_API ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
                                           ZubDataType dataType, const double coeffs[2][3],
                                           ZubInterpolation interpolation,
@@ -63,34 +63,32 @@ ZUB_API ZubResult zubiWarpAffineNearestInit(ZubRoiSize srcSize, ZubRoiSize dstSi
                                             int32_t smoothEdge, ZubWarpSpec* spec);
 ZUB_API ZubResult zubiWarpAffineNearestInit_L(const ZubRoiSizeL* srcSize,
                                               const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                              const double coeffs[2][3],
-                                              ZubWarpDirection direction, int32_t numChannels,
-                                              ZubBorderType borderType, const double* borderValue,
-                                              int32_t smoothEdge, ZubWarpSpec* spec);
+                                              const double coeffs[2][3], ZubWarpDirection direction,
+                                              int32_t numChannels, ZubBorderType borderType,
+                                              const double* borderValue, int32_t smoothEdge,
+                                              ZubWarpSpec* spec);
 ZUB_API ZubResult zubiWarpAffineLinearInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                            ZubDataType dataType, const double coeffs[2][3],
                                            ZubWarpDirection direction, int32_t numChannels,
                                            ZubBorderType borderType, const double* borderValue,
                                            int32_t smoothEdge, ZubWarpSpec* spec);
-ZUB_API ZubResult zubiWarpAffineLinearInit_L(const ZubRoiSizeL* srcSize,
-                                             const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                             const double coeffs[2][3], ZubWarpDirection direction,
-                                             int32_t numChannels, ZubBorderType borderType,
-                                             const double* borderValue, int32_t smoothEdge,
-                                             ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineLinearInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                             ZubDataType dataType, const double coeffs[2][3],
+                                             ZubWarpDirection direction, int32_t numChannels,
+                                             ZubBorderType borderType, const double* borderValue,
+                                             int32_t smoothEdge, ZubWarpSpec* spec);
 ZUB_API ZubResult zubiWarpAffineCubicInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                           ZubDataType dataType, const double coeffs[2][3],
                                           ZubWarpDirection direction, int32_t numChannels,
                                           double valueB, double valueC, ZubBorderType borderType,
                                           const double* borderValue, int32_t smoothEdge,
                                           ZubWarpSpec* spec, uint8_t* initBuffer);
-ZUB_API ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize,
-                                            const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                            const double coeffs[2][3], ZubWarpDirection direction,
-                                            int32_t numChannels, double valueB, double valueC,
-                                            ZubBorderType borderType, const double* borderValue,
-                                            int32_t smoothEdge, ZubWarpSpec* spec,
-                                            uint8_t* initBuffer);
+ZUB_API ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                            ZubDataType dataType, const double coeffs[2][3],
+                                            ZubWarpDirection direction, int32_t numChannels,
+                                            double valueB, double valueC, ZubBorderType borderType,
+                                            const double* borderValue, int32_t smoothEdge,
+                                            ZubWarpSpec* spec, uint8_t* initBuffer);
 /** @} */
 
 /**
@@ -129,28 +127,21 @@ ZUB_API ZubResult zubiWarpPerspectiveGetSize(ZubRoiSize srcSize, ZubRoiRect srcR
                                              ZubInterpolation interpolation,
                                              ZubWarpDirection direction, ZubBorderType borderType,
                                              int32_t* specSize, int32_t* initBufSize);
-ZUB_API ZubResult zubiWarpPerspectiveNearestInit(ZubRoiSize srcSize, ZubRoiRect srcRoi,
-                                                 ZubRoiSize dstSize, ZubDataType dataType,
-                                                 const double coeffs[3][3],
-                                                 ZubWarpDirection direction, int32_t numChannels,
-                                                 ZubBorderType borderType,
-                                                 const double* borderValue, int32_t smoothEdge,
-                                                 ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpPerspectiveNearestInit(
+    ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize, ZubDataType dataType,
+    const double coeffs[3][3], ZubWarpDirection direction, int32_t numChannels,
+    ZubBorderType borderType, const double* borderValue, int32_t smoothEdge, ZubWarpSpec* spec);
 ZUB_API ZubResult zubiWarpPerspectiveLinearInit(ZubRoiSize srcSize, ZubRoiRect srcRoi,
                                                 ZubRoiSize dstSize, ZubDataType dataType,
                                                 const double coeffs[3][3],
                                                 ZubWarpDirection direction, int32_t numChannels,
-                                                ZubBorderType borderType,
-                                                const double* borderValue, int32_t smoothEdge,
-                                                ZubWarpSpec* spec);
-ZUB_API ZubResult zubiWarpPerspectiveCubicInit(ZubRoiSize srcSize, ZubRoiRect srcRoi,
-                                               ZubRoiSize dstSize, ZubDataType dataType,
-                                               const double coeffs[3][3],
-                                               ZubWarpDirection direction, int32_t numChannels,
-                                               double valueB, double valueC,
-                                               ZubBorderType borderType, const double* borderValue,
-                                               int32_t smoothEdge, ZubWarpSpec* spec,
-                                               uint8_t* initBuf);
+                                                ZubBorderType borderType, const double* borderValue,
+                                                int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpPerspectiveCubicInit(
+    ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize, ZubDataType dataType,
+    const double coeffs[3][3], ZubWarpDirection direction, int32_t numChannels, double valueB,
+    double valueC, ZubBorderType borderType, const double* borderValue, int32_t smoothEdge,
+    ZubWarpSpec* spec, uint8_t* initBuf);
 /** @} */
 
 /**

@@ -59,8 +59,13 @@ int detectExactShift(const AffineRequest& r, ZubWarpExactShift& shift) {
   const bool misses = x0 > x1 || y0 > y1;
   // Side flags, and replicate and constant borders, still have the tile filled.
   if (misses && r.border < 16 && !fillsEveryPixel(r.mode())) return -1;
-  shift = {x0, y0, x1, y1, 360, 1, 0, 0, 1, s32(dx), s32(dy), s32(-dx), s32(-dy),
-           s32(src.width - 1), s32(src.height - 1)};
+  clearBytes(shift);
+  shift.dstX0 = x0, shift.dstY0 = y0, shift.dstX1 = x1, shift.dstY1 = y1;
+  shift.angle = 360;
+  shift.m00 = 1, shift.m11 = 1;
+  shift.shiftX = s32(dx), shift.shiftY = s32(dy);
+  shift.backShiftX = s32(-dx), shift.backShiftY = s32(-dy);
+  shift.srcLastX = s32(src.width - 1), shift.srcLastY = s32(src.height - 1);
   return 1;
 }
 
@@ -190,8 +195,8 @@ ZubResult getAffineSize(const Sides* sides_, ZubDataType type, const void* coeff
     return zubErrCoefficients;
   if (sides.src.width == 1 || sides.src.height == 1) return zubErrSize;
 
-  const AffineRequest request = {sides,       type,          given, direction, interpolation,
-                                 u32(border), /*exact*/ true, Purpose::sizing};
+  const AffineRequest request = {sides,         type,        given,          direction,
+                                 interpolation, u32(border), /*exact*/ true, Purpose::sizing};
   AffineLayout layout;
   if (const ZubResult failure = planAffine(request, nullptr, layout)) return failure;
   constexpr Index shiftBytes = sizeof(ZubWarpExactShift), least = 64;
@@ -265,7 +270,8 @@ ZubResult checkAffineInit(const AffineInit& a) {
 ZubResult initAffine(const AffineInit& a) {
   if (const ZubResult failure = checkAffineInit(a)) return failure;
   const Sides sides = *a.sidesGiven;
-  ZubWarpSpec spec = {};
+  ZubWarpSpec spec;
+  clearBytes(spec);
   writeSpec(a.spec, spec);
 
   const AffineRequest request = {sides,
@@ -304,7 +310,8 @@ ZubResult initAffine(const AffineInit& a) {
   if (layout.exact != 0) {
     // Without a map the smooth edge has nothing to trace: it stays all zero.
     auto* const shift = reinterpret_cast<ZubWarpExactShift*>(tail);
-    storeElement(shift, layout.exact > 0 ? layout.shift : ZubWarpExactShift{});
+    if (layout.exact < 0) clearBytes(layout.shift);
+    storeElement(shift, layout.shift);
     spec.exactShift = shift;
   } else {
     for (int row = 0; row < 2; ++row) {
@@ -322,8 +329,7 @@ ZubResult initAffine(const AffineInit& a) {
         owniWarpCubicResizePlan(sides.src, *layout.planRect, layout.forward, request.border,
                                 f32(a.b), f32(a.c), plan, a.initBuffer);
       } else {
-        owniWarpLinearResizePlan(sides.src, *layout.planRect, layout.forward, request.border,
-                                 plan);
+        owniWarpLinearResizePlan(sides.src, *layout.planRect, layout.forward, request.border, plan);
         result = zubOk;
       }
       spec.resizePlan = plan;
@@ -340,8 +346,9 @@ ZubResult getBufferSize(const ZubWarpSpec* block, bool isLarge, Size tile, Int* 
   if (isNull(bufSize)) return zubErrNullPtr;
   if (isNull(block)) return zubErrNullPtr;
   const ZubWarpSpec spec = readSpec(block);
-  const bool ofOtherWidth = isLarge ? spec.specId == plainAffineId || spec.specId == plainPerspectiveId
-                                    : spec.specId == largeAffineId || spec.specId == largePerspectiveId;
+  const bool ofOtherWidth = isLarge
+                                ? spec.specId == plainAffineId || spec.specId == plainPerspectiveId
+                                : spec.specId == largeAffineId || spec.specId == largePerspectiveId;
   if (ofOtherWidth) return zubErrSpecMismatch;
   if (tile.width < 0 || tile.height < 0) return zubErrSize;
   if (tile.width == 0 || tile.height == 0) {
@@ -388,39 +395,38 @@ extern "C" ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSiz
   return reportSizes(status, sizes, specSize, initBufSize);
 }
 
-extern "C" ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize,
-                                             const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                             const double coeffs[2][3],
+extern "C" ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                             ZubDataType dataType, const double coeffs[2][3],
                                              ZubInterpolation interpolation,
                                              ZubWarpDirection direction, ZubBorderType borderType,
                                              int64_t* specSize, int64_t* initBufSize) {
   if (anyNull(specSize, initBufSize)) return zubErrNullPtr;
   const std::optional<Sides> sides = sidesOf(srcSize, dstSize);
   AffineSizes sizes;
-  const ZubResult status = getAffineSize(sides ? &*sides : nullptr, dataType, coeffs,
-                                         interpolation, direction, borderType, sizes);
+  const ZubResult status = getAffineSize(sides ? &*sides : nullptr, dataType, coeffs, interpolation,
+                                         direction, borderType, sizes);
   return reportSizes(status, sizes, specSize, initBufSize);
 }
 
-#define ZUB_AFFINE_INIT(name, interpolation)                                                     \
-  extern "C" ZubResult name(ZubRoiSize srcSize, ZubRoiSize dstSize, ZubDataType dataType,        \
-                            const double coeffs[2][3], ZubWarpDirection direction,               \
-                            int32_t numChannels, ZubBorderType borderType,                       \
-                            const double* borderValue, int32_t smoothEdge, ZubWarpSpec* spec) { \
-    const Sides sides = {srcSize, dstSize};                                                      \
-    return initAffine({plainAffineId, &sides, dataType, coeffs, direction, numChannels,         \
+#define ZUB_AFFINE_INIT(name, interpolation)                                                      \
+  extern "C" ZubResult name(ZubRoiSize srcSize, ZubRoiSize dstSize, ZubDataType dataType,         \
+                            const double coeffs[2][3], ZubWarpDirection direction,                \
+                            int32_t numChannels, ZubBorderType borderType,                        \
+                            const double* borderValue, int32_t smoothEdge, ZubWarpSpec* spec) {   \
+    const Sides sides = {srcSize, dstSize};                                                       \
+    return initAffine({plainAffineId, &sides, dataType, coeffs, direction, numChannels,           \
                        interpolation, 0, 0, borderType, borderValue, smoothEdge, spec, nullptr}); \
   }
-#define ZUB_AFFINE_INIT_L(name, interpolation)                                                  \
-  extern "C" ZubResult name(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,             \
-                            ZubDataType dataType, const double coeffs[2][3],                    \
-                            ZubWarpDirection direction, int32_t numChannels,                    \
-                            ZubBorderType borderType, const double* borderValue,                \
-                            int32_t smoothEdge, ZubWarpSpec* spec) {                            \
-    const std::optional<Sides> sides = sidesOf(srcSize, dstSize);                               \
-    return initAffine({largeAffineId, sides ? &*sides : nullptr, dataType, coeffs, direction,   \
-                       numChannels, interpolation, 0, 0, borderType, borderValue, smoothEdge,   \
-                       spec, nullptr});                                                         \
+#define ZUB_AFFINE_INIT_L(name, interpolation)                                                \
+  extern "C" ZubResult name(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,           \
+                            ZubDataType dataType, const double coeffs[2][3],                  \
+                            ZubWarpDirection direction, int32_t numChannels,                  \
+                            ZubBorderType borderType, const double* borderValue,              \
+                            int32_t smoothEdge, ZubWarpSpec* spec) {                          \
+    const std::optional<Sides> sides = sidesOf(srcSize, dstSize);                             \
+    return initAffine({largeAffineId, sides ? &*sides : nullptr, dataType, coeffs, direction, \
+                       numChannels, interpolation, 0, 0, borderType, borderValue, smoothEdge, \
+                       spec, nullptr});                                                       \
   }
 
 ZUB_AFFINE_INIT(zubiWarpAffineNearestInit, zubInterpNearest)
@@ -431,24 +437,20 @@ ZUB_AFFINE_INIT_L(zubiWarpAffineLinearInit_L, zubInterpLinear)
 extern "C" ZubResult zubiWarpAffineCubicInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                              ZubDataType dataType, const double coeffs[2][3],
                                              ZubWarpDirection direction, int32_t numChannels,
-                                             double valueB, double valueC,
-                                             ZubBorderType borderType, const double* borderValue,
-                                             int32_t smoothEdge, ZubWarpSpec* spec,
-                                             uint8_t* initBuffer) {
+                                             double valueB, double valueC, ZubBorderType borderType,
+                                             const double* borderValue, int32_t smoothEdge,
+                                             ZubWarpSpec* spec, uint8_t* initBuffer) {
   const Sides sides = {srcSize, dstSize};
   return initAffine({plainAffineId, &sides, dataType, coeffs, direction, numChannels,
                      zubInterpCubicBC, valueB, valueC, borderType, borderValue, smoothEdge, spec,
                      initBuffer});
 }
 
-extern "C" ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize,
-                                               const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                               const double coeffs[2][3],
-                                               ZubWarpDirection direction, int32_t numChannels,
-                                               double valueB, double valueC,
-                                               ZubBorderType borderType, const double* borderValue,
-                                               int32_t smoothEdge, ZubWarpSpec* spec,
-                                               uint8_t* initBuffer) {
+extern "C" ZubResult zubiWarpAffineCubicInit_L(
+    const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize, ZubDataType dataType,
+    const double coeffs[2][3], ZubWarpDirection direction, int32_t numChannels, double valueB,
+    double valueC, ZubBorderType borderType, const double* borderValue, int32_t smoothEdge,
+    ZubWarpSpec* spec, uint8_t* initBuffer) {
   const std::optional<Sides> sides = sidesOf(srcSize, dstSize);
   return initAffine({largeAffineId, sides ? &*sides : nullptr, dataType, coeffs, direction,
                      numChannels, zubInterpCubicBC, valueB, valueC, borderType, borderValue,

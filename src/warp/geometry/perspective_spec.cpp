@@ -113,15 +113,15 @@ ZubResult planPerspective(const PerspectiveRequest& r, bool isQuery, Span* table
   if (mode == zubBorderReplicate && owniCheckPerspectiveRect(dstBox, layout.backward))
     return zubErrCoefficients;
 
-  const PerspectiveRegions source = owniGetPerspectiveRegions(
-      r.src, boxOf(layout.roi), border, layout.isInfinite, r.interpolation);
+  const PerspectiveRegions source = owniGetPerspectiveRegions(r.src, boxOf(layout.roi), border,
+                                                              layout.isInfinite, r.interpolation);
 
   // The rows of a source box's image, or nothing; an unusable image fails when `mayFail`.
   // A cubic inner box without area counts as degenerate, without being mapped.
   const auto rowsOf = [&](const Box& box, bool isInner, bool mayFail, Span* into, Span& rows) {
     const Quad quad = owniPerspectiveRectToQuad(layout.forward, box);
-    const QuadClass kind = isCubic && isInner && !box.hasArea() ? QuadClass::degenerate
-                                                                : owniClassifyQuad(quad);
+    const QuadClass kind =
+        isCubic && isInner && !box.hasArea() ? QuadClass::degenerate : owniClassifyQuad(quad);
     rows = {};
     if (kind == QuadClass::degenerate) return mayFail ? zubErrCoefficients : zubOk;
     if (kind == QuadClass::folded) {
@@ -134,15 +134,17 @@ ZubResult planPerspective(const PerspectiveRequest& r, bool isQuery, Span* table
 
   const bool fills = fillsEveryPixel(mode);
   bool innerMayFail = !fills && !layout.isInfinite;
-  if (isCubic) innerMayFail = isQuery && innerMayFail && (border & zubBorderInMem) == zubBorderInMem;
+  if (isCubic)
+    innerMayFail = isQuery && innerMayFail && (border & zubBorderInMem) == zubBorderInMem;
   Span inner;
-  if (const ZubResult failure = rowsOf(source.inner, true, innerMayFail, table, inner)) return failure;
+  if (const ZubResult failure = rowsOf(source.inner, true, innerMayFail, table, inner))
+    return failure;
   layout.innerAsFound = inner;
   layout.regions.inner = inner;
   if (inner.isEmpty()) {
     // The Init functions of nearest and linear compare the whole word.
-    const bool quiet = isQuery || isCubic ? fills
-                                          : border == zubBorderReplicate || border == zubBorderConstant;
+    const bool quiet =
+        isQuery || isCubic ? fills : border == zubBorderReplicate || border == zubBorderConstant;
     if (!quiet) layout.status = zubWarnNoIntersection;
   }
 
@@ -179,7 +181,8 @@ ZubResult getPerspectiveSize(const PerspectiveRequest& r, s32* specSize, s32* in
 
 ZubResult initPerspective(const PerspectiveRequest& r) {
   if (const ZubResult failure = checkPerspective(r, false)) return failure;
-  ZubWarpSpec spec = {};
+  ZubWarpSpec spec;
+  clearBytes(spec);
   writeSpec(r.spec, spec);
   Span* const table = reinterpret_cast<Span*>(tailOf(r.spec));
   PerspectiveLayout layout;
@@ -248,10 +251,12 @@ ZubResult checkQuads(const QuadRequest& r, bool isQuery) {
   const bool badTransform = r.transform != zubWarpAffine && r.transform != zubWarpPerspective;
   if (isQuery && badTransform) return zubErrTransformKind;
   if (isQuery && isBadWarpInterpolation(r.interpolation)) return zubErrInterpolation;
-  if (word != zubBorderTransparent && (word & zubBorderInMem) != zubBorderInMem) return zubErrBorder;
+  if (word != zubBorderTransparent && (word & zubBorderInMem) != zubBorderInMem)
+    return zubErrBorder;
   if (!isQuery) {
     if (isBadChannelCount(r.channels)) return zubErrNumChannels;
-    const bool refusesSmoothing = mode == zubBorderConstant || (takesReplicate && mode == zubBorderReplicate);
+    const bool refusesSmoothing =
+        mode == zubBorderConstant || (takesReplicate && mode == zubBorderReplicate);
     if (r.smoothEdge != 0 && refusesSmoothing) return zubErrMode;
     if (badTransform) return zubErrTransformKind;
     if (r.needsInitBuffer && isNull(r.initBuffer)) return zubErrNullPtr;
@@ -278,7 +283,8 @@ struct QuadLayout {
   ZubResult status = zubOk;
 
   Vertex map(Vertex v) const {
-    return isPerspective ? owniMapPerspectivePoint(forward, v) : owniMapAffinePoint(forwardAffine, v);
+    return isPerspective ? owniMapPerspectivePoint(forward, v)
+                         : owniMapAffinePoint(forwardAffine, v);
   }
 };
 
@@ -286,7 +292,8 @@ ZubResult planQuads(const QuadRequest& r, bool isQuery, Span* table, QuadLayout&
   const Quad srcQuad = readAs<Quad>(r.srcQuad), dstQuad = readAs<Quad>(r.dstQuad);
   if (!isConvex(srcQuad) || !isConvex(dstQuad)) return zubErrQuad;
   const Box srcBox = boxOf(r.src), dstBox = boxOf(r.dst);
-  if (missesBox(srcQuad, srcBox) || missesBox(dstQuad, dstBox)) layout.status = zubWarnNoIntersection;
+  if (missesBox(srcQuad, srcBox) || missesBox(dstQuad, dstBox))
+    layout.status = zubWarnNoIntersection;
 
   layout.isPerspective = r.transform == zubWarpPerspective;
   Quad target = dstQuad;
@@ -315,8 +322,9 @@ ZubResult planQuads(const QuadRequest& r, bool isQuery, Span* table, QuadLayout&
     return v.x >= clip.left && v.y >= clip.top && v.x <= clip.right && v.y <= clip.bottom;
   });
   layout.smoothEdge = inside;
-  const Span inner = inside ? owniGetQuadRowRange(target, dstBox, clockwise, table)
-                            : owniGetMappedQuadRowRange(srcQuad, clip, dstBox, clockwise, mapPoint, table);
+  const Span inner =
+      inside ? owniGetQuadRowRange(target, dstBox, clockwise, table)
+             : owniGetMappedQuadRowRange(srcQuad, clip, dstBox, clockwise, mapPoint, table);
   layout.innerAsFound = inner;
   layout.regions.inner = inner;
   if (inner.isEmpty()) layout.status = zubWarnNoIntersection;
@@ -352,7 +360,8 @@ ZubResult getQuadSize(const QuadRequest& r, s32* specSize, s32* initBufSize) {
 
 ZubResult initQuads(const QuadRequest& r) {
   if (const ZubResult failure = checkQuads(r, false)) return failure;
-  ZubWarpSpec spec = {};
+  ZubWarpSpec spec;
+  clearBytes(spec);
   writeSpec(r.spec, spec);
   Span* const table = reinterpret_cast<Span*>(tailOf(r.spec));
   QuadLayout layout;
@@ -396,27 +405,24 @@ ZubResult initQuads(const QuadRequest& r) {
 using namespace zub;
 using namespace zub::warp;
 
-extern "C" ZubResult zubiWarpPerspectiveGetSize(ZubRoiSize srcSize, ZubRoiRect srcRoi,
-                                                ZubRoiSize dstSize, ZubDataType dataType,
-                                                const double coeffs[3][3],
-                                                ZubInterpolation interpolation,
-                                                ZubWarpDirection direction,
-                                                ZubBorderType borderType, int32_t* specSize,
-                                                int32_t* initBufSize) {
+extern "C" ZubResult zubiWarpPerspectiveGetSize(
+    ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize, ZubDataType dataType,
+    const double coeffs[3][3], ZubInterpolation interpolation, ZubWarpDirection direction,
+    ZubBorderType borderType, int32_t* specSize, int32_t* initBufSize) {
   return getPerspectiveSize({srcSize, srcRoi, dstSize, dataType, coeffs, interpolation, direction,
                              borderType, 0, 0, 0, nullptr, 0, nullptr, false, nullptr},
                             specSize, initBufSize);
 }
 
-#define ZUB_PERSPECTIVE_INIT(name, interpolation)                                              \
-  extern "C" ZubResult name(ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize,         \
-                            ZubDataType dataType, const double coeffs[3][3],                   \
-                            ZubWarpDirection direction, int32_t numChannels,                   \
-                            ZubBorderType borderType, const double* borderValue,               \
-                            int32_t smoothEdge, ZubWarpSpec* spec) {                           \
-    return initPerspective({srcSize, srcRoi, dstSize, dataType, coeffs, interpolation,         \
-                            direction, borderType, numChannels, 0, 0, borderValue, smoothEdge, \
-                            spec, false, nullptr});                                            \
+#define ZUB_PERSPECTIVE_INIT(name, interpolation)                                                 \
+  extern "C" ZubResult name(ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize,            \
+                            ZubDataType dataType, const double coeffs[3][3],                      \
+                            ZubWarpDirection direction, int32_t numChannels,                      \
+                            ZubBorderType borderType, const double* borderValue,                  \
+                            int32_t smoothEdge, ZubWarpSpec* spec) {                              \
+    return initPerspective({srcSize, srcRoi, dstSize, dataType, coeffs, interpolation, direction, \
+                            borderType, numChannels, 0, 0, borderValue, smoothEdge, spec, false,  \
+                            nullptr});                                                            \
   }
 ZUB_PERSPECTIVE_INIT(zubiWarpPerspectiveNearestInit, zubInterpNearest)
 ZUB_PERSPECTIVE_INIT(zubiWarpPerspectiveLinearInit, zubInterpLinear)

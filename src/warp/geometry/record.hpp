@@ -2,6 +2,8 @@
 // warp call reads. Its fixed part is followed by the tables that its pointers reach.
 #pragma once
 
+#include <cstring>
+
 #include "warp/geometry/region.hpp"
 #include "zubip/warp.h"
 
@@ -69,8 +71,17 @@ inline constexpr u32 plainAffineId = 0x4B617394, largeAffineId = 0x4B617395,
 
 inline constexpr Index fixedBytes = sizeof(ZubWarpSpec);
 
+/// A record with every byte zero, padding included, since the bytes that no field receives are a
+/// part of what a caller sees.
+template <class Record>
+void clearBytes(Record& record) {
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+}
+
 /// The record at an address that need not be aligned, copied in or out whole.
-inline ZubWarpSpec readSpec(const void* block) { return loadElement(static_cast<const ZubWarpSpec*>(block)); }
+inline ZubWarpSpec readSpec(const void* block) {
+  return loadElement(static_cast<const ZubWarpSpec*>(block));
+}
 inline void writeSpec(void* block, const ZubWarpSpec& spec) {
   storeElement(static_cast<ZubWarpSpec*>(block), spec);
 }

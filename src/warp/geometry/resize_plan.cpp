@@ -53,7 +53,8 @@ CubicReach cubicReach(Index len, u32 border, u32 lowFlag, u32 highFlag) {
 /// Positions on one axis: s = (d - offset) invScale for each destination coordinate d.
 template <class Visit>
 void forEachPosition(const ZubWarpResizeAxis& axis, Visit visit) {
-  for (Index d = axis.first; d <= axis.last; ++d) visit(d - axis.first, (f64(d) - axis.offset) * axis.invScale);
+  for (Index d = axis.first; d <= axis.last; ++d)
+    visit(d - axis.first, (f64(d) - axis.offset) * axis.invScale);
 }
 
 /// The source index and fraction of a position, pinned to [low, high]. The comparisons are made in
@@ -117,10 +118,13 @@ T* takeUnaligned(u8*& next, Index count) {
 
 }  // namespace
 
-bool owniWarpUseResizePlan(ZubDataType type, const Affine& forward, ZubInterpolation interpolation) {
+bool owniWarpUseResizePlan(ZubDataType type, const Affine& forward,
+                           ZubInterpolation interpolation) {
   if (!(forward.c[0][1] == 0 && forward.c[1][0] == 0)) return false;
   f64 least = std::numeric_limits<f64>::max();
-  if (interpolation == zubInterpLinear && (type == zubType16u || type == zubType16s || type == zubType32f)) least = 0;
+  if (interpolation == zubInterpLinear &&
+      (type == zubType16u || type == zubType16s || type == zubType32f))
+    least = 0;
   if (interpolation == zubInterpCubicBC && type != zubType64f) least = 2.0 / 3.0;
   return std::min(ownAbs_64f(forward.c[0][0]), ownAbs_64f(forward.c[1][1])) >= least;
 }
@@ -178,7 +182,8 @@ std::optional<PlanBytes> owniWarpResizePlanSize(Corners rect, ZubInterpolation i
 
 void owniWarpLinearResizePlan(Size src, Corners rect, const Affine& forward, u32 border,
                               ZubWarpResizePlan* at) {
-  ZubWarpResizePlan plan = {};
+  ZubWarpResizePlan plan;
+  clearBytes(plan);
   setAxis(plan.yAxis, yOf(forward), rect.y0, rect.y1, src.height);
   setAxis(plan.xAxis, xOf(forward), rect.x0, rect.x1, src.width);
   u8* next = reinterpret_cast<u8*>(at) + sizeof(ZubWarpResizePlan);
@@ -200,7 +205,8 @@ void owniWarpLinearResizePlan(Size src, Corners rect, const Affine& forward, u32
 void owniWarpCubicResizePlan(Size src, Corners rect, const Affine& forward, u32 border, f32 b,
                              f32 c, ZubWarpResizePlan* at, u8* scratch) {
   withFlushToZero([&] {
-    ZubWarpResizePlan plan = {};
+    ZubWarpResizePlan plan;
+    clearBytes(plan);
     setAxis(plan.yAxis, yOf(forward), rect.y0, rect.y1, src.height);
     setAxis(plan.xAxis, xOf(forward), rect.x0, rect.x1, src.width);
     u8* next = reinterpret_cast<u8*>(at) + sizeof(ZubWarpResizePlan);

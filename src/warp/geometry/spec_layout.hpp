@@ -60,7 +60,8 @@ inline CheckedSize tableBytes(Span rows) {
 }
 
 /// The region fields of a record. The outer table follows the inner one's rows as first found.
-inline void storeRegions(ZubWarpSpec& spec, const Regions& regions, Span innerAsFound, Span* table) {
+inline void storeRegions(ZubWarpSpec& spec, const Regions& regions, Span innerAsFound,
+                         Span* table) {
   spec.innerRowFirst = regions.inner.first;
   spec.innerRowLast = regions.inner.last;
   spec.innerRanges = table + regions.innerSkip;
@@ -91,6 +92,8 @@ inline std::optional<Sides> sidesOf(const ZubRoiSizeL* src, const ZubRoiSizeL* d
 }
 
 constexpr bool isAnyEmpty(Sides s) { return isEmpty(s.src) || isEmpty(s.dst); }
-constexpr bool isAnyTooLong(Sides s) { return exceedsLongestSide(s.src) || exceedsLongestSide(s.dst); }
+constexpr bool isAnyTooLong(Sides s) {
+  return exceedsLongestSide(s.src) || exceedsLongestSide(s.dst);
+}
 
 }  // namespace zub::warp

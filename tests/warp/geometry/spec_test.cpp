@@ -43,11 +43,11 @@ struct AffineCase {
     auto* record = static_cast<ZubWarpSpec*>(spec);
     switch (interpolation) {
       case zubInterpNearest:
-        return zubiWarpAffineNearestInit(src, dst, type, coeffs, direction, channels, border,
-                                         value, 0, record);
+        return zubiWarpAffineNearestInit(src, dst, type, coeffs, direction, channels, border, value,
+                                         0, record);
       case zubInterpLinear:
-        return zubiWarpAffineLinearInit(src, dst, type, coeffs, direction, channels, border,
-                                        value, 0, record);
+        return zubiWarpAffineLinearInit(src, dst, type, coeffs, direction, channels, border, value,
+                                        0, record);
       default:
         return zubiWarpAffineCubicInit(src, dst, type, coeffs, direction, channels, b, c, border,
                                        value, 0, record, initBuffer);
@@ -251,17 +251,17 @@ TEST(AffineSpec, ChecksInOrder) {
   AffineCase call;
   std::vector<u8> block(4096);
   const auto* record = reinterpret_cast<ZubWarpSpec*>(block.data());
-  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 0xF1,
-                                     nullptr, 1, reinterpret_cast<ZubWarpSpec*>(block.data())),
+  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 0xF1, nullptr,
+                                     1, reinterpret_cast<ZubWarpSpec*>(block.data())),
             zubErrMode);
-  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 6, nullptr,
-                                     0, const_cast<ZubWarpSpec*>(record)),
+  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 6, nullptr, 0,
+                                     const_cast<ZubWarpSpec*>(record)),
             zubErrNullPtr);
-  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 2, 1, 7, nullptr,
-                                     0, const_cast<ZubWarpSpec*>(record)),
+  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 2, 1, 7, nullptr, 0,
+                                     const_cast<ZubWarpSpec*>(record)),
             zubErrDirection);
-  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 2, 7, nullptr,
-                                     0, const_cast<ZubWarpSpec*>(record)),
+  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 2, 7, nullptr, 0,
+                                     const_cast<ZubWarpSpec*>(record)),
             zubErrNumChannels);
   EXPECT_EQ(zubiWarpAffineCubicInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 0, 0.5, 7,
                                     nullptr, 0, const_cast<ZubWarpSpec*>(record), nullptr),
@@ -271,8 +271,8 @@ TEST(AffineSpec, ChecksInOrder) {
                                        call.value, 0, const_cast<ZubWarpSpec*>(record)),
               zubOk);
   }
-  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 0xF0,
-                                     nullptr, 1, const_cast<ZubWarpSpec*>(record)),
+  EXPECT_EQ(zubiWarpAffineLinearInit({10, 10}, {10, 10}, zubType8u, identity, 0, 1, 0xF0, nullptr,
+                                     1, const_cast<ZubWarpSpec*>(record)),
             zubOk);
 }
 
@@ -287,20 +287,20 @@ TEST(AffineSpec, LargeFormsUseTheWholeSizes) {
             zubErrNullPtr);
   std::vector<u8> block(4096);
   auto* spec = reinterpret_cast<ZubWarpSpec*>(block.data());
-  EXPECT_EQ(zubiWarpAffineNearestInit_L(&fits, &wide, zubType8u, identity, 0, 1, 7, nullptr, 0,
-                                        spec),
-            zubErrTooBig);
-  EXPECT_EQ(zubiWarpAffineNearestInit_L(&fits, nullptr, zubType8u, identity, 0, 1, 7, nullptr, 0,
-                                        spec),
-            zubErrNullPtr);
+  EXPECT_EQ(
+      zubiWarpAffineNearestInit_L(&fits, &wide, zubType8u, identity, 0, 1, 7, nullptr, 0, spec),
+      zubErrTooBig);
+  EXPECT_EQ(
+      zubiWarpAffineNearestInit_L(&fits, nullptr, zubType8u, identity, 0, 1, 7, nullptr, 0, spec),
+      zubErrNullPtr);
   ASSERT_EQ(zubiWarpAffineGetSize_L(&fits, &fits, zubType8u, identity, zubInterpLinear, 0, 7,
                                     &specSize, &initSize),
             zubOk);
   GuardedBuffer buffer(specSize);
   auto* large = buffer.as<ZubWarpSpec>();
-  ASSERT_EQ(zubiWarpAffineLinearInit_L(&fits, &fits, zubType8u, identity, 0, 1, 7, nullptr, 0,
-                                       large),
-            zubOk);
+  ASSERT_EQ(
+      zubiWarpAffineLinearInit_L(&fits, &fits, zubType8u, identity, 0, 1, 7, nullptr, 0, large),
+      zubOk);
   EXPECT_EQ(readSpec(large).specId, largeAffineId);
   s32 bytes = 0;
   s64 largeBytes = 0;
@@ -322,13 +322,18 @@ struct PlanCase {
 
 TEST(AffineSpec, ResizePlanOnlyWhereItServes) {
   const PlanCase cases[] = {
-      {zubType32f, zubInterpLinear, 2, 2, 7, true},   {zubType8u, zubInterpLinear, 2, 2, 7, false},
-      {zubType16u, zubInterpCubicBC, 0.5, 1, 7, false}, {zubType16u, zubInterpCubicBC, 0.7, 1, 7, true},
-      {zubType64f, zubInterpCubicBC, 2, 2, 7, false}, {zubType16s, zubInterpLinear, 2, 3, 6, true},
-      {zubType16s, zubInterpLinear, 2, 3, 1, true},   {zubType8u, zubInterpCubicBC, 2, 2, 0xF6, true},
+      {zubType32f, zubInterpLinear, 2, 2, 7, true},
+      {zubType8u, zubInterpLinear, 2, 2, 7, false},
+      {zubType16u, zubInterpCubicBC, 0.5, 1, 7, false},
+      {zubType16u, zubInterpCubicBC, 0.7, 1, 7, true},
+      {zubType64f, zubInterpCubicBC, 2, 2, 7, false},
+      {zubType16s, zubInterpLinear, 2, 3, 6, true},
+      {zubType16s, zubInterpLinear, 2, 3, 1, true},
+      {zubType8u, zubInterpCubicBC, 2, 2, 0xF6, true},
   };
   for (const PlanCase& plan : cases) {
-    SCOPED_TRACE(testing::Message() << plan.type << " " << plan.interpolation << " " << plan.scaleX);
+    SCOPED_TRACE(testing::Message()
+                 << plan.type << " " << plan.interpolation << " " << plan.scaleX);
     AffineCase call;
     call.type = plan.type;
     call.interpolation = plan.interpolation;
@@ -378,6 +383,29 @@ TEST(AffineSpec, LinearPlanTablesAtTheEdges) {
   EXPECT_EQ(loadElement(edge.xAxis.weights + 29), 1.0f);
   EXPECT_EQ(loadElement(edge.xAxis.index), 0);
   EXPECT_EQ(loadElement(edge.xAxis.weights), 0.0f);
+}
+
+TEST(AffineSpec, RecordAtAnOddAddress) {
+  AffineCase cubic;
+  cubic.interpolation = zubInterpCubicBC;
+  cubic.type = zubType16u;
+  cubic.border = zubBorderConstant;
+  cubic.dst = {25, 25};
+  cubic.coeffs[0][0] = 2, cubic.coeffs[1][1] = 2, cubic.coeffs[0][2] = 1;
+  s32 specSize = 0, initSize = 0;
+  ASSERT_EQ(cubic.size(specSize, initSize), zubOk);
+  GuardedBuffer block(specSize, test::Edge::front, 3), scratch(initSize, test::Edge::front, 1);
+  ASSERT_EQ(cubic.init(block.data(), scratch.data()), zubOk);
+  const ZubWarpSpec spec = readSpec(block.data());
+  EXPECT_EQ(reinterpret_cast<const u8*>(spec.innerRanges), block.data() + fixedBytes);
+  ASSERT_NE(spec.resizePlan, nullptr);
+  const ZubWarpResizePlan plan = loadElement(spec.resizePlan);
+  // Without side flags the window of four taps starts at source 0 at the earliest.
+  for (Index i = 0; i <= plan.xAxis.last - plan.xAxis.first; ++i) {
+    const s32 index = loadElement(plan.xAxis.index + i);
+    EXPECT_TRUE(index >= 1 && index <= 7) << i;
+  }
+  EXPECT_EQ(rowOf(spec.outerRanges, 0).first, 0);
 }
 
 TEST(AffineSpec, FarPlanPositionsTakeTheNearEdge) {
@@ -519,12 +547,12 @@ TEST(PerspectiveSpec, RefusedMatrices) {
     EXPECT_EQ(call.size(specSize), zubErrCoefficients);
     EXPECT_EQ(call.init(block.data()), zubErrCoefficients);
   };
-  refused([](f64 (&m)[3][3]) { m[2][2] = 1e-201; });
-  refused([](f64 (&m)[3][3]) { m[1][1] = nan; });
+  refused([](f64(&m)[3][3]) { m[2][2] = 1e-201; });
+  refused([](f64(&m)[3][3]) { m[1][1] = nan; });
   // The determinant cancels between its terms: {{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}.
-  refused([](f64 (&m)[3][3]) { m[0][2] = 1, m[1][2] = 1, m[2][0] = 1, m[2][1] = 1, m[2][2] = 2; });
+  refused([](f64(&m)[3][3]) { m[0][2] = 1, m[1][2] = 1, m[2][0] = 1, m[2][1] = 1, m[2][2] = 2; });
   // The destination crosses the line that the backward map, m20 = -0.125, sends to infinity.
-  refused([](f64 (&m)[3][3]) { m[2][0] = 0.125; }, zubBorderReplicate);
+  refused([](f64(&m)[3][3]) { m[2][0] = 0.125; }, zubBorderReplicate);
 }
 
 TEST(PerspectiveSpec, ChecksInOrder) {
@@ -587,8 +615,8 @@ struct QuadCase {
                                            zubInterpLinear, border, &built.specSize, &initSize);
     if (built.sizeStatus < 0) return built;
     GuardedBuffer block(built.specSize);
-    built.status = zubiWarpQuadLinearInit({10, 10}, src, {20, 20}, dst, transform, type, 1,
-                                          border, nullptr, 0, block.as<ZubWarpSpec>());
+    built.status = zubiWarpQuadLinearInit({10, 10}, src, {20, 20}, dst, transform, type, 1, border,
+                                          nullptr, 0, block.as<ZubWarpSpec>());
     built.spec = readSpec(block.data());
     return built;
   }
