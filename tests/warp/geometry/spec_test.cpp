@@ -189,20 +189,26 @@ TEST(AffineSpec, NearestLeavesTheRestZero) {
 }
 
 TEST(AffineSpec, CubicConstantOuterRegionReachesBothFarSides) {
-  AffineCase cubic;
-  cubic.interpolation = zubInterpCubicBC;
-  cubic.border = zubBorderConstant;
-  cubic.dst = {20, 20};
-  cubic.coeffs[0][2] = 0.5, cubic.coeffs[1][2] = 0.5;
-  const auto built = cubic.build();
-  ASSERT_EQ(built.status, zubOk);
-  // Source -2 to 11 maps to -1.5 to 11.5.
-  EXPECT_EQ(built.spec.outerRowFirst, 0);
-  EXPECT_EQ(built.spec.outerRowLast, 11);
-  EXPECT_EQ(rowOf(built.spec.outerRanges, 11), (Span{0, 11}));
-  // The inner rows are those of source 1 to 8, and the table follows the inner one.
-  EXPECT_EQ(built.spec.innerRowFirst, 2);
-  EXPECT_EQ(built.spec.innerRowLast, 8);
+  // Side flags do not take the outer region away.
+  for (ZubBorderType border : {0x06, 0x46, 0xF6}) {
+    SCOPED_TRACE(border);
+    AffineCase cubic;
+    cubic.interpolation = zubInterpCubicBC;
+    cubic.border = border;
+    cubic.dst = {20, 20};
+    cubic.coeffs[0][2] = 0.5, cubic.coeffs[1][2] = 0.5;
+    const auto built = cubic.build();
+    ASSERT_EQ(built.status, zubOk);
+    // Source -2 to 11 maps to -1.5 to 11.5.
+    EXPECT_EQ(built.spec.outerRowFirst, 0);
+    EXPECT_EQ(built.spec.outerRowLast, 11);
+    EXPECT_EQ(rowOf(built.spec.outerRanges, 11), (Span{0, 11}));
+    if (border == zubBorderConstant) {
+      // The inner rows are those of source 1 to 8.
+      EXPECT_EQ(built.spec.innerRowFirst, 2);
+      EXPECT_EQ(built.spec.innerRowLast, 8);
+    }
+  }
 }
 
 struct BadArguments {
