@@ -133,9 +133,13 @@ std::optional<Corners> owniWarpResizeRect(Size src, Size dst, const Affine& forw
                                           ZubInterpolation interpolation, u32 border) {
   Box source = {0, 0, f64(src.width - 2), f64(src.height - 2)};
   if (interpolation == zubInterpCubicBC) {
-    const CubicReach x = cubicReach(src.width, border, zubBorderInMemLeft, zubBorderInMemRight);
-    const CubicReach y = cubicReach(src.height, border, zubBorderInMemTop, zubBorderInMemBottom);
-    source = {f64(x.low), f64(y.low), f64(x.high + 2), f64(y.high + 2)};
+    // A side whose neighbours are in memory lends the window its pixels.
+    const auto side = [&](u32 flag, f64 inMemory, f64 otherwise) {
+      return f64((border & flag) ? inMemory : otherwise);
+    };
+    const f64 w = f64(src.width), h = f64(src.height);
+    source = {side(zubBorderInMemLeft, 0, 1), side(zubBorderInMemTop, 0, 1),
+              side(zubBorderInMemRight, w - 1, w - 3), side(zubBorderInMemBottom, h - 1, h - 3)};
   }
   return rectBetween(forward, source, wholeOf(dst));
 }

@@ -406,6 +406,9 @@ TEST(AffineSpec, RecordAtAnOddAddress) {
   EXPECT_EQ(reinterpret_cast<const u8*>(spec.innerRanges), block.data() + fixedBytes);
   ASSERT_NE(spec.resizePlan, nullptr);
   const ZubWarpResizePlan plan = loadElement(spec.resizePlan);
+  // The whole window inside the source: source 1 to 7 maps to destination 3 to 15.
+  EXPECT_EQ(plan.rect[0], 3);
+  EXPECT_EQ(plan.rect[2], 15);
   // Without side flags the window of four taps starts at source 0 at the earliest.
   for (Index i = 0; i <= plan.xAxis.last - plan.xAxis.first; ++i) {
     const s32 index = loadElement(plan.xAxis.index + i);
