@@ -1,8 +1,8 @@
 // Perspective warp specifications, and those made from a pair of quadrilaterals. A perspective
 // record has no identifier of its own; its warps compare the fields.
 #include "warp/geometry/mapped_region.hpp"
+#include "warp/geometry/record_layout.hpp"
 #include "warp/geometry/solvers.hpp"
-#include "warp/geometry/spec_layout.hpp"
 #include "zubip/warp.h"
 
 namespace zub::warp {

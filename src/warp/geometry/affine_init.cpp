@@ -5,8 +5,8 @@
 // that what a query counts is what an Init writes.
 #include <cmath>
 
+#include "warp/geometry/record_layout.hpp"
 #include "warp/geometry/resize_plan.hpp"
-#include "warp/geometry/spec_layout.hpp"
 #include "zubip/warp.h"
 
 namespace zub::warp {
