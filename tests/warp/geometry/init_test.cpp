@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/guarded_buffer.hpp"
+#include "warp/geometry/mapped_region.hpp"
 #include "warp/geometry/record.hpp"
 #include "zubip/warp.h"
 
@@ -75,7 +76,7 @@ struct AffineCase {
 
 Span rowOf(const Span* table, Index i) { return loadElement(table + i); }
 
-TEST(AffineSpec, ExactShiftTakesTheRecordAndNoTables) {
+TEST(AffineInit, ExactShiftTakesTheRecordAndNoTables) {
   AffineCase shift;
   shift.interpolation = zubInterpNearest;
   shift.coeffs[0][2] = 3, shift.coeffs[1][2] = -2;
@@ -107,7 +108,7 @@ TEST(AffineSpec, ExactShiftTakesTheRecordAndNoTables) {
   EXPECT_EQ(record2.shiftY, -3);
 }
 
-TEST(AffineSpec, ExactShiftOffTheDestination) {
+TEST(AffineInit, ExactShiftOffTheDestination) {
   for (ZubInterpolation interpolation : {zubInterpNearest, zubInterpCubicBC}) {
     AffineCase miss;
     miss.interpolation = interpolation;
@@ -123,7 +124,7 @@ TEST(AffineSpec, ExactShiftOffTheDestination) {
   }
 }
 
-TEST(AffineSpec, CubicWithoutBTakesTheGeneralPath) {
+TEST(AffineInit, CubicWithoutBTakesTheGeneralPath) {
   AffineCase cubic;
   cubic.interpolation = zubInterpCubicBC;
   cubic.coeffs[0][2] = 2;
@@ -134,7 +135,7 @@ TEST(AffineSpec, CubicWithoutBTakesTheGeneralPath) {
   EXPECT_EQ(built.spec.cubicB, 0.5);
 }
 
-TEST(AffineSpec, MissedSourceWarnsUnlessTheBorderFills) {
+TEST(AffineInit, MissedSourceWarnsUnlessTheBorderFills) {
   AffineCase linear;
   linear.with(farLeft);
   const auto built = linear.build();
@@ -168,7 +169,7 @@ TEST(AffineSpec, MissedSourceWarnsUnlessTheBorderFills) {
   EXPECT_EQ(single.spec.innerRowLast, -2);
 }
 
-TEST(AffineSpec, NearestLeavesTheRestZero) {
+TEST(AffineInit, NearestLeavesTheRestZero) {
   AffineCase nearest;
   nearest.interpolation = zubInterpNearest;
   nearest.border = zubBorderConstant;
@@ -188,7 +189,7 @@ TEST(AffineSpec, NearestLeavesTheRestZero) {
   EXPECT_EQ(spec.interpolation, u32(zubInterpNearest));
 }
 
-TEST(AffineSpec, CubicConstantOuterRegionReachesBothFarSides) {
+TEST(AffineInit, CubicConstantOuterRegionReachesBothFarSides) {
   // Side flags do not take the outer region away.
   for (ZubBorderType border : {0x06, 0x46, 0xF6}) {
     SCOPED_TRACE(border);
@@ -220,7 +221,7 @@ struct BadArguments {
   ZubResult sizeStatus, initStatus;
 };
 
-TEST(AffineSpec, ChecksInOrder) {
+TEST(AffineInit, ChecksInOrder) {
   const BadArguments cases[] = {
       {0x10, {10, 10}, zubType8u, zubInterpLinear, 1, zubErrBorder, zubErrBorder},
       {0x100, {10, 10}, zubType8u, zubInterpLinear, 1, zubErrBorder, zubErrBorder},
@@ -282,7 +283,7 @@ TEST(AffineSpec, ChecksInOrder) {
             zubOk);
 }
 
-TEST(AffineSpec, LargeFormsUseTheWholeSizes) {
+TEST(AffineInit, LargeFormsUseTheWholeSizes) {
   const ZubRoiSizeL wide = {0x100000002, 10}, fits = {10, 10};
   s64 specSize = 0, initSize = 0;
   EXPECT_EQ(zubiWarpAffineGetSize_L(&wide, &fits, zubType8u, identity, zubInterpLinear, 0, 7,
@@ -326,7 +327,7 @@ struct PlanCase {
   bool planned;
 };
 
-TEST(AffineSpec, ResizePlanOnlyWhereItServes) {
+TEST(AffineInit, ResizePlanOnlyWhereItServes) {
   const PlanCase cases[] = {
       {zubType32f, zubInterpLinear, 2, 2, 7, true},
       {zubType8u, zubInterpLinear, 2, 2, 7, false},
@@ -363,7 +364,7 @@ TEST(AffineSpec, ResizePlanOnlyWhereItServes) {
   }
 }
 
-TEST(AffineSpec, LinearPlanTablesAtTheEdges) {
+TEST(AffineInit, LinearPlanTablesAtTheEdges) {
   AffineCase constant;
   constant.border = zubBorderConstant;
   constant.dst = {30, 30};
@@ -391,7 +392,7 @@ TEST(AffineSpec, LinearPlanTablesAtTheEdges) {
   EXPECT_EQ(loadElement(edge.xAxis.weights), 0.0f);
 }
 
-TEST(AffineSpec, RecordAtAnOddAddress) {
+TEST(AffineInit, RecordAtAnOddAddress) {
   AffineCase cubic;
   cubic.interpolation = zubInterpCubicBC;
   cubic.type = zubType16u;
@@ -417,7 +418,7 @@ TEST(AffineSpec, RecordAtAnOddAddress) {
   EXPECT_EQ(rowOf(spec.outerRanges, 0).first, 0);
 }
 
-TEST(AffineSpec, FarPlanPositionsTakeTheNearEdge) {
+TEST(AffineInit, FarPlanPositionsTakeTheNearEdge) {
   AffineCase far;
   far.border = zubBorderReplicate;
   far.dst = {8, 8};
@@ -430,7 +431,7 @@ TEST(AffineSpec, FarPlanPositionsTakeTheNearEdge) {
   }
 }
 
-TEST(AffineSpec, BufferSizes) {
+TEST(AffineInit, BufferSizes) {
   AffineCase linear;
   const auto built = linear.build();
   s32 bytes = -1;
@@ -494,7 +495,38 @@ struct PerspectiveCase {
   }
 };
 
-TEST(PerspectiveSpec, IdentityAndGivenRegion) {
+TEST(PerspectiveInit, SourceRegionsByBorderAndInterpolation) {
+  struct Case {
+    u32 border;
+    bool isInfinite;
+    ZubInterpolation interpolation;
+    Box inner, outer;
+    bool hasOuter;
+  };
+  const Box corners = {0, 0, 9, 7};
+  const Case cases[] = {
+      {7, false, zubInterpCubicBC, {1, 1, 8, 6}, corners, true},
+      {0xF7, false, zubInterpCubicBC, corners, corners, true},
+      {0x17, false, zubInterpCubicBC, {1, 0, 8, 6}, corners, true},
+      {6, true, zubInterpLinear, corners, {-1, -1, 10, 8}, true},
+      {6, true, zubInterpNearest, corners, {-0.5, -0.5, 9.5, 7.5}, true},
+      {6, true, zubInterpCubicBC, {1, 1, 8, 6}, {-2, -2, 11, 9}, true},
+      {7, true, zubInterpLinear, corners, corners, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.border << " " << c.interpolation);
+    const PerspectiveRegions regions =
+        owniGetPerspectiveRegions({10, 8}, corners, c.border, c.isInfinite, c.interpolation);
+    EXPECT_EQ(regions.hasOuter, c.hasOuter);
+    const auto same = [](const Box& a, const Box& b) {
+      return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    EXPECT_TRUE(same(regions.inner, c.inner));
+    EXPECT_TRUE(same(regions.outer, c.outer));
+  }
+}
+
+TEST(PerspectiveInit, IdentityAndGivenRegion) {
   PerspectiveCase whole;
   s32 specSize = 0;
   ASSERT_EQ(whole.size(specSize), zubOk);
@@ -531,7 +563,7 @@ TEST(PerspectiveSpec, IdentityAndGivenRegion) {
   EXPECT_EQ(spec.outerRowLast, 9);  // the source widened by 1, within the destination
 }
 
-TEST(PerspectiveSpec, MissedSource) {
+TEST(PerspectiveInit, MissedSource) {
   for (ZubBorderType border : {zubBorderTransparent, zubBorderConstant}) {
     PerspectiveCase away;
     away.border = border;
@@ -545,7 +577,7 @@ TEST(PerspectiveSpec, MissedSource) {
   }
 }
 
-TEST(PerspectiveSpec, RefusedMatrices) {
+TEST(PerspectiveInit, RefusedMatrices) {
   const auto refused = [](auto edit, ZubBorderType border = zubBorderTransparent) {
     SCOPED_TRACE(border);
     PerspectiveCase call;
@@ -564,7 +596,7 @@ TEST(PerspectiveSpec, RefusedMatrices) {
   refused([](f64(&m)[3][3]) { m[2][0] = 0.125; }, zubBorderReplicate);
 }
 
-TEST(PerspectiveSpec, ChecksInOrder) {
+TEST(PerspectiveInit, ChecksInOrder) {
   std::vector<u8> block(4096);
   PerspectiveCase call;
   call.smoothEdge = 1;
@@ -586,7 +618,7 @@ TEST(PerspectiveSpec, ChecksInOrder) {
             zubErrInterpolation);
 }
 
-TEST(PerspectiveSpec, BufferSize) {
+TEST(PerspectiveInit, BufferSize) {
   PerspectiveCase call;
   s32 specSize = 0, bytes = 0;
   ASSERT_EQ(call.size(specSize), zubOk);
@@ -631,7 +663,7 @@ struct QuadCase {
   }
 };
 
-TEST(QuadSpec, FittedTransforms) {
+TEST(QuadInit, FittedTransforms) {
   const auto same = QuadCase{}.build();
   EXPECT_EQ(same.sizeStatus, zubOk);
   EXPECT_EQ(same.status, zubOk);
@@ -660,7 +692,7 @@ TEST(QuadSpec, FittedTransforms) {
   EXPECT_EQ(exact.spec.innerRowLast, 12);
 }
 
-TEST(QuadSpec, Refusals) {
+TEST(QuadInit, Refusals) {
   QuadCase call;
   call.border = zubBorderConstant;
   EXPECT_EQ(call.build().sizeStatus, zubErrBorder);
