@@ -46,6 +46,7 @@
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
 #include "zubip/threshold.h"
+#include "zubip/warp.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/wavelet.h"
 #include "zubip/wiener.h"

@@ -24,4 +24,31 @@ Span owniGetWarpedRegionRowRange(const Box& region, const Box& dst, const Perspe
   return owniGetMappedQuadRowRange(preimage, region, dst, true, mapPoint, table);
 }
 
+PerspectiveRegions owniGetPerspectiveRegions(Size src, const Box& corners, u32 border,
+                                             bool isInfinite, ZubInterpolation interpolation) {
+  const u32 mode = border & zubBorderModeMask;
+  const bool isCubic = interpolation == zubInterpCubicBC;
+  PerspectiveRegions regions = {corners, corners, false};
+  if (isInfinite && mode == zubBorderConstant) {
+    const f64 reach = isCubic ? 2 : interpolation == zubInterpLinear ? 1 : 0.5;
+    regions.outer = corners.widened(reach);
+    regions.hasOuter = true;
+  } else {
+    regions.hasOuter = isCubic && (mode == zubBorderConstant || mode == zubBorderTransparent);
+  }
+  if (!isCubic) return regions;
+  const f64 w = f64(src.width), h = f64(src.height);
+  const Box& outer = regions.outer;
+  if (outer.left >= 1 && outer.top >= 1 && outer.right <= w - 2 && outer.bottom <= h - 2) {
+    regions.inner = outer;
+  } else if ((border & zubBorderInMem) != zubBorderInMem) {
+    Box& inner = regions.inner;
+    if (inner.left <= 1 && !(border & zubBorderInMemLeft)) inner.left += 1;
+    if (inner.top <= 1 && !(border & zubBorderInMemTop)) inner.top += 1;
+    if (inner.right >= w - 1 && !(border & zubBorderInMemRight)) inner.right -= 1;
+    if (inner.bottom >= h - 1 && !(border & zubBorderInMemBottom)) inner.bottom -= 1;
+  }
+  return regions;
+}
+
 }  // namespace zub::warp

@@ -10,6 +10,16 @@ namespace zub::warp {
 /// quadrilateral.
 bool owniCheckPerspectiveRect(const Box& box, const Perspective& map);
 
+/// The source regions of a perspective record: the inner one, where the whole window is inside,
+/// and the outer one, reached at all, which the constant and cubic transparent borders need.
+struct PerspectiveRegions {
+  Box inner, outer;
+  bool hasOuter;
+};
+
+PerspectiveRegions owniGetPerspectiveRegions(Size src, const Box& corners, u32 border,
+                                             bool isInfinite, ZubInterpolation interpolation);
+
 /// A source region whose image folds through infinity, found from the destination's side.
 Span owniGetWarpedRegionRowRange(const Box& region, const Box& dst, const Perspective& forward,
                                  const Perspective& backward, Span* table);

@@ -141,7 +141,9 @@ void owniPolygonRowRanges(const Polygon& polygon, bool clockwise, Span* table) {
   const Span rows = wholeNumbersBetween(bound.top, bound.bottom);
   // A polygon without height has no edge to scan.
   const bool isFlat = bound.top == bound.bottom;
-  std::fill_n(table, rows.count(), isFlat ? wholeNumbersBetween(bound.left, bound.right) : Span{});
+  // The table lies in a caller's block, which need not be aligned.
+  const Span filler = isFlat ? wholeNumbersBetween(bound.left, bound.right) : Span{};
+  for (Index i = 0; i < rows.count(); ++i) storeElement(table + i, filler);
   if (isFlat) return;
 
   const int top = int(std::ranges::min_element(polygon, {}, &Vertex::y) - polygon.begin());
@@ -155,7 +157,7 @@ void owniPolygonRowRanges(const Polygon& polygon, bool clockwise, Span* table) {
     if (ascending.endY() <= level && !ascending.advance(descending)) return;
     level = std::min(descending.endY(), ascending.endY());
     for (; f64(y) <= level; ++y) {
-      table[y - rows.first] = columnsBetween(left.xAt(f64(y)), right.xAt(f64(y)));
+      storeElement(table + (y - rows.first), columnsBetween(left.xAt(f64(y)), right.xAt(f64(y))));
     }
   } while (!descending.meets(ascending));
 }

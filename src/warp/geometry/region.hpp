@@ -43,7 +43,10 @@ struct Region {
   Span rows;
   const Span* columns = nullptr;
 
-  Span columnsOf(Index y) const { return rows.contains(y) ? columns[y - rows.first] : Span{}; }
+  /// The table may lie at any address.
+  Span columnsOf(Index y) const {
+    return rows.contains(y) ? loadElement(columns + (y - rows.first)) : Span{};
+  }
   bool contains(Point pixel) const { return columnsOf(pixel.y).contains(pixel.x); }
 };
 

@@ -1,0 +1,186 @@
+/**
+ * @file
+ * Warp specifications: what a warp needs to know before it sees the pixels.
+ *
+ * A size query gives the bytes of the specification and of an initialisation buffer; an Init
+ * function fills a block of that size. The block needs no alignment, and the specification lies
+ * at its start, so it cannot be moved afterwards. It is read only from then on, and may serve any
+ * number of calls at once.
+ *
+ * Coefficients map source to destination for zubWarpForward and destination to source for
+ * zubWarpBackward. Pixel centres lie at whole coordinates. Sides of the source and the destination
+ * are at most 2^25 - 1, and the source is at least 2 by 2.
+ *
+ * Border types: 0xF0 (all neighbours in memory), or the mode zubBorderReplicate,
+ * zubBorderConstant or zubBorderTransparent with any of the four in-memory flags. Smooth edges go
+ * with zubBorderTransparent and 0xF0 only. A constant border takes one value per channel.
+ *
+ * zubWarnNoIntersection: the mapped source misses the destination under a border that leaves it
+ * untouched. The specification is complete, and every warp on it returns the warning and writes
+ * nothing. A null pointer gives zubErrNullPtr everywhere; a transform that is singular, not
+ * finite, or takes the source to a shape that is not convex gives zubErrCoefficients.
+ */
+#ifndef ZUBIP_WARP_H
+#define ZUBIP_WARP_H
+
+#include "types.h"
+
+ZUB_BEGIN_DECLS
+
+typedef struct ZubWarpSpec ZubWarpSpec;
+
+/**
+ * @name Affine warp specifications
+ * The sizes are upper bounds of what the Init functions write for the same arguments. The query
+ * takes zubInterpNearest, zubInterpLinear or zubInterpCubicBC; the cubic Init takes its B and C,
+ * and uses the initialisation buffer as scratch. A specification from an `_L` function serves the
+ * `_L` warps only, and one from a 32-bit function the 32-bit warps only.
+ *
+ * @retval zubErrBorder        The border type is not one of the above.
+ * @retval zubErrSize          A side is below 1, or a side of the source is 1.
+ * @retval zubErrTooBig        A side is above 2^25 - 1, or a size does not fit its output.
+ * @retval zubErrDataType      The type is not 8u, 16u, 16s, 32f or 64f.
+ * @retval zubErrInterpolation The query's interpolation is not one of the three.
+ * @retval zubErrDirection     The direction is unknown.
+ * @retval zubErrNumChannels   The channel count is not 1, 3 or 4.
+ * @retval zubErrMode          Smooth edges with a replicate or constant border.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                        ZubDataType dataType, const double coeffs[2][3],
+                                        ZubInterpolation interpolation, ZubWarpDirection direction,
+                                        ZubBorderType borderType, int32_t* specSize,
+                                        int32_t* initBufSize);
+ZUB_API ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                          ZubDataType dataType, const double coeffs[2][3],
+                                          ZubInterpolation interpolation,
+                                          ZubWarpDirection direction, ZubBorderType borderType,
+                                          int64_t* specSize, int64_t* initBufSize);
+ZUB_API ZubResult zubiWarpAffineNearestInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                            ZubDataType dataType, const double coeffs[2][3],
+                                            ZubWarpDirection direction, int32_t numChannels,
+                                            ZubBorderType borderType, const double* borderValue,
+                                            int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineNearestInit_L(const ZubRoiSizeL* srcSize,
+                                              const ZubRoiSizeL* dstSize, ZubDataType dataType,
+                                              const double coeffs[2][3], ZubWarpDirection direction,
+                                              int32_t numChannels, ZubBorderType borderType,
+                                              const double* borderValue, int32_t smoothEdge,
+                                              ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineLinearInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                           ZubDataType dataType, const double coeffs[2][3],
+                                           ZubWarpDirection direction, int32_t numChannels,
+                                           ZubBorderType borderType, const double* borderValue,
+                                           int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineLinearInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                             ZubDataType dataType, const double coeffs[2][3],
+                                             ZubWarpDirection direction, int32_t numChannels,
+                                             ZubBorderType borderType, const double* borderValue,
+                                             int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineCubicInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                          ZubDataType dataType, const double coeffs[2][3],
+                                          ZubWarpDirection direction, int32_t numChannels,
+                                          double valueB, double valueC, ZubBorderType borderType,
+                                          const double* borderValue, int32_t smoothEdge,
+                                          ZubWarpSpec* spec, uint8_t* initBuffer);
+ZUB_API ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+                                            ZubDataType dataType, const double coeffs[2][3],
+                                            ZubWarpDirection direction, int32_t numChannels,
+                                            double valueB, double valueC, ZubBorderType borderType,
+                                            const double* borderValue, int32_t smoothEdge,
+                                            ZubWarpSpec* spec, uint8_t* initBuffer);
+/** @} */
+
+/**
+ * @name The work buffer of one warp call
+ * For a tile of the given size. A tile larger than the destination gives zubWarnSizeAdjusted, and
+ * an empty one zubWarnNoOperation with the size 0.
+ *
+ * @retval zubErrSpecMismatch A specification of the other width, or of no known kind.
+ * @retval zubErrSize         A side of the tile is negative.
+ * @retval zubErrTooBig       The size does not fit the output.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpGetBufferSize(const ZubWarpSpec* spec, ZubRoiSize dstSize,
+                                        int32_t* bufSize);
+ZUB_API ZubResult zubiWarpGetBufferSize_L(const ZubWarpSpec* spec, const ZubRoiSizeL* dstSize,
+                                          int64_t* bufSize);
+/** @} */
+
+/** The source region that stands for the whole source: {-2^30, -2^30, 2^31 - 1, 2^31 - 1}. */
+ZUB_API ZubRoiRect zubiWarpGetRectInfinite(void);
+
+/**
+ * @name Perspective warp specifications
+ * coeffs is a 3 by 3 matrix, which is not normalised. srcRoi limits the source, unless it is the
+ * infinite rectangle; then the warp reads no pixel outside it, and a replicate or constant border
+ * becomes transparent (cubic: replicate only). A region that reaches beyond the source is cut, with
+ * zubWarnSizeAdjusted from the Init functions. Types 8u, 16u, 16s and 32f.
+ *
+ * @retval zubErrRect A finite source region that is empty or starts outside the source.
+ * @retval Otherwise as for the affine warp specifications.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpPerspectiveGetSize(ZubRoiSize srcSize, ZubRoiRect srcRoi,
+                                             ZubRoiSize dstSize, ZubDataType dataType,
+                                             const double coeffs[3][3],
+                                             ZubInterpolation interpolation,
+                                             ZubWarpDirection direction, ZubBorderType borderType,
+                                             int32_t* specSize, int32_t* initBufSize);
+ZUB_API ZubResult zubiWarpPerspectiveNearestInit(
+    ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize, ZubDataType dataType,
+    const double coeffs[3][3], ZubWarpDirection direction, int32_t numChannels,
+    ZubBorderType borderType, const double* borderValue, int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpPerspectiveLinearInit(ZubRoiSize srcSize, ZubRoiRect srcRoi,
+                                                ZubRoiSize dstSize, ZubDataType dataType,
+                                                const double coeffs[3][3],
+                                                ZubWarpDirection direction, int32_t numChannels,
+                                                ZubBorderType borderType, const double* borderValue,
+                                                int32_t smoothEdge, ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpPerspectiveCubicInit(
+    ZubRoiSize srcSize, ZubRoiRect srcRoi, ZubRoiSize dstSize, ZubDataType dataType,
+    const double coeffs[3][3], ZubWarpDirection direction, int32_t numChannels, double valueB,
+    double valueC, ZubBorderType borderType, const double* borderValue, int32_t smoothEdge,
+    ZubWarpSpec* spec, uint8_t* initBuf);
+/** @} */
+
+/**
+ * @name Quadrilateral warp specifications
+ * The source pixels inside srcQuad go onto dstQuad, by the affine transform that fits their first
+ * three vertices (with zubWarnNotParallelogram where the fourth is off it) or by the perspective
+ * transform through all four. Border types 7, 0xF0, 0xF6 and 0xF7, and for linear and cubic 0xF1;
+ * borderValue is not read. 64f only with the affine transform.
+ *
+ * @retval zubErrQuad          A quadrilateral is degenerate, not convex or not finite.
+ * @retval zubErrTransformKind The transform is neither zubWarpAffine nor zubWarpPerspective.
+ * @retval Otherwise as for the affine warp specifications.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpQuadGetSize(ZubRoiSize srcSize, const double srcQuad[4][2],
+                                      ZubRoiSize dstSize, const double dstQuad[4][2],
+                                      ZubWarpTransform transform, ZubDataType dataType,
+                                      ZubInterpolation interpolation, ZubBorderType borderType,
+                                      int32_t* specSize, int32_t* initBufSize);
+ZUB_API ZubResult zubiWarpQuadNearestInit(ZubRoiSize srcSize, const double srcQuad[4][2],
+                                          ZubRoiSize dstSize, const double dstQuad[4][2],
+                                          ZubWarpTransform transform, ZubDataType dataType,
+                                          int32_t numChannels, ZubBorderType borderType,
+                                          const double* borderValue, int32_t smoothEdge,
+                                          ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpQuadLinearInit(ZubRoiSize srcSize, const double srcQuad[4][2],
+                                         ZubRoiSize dstSize, const double dstQuad[4][2],
+                                         ZubWarpTransform transform, ZubDataType dataType,
+                                         int32_t numChannels, ZubBorderType borderType,
+                                         const double* borderValue, int32_t smoothEdge,
+                                         ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad[4][2],
+                                        ZubRoiSize dstSize, const double dstQuad[4][2],
+                                        ZubWarpTransform transform, ZubDataType dataType,
+                                        int32_t numChannels, double valueB, double valueC,
+                                        ZubBorderType borderType, const double* borderValue,
+                                        int32_t smoothEdge, ZubWarpSpec* spec, uint8_t* initBuf);
+/** @} */
+
+ZUB_END_DECLS
+
+#endif
