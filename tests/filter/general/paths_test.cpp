@@ -220,15 +220,39 @@ TEST(FilterPaths, DoubleRowOrders) {
 }
 
 TEST(FilterPaths, DoubleKernelsOfOneRowNeedWholeRows) {
-  const BuiltRecord record = queryRecord({1, 3}, {4, 4}, zubType64f, zubType64f, 1);
-  const f64 taps[3] = {1, 2, 3};
-  ASSERT_EQ(zubiFilterBorderInit_64f(taps, {1, 3}, zubType64f, 1, 1, record.spec()), zubOk);
-  std::vector<f64> src(64, 1.0), dst(16, 7.0);
-  const GuardedBuffer buffer(record.bufferSize);
-  EXPECT_EQ(zubiFilterBorder_64f_C1R(src.data() + 8, 24, dst.data(), 32, {4, 4}, zubBorderInMem,
-                                     nullptr, record.spec(), buffer.data()),
-            zubErrStep);
-  for (const f64 v : dst) EXPECT_EQ(v, 7.0);
+  // A piece read in place needs rows of its windows' width; a piece filtered from a strip does
+  // not look at the caller's step.
+  struct Case {
+    Size mask, roi;
+    ZubBorderType border;
+    int srcStep;
+    ZubResult expected;
+  };
+  const std::vector<Case> cases = {
+      {{1, 3}, {4, 4}, zubBorderInMem, 24, zubErrStep},
+      {{1, 3}, {4, 4}, zubBorderInMem, 32, zubOk},
+      {{3, 1}, {4, 4}, zubBorderInMem, 40, zubErrStep},
+      {{3, 1}, {4, 4}, zubBorderInMem, 48, zubOk},
+      {{3, 1}, {4, 4}, zubBorderReplicate, 32, zubOk},
+      {{1, 3}, {4, 2}, zubBorderReplicate, 8, zubOk},
+      {{5, 1}, {4, 4}, zubBorderReplicate, 8, zubOk},
+  };
+  for (const Case& c : cases) {
+    const BuiltRecord record = queryRecord(c.mask, c.roi, zubType64f, zubType64f, 1);
+    const std::vector<f64> taps(c.mask.width * c.mask.height, 1.0);
+    ASSERT_EQ(zubiFilterBorderInit_64f(taps.data(), {int(c.mask.width), int(c.mask.height)},
+                                       zubType64f, 1, 1, record.spec()),
+              zubOk);
+    // Rows c.srcStep bytes apart inside one block with room for every window.
+    std::vector<f64> src(256, 1.0), dst(c.roi.width * c.roi.height, 7.0);
+    const GuardedBuffer buffer(record.bufferSize);
+    const ZubResult status = zubiFilterBorder_64f_C1R(
+        src.data() + 64, c.srcStep, dst.data(), int(c.roi.width * 8),
+        {int(c.roi.width), int(c.roi.height)}, c.border, nullptr, record.spec(), buffer.data());
+    EXPECT_EQ(status, c.expected) << c.mask.width << 'x' << c.mask.height << ", step " << c.srcStep;
+    const f64 expected = status == zubOk ? f64(taps.size()) : 7.0;
+    for (const f64 v : dst) EXPECT_EQ(v, expected);
+  }
 }
 
 TEST(OlderFilter, ConvolvesAboutTheAnchor) {
