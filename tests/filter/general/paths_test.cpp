@@ -1,5 +1,7 @@
 // Where the paths of one filter round and sum differently, the mended faults, and the older
 // filter of doubles.
+#include <bit>
+#include <cfenv>
 #include <climits>
 
 #include "filter/general/general.hpp"
@@ -88,6 +90,106 @@ TEST(FilterPaths, IntegerTapsOfEachPath) {
         zubOk);
     ASSERT_EQ(zubiFilterBorderSetMode(c.hint, 0, record.spec()), zubOk);
     EXPECT_EQ(filterRow(filters16s[0], row, 1, record)[2], c.expected) << c.width << ' ' << c.hint;
+  }
+}
+
+/// The rule that turns the exact sum of a 16-bit kernel into an 8u element, by path.
+struct IntegerRule8u {
+  int divisor, mode, offset;
+  bool accurate;
+
+  /// The exact quotient, rounded by the mode for either sign.
+  s64 quotient(s64 t, int m) const {
+    const f64 x = f64(t) / divisor;  // exact enough for these small sums
+    if (m == 0) return s64(std::trunc(x));
+    const f64 down = std::floor(x), rest = x - down;
+    if (rest != 0.5) return s64(std::floor(x + 0.5));
+    if (m == 2) return s64(x < 0 ? down : down + 1);
+    return s64(std::fmod(down, 2.0) == 0 ? down : down + 1);
+  }
+  bool isPowerOfTwo() const { return divisor > 1 && (divisor & (divisor - 1)) == 0; }
+  /// A power of two halves to even in every mode; any other divisor multiplies by a reciprocal.
+  s64 fast(s64 t) const {
+    if (isPowerOfTwo()) return quotient(t, 1);
+    return s64(std::nearbyint(f32(t) * (1.0f / f32(divisor))));
+  }
+  s64 perPixel(s64 sum) const {
+    const s64 t = s64(f32(sum) + f32(s64(offset) * divisor));
+    if (divisor == 1) return t;
+    if (isPowerOfTwo()) return t <= 0 ? 0 : quotient(t, mode);
+    if (mode == 0) return t / divisor;
+    const f64 x = f64(t) / divisor;
+    if (x >= 255) return 255;
+    if (mode == 1 ? x <= 0.5 : x < 0.5) return 0;
+    return quotient(t, mode);
+  }
+  /// The two-dimensional path: the shift rounds half up for mode 2 and down for mode 0.
+  s64 accurateOfClass(s64 t) const {
+    if (!isPowerOfTwo()) return quotient(t, mode);
+    const int shift = std::countr_zero(unsigned(divisor));
+    if (mode == 0) return t >> shift;
+    if (mode == 2) return (t + (s64(1) << (shift - 1))) >> shift;
+    return quotient(t, 1);
+  }
+};
+
+TEST(FilterPaths, IntegerTapsOfEveryPathOnRandomData) {
+  const std::vector<Size> masks = {{1, 1}, {1, 2}, {1, 3}, {1, 5}, {2, 1}, {3, 1},
+                                   {5, 1}, {2, 2}, {3, 3}, {5, 3}, {2, 3}, {4, 2}};
+  const std::vector<int> divisors = {1, 2, 3, 4, 7, -3, -4, 25};
+  for (const auto& f : filters8u) {
+    const int n = f.channels();
+    const Index column = n == 1 ? 16 : n == 3 ? 6 : 4, general = n == 1 ? 16 : n == 3 ? 5 : 4;
+    for (const Size mask : masks) {
+      for (int trial = 0; trial < 12; ++trial) {
+        const IntegerRule8u rule{divisors[trial % divisors.size()], int(trial % 3),
+                                 int(randomInt(-20, 20)), trial % 4 == 3};
+        std::vector<s16> kernel(mask.width * mask.height);
+        for (s16& tap : kernel) tap = s16(randomInt(-3, 9));
+        sweep(Steps::positive, {{3, 2}, {4, 3}, {5, 2}, {6, 1}, {15, 2}, {16, 3}, {33, 2}},
+              [&](const Shape& shape) {
+                BorderedImage<u8> src(shape, n, mask, zubBorderInMem);
+                const BuiltRecord record = queryRecord(mask, shape.size, zubType8u, zubType16s, n);
+                ASSERT_EQ(
+                    zubiFilterBorderInit_16s(kernel.data(), {int(mask.width), int(mask.height)},
+                                             rule.divisor, zubType8u, n, rule.mode, record.spec()),
+                    zubOk);
+                ASSERT_EQ(
+                    zubiFilterBorderSetMode(rule.accurate ? 2 : 1, rule.offset, record.spec()),
+                    zubOk);
+                const TestImage<u8> dst(shape, n);
+                ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+                const Index width = shape.size.width;
+                const bool oneAxis =
+                    mask.width == 1 ? mask.height >= 3 && width >= column : mask.height == 1;
+                const bool twoAxes = mask.width >= 3 && mask.height >= 2 && width >= general;
+                const auto expected = [&](Index x, Index y, int c) -> f64 {
+                  const s64 t = s64(correlation(src, kernel, mask, x, y, c));
+                  s64 q;
+                  if (n == 4 && rule.mode == 1 && !rule.accurate) {
+                    const f32 reciprocal = f32(1.0 / rule.divisor);
+                    q = s64(std::nearbyint(f32(t) * reciprocal + f32(rule.offset)));
+                  } else if (oneAxis) {
+                    q = (rule.accurate ? rule.quotient(t, rule.mode) : rule.fast(t)) + rule.offset;
+                  } else if (twoAxes && rule.mode <= 1 && !rule.accurate) {
+                    // The product rounds under the mode too.
+                    if (rule.mode == 0) std::fesetround(FE_TOWARDZERO);
+                    q = rule.fast(t) + rule.offset;
+                    std::fesetround(FE_TONEAREST);
+                  } else if (twoAxes) {
+                    q = rule.accurateOfClass(t) + rule.offset;
+                  } else {
+                    q = rule.perPixel(t);
+                  }
+                  return f64(std::clamp<s64>(q, 0, 255));
+                };
+                ASSERT_TRUE(matches(dst, expected))
+                    << f.name << ", mask " << mask.width << 'x' << mask.height << ", divisor "
+                    << rule.divisor << ", mode " << rule.mode << (rule.accurate ? "+16" : "")
+                    << ", offset " << rule.offset;
+              });
+      }
+    }
   }
 }
 
