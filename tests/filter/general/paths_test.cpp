@@ -108,10 +108,17 @@ struct IntegerRule8u {
     return s64(std::fmod(down, 2.0) == 0 ? down : down + 1);
   }
   bool isPowerOfTwo() const { return divisor > 1 && (divisor & (divisor - 1)) == 0; }
-  /// A power of two halves to even in every mode; any other divisor multiplies by a reciprocal.
-  s64 fast(s64 t) const {
+  /// A power of two halves to even in every mode; any other divisor multiplies by the reciprocal
+  /// that the record holds, rounded to nearest.
+  s64 fast(s64 t, int m = 1) const {
     if (isPowerOfTwo()) return quotient(t, 1);
-    return s64(std::nearbyint(f32(t) * (1.0f / f32(divisor))));
+    // Volatile, so that no operation moves across a change of the rounding mode.
+    volatile f32 reciprocal = 1.0f / f32(divisor);
+    if (m == 0) std::fesetround(FE_TOWARDZERO);
+    volatile f32 product = f32(t) * reciprocal;
+    volatile f32 rounded = std::nearbyint(f32(product));
+    std::fesetround(FE_TONEAREST);
+    return s64(rounded);
   }
   s64 perPixel(s64 sum) const {
     const s64 t = s64(f32(sum) + f32(s64(offset) * divisor));
@@ -173,9 +180,7 @@ TEST(FilterPaths, IntegerTapsOfEveryPathOnRandomData) {
                     q = (rule.accurate ? rule.quotient(t, rule.mode) : rule.fast(t)) + rule.offset;
                   } else if (twoAxes && rule.mode <= 1 && !rule.accurate) {
                     // The product rounds under the mode too.
-                    if (rule.mode == 0) std::fesetround(FE_TOWARDZERO);
-                    q = rule.fast(t) + rule.offset;
-                    std::fesetround(FE_TONEAREST);
+                    q = rule.fast(t, rule.mode) + rule.offset;
                   } else if (twoAxes) {
                     q = rule.accurateOfClass(t) + rule.offset;
                   } else {
@@ -189,6 +194,44 @@ TEST(FilterPaths, IntegerTapsOfEveryPathOnRandomData) {
                     << ", offset " << rule.offset;
               });
       }
+    }
+  }
+}
+
+TEST(FilterPaths, IntegerTapsOf16sOnRandomData) {
+  // Only the vector path with the fast scaler departs from the exact quotient.
+  const std::vector<Size> masks = {{3, 2}, {3, 3}, {5, 3}, {4, 2}, {9, 2}};
+  const std::vector<int> divisors = {1, 2, 3, 4, 7, -3, -4, 25};
+  for (const Size mask : masks) {
+    for (int trial = 0; trial < 16; ++trial) {
+      const IntegerRule8u rule{divisors[trial % divisors.size()], int(trial % 3), 0,
+                               trial % 4 == 3};
+      std::vector<s16> kernel(mask.width * mask.height);
+      const s16 largest = trial % 5 == 4 ? 30000 : 9;
+      for (s16& tap : kernel) tap = s16(randomInt(-3, largest));
+      s64 magnitude = 0;
+      for (const s16 tap : kernel) magnitude += std::abs(tap);
+      sweep(Steps::positive, {{15, 2}, {16, 3}, {17, 1}, {33, 2}}, [&](const Shape& shape) {
+        BorderedImage<s16> src(shape, 1, mask, zubBorderInMem);
+        const BuiltRecord record = queryRecord(mask, shape.size, zubType16s, zubType16s, 1);
+        ASSERT_EQ(zubiFilterBorderInit_16s(kernel.data(), {int(mask.width), int(mask.height)},
+                                           rule.divisor, zubType16s, 1, rule.mode, record.spec()),
+                  zubOk);
+        ASSERT_EQ(zubiFilterBorderSetMode(rule.accurate ? 2 : 1, 0, record.spec()), zubOk);
+        const TestImage<s16> dst(shape);
+        ASSERT_EQ(filters16s[0].run(src, dst.view(), record), zubOk);
+        const bool isFast =
+            shape.size.width >= 16 && magnitude <= 65534 && rule.mode <= 1 && !rule.accurate;
+        const auto expected = [&](Index x, Index y, int) -> f64 {
+          const s64 t = s64(correlation(src, kernel, mask, x, y, 0));
+          s64 q = rule.quotient(t, rule.mode);
+          if (isFast) q = rule.fast(t, rule.mode);
+          return f64(std::clamp<s64>(q, -32768, 32767));
+        };
+        ASSERT_TRUE(matches(dst, expected))
+            << "mask " << mask.width << 'x' << mask.height << ", divisor " << rule.divisor
+            << ", mode " << rule.mode << (rule.accurate ? "+16" : "") << ", taps up to " << largest;
+      });
     }
   }
 }
