@@ -148,8 +148,8 @@ TEST(FilterPaths, IntegerTapsOfEveryPathOnRandomData) {
     const int n = f.channels();
     const Index column = n == 1 ? 16 : n == 3 ? 6 : 4, general = n == 1 ? 16 : n == 3 ? 5 : 4;
     for (const Size mask : masks) {
-      for (int trial = 0; trial < 12; ++trial) {
-        const IntegerRule8u rule{divisors[trial % divisors.size()], int(trial % 3),
+      for (int trial = 0; trial < 24; ++trial) {
+        const IntegerRule8u rule{divisors[trial % divisors.size()], trial / 8,
                                  int(randomInt(-20, 20)), trial % 4 == 3};
         std::vector<s16> kernel(mask.width * mask.height);
         for (s16& tap : kernel) tap = s16(randomInt(-3, 9));
@@ -203,9 +203,8 @@ TEST(FilterPaths, IntegerTapsOf16sOnRandomData) {
   const std::vector<Size> masks = {{3, 2}, {3, 3}, {5, 3}, {4, 2}, {9, 2}};
   const std::vector<int> divisors = {1, 2, 3, 4, 7, -3, -4, 25};
   for (const Size mask : masks) {
-    for (int trial = 0; trial < 16; ++trial) {
-      const IntegerRule8u rule{divisors[trial % divisors.size()], int(trial % 3), 0,
-                               trial % 4 == 3};
+    for (int trial = 0; trial < 24; ++trial) {
+      const IntegerRule8u rule{divisors[trial % divisors.size()], trial / 8, 0, trial % 4 == 3};
       std::vector<s16> kernel(mask.width * mask.height);
       const s16 largest = trial % 5 == 4 ? 30000 : 9;
       for (s16& tap : kernel) tap = s16(randomInt(-3, largest));
