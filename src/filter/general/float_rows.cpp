@@ -99,7 +99,8 @@ template <int n, int trailing, class Taps>
   const Index regular = splitsLast ? elements - 3 : elements;
   for (Index y = 0; y < size.height; ++y) {
     f32* const out = dst.row(y);
-    forEachBlock<f32, 4>(regular, [&](auto shape, Index e) {
+    // Thirty-two results a block: enough products in flight to hide the additions' latency.
+    forEachBlock<f32, 8>(regular, [&](auto shape, Index e) {
       filterBlock<n, trailing, false>(windows, y, kernel, mask, shape, e, out + e);
     });
     if (splitsLast) {
