@@ -3,6 +3,7 @@
 #include <bit>
 #include <cfenv>
 #include <climits>
+#include <functional>
 
 #include "filter/general/general.hpp"
 #include "filter_exports.hpp"
@@ -322,6 +323,135 @@ TEST(FilterPaths, SingleFloatOrders) {
   three[16 * 3] = tiny;
   record = floatRecord({1.0f, 1.0f, 1.0f, 1.0f}, {2, 2}, zubType32f, 3, 1, 17);
   EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[16 * 3], 4 * tiny);
+}
+
+/// The single-precision sum of one 32f element, written from the orders of each layout: full
+/// groups of eight taps over all kernel rows, then the trailing taps of every row; or, on pieces
+/// hardly wider than the kernel, each kernel row in its own order.
+f32 floatSum(int n, Index width, Index kw, Index kh, Index x, bool isNarrow,
+             const std::function<f32(Index r, Index c)>& product) {
+  f32 d = 0;
+  if (isNarrow) {
+    for (Index r = 0; r < kh; ++r) {
+      const auto p = [&](Index c) { return product(r, c); };
+      Index c = 0;
+      if (n == 1) {
+        for (; c + 8 <= kw; c += 8) {
+          const f32 q0 = p(c) + p(c + 4), q1 = p(c + 1) + p(c + 5), q2 = p(c + 2) + p(c + 6),
+                    q3 = p(c + 3) + p(c + 7);
+          d = d + ((q0 + q2) + (q1 + q3));
+        }
+        for (Index t = kw - 1; t >= c; --t) d = d + p(t);
+      } else if (n == 3) {
+        for (c = kw - 1; c >= 3; c -= 4) d = ((d + p(c)) + (p(c - 1) + p(c - 2))) + p(c - 3);
+        for (Index t = 0; t <= c; ++t) d = d + p(t);
+      } else {
+        for (c = kw - 1; c >= 0; --c) d = d + p(c);
+      }
+    }
+    return d;
+  }
+  const bool isLast = n == 3 && width % 2 == 1 && x == width - 1;
+  const Index groups = kw / 8, rest = kw % 8;
+  for (Index r = 0; r < kh; ++r) {
+    for (Index g = 0; g < groups; ++g) {
+      f32 p[8];
+      for (int t = 0; t < 8; ++t) p[t] = product(r, 8 * g + t);
+      const bool stores = r == 0 && g == 0;
+      if (n == 1) {
+        const f32 six = (((p[0] + p[3]) + (p[1] + p[2])) + p[4]) + p[5];
+        d = stores ? six + (p[6] + p[7]) : ((d + p[7]) + p[6]) + six;
+      } else if (n == 4) {
+        const f32 q = (p[0] + p[1]) + (p[2] + p[3]);
+        d = (p[4] + p[5]) + (p[6] + (p[7] + (stores ? q : d + q)));
+      } else {
+        const f32 t = ((((p[0] + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + (p[6] + p[7]);
+        d = stores   ? t
+            : isLast ? d + t
+                     : (((((d + p[0]) + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + (p[6] + p[7]);
+      }
+    }
+  }
+  for (Index r = 0; r < kh && rest > 0; ++r) {
+    f32 p[8];
+    for (Index t = 0; t < rest; ++t) p[t] = product(r, 8 * groups + t);
+    const bool stores = groups == 0 && r == 0;
+    // The sum of the row alone, and the row added to the running value.
+    f32 alone = 0, joined = 0;
+    if (n == 1) {
+      const f32 q = (p[0] + p[3]) + (p[1] + p[2]);
+      const f32 six = ((q + p[4]) + p[5]);
+      switch (rest) {
+        case 1: alone = p[0], joined = d + p[0]; break;
+        case 2: alone = p[0] + p[1], joined = (d + p[0]) + p[1]; break;
+        case 3: alone = p[0] + (p[1] + p[2]), joined = (d + p[0]) + (p[1] + p[2]); break;
+        case 4: alone = q, joined = d + q; break;
+        case 5: alone = p[4] + q, joined = (d + p[4]) + q; break;
+        case 6: alone = six, joined = d + six; break;
+        default: alone = p[6] + six, joined = (d + p[6]) + six;
+      }
+    } else if (n == 4) {
+      const f32 q = (p[0] + p[1]) + (p[2] + p[3]);
+      switch (rest) {
+        case 1: alone = p[0], joined = d + p[0]; break;
+        case 2: alone = p[0] + p[1], joined = (d + p[0]) + p[1]; break;
+        case 3: alone = (p[0] + p[1]) + p[2], joined = ((d + p[0]) + p[1]) + p[2]; break;
+        case 4: alone = q, joined = ((d + p[0]) + p[1]) + (p[2] + p[3]); break;
+        case 5: alone = q + p[4], joined = (d + q) + p[4]; break;
+        case 6: alone = q + (p[4] + p[5]), joined = (d + q) + (p[4] + p[5]); break;
+        default: alone = (q + p[6]) + (p[4] + p[5]), joined = ((d + q) + p[6]) + (p[4] + p[5]);
+      }
+    } else {
+      // Three channels: the running value joins the first product.
+      const auto form = [&](f32 first) {
+        switch (rest) {
+          case 1: return first;
+          case 2: return first + p[1];
+          case 3: return first + (p[1] + p[2]);
+          case 4: return (first + p[3]) + (p[1] + p[2]);
+          case 5: return ((first + p[4]) + p[3]) + (p[1] + p[2]);
+          case 6: return (((first + p[3]) + (p[1] + p[2])) + p[4]) + p[5];
+          default: return ((((first + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + p[6];
+        }
+      };
+      alone = form(p[0]);
+      joined = isLast ? d + alone : form(d + p[0]);
+    }
+    d = stores ? alone : joined;
+  }
+  return d;
+}
+
+TEST(FilterPaths, FloatOrdersOnRandomData) {
+  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1}, {7, 7},
+                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {16, 2}, {23, 1}};
+  for (const auto& f : filters32f) {
+    const int n = f.channels();
+    for (const Size mask : masks) {
+      std::vector<f32> kernel(mask.width * mask.height);
+      for (f32& tap : kernel) tap = f32(randomReal(-2, 2));
+      const Index narrowest = n == 1 ? mask.width + 8 : mask.width;
+      sweep(Steps::positive, {{1, 2}, {narrowest, 2}, {narrowest + 1, 3}, {33, 2}, {40, 1}},
+            [&](const Shape& shape) {
+              BorderedImage<f32> src(shape, n, mask, zubBorderInMem);
+              const BuiltRecord record =
+                  floatRecord(kernel, mask, zubType32f, n, 1, shape.size.width);
+              const TestImage<f32> dst(shape, n);
+              ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+              const Index width = shape.size.width;
+              const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+              const auto expected = [&](Index x, Index y, int c) {
+                const auto product = [&](Index r, Index k) {
+                  return src(x - ax + k, y - ay + r, c) * kernel[r * mask.width + k];
+                };
+                return f64(
+                    floatSum(n, width, mask.width, mask.height, x, width <= narrowest, product));
+              };
+              ASSERT_TRUE(matches(dst, expected))
+                  << f.name << ", mask " << mask.width << 'x' << mask.height;
+            });
+    }
+  }
 }
 
 TEST(FilterPaths, NarrowFloatOrders) {
