@@ -21,8 +21,8 @@ constexpr bool readsKind(Kind kind) {
   return kind == Kind::double64f;
 }
 
-/// Whether a one-column or one-row kernel of doubles meets a piece read in place whose windows'
-/// rows are longer than the source step: such a piece could not be filtered.
+/// Whether a one-column or one-row kernel of doubles meets a rectangle read in place whose
+/// windows' rows are longer than the source step, so that its rows could not be filtered.
 bool lacksWholeRows(const Record& record, const Pieces& pieces, Index step) {
   if (record.kw != 1 && record.kh != 1) return false;
   const Index extra = record.kw == 1 ? 0 : record.kw - 1;

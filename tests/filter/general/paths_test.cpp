@@ -326,7 +326,7 @@ TEST(FilterPaths, SingleFloatOrders) {
 }
 
 /// The single-precision sum of one 32f element, written from the orders of each layout: full
-/// groups of eight taps over all kernel rows, then the trailing taps of every row; or, on pieces
+/// groups of eight taps over all kernel rows, then the trailing taps of every row; or, on regions
 /// hardly wider than the kernel, each kernel row in its own order.
 f32 floatSum(int n, Index width, Index kw, Index kh, Index x, bool isNarrow,
              const std::function<f32(Index r, Index c)>& product) {
@@ -494,7 +494,7 @@ TEST(FilterPaths, DoubleRowOrders) {
 }
 
 TEST(FilterPaths, DoubleKernelsOfOneRowNeedWholeRows) {
-  // A piece read in place needs rows of its windows' width; a piece filtered from a strip does
+  // A rectangle read in place needs rows of its windows' width; one filtered from a strip does
   // not look at the caller's step.
   struct Case {
     Size mask, roi;
