@@ -13,8 +13,8 @@ using OrderOf = std::conditional_t<n == 1, OneChannelOrder,
 /// One block of a destination row: every kernel row's groups of eight, in order, then every kernel
 /// row's trailing taps. `isLast` marks the last pixel of a three-channel row of odd width. The
 /// storing pass and the adding passes are separate loops, so that neither tests the other.
-template <int n, int trailing, bool isLast, class Shape>
-ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Size mask, Shape shape,
+template <int n, int trailing, bool isLast, class Taps, class Shape>
+ZUB_INLINE void filterBlock(Source<f32> windows, Index y, Taps kernel, Size mask, Shape shape,
                             Index e, f32* out) {
   using Order = OrderOf<n>;
   using V = Vec<f32>;
@@ -26,10 +26,10 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
 
   const auto groupPass = [&](Index j, Index g, auto stores) {
     const f32* row = windows.row(y + j) + e + 8 * g * n;
-    const f32* taps = kernel + j * kw + 8 * g;
+    const Index taps = j * kw + 8 * g;
     V c[8];
 #pragma GCC unroll 8
-    for (int t = 0; t < 8; ++t) c[t] = splat<f32>(taps[t]);
+    for (int t = 0; t < 8; ++t) c[t] = kernel(taps + t);
 #pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) {
       const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
@@ -44,10 +44,10 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
   };
   const auto trailingPass = [&](Index j, auto stores) {
     const f32* row = windows.row(y + j) + e + 8 * groups * n;
-    const f32* taps = kernel + j * kw + 8 * groups;
+    const Index taps = j * kw + 8 * groups;
     V c[trailing > 0 ? trailing : 1];
 #pragma GCC unroll 8
-    for (int t = 0; t < trailing; ++t) c[t] = splat<f32>(taps[t]);
+    for (int t = 0; t < trailing; ++t) c[t] = kernel(taps + t);
 #pragma GCC unroll 8
     for (int i = 0; i < vectors; ++i) {
       const auto p = [&](int t) { return shape.load(row + t * n, i) * c[t]; };
@@ -79,8 +79,19 @@ ZUB_INLINE void filterBlock(Source<f32> windows, Index y, const f32* kernel, Siz
   for (int i = 0; i < vectors; ++i) shape.store(out, i, d[i]);
 }
 
-template <int n, int trailing>
-[[gnu::flatten]] void filterWide(Source<f32> windows, Image<f32> dst, Size size, const f32* kernel,
+/// Taps broadcast once a call, which saves a shuffle of each tap in every block.
+struct BroadcastTaps {
+  const Vec<f32>* taps;
+  ZUB_INLINE Vec<f32> operator()(Index i) const { return taps[i]; }
+};
+/// Taps of kernels too large for the table, broadcast where they are used.
+struct SplatTaps {
+  const f32* taps;
+  ZUB_INLINE Vec<f32> operator()(Index i) const { return splat<f32>(taps[i]); }
+};
+
+template <int n, int trailing, class Taps>
+[[gnu::flatten]] void filterWide(Source<f32> windows, Image<f32> dst, Size size, Taps kernel,
                                  Size mask) {
   const Index elements = size.width * n;
   // The last pixel of an odd three-channel row has its own order.
@@ -88,7 +99,8 @@ template <int n, int trailing>
   const Index regular = splitsLast ? elements - 3 : elements;
   for (Index y = 0; y < size.height; ++y) {
     f32* const out = dst.row(y);
-    forEachBlock<f32, 4>(regular, [&](auto shape, Index e) {
+    // Thirty-two results a block: enough products in flight to hide the additions' latency.
+    forEachBlock<f32, 8>(regular, [&](auto shape, Index e) {
       filterBlock<n, trailing, false>(windows, y, kernel, mask, shape, e, out + e);
     });
     if (splitsLast) {
@@ -141,8 +153,16 @@ void filterFloats(Source<f32> windows, Image<f32> dst, Size size, const Record& 
   const f32* kernel = record.kernel<f32>();
   const Index narrowest = n == 1 ? mask.width + 8 : mask.width;
   if (size.width <= narrowest) return filterNarrow<n>(windows, dst, size, kernel, mask);
+  constexpr Index broadcastCapacity = 256;
+  if (record.taps() > broadcastCapacity) {
+    return withConstant<8>(int(mask.width % 8), [&]<int trailing>() {
+      filterWide<n, trailing>(windows, dst, size, SplatTaps{kernel}, mask);
+    });
+  }
+  Vec<f32> broadcast[broadcastCapacity];
+  for (Index i = 0; i < record.taps(); ++i) broadcast[i] = splat<f32>(kernel[i]);
   withConstant<8>(int(mask.width % 8), [&]<int trailing>() {
-    filterWide<n, trailing>(windows, dst, size, kernel, mask);
+    filterWide<n, trailing>(windows, dst, size, BroadcastTaps{broadcast}, mask);
   });
 }
 

@@ -1,8 +1,10 @@
 // The bordered entries of the general filter: checks, then the pieces of the region, each filtered
 // from the caller's memory or from a strip with its border.
-#include "filter/general/general.hpp"
+#include <algorithm>
+
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/checks.hpp"
+#include "filter/general/general.hpp"
 
 namespace zub::general {
 namespace {
@@ -17,6 +19,16 @@ constexpr bool readsKind(Kind kind) {
   if constexpr (isOneOf<T, u16>) return floatsOfIntegers;
   if constexpr (isOneOf<T, f32>) return holdsFloats(kind);
   return kind == Kind::double64f;
+}
+
+/// Whether a one-column or one-row kernel of doubles meets a rectangle read in place whose
+/// windows' rows are longer than the source step, so that its rows could not be filtered.
+bool lacksWholeRows(const Record& record, const Pieces& pieces, Index step) {
+  if (record.kw != 1 && record.kh != 1) return false;
+  const Index extra = record.kw == 1 ? 0 : record.kw - 1;
+  return std::ranges::any_of(pieces, [&](const Piece& piece) {
+    return !piece.needsStrip && step < (piece.rect.width + extra) * Index(bytesOf<f64>);
+  });
 }
 
 template <class T, int n>
@@ -48,18 +60,16 @@ ZubResult filterBordered(Source<T> src, Image<T> dst, Size roi, ZubBorderType bo
   if (u32(border) > 255 || !isFilterBorder(border)) return zubErrBorder;
   const Record& record = *recordIn(static_cast<const void*>(spec));
   if (!readsKind<T, n>(record.kind)) return zubErrSpecMismatch;
-  // A one-row or one-column kernel of doubles reads whole rows of the caller's image.
-  if (isOneOf<T, f64> && (record.kw == 1 || record.kh == 1) &&
-      anyStepBelow(roi.width * bytesOf<T>, src)) {
-    return zubErrStep;
-  }
 
   const Neighbourhood around = Neighbourhood::of<Interleaved<n>>(
       src, roi, Reach::centred(record.kernelSize()), border, value);
-  around.forEachPiece<T>(
-      around.cut(Cut::shrinking), alignUp(buffer, 32), [&](Source<T> windows, Rect piece) {
-        filterPiece<T, n>(windows, dst.from(piece.x * n, piece.y), piece.size(), record);
-      });
+  const Pieces pieces = around.cut(Cut::shrinking);
+  if constexpr (isOneOf<T, f64>) {
+    if (lacksWholeRows(record, pieces, src.step)) return zubErrStep;
+  }
+  around.forEachPiece<T>(pieces, alignUp(buffer, 32), [&](Source<T> windows, Rect piece) {
+    filterPiece<T, n>(windows, dst.from(piece.x * n, piece.y), piece.size(), record);
+  });
   return zubOk;
 }
 

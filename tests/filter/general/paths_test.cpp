@@ -1,6 +1,9 @@
 // Where the paths of one filter round and sum differently, the mended faults, and the older
 // filter of doubles.
+#include <bit>
+#include <cfenv>
 #include <climits>
+#include <functional>
 
 #include "filter/general/general.hpp"
 #include "filter_exports.hpp"
@@ -88,6 +91,148 @@ TEST(FilterPaths, IntegerTapsOfEachPath) {
         zubOk);
     ASSERT_EQ(zubiFilterBorderSetMode(c.hint, 0, record.spec()), zubOk);
     EXPECT_EQ(filterRow(filters16s[0], row, 1, record)[2], c.expected) << c.width << ' ' << c.hint;
+  }
+}
+
+/// The rule that turns the exact sum of a 16-bit kernel into an 8u element, by path.
+struct IntegerRule8u {
+  int divisor, mode, offset;
+  bool accurate;
+
+  /// The exact quotient, rounded by the mode for either sign.
+  s64 quotient(s64 t, int m) const {
+    const f64 x = f64(t) / divisor;  // exact enough for these small sums
+    if (m == 0) return s64(std::trunc(x));
+    const f64 down = std::floor(x), rest = x - down;
+    if (rest != 0.5) return s64(std::floor(x + 0.5));
+    if (m == 2) return s64(x < 0 ? down : down + 1);
+    return s64(std::fmod(down, 2.0) == 0 ? down : down + 1);
+  }
+  bool isPowerOfTwo() const { return divisor > 1 && (divisor & (divisor - 1)) == 0; }
+  /// A power of two halves to even in every mode; any other divisor multiplies by the reciprocal
+  /// that the record holds, rounded to nearest.
+  s64 fast(s64 t, int m = 1) const {
+    if (isPowerOfTwo()) return quotient(t, 1);
+    // Volatile, so that no operation moves across a change of the rounding mode.
+    volatile f32 reciprocal = 1.0f / f32(divisor);
+    if (m == 0) std::fesetround(FE_TOWARDZERO);
+    volatile f32 product = f32(t) * reciprocal;
+    volatile f32 rounded = std::nearbyint(f32(product));
+    std::fesetround(FE_TONEAREST);
+    return s64(rounded);
+  }
+  s64 perPixel(s64 sum) const {
+    const s64 t = s64(f32(sum) + f32(s64(offset) * divisor));
+    if (divisor == 1) return t;
+    if (isPowerOfTwo()) return t <= 0 ? 0 : quotient(t, mode);
+    if (mode == 0) return t / divisor;
+    const f64 x = f64(t) / divisor;
+    if (x >= 255) return 255;
+    if (mode == 1 ? x <= 0.5 : x < 0.5) return 0;
+    return quotient(t, mode);
+  }
+  /// The two-dimensional path: the shift rounds half up for mode 2 and down for mode 0.
+  s64 accurateOfClass(s64 t) const {
+    if (!isPowerOfTwo()) return quotient(t, mode);
+    const int shift = std::countr_zero(unsigned(divisor));
+    if (mode == 0) return t >> shift;
+    if (mode == 2) return (t + (s64(1) << (shift - 1))) >> shift;
+    return quotient(t, 1);
+  }
+};
+
+TEST(FilterPaths, IntegerTapsOfEveryPathOnRandomData) {
+  const std::vector<Size> masks = {{1, 1}, {1, 2}, {1, 3}, {1, 5}, {2, 1}, {3, 1},
+                                   {5, 1}, {2, 2}, {3, 3}, {5, 3}, {2, 3}, {4, 2}};
+  const std::vector<int> divisors = {1, 2, 3, 4, 7, -3, -4, 25};
+  for (const auto& f : filters8u) {
+    const int n = f.channels();
+    const Index column = n == 1 ? 16 : n == 3 ? 6 : 4, general = n == 1 ? 16 : n == 3 ? 5 : 4;
+    for (const Size mask : masks) {
+      for (int trial = 0; trial < 24; ++trial) {
+        const IntegerRule8u rule{divisors[trial % divisors.size()], trial / 8,
+                                 int(randomInt(-20, 20)), trial % 4 == 3};
+        std::vector<s16> kernel(mask.width * mask.height);
+        for (s16& tap : kernel) tap = s16(randomInt(-3, 9));
+        sweep(Steps::positive, {{3, 2}, {4, 3}, {5, 2}, {6, 1}, {15, 2}, {16, 3}, {33, 2}},
+              [&](const Shape& shape) {
+                BorderedImage<u8> src(shape, n, mask, zubBorderInMem);
+                const BuiltRecord record = queryRecord(mask, shape.size, zubType8u, zubType16s, n);
+                ASSERT_EQ(
+                    zubiFilterBorderInit_16s(kernel.data(), {int(mask.width), int(mask.height)},
+                                             rule.divisor, zubType8u, n, rule.mode, record.spec()),
+                    zubOk);
+                ASSERT_EQ(
+                    zubiFilterBorderSetMode(rule.accurate ? 2 : 1, rule.offset, record.spec()),
+                    zubOk);
+                const TestImage<u8> dst(shape, n);
+                ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+                const Index width = shape.size.width;
+                const bool oneAxis =
+                    mask.width == 1 ? mask.height >= 3 && width >= column : mask.height == 1;
+                const bool twoAxes = mask.width >= 3 && mask.height >= 2 && width >= general;
+                const auto expected = [&](Index x, Index y, int c) -> f64 {
+                  const s64 t = s64(correlation(src, kernel, mask, x, y, c));
+                  s64 q;
+                  if (n == 4 && rule.mode == 1 && !rule.accurate) {
+                    const f32 reciprocal = f32(1.0 / rule.divisor);
+                    q = s64(std::nearbyint(f32(t) * reciprocal + f32(rule.offset)));
+                  } else if (oneAxis) {
+                    q = (rule.accurate ? rule.quotient(t, rule.mode) : rule.fast(t)) + rule.offset;
+                  } else if (twoAxes && rule.mode <= 1 && !rule.accurate) {
+                    // The product rounds under the mode too.
+                    q = rule.fast(t, rule.mode) + rule.offset;
+                  } else if (twoAxes) {
+                    q = rule.accurateOfClass(t) + rule.offset;
+                  } else {
+                    q = rule.perPixel(t);
+                  }
+                  return f64(std::clamp<s64>(q, 0, 255));
+                };
+                ASSERT_TRUE(matches(dst, expected))
+                    << f.name << ", mask " << mask.width << 'x' << mask.height << ", divisor "
+                    << rule.divisor << ", mode " << rule.mode << (rule.accurate ? "+16" : "")
+                    << ", offset " << rule.offset;
+              });
+      }
+    }
+  }
+}
+
+TEST(FilterPaths, IntegerTapsOf16sOnRandomData) {
+  // Only the vector path with the fast scaler departs from the exact quotient.
+  const std::vector<Size> masks = {{3, 2}, {3, 3}, {5, 3}, {4, 2}, {9, 2}};
+  const std::vector<int> divisors = {1, 2, 3, 4, 7, -3, -4, 25};
+  for (const Size mask : masks) {
+    for (int trial = 0; trial < 24; ++trial) {
+      const IntegerRule8u rule{divisors[trial % divisors.size()], trial / 8, 0, trial % 4 == 3};
+      std::vector<s16> kernel(mask.width * mask.height);
+      const s16 largest = trial % 5 == 4 ? 30000 : 9;
+      for (s16& tap : kernel) tap = s16(randomInt(-3, largest));
+      s64 magnitude = 0;
+      for (const s16 tap : kernel) magnitude += std::abs(tap);
+      sweep(Steps::positive, {{15, 2}, {16, 3}, {17, 1}, {33, 2}}, [&](const Shape& shape) {
+        BorderedImage<s16> src(shape, 1, mask, zubBorderInMem);
+        const BuiltRecord record = queryRecord(mask, shape.size, zubType16s, zubType16s, 1);
+        ASSERT_EQ(zubiFilterBorderInit_16s(kernel.data(), {int(mask.width), int(mask.height)},
+                                           rule.divisor, zubType16s, 1, rule.mode, record.spec()),
+                  zubOk);
+        ASSERT_EQ(zubiFilterBorderSetMode(rule.accurate ? 2 : 1, 0, record.spec()), zubOk);
+        const TestImage<s16> dst(shape);
+        ASSERT_EQ(filters16s[0].run(src, dst.view(), record), zubOk);
+        const bool isFast =
+            shape.size.width >= 16 && magnitude <= 65534 && rule.mode <= 1 && !rule.accurate;
+        const auto expected = [&](Index x, Index y, int) -> f64 {
+          const s64 t = s64(correlation(src, kernel, mask, x, y, 0));
+          s64 q = rule.quotient(t, rule.mode);
+          if (isFast) q = rule.fast(t, rule.mode);
+          return f64(std::clamp<s64>(q, -32768, 32767));
+        };
+        ASSERT_TRUE(matches(dst, expected))
+            << "mask " << mask.width << 'x' << mask.height << ", divisor " << rule.divisor
+            << ", mode " << rule.mode << (rule.accurate ? "+16" : "") << ", taps up to " << largest;
+      });
+    }
   }
 }
 
@@ -180,6 +325,135 @@ TEST(FilterPaths, SingleFloatOrders) {
   EXPECT_EQ(filterRow(filters32f[1], three, 3, record)[16 * 3], 4 * tiny);
 }
 
+/// The single-precision sum of one 32f element, written from the orders of each layout: full
+/// groups of eight taps over all kernel rows, then the trailing taps of every row; or, on regions
+/// hardly wider than the kernel, each kernel row in its own order.
+f32 floatSum(int n, Index width, Index kw, Index kh, Index x, bool isNarrow,
+             const std::function<f32(Index r, Index c)>& product) {
+  f32 d = 0;
+  if (isNarrow) {
+    for (Index r = 0; r < kh; ++r) {
+      const auto p = [&](Index c) { return product(r, c); };
+      Index c = 0;
+      if (n == 1) {
+        for (; c + 8 <= kw; c += 8) {
+          const f32 q0 = p(c) + p(c + 4), q1 = p(c + 1) + p(c + 5), q2 = p(c + 2) + p(c + 6),
+                    q3 = p(c + 3) + p(c + 7);
+          d = d + ((q0 + q2) + (q1 + q3));
+        }
+        for (Index t = kw - 1; t >= c; --t) d = d + p(t);
+      } else if (n == 3) {
+        for (c = kw - 1; c >= 3; c -= 4) d = ((d + p(c)) + (p(c - 1) + p(c - 2))) + p(c - 3);
+        for (Index t = 0; t <= c; ++t) d = d + p(t);
+      } else {
+        for (c = kw - 1; c >= 0; --c) d = d + p(c);
+      }
+    }
+    return d;
+  }
+  const bool isLast = n == 3 && width % 2 == 1 && x == width - 1;
+  const Index groups = kw / 8, rest = kw % 8;
+  for (Index r = 0; r < kh; ++r) {
+    for (Index g = 0; g < groups; ++g) {
+      f32 p[8];
+      for (int t = 0; t < 8; ++t) p[t] = product(r, 8 * g + t);
+      const bool stores = r == 0 && g == 0;
+      if (n == 1) {
+        const f32 six = (((p[0] + p[3]) + (p[1] + p[2])) + p[4]) + p[5];
+        d = stores ? six + (p[6] + p[7]) : ((d + p[7]) + p[6]) + six;
+      } else if (n == 4) {
+        const f32 q = (p[0] + p[1]) + (p[2] + p[3]);
+        d = (p[4] + p[5]) + (p[6] + (p[7] + (stores ? q : d + q)));
+      } else {
+        const f32 t = ((((p[0] + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + (p[6] + p[7]);
+        d = stores   ? t
+            : isLast ? d + t
+                     : (((((d + p[0]) + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + (p[6] + p[7]);
+      }
+    }
+  }
+  for (Index r = 0; r < kh && rest > 0; ++r) {
+    f32 p[8];
+    for (Index t = 0; t < rest; ++t) p[t] = product(r, 8 * groups + t);
+    const bool stores = groups == 0 && r == 0;
+    // The sum of the row alone, and the row added to the running value.
+    f32 alone = 0, joined = 0;
+    if (n == 1) {
+      const f32 q = (p[0] + p[3]) + (p[1] + p[2]);
+      const f32 six = ((q + p[4]) + p[5]);
+      switch (rest) {
+        case 1: alone = p[0], joined = d + p[0]; break;
+        case 2: alone = p[0] + p[1], joined = (d + p[0]) + p[1]; break;
+        case 3: alone = p[0] + (p[1] + p[2]), joined = (d + p[0]) + (p[1] + p[2]); break;
+        case 4: alone = q, joined = d + q; break;
+        case 5: alone = p[4] + q, joined = (d + p[4]) + q; break;
+        case 6: alone = six, joined = d + six; break;
+        default: alone = p[6] + six, joined = (d + p[6]) + six;
+      }
+    } else if (n == 4) {
+      const f32 q = (p[0] + p[1]) + (p[2] + p[3]);
+      switch (rest) {
+        case 1: alone = p[0], joined = d + p[0]; break;
+        case 2: alone = p[0] + p[1], joined = (d + p[0]) + p[1]; break;
+        case 3: alone = (p[0] + p[1]) + p[2], joined = ((d + p[0]) + p[1]) + p[2]; break;
+        case 4: alone = q, joined = ((d + p[0]) + p[1]) + (p[2] + p[3]); break;
+        case 5: alone = q + p[4], joined = (d + q) + p[4]; break;
+        case 6: alone = q + (p[4] + p[5]), joined = (d + q) + (p[4] + p[5]); break;
+        default: alone = (q + p[6]) + (p[4] + p[5]), joined = ((d + q) + p[6]) + (p[4] + p[5]);
+      }
+    } else {
+      // Three channels: the running value joins the first product.
+      const auto form = [&](f32 first) {
+        switch (rest) {
+          case 1: return first;
+          case 2: return first + p[1];
+          case 3: return first + (p[1] + p[2]);
+          case 4: return (first + p[3]) + (p[1] + p[2]);
+          case 5: return ((first + p[4]) + p[3]) + (p[1] + p[2]);
+          case 6: return (((first + p[3]) + (p[1] + p[2])) + p[4]) + p[5];
+          default: return ((((first + p[3]) + (p[1] + p[2])) + p[4]) + p[5]) + p[6];
+        }
+      };
+      alone = form(p[0]);
+      joined = isLast ? d + alone : form(d + p[0]);
+    }
+    d = stores ? alone : joined;
+  }
+  return d;
+}
+
+TEST(FilterPaths, FloatOrdersOnRandomData) {
+  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1}, {7, 7},
+                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {16, 2}, {23, 1}};
+  for (const auto& f : filters32f) {
+    const int n = f.channels();
+    for (const Size mask : masks) {
+      std::vector<f32> kernel(mask.width * mask.height);
+      for (f32& tap : kernel) tap = f32(randomReal(-2, 2));
+      const Index narrowest = n == 1 ? mask.width + 8 : mask.width;
+      sweep(Steps::positive, {{1, 2}, {narrowest, 2}, {narrowest + 1, 3}, {33, 2}, {40, 1}},
+            [&](const Shape& shape) {
+              BorderedImage<f32> src(shape, n, mask, zubBorderInMem);
+              const BuiltRecord record =
+                  floatRecord(kernel, mask, zubType32f, n, 1, shape.size.width);
+              const TestImage<f32> dst(shape, n);
+              ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+              const Index width = shape.size.width;
+              const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+              const auto expected = [&](Index x, Index y, int c) {
+                const auto product = [&](Index r, Index k) {
+                  return src(x - ax + k, y - ay + r, c) * kernel[r * mask.width + k];
+                };
+                return f64(
+                    floatSum(n, width, mask.width, mask.height, x, width <= narrowest, product));
+              };
+              ASSERT_TRUE(matches(dst, expected))
+                  << f.name << ", mask " << mask.width << 'x' << mask.height;
+            });
+    }
+  }
+}
+
 TEST(FilterPaths, NarrowFloatOrders) {
   constexpr f32 tiny = 0x1p-24f;
   // Four channels on a piece no wider than the kernel add the columns from the right.
@@ -220,15 +494,39 @@ TEST(FilterPaths, DoubleRowOrders) {
 }
 
 TEST(FilterPaths, DoubleKernelsOfOneRowNeedWholeRows) {
-  const BuiltRecord record = queryRecord({1, 3}, {4, 4}, zubType64f, zubType64f, 1);
-  const f64 taps[3] = {1, 2, 3};
-  ASSERT_EQ(zubiFilterBorderInit_64f(taps, {1, 3}, zubType64f, 1, 1, record.spec()), zubOk);
-  std::vector<f64> src(64, 1.0), dst(16, 7.0);
-  const GuardedBuffer buffer(record.bufferSize);
-  EXPECT_EQ(zubiFilterBorder_64f_C1R(src.data() + 8, 24, dst.data(), 32, {4, 4}, zubBorderInMem,
-                                     nullptr, record.spec(), buffer.data()),
-            zubErrStep);
-  for (const f64 v : dst) EXPECT_EQ(v, 7.0);
+  // A rectangle read in place needs rows of its windows' width; one filtered from a strip does
+  // not look at the caller's step.
+  struct Case {
+    Size mask, roi;
+    ZubBorderType border;
+    int srcStep;
+    ZubResult expected;
+  };
+  const std::vector<Case> cases = {
+      {{1, 3}, {4, 4}, zubBorderInMem, 24, zubErrStep},
+      {{1, 3}, {4, 4}, zubBorderInMem, 32, zubOk},
+      {{3, 1}, {4, 4}, zubBorderInMem, 40, zubErrStep},
+      {{3, 1}, {4, 4}, zubBorderInMem, 48, zubOk},
+      {{3, 1}, {4, 4}, zubBorderReplicate, 32, zubOk},
+      {{1, 3}, {4, 2}, zubBorderReplicate, 8, zubOk},
+      {{5, 1}, {4, 4}, zubBorderReplicate, 8, zubOk},
+  };
+  for (const Case& c : cases) {
+    const BuiltRecord record = queryRecord(c.mask, c.roi, zubType64f, zubType64f, 1);
+    const std::vector<f64> taps(c.mask.width * c.mask.height, 1.0);
+    ASSERT_EQ(zubiFilterBorderInit_64f(taps.data(), {int(c.mask.width), int(c.mask.height)},
+                                       zubType64f, 1, 1, record.spec()),
+              zubOk);
+    // Rows c.srcStep bytes apart inside one block with room for every window.
+    std::vector<f64> src(256, 1.0), dst(c.roi.width * c.roi.height, 7.0);
+    const GuardedBuffer buffer(record.bufferSize);
+    const ZubResult status = zubiFilterBorder_64f_C1R(
+        src.data() + 64, c.srcStep, dst.data(), int(c.roi.width * 8),
+        {int(c.roi.width), int(c.roi.height)}, c.border, nullptr, record.spec(), buffer.data());
+    EXPECT_EQ(status, c.expected) << c.mask.width << 'x' << c.mask.height << ", step " << c.srcStep;
+    const f64 expected = status == zubOk ? f64(taps.size()) : 7.0;
+    for (const f64 v : dst) EXPECT_EQ(v, expected);
+  }
 }
 
 TEST(OlderFilter, ConvolvesAboutTheAnchor) {
