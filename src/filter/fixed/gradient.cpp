@@ -1,11 +1,13 @@
 // Gradient vectors: both derivatives, the magnitude and the angle, and the Sobel magnitude filter.
 #include <cmath>
+#include <limits>
 
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/arena.hpp"
 #include "core/cache.hpp"
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "core/fp_control.hpp"
 #include "filter/fixed/operators.hpp"
 #include "vector/arithmetic.hpp"
 #include "vector/elementary.hpp"
@@ -122,6 +124,52 @@ void angleRow(const Out* gx, const Out* gy, f32* angle, Index width) {
   }
 }
 
+/// The L2 magnitude of float derivatives, sqrt(gx^2 + gy^2) with the squares and the sum rounded.
+/// From the first result on a multiple of 16 bytes, each block of 16 takes one Newton step from the
+/// processor's estimate e of 1/sqrt(s), s.e.(3 - s.e.e)/2, unless s.e is infinite or NaN for one of
+/// them (a zero, infinite or NaN sum); such a block, the results before the first block and those
+/// after the last take the correctly rounded root. Exceptions are masked, and the invalid flag that
+/// 0 x infinity raises is restored; the caller's rounding stays.
+void floatMagnitudeRow(const f32* gx, const f32* gy, f32* magnitude, Index width) {
+  constexpr Index block = 16, quads = block / lanesOf<f32>;
+  const auto sumAt = [&](Index i) {
+    const f32 x = loadElement(gx + i), y = loadElement(gy + i);
+    return x * x + y * y;
+  };
+  const auto exactAt = [&](Index i) { storeElement(magnitude + i, std::sqrt(sumAt(i))); };
+  withFpControl(mxcsr::allMasked, mxcsr::allMasked, mxcsr::invalidFlag, [&] {
+    const bool elementAligned = reinterpret_cast<uintptr_t>(magnitude) % bytesOf<f32> == 0;
+    const Index head =
+        elementAligned ? std::min(width, bytesToAlignment(magnitude, 16) / bytesOf<f32>) : width;
+    Index i = 0;
+    for (; i < head; ++i) exactAt(i);
+    for (; i + block <= width; i += block) {
+      Vec<f32> sums[quads], products[quads], estimates[quads];
+      bool finite = true;
+      for (Index q = 0; q < quads; ++q) {
+        const Index at = i + q * lanesOf<f32>;
+        const Vec<f32> x = loadAs<f32>(gx + at), y = loadAs<f32>(gy + at);
+        sums[q] = x * x + y * y;
+        estimates[q] = _mm_rsqrt_ps(sums[q]);
+        products[q] = sums[q] * estimates[q];
+        finite =
+            finite && allSet(less(products[q], splat<f32>(std::numeric_limits<f32>::infinity())));
+      }
+      if (!finite) {
+        for (Index k = 0; k < block; ++k) exactAt(i + k);
+        continue;
+      }
+      for (Index q = 0; q < quads; ++q) {
+        const Vec<f32> t = products[q];
+        store(magnitude + i + q * lanesOf<f32>,
+              (t * (splat<f32>(3.0f) - t * estimates[q])) * splat<f32>(0.5f));
+      }
+    }
+    for (; i < width; ++i) exactAt(i);
+    return 0;
+  });
+}
+
 template <class Out>
 void magnitudeRow(const Out* gx, const Out* gy, Out* magnitude, Index width, ZubNormType norm) {
   if (norm == zubNormL1) {
@@ -131,7 +179,7 @@ void magnitudeRow(const Out* gx, const Out* gy, Out* magnitude, Index width, Zub
                    Out(std::abs(loadElement(gx + x)) + std::abs(loadElement(gy + x))));
     }
   } else if constexpr (isFloat<Out>) {
-    ownsMagnitude_32f(gx, gy, magnitude, width);
+    floatMagnitudeRow(gx, gy, magnitude, width);
   } else {
     ownsMagnitude_16s_Sfs(gx, gy, magnitude, width, 0);
   }
