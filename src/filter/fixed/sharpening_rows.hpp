@@ -142,13 +142,27 @@ void threeByThree(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
   }
 }
 
+/// Where a thin region is filtered in bands, the carried sums of 32f go on from one band to the
+/// next, so that the bands give the values of one piece.
+struct BandCarry {
+  static constexpr int rows = 5, colours = 4;
+  bool fromAbove = false, onBelow = false;  ///< Column sums from, and on to, a band below.
+  bool fromLeft = false, onRight = false;   ///< C4 window sums from, and on to, a band right.
+  /// Of each row and colour, the last window sum less the column that leaves it.
+  f32 along[rows][colours] = {};
+};
+
 /// 24 x centre minus the 24 neighbours. The column sums run down the piece; in 32f their
 /// rounding is carried, and so is that of the window sums along the rows of C4 and AC4.
 template <class T, class Layout>
-void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
+void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums, BandCarry& carry) {
   constexpr int n = Layout::channels;
   const Index count = size.width * n, bordered = count + 4 * n;
   for (Index j = 0; j < bordered; ++j) {
+    if (carry.fromAbove) {
+      sums[j] = Sum<T>(sums[j] + loadElement(windows.row(4) + j));
+      continue;
+    }
     Sum<T> sum = loadElement(windows.row(0) + j);
     for (int i = 1; i < 5; ++i) sum = Sum<T>(sum + loadElement(windows.row(i) + j));
     sums[j] = sum;
@@ -159,12 +173,15 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
     if constexpr (isFloat<T> && n == 4) {
       for (int c = 0; c < Layout::colours; ++c) {
         f32 window =
-            (((sums[c] + sums[c + n]) + sums[c + 2 * n]) + sums[c + 3 * n]) + sums[c + 4 * n];
+            carry.fromLeft
+                ? carry.along[y][c] + sums[c + 4 * n]
+                : (((sums[c] + sums[c + n]) + sums[c + 2 * n]) + sums[c + 3 * n]) + sums[c + 4 * n];
         put<Layout>(d, c, 25.0f * loadElement(centre + c) - window);
         for (Index j = c + n; j < count; j += n) {
           window = (window - sums[j - n]) + sums[j + 4 * n];
           put<Layout>(d, j, 25.0f * loadElement(centre + j) - window);
         }
+        if (carry.onRight) carry.along[y][c] = window - sums[count - n + c];
       }
     } else {
       for (Index j = 0; j < count; ++j) {
@@ -181,8 +198,14 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
         }
       }
     }
-    if (y + 1 == size.height) break;
     const T* leaving = windows.row(y);
+    if (y + 1 == size.height) {
+      // The next band adds the row that enters.
+      if (carry.onBelow) {
+        for (Index j = 0; j < bordered; ++j) sums[j] = Sum<T>(sums[j] - loadElement(leaving + j));
+      }
+      break;
+    }
     const T* entering = windows.row(y + 5);
     for (Index j = 0; j < bordered; ++j)
       sums[j] = Sum<T>(Sum<T>(sums[j] - loadElement(leaving + j)) + loadElement(entering + j));
