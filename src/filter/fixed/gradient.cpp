@@ -131,39 +131,37 @@ void angleRow(const Out* gx, const Out* gy, f32* angle, Index width) {
 /// after the last take the correctly rounded root. Exceptions are masked, and the invalid flag that
 /// 0 x infinity raises is restored; the caller's rounding stays.
 void floatMagnitudeRow(const f32* gx, const f32* gy, f32* magnitude, Index width) {
-  constexpr Index block = 16, quads = block / lanesOf<f32>;
-  const auto sumAt = [&](Index i) {
-    const f32 x = loadElement(gx + i), y = loadElement(gy + i);
-    return x * x + y * y;
-  };
-  const auto exactAt = [&](Index i) { storeElement(magnitude + i, std::sqrt(sumAt(i))); };
-  withFpControl(mxcsr::allMasked, mxcsr::allMasked, mxcsr::invalidFlag, [&] {
+  constexpr int block = 16, quads = block / lanesOf<f32>;
+  withFpControl(mxcsr::allMasked, mxcsr::allMasked, mxcsr::invalidFlag, [=] {
+    const auto exactAt = [=](Index i) __attribute__((always_inline)) {
+      const f32 x = loadElement(gx + i), y = loadElement(gy + i);
+      storeElement(magnitude + i, std::sqrt(x * x + y * y));
+    };
     const bool elementAligned = reinterpret_cast<uintptr_t>(magnitude) % bytesOf<f32> == 0;
     const Index head =
         elementAligned ? std::min(width, bytesToAlignment(magnitude, 16) / bytesOf<f32>) : width;
+    const Vec<f32> infinity = splat<f32>(std::numeric_limits<f32>::infinity());
     Index i = 0;
     for (; i < head; ++i) exactAt(i);
     for (; i + block <= width; i += block) {
-      Vec<f32> sums[quads], products[quads], estimates[quads];
-      bool finite = true;
-      for (Index q = 0; q < quads; ++q) {
+      Vec<f32> products[quads], estimates[quads], finite = equal(infinity, infinity);
+      unrolled<quads>([&](auto q) {
         const Index at = i + q * lanesOf<f32>;
         const Vec<f32> x = loadAs<f32>(gx + at), y = loadAs<f32>(gy + at);
-        sums[q] = x * x + y * y;
-        estimates[q] = _mm_rsqrt_ps(sums[q]);
-        products[q] = sums[q] * estimates[q];
-        finite =
-            finite && allSet(less(products[q], splat<f32>(std::numeric_limits<f32>::infinity())));
-      }
-      if (!finite) {
+        const Vec<f32> sums = x * x + y * y;
+        estimates[q] = _mm_rsqrt_ps(sums);
+        products[q] = sums * estimates[q];
+        finite = finite & less(products[q], infinity);
+      });
+      if (!allSet(finite)) {
         for (Index k = 0; k < block; ++k) exactAt(i + k);
         continue;
       }
-      for (Index q = 0; q < quads; ++q) {
+      unrolled<quads>([&](auto q) {
         const Vec<f32> t = products[q];
         store(magnitude + i + q * lanesOf<f32>,
               (t * (splat<f32>(3.0f) - t * estimates[q])) * splat<f32>(0.5f));
-      }
+      });
     }
     for (; i < width; ++i) exactAt(i);
     return 0;
