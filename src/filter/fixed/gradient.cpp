@@ -281,41 +281,67 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
   using Out = GradientOf<T>;
   using V = Derivative<T>;
   constexpr int r = Ops::X::reach, taps = 2 * r + 1;
-  V vx[channels][chunk], vy[channels][chunk];
+  // Three channels go through in short runs, each channel's windows laid out flat on the stack.
+  constexpr Index run = channels == 1 ? chunk : 64;
+  V vx[channels][run], vy[channels][run];
+  T flat[channels == 1 ? 1 : channels * taps][run + 2 * r];
   for (Index y = 0; y < size.height; ++y) {
     Out* const gx = out.gx.data ? out.gx.row(y) : scratch;
     Out* const gy = out.gy.data ? out.gy.row(y) : scratch + size.width;
     // One channel into derivatives of its own type runs the whole row at once.
     constexpr bool isDirect = channels == 1 && isOneOf<Out, V>;
-    const Index step = isDirect ? size.width : chunk;
+    const Index step = isDirect ? size.width : run;
     for (Index x0 = 0; x0 < size.width; x0 += step) {
       const Index count = std::min(step, size.width - x0);
-      for (int c = 0; c < channels; ++c) {
+      if constexpr (channels == 1) {
         const T* rows[taps];
-        for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i) + c;
+        for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i);
         if constexpr (isDirect) {
           const Index done = bothDerivatives<Ops>(rows, x0, count, gx, gy, streams);
           const T* rest[taps];
           for (int i = 0; i < taps; ++i) rest[i] = rows[i] + done;
           columnsFirstRun<typename Ops::X>(rest, x0, count - done, gx + x0 + done);
           columnsFirstRun<typename Ops::Y>(rest, x0, count - done, gy + x0 + done);
+          continue;
         } else {
-          columnsFirstRun<typename Ops::X, channels>(rows, x0, count, vx[c]);
-          columnsFirstRun<typename Ops::Y, channels>(rows, x0, count, vy[c]);
+          columnsFirstRun<typename Ops::X>(rows, x0, count, vx[0]);
+          columnsFirstRun<typename Ops::Y>(rows, x0, count, vy[0]);
         }
-      }
-      if constexpr (isDirect) continue;
-      for (Index x = 0; x < count; ++x) {
-        int best = 0;
-        if constexpr (channels == 3) {
-          auto strongest = strengthOf(Out(vx[0][x]), Out(vy[0][x]));
-          for (int c = 1; c < 3; ++c) {
-            const auto strength = strengthOf(Out(vx[c][x]), Out(vy[c][x]));
-            if (strength > strongest) best = c, strongest = strength;
+      } else {
+        for (int i = 0; i < taps; ++i) {
+          const T* row = windows.row(y + i) + x0 * channels;
+          Index k = 0;
+          for (; k + lanesOf<T> <= count + 2 * r; k += lanesOf<T>) {
+            const Vecs<T, channels> planes =
+                deinterleave<T, channels>(loadVecs<channels>(row + k * channels));
+            for (int c = 0; c < channels; ++c) store(flat[c * taps + i] + k, planes[c]);
+          }
+          for (; k < count + 2 * r; ++k) {
+            for (int c = 0; c < channels; ++c)
+              flat[c * taps + i][k] = loadElement(row + k * channels + c);
           }
         }
-        storeElement(gx + x0 + x, Out(vx[best][x]));
-        storeElement(gy + x0 + x, Out(vy[best][x]));
+        for (int c = 0; c < channels; ++c) {
+          const T* rows[taps];
+          for (int i = 0; i < taps; ++i) rows[i] = flat[c * taps + i];
+          columnsFirstRun<typename Ops::X>(rows, 0, count, vx[c]);
+          columnsFirstRun<typename Ops::Y>(rows, 0, count, vy[c]);
+        }
+      }
+      for (Index x = 0; x < count; ++x) {
+        Out bestX = Out(vx[0][x]), bestY = Out(vy[0][x]);
+        if constexpr (channels == 3) {
+          auto strongest = strengthOf(bestX, bestY);
+          for (int c = 1; c < 3; ++c) {
+            const Out cx = Out(vx[c][x]), cy = Out(vy[c][x]);
+            const auto strength = strengthOf(cx, cy);
+            const bool stronger = strength > strongest;
+            bestX = stronger ? cx : bestX, bestY = stronger ? cy : bestY;
+            strongest = stronger ? strength : strongest;
+          }
+        }
+        storeElement(gx + x0 + x, bestX);
+        storeElement(gy + x0 + x, bestY);
       }
     }
     if (out.magnitude.data) magnitudeRow(gx, gy, out.magnitude.row(y), size.width, norm);
