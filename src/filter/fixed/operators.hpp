@@ -198,7 +198,13 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
   const auto heldRow = [&](Index k) { return held + (k % (2 * r)) * width; };
   const auto rowValues = [&](Index k, Index x0, Index count, V* values) {
     const T* row = windows.row(k) + x0;
-    for (Index x = 0; x < count; ++x) {
+    Index x = 0;
+    for (; x + lanesOf<V> <= count; x += lanesOf<V>) {
+      Vec<V> a[taps];
+      unrolled<taps>([&](auto j) { a[j] = loadAs<V>(row + x + j); });
+      store(values + x, Filter::Horizontal::at(a));
+    }
+    for (; x < count; ++x) {
       V a[taps];
       for (int j = 0; j < taps; ++j) a[j] = V(loadElement(row + x + j));
       values[x] = Filter::Horizontal::at(a);
@@ -214,7 +220,16 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
     for (Index x0 = 0; x0 < width; x0 += chunk) {
       const Index count = std::min(chunk, width - x0);
       rowValues(y + 2 * r, x0, count, fresh);
-      for (Index x = 0; x < count; ++x) {
+      Index x = 0;
+      if constexpr (isOneOf<Out, V>) {
+        for (; x + lanesOf<V> <= count; x += lanesOf<V>) {
+          Vec<V> a[taps];
+          for (int i = 0; i < 2 * r; ++i) a[i] = load(before[i] + x0 + x);
+          a[2 * r] = load(fresh + x);
+          store(out + x0 + x, Filter::Vertical::at(a));
+        }
+      }
+      for (; x < count; ++x) {
         V a[taps];
         for (int i = 0; i < 2 * r; ++i) a[i] = before[i][x0 + x];
         a[2 * r] = fresh[x];
