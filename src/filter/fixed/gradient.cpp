@@ -282,7 +282,7 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
   using V = Derivative<T>;
   constexpr int r = Ops::X::reach, taps = 2 * r + 1;
   // Three channels go through in short runs, each channel's windows laid out flat on the stack.
-  // A run is computed in whole vectors into rows with a vector of slack, which start as zeros.
+  // A run is computed in whole vectors, from flat rows with slack that start as zeros.
   constexpr Index run = channels == 1 ? chunk : 64, slack = lanesOf<V>;
   V vx[channels][run + slack], vy[channels][run + slack];
   T flat[channels == 1 ? 1 : channels * taps][run + 2 * slack + 2 * r] = {};
@@ -322,12 +322,11 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
               flat[c * taps + i][k] = loadElement(row + k * channels + c);
           }
         }
-        const Index computed = roundUp(count, slack) + slack;
         for (int c = 0; c < channels; ++c) {
           const T* rows[taps];
           for (int i = 0; i < taps; ++i) rows[i] = flat[c * taps + i];
-          columnsFirstRun<typename Ops::X>(rows, 0, computed, vx[c]);
-          columnsFirstRun<typename Ops::Y>(rows, 0, computed, vy[c]);
+          columnsFirstRun<typename Ops::X, 1, true>(rows, 0, count, vx[c]);
+          columnsFirstRun<typename Ops::Y, 1, true>(rows, 0, count, vy[c]);
         }
       }
       for (Index x = 0; x < count; ++x) {
