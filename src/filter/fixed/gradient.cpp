@@ -1,11 +1,13 @@
 // Gradient vectors: both derivatives, the magnitude and the angle, and the Sobel magnitude filter.
 #include <cmath>
+#include <limits>
 
 #include "border/neighbourhood/neighbourhood.hpp"
 #include "core/arena.hpp"
 #include "core/cache.hpp"
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "core/fp_control.hpp"
 #include "filter/fixed/operators.hpp"
 #include "vector/arithmetic.hpp"
 #include "vector/elementary.hpp"
@@ -122,6 +124,50 @@ void angleRow(const Out* gx, const Out* gy, f32* angle, Index width) {
   }
 }
 
+/// The L2 magnitude of float derivatives, sqrt(gx^2 + gy^2) with the squares and the sum rounded.
+/// From the first result on a multiple of 16 bytes, each block of 16 takes one Newton step from the
+/// processor's estimate e of 1/sqrt(s), s.e.(3 - s.e.e)/2, unless s.e is infinite or NaN for one of
+/// them (a zero, infinite or NaN sum); such a block, the results before the first block and those
+/// after the last take the correctly rounded root. Exceptions are masked, and the invalid flag that
+/// 0 x infinity raises is restored; the caller's rounding stays.
+void floatMagnitudeRow(const f32* gx, const f32* gy, f32* magnitude, Index width) {
+  constexpr int block = 16, quads = block / lanesOf<f32>;
+  withFpControl(mxcsr::allMasked, mxcsr::allMasked, mxcsr::invalidFlag, [=] {
+    const auto exactAt = [=](Index i) __attribute__((always_inline)) {
+      const f32 x = loadElement(gx + i), y = loadElement(gy + i);
+      storeElement(magnitude + i, std::sqrt(x * x + y * y));
+    };
+    const bool elementAligned = reinterpret_cast<uintptr_t>(magnitude) % bytesOf<f32> == 0;
+    const Index head =
+        elementAligned ? std::min(width, bytesToAlignment(magnitude, 16) / bytesOf<f32>) : width;
+    const Vec<f32> infinity = splat<f32>(std::numeric_limits<f32>::infinity());
+    Index i = 0;
+    for (; i < head; ++i) exactAt(i);
+    for (; i + block <= width; i += block) {
+      Vec<f32> products[quads], estimates[quads], finite = equal(infinity, infinity);
+      unrolled<quads>([&](auto q) {
+        const Index at = i + q * lanesOf<f32>;
+        const Vec<f32> x = loadAs<f32>(gx + at), y = loadAs<f32>(gy + at);
+        const Vec<f32> sums = x * x + y * y;
+        estimates[q] = _mm_rsqrt_ps(sums);
+        products[q] = sums * estimates[q];
+        finite = finite & less(products[q], infinity);
+      });
+      if (!allSet(finite)) {
+        for (Index k = 0; k < block; ++k) exactAt(i + k);
+        continue;
+      }
+      unrolled<quads>([&](auto q) {
+        const Vec<f32> t = products[q];
+        store(magnitude + i + q * lanesOf<f32>,
+              (t * (splat<f32>(3.0f) - t * estimates[q])) * splat<f32>(0.5f));
+      });
+    }
+    for (; i < width; ++i) exactAt(i);
+    return 0;
+  });
+}
+
 template <class Out>
 void magnitudeRow(const Out* gx, const Out* gy, Out* magnitude, Index width, ZubNormType norm) {
   if (norm == zubNormL1) {
@@ -131,7 +177,7 @@ void magnitudeRow(const Out* gx, const Out* gy, Out* magnitude, Index width, Zub
                    Out(std::abs(loadElement(gx + x)) + std::abs(loadElement(gy + x))));
     }
   } else if constexpr (isFloat<Out>) {
-    ownsMagnitude_32f(gx, gy, magnitude, width);
+    floatMagnitudeRow(gx, gy, magnitude, width);
   } else {
     ownsMagnitude_16s_Sfs(gx, gy, magnitude, width, 0);
   }
@@ -235,41 +281,68 @@ void gradientPiece(Source<T> windows, const Outputs<T>& out, Size size, ZubNormT
   using Out = GradientOf<T>;
   using V = Derivative<T>;
   constexpr int r = Ops::X::reach, taps = 2 * r + 1;
-  V vx[channels][chunk], vy[channels][chunk];
+  // Three channels go through in short runs, each channel's windows laid out flat on the stack.
+  // A run is computed in whole vectors, from flat rows with slack that start as zeros.
+  constexpr Index run = channels == 1 ? chunk : 64, slack = lanesOf<V>;
+  V vx[channels][run + slack], vy[channels][run + slack];
+  T flat[channels == 1 ? 1 : channels * taps][run + 2 * slack + 2 * r] = {};
   for (Index y = 0; y < size.height; ++y) {
     Out* const gx = out.gx.data ? out.gx.row(y) : scratch;
     Out* const gy = out.gy.data ? out.gy.row(y) : scratch + size.width;
     // One channel into derivatives of its own type runs the whole row at once.
     constexpr bool isDirect = channels == 1 && isOneOf<Out, V>;
-    const Index step = isDirect ? size.width : chunk;
+    const Index step = isDirect ? size.width : run;
     for (Index x0 = 0; x0 < size.width; x0 += step) {
       const Index count = std::min(step, size.width - x0);
-      for (int c = 0; c < channels; ++c) {
+      if constexpr (channels == 1) {
         const T* rows[taps];
-        for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i) + c;
+        for (int i = 0; i < taps; ++i) rows[i] = windows.row(y + i);
         if constexpr (isDirect) {
           const Index done = bothDerivatives<Ops>(rows, x0, count, gx, gy, streams);
           const T* rest[taps];
           for (int i = 0; i < taps; ++i) rest[i] = rows[i] + done;
           columnsFirstRun<typename Ops::X>(rest, x0, count - done, gx + x0 + done);
           columnsFirstRun<typename Ops::Y>(rest, x0, count - done, gy + x0 + done);
+          continue;
         } else {
-          columnsFirstRun<typename Ops::X, channels>(rows, x0, count, vx[c]);
-          columnsFirstRun<typename Ops::Y, channels>(rows, x0, count, vy[c]);
+          columnsFirstRun<typename Ops::X>(rows, x0, count, vx[0]);
+          columnsFirstRun<typename Ops::Y>(rows, x0, count, vy[0]);
         }
-      }
-      if constexpr (isDirect) continue;
-      for (Index x = 0; x < count; ++x) {
-        int best = 0;
-        if constexpr (channels == 3) {
-          auto strongest = strengthOf(Out(vx[0][x]), Out(vy[0][x]));
-          for (int c = 1; c < 3; ++c) {
-            const auto strength = strengthOf(Out(vx[c][x]), Out(vy[c][x]));
-            if (strength > strongest) best = c, strongest = strength;
+      } else {
+        for (int i = 0; i < taps; ++i) {
+          const T* row = windows.row(y + i) + x0 * channels;
+          Index k = 0;
+          for (; k + lanesOf<T> <= count + 2 * r; k += lanesOf<T>) {
+            const Vecs<T, channels> planes =
+                deinterleave<T, channels>(loadVecs<channels>(row + k * channels));
+            for (int c = 0; c < channels; ++c) store(flat[c * taps + i] + k, planes[c]);
+          }
+          for (; k < count + 2 * r; ++k) {
+            for (int c = 0; c < channels; ++c)
+              flat[c * taps + i][k] = loadElement(row + k * channels + c);
           }
         }
-        storeElement(gx + x0 + x, Out(vx[best][x]));
-        storeElement(gy + x0 + x, Out(vy[best][x]));
+        for (int c = 0; c < channels; ++c) {
+          const T* rows[taps];
+          for (int i = 0; i < taps; ++i) rows[i] = flat[c * taps + i];
+          columnsFirstRun<typename Ops::X, 1, true>(rows, 0, count, vx[c]);
+          columnsFirstRun<typename Ops::Y, 1, true>(rows, 0, count, vy[c]);
+        }
+      }
+      for (Index x = 0; x < count; ++x) {
+        Out bestX = Out(vx[0][x]), bestY = Out(vy[0][x]);
+        if constexpr (channels == 3) {
+          auto strongest = strengthOf(bestX, bestY);
+          for (int c = 1; c < 3; ++c) {
+            const Out cx = Out(vx[c][x]), cy = Out(vy[c][x]);
+            const auto strength = strengthOf(cx, cy);
+            const bool stronger = strength > strongest;
+            bestX = stronger ? cx : bestX, bestY = stronger ? cy : bestY;
+            strongest = stronger ? strength : strongest;
+          }
+        }
+        storeElement(gx + x0 + x, bestX);
+        storeElement(gy + x0 + x, bestY);
       }
     }
     if (out.magnitude.data) magnitudeRow(gx, gy, out.magnitude.row(y), size.width, norm);

@@ -128,8 +128,9 @@ inline constexpr Index chunk = 256;
 /// Columns first, for `count` results from pixel x0 on: each column value is formed once, then
 /// combined along the row. rows[i] is the element of pixel -r of window row i, and `stride` the
 /// elements of a pixel. One channel runs in vectors: two vectors of column values give the
-/// shifted ones, and no load passes the last column of the windows.
-template <class Filter, int stride = 1, class T, class V>
+/// shifted ones, and no load passes the last column of the windows. Rows that are `padded` have
+/// two vectors of slack past it, and `out` one, so whole vectors run to the end.
+template <class Filter, int stride = 1, bool padded = false, class T, class V>
 ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* out) {
   constexpr int r = Filter::reach, taps = 2 * r + 1;
   Index x = 0;
@@ -141,9 +142,12 @@ ZUB_INLINE void columnsFirstRun(const T* const* rows, Index x0, Index count, V* 
       unrolled<taps>([&](auto i) { a[i] = loadAs<V>(rows[i] + x0 + c); });
       return Filter::Vertical::at(a);
     };
-    if (count + 2 * r >= 2 * lanes) {
+    const auto fits = [&](Index at) {
+      return padded ? at < count : at + lanes <= count && at + 2 * lanes <= count + 2 * r;
+    };
+    if (padded || count + 2 * r >= 2 * lanes) {
       W low = columnsAt(0);
-      for (; x + lanes <= count && x + 2 * lanes <= count + 2 * r; x += lanes) {
+      for (; fits(x); x += lanes) {
         const W high = columnsAt(x + lanes);
         W shifted[taps];
         unrolled<taps>([&](auto k) { shifted[k] = slide<k>(low, high); });
@@ -198,7 +202,13 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
   const auto heldRow = [&](Index k) { return held + (k % (2 * r)) * width; };
   const auto rowValues = [&](Index k, Index x0, Index count, V* values) {
     const T* row = windows.row(k) + x0;
-    for (Index x = 0; x < count; ++x) {
+    Index x = 0;
+    for (; x + lanesOf<V> <= count; x += lanesOf<V>) {
+      Vec<V> a[taps];
+      unrolled<taps>([&](auto j) { a[j] = loadAs<V>(row + x + j); });
+      store(values + x, Filter::Horizontal::at(a));
+    }
+    for (; x < count; ++x) {
       V a[taps];
       for (int j = 0; j < taps; ++j) a[j] = V(loadElement(row + x + j));
       values[x] = Filter::Horizontal::at(a);
@@ -214,7 +224,16 @@ void rowsFirst(Source<T> windows, Image<Out> dst, Size size, Derivative<T>* held
     for (Index x0 = 0; x0 < width; x0 += chunk) {
       const Index count = std::min(chunk, width - x0);
       rowValues(y + 2 * r, x0, count, fresh);
-      for (Index x = 0; x < count; ++x) {
+      Index x = 0;
+      if constexpr (isOneOf<Out, V>) {
+        for (; x + lanesOf<V> <= count; x += lanesOf<V>) {
+          Vec<V> a[taps];
+          for (int i = 0; i < 2 * r; ++i) a[i] = load(before[i] + x0 + x);
+          a[2 * r] = load(fresh + x);
+          store(out + x0 + x, Filter::Vertical::at(a));
+        }
+      }
+      for (; x < count; ++x) {
         V a[taps];
         for (int i = 0; i < 2 * r; ++i) a[i] = before[i][x0 + x];
         a[2 * r] = fresh[x];

@@ -134,9 +134,9 @@ void forEachBand(Size roi, Index reach, Index budget, Each&& each) {
 }
 
 template <Set set, class T, class Layout>
-void filterPiece(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
+void filterPiece(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums, BandCarry& carry) {
   if constexpr (set == Set::hipass5x5) {
-    hipassFiveByFive<T, Layout>(windows, dst, size, sums);
+    hipassFiveByFive<T, Layout>(windows, dst, size, sums, carry);
   } else if constexpr (set == Set::laplace5x5) {
     const Index stride = roundUp(size.width * Layout::channels * bytesOf<Sum<T>>, 32);
     laplaceFiveByFive<T, Layout>(windows, dst, size, sums, stride / bytesOf<Sum<T>>);
@@ -154,17 +154,26 @@ void run(const Call<T>& call) {
 
   const Neighbourhood around = Neighbourhood::of<Layout>(
       call.src, call.roi, Reach::centred({mask, mask}), call.border, call.value);
+  BandCarry carry;
   const auto filterRect = [&](Rect rect, bool needsStrip) {
     const Source<u8> windows =
         needsStrip ? around.buildStrip(rect, strip) : around.windowsInMemory(rect);
     filterPiece<set, T, Layout>(windows.as<T>(), call.dst.from(rect.x * n, rect.y), rect.size(),
-                                sums);
+                                sums, carry);
   };
   const Pieces pieces = around.cut(Cut::shrinking);
   const Index budget = stripBudget(call.roi, mask);
   const bool isThin = pieces.size() == 1 && pieces[0].needsStrip;
   if (isThin && around.stripBytes(pieces[0].rect) > budget * n * bytesOf<T>) {
-    forEachBand(call.roi, r, budget, [&](Rect band) { filterRect(band, true); });
+    forEachBand(call.roi, r, budget, [&](Rect band) {
+      const bool first = band.x == 0 && band.y == 0;
+      const bool last =
+          band.x + band.width == call.roi.width && band.y + band.height == call.roi.height;
+      const bool down = band.width == call.roi.width;
+      carry.fromAbove = down && !first, carry.onBelow = down && !last;
+      carry.fromLeft = !down && !first, carry.onRight = !down && !last;
+      filterRect(band, true);
+    });
     return;
   }
   for (const Piece& piece : pieces) filterRect(piece.rect, piece.needsStrip);

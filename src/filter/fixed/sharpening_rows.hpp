@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 #include "core/simd.hpp"
 #include "core/view.hpp"
@@ -92,63 +93,84 @@ ZUB_INLINE Vec<Sum<T>> threeByThreeOf(Vec<Sum<T>> centre, Vec<Sum<T>> left, Vec<
 template <Set set, class T, class Layout>
 void threeByThree(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
   constexpr int n = Layout::channels;
+  // AC4 runs as C4 over runs of pixels whose alphas are kept aside and put back.
+  constexpr Index run = Layout::keepsAlpha ? 64 * n : std::numeric_limits<Index>::max();
   const Index count = size.width * n;
   for (Index y = 0; y < size.height; ++y) {
     sumThreeRows(windows.row(y), windows.step, sums, count + 2 * n);
     const T* centre = windows.row(y + 1) + n;
     T* const d = dst.row(y);
-    Index j = 0;
-    if constexpr (!Layout::keepsAlpha) {
+    for (Index start = 0; start < count; start += run) {
+      const Index end = count - start > run ? start + run : count;
+      T alphas[Layout::keepsAlpha ? 64 : 1];
+      if constexpr (Layout::keepsAlpha) {
+        for (Index j = start + 3, k = 0; j < end; j += 4, ++k) alphas[k] = loadElement(d + j);
+      }
       using S = Sum<T>;
       const auto at = [&](Index e) __attribute__((always_inline)) {
         return threeByThreeOf<set, T>(loadAs<S>(centre + e), load(sums + e), load(sums + e + n),
                                       load(sums + e + 2 * n));
       };
+      Index j = start;
       if constexpr (isOneOf<T, u8>) {
         // Two vectors of sums make one of bytes.
-        for (; j + 2 * lanesOf<S> <= count; j += 2 * lanesOf<S>) {
+        for (; j + 2 * lanesOf<S> <= end; j += 2 * lanesOf<S>) {
           store(d + j, narrowSaturated<u8>(at(j), at(j + lanesOf<S>)));
         }
       }
-      for (; j + lanesOf<S> <= count; j += lanesOf<S>) {
-        const Vec<S> v = threeByThreeOf<set, T>(loadAs<S>(centre + j), load(sums + j),
-                                                load(sums + j + n), load(sums + j + 2 * n));
-        storeSaturated(d + j, v);
+      for (; j + lanesOf<S> <= end; j += lanesOf<S>) storeSaturated(d + j, at(j));
+      for (; j < end; ++j) {
+        const Sum<T> left = sums[j], middle = sums[j + n], right = sums[j + 2 * n];
+        if constexpr (isFloat<T>) {
+          if constexpr (set == Set::laplace3x3) {
+            put<Layout>(d, j, ((9.0f * loadElement(centre + j) - left) - middle) - right);
+          } else {
+            put<Layout>(d, j,
+                        (((17.0f * loadElement(centre + j) - left) - middle) - right) * 0.125f);
+          }
+        } else {
+          const s32 window = s32(left) + middle + right;
+          if constexpr (set == Set::laplace3x3) {
+            // 8u clamps at 0: the response of a dark pixel is black.
+            put<Layout>(d, j,
+                        Sum<T>(std::clamp<s32>(9 * loadElement(centre + j) - window, lowestOf<T>,
+                                               highestOf<T>)));
+          } else {
+            s32 q = 17 * loadElement(centre + j) - window;
+            if constexpr (isOneOf<T, u8>) q = std::max(q, 0);
+            put<Layout>(d, j,
+                        Sum<T>(std::clamp<s32>(eighthHalfToEven(q), lowestOf<T>, highestOf<T>)));
+          }
+        }
       }
-    }
-    for (; j < count; ++j) {
-      const Sum<T> left = sums[j], middle = sums[j + n], right = sums[j + 2 * n];
-      if constexpr (isFloat<T>) {
-        if constexpr (set == Set::laplace3x3) {
-          put<Layout>(d, j, ((9.0f * loadElement(centre + j) - left) - middle) - right);
-        } else {
-          put<Layout>(d, j, (((17.0f * loadElement(centre + j) - left) - middle) - right) * 0.125f);
-        }
-      } else {
-        const s32 window = s32(left) + middle + right;
-        if constexpr (set == Set::laplace3x3) {
-          // 8u clamps at 0: the response of a dark pixel is black.
-          put<Layout>(d, j,
-                      Sum<T>(std::clamp<s32>(9 * loadElement(centre + j) - window, lowestOf<T>,
-                                             highestOf<T>)));
-        } else {
-          s32 q = 17 * loadElement(centre + j) - window;
-          if constexpr (isOneOf<T, u8>) q = std::max(q, 0);
-          put<Layout>(d, j,
-                      Sum<T>(std::clamp<s32>(eighthHalfToEven(q), lowestOf<T>, highestOf<T>)));
-        }
+      if constexpr (Layout::keepsAlpha) {
+        for (Index j = start + 3, k = 0; j < end; j += 4, ++k) storeElement(d + j, alphas[k]);
       }
     }
   }
 }
 
+/// Where a thin region is filtered in bands, the carried sums of 32f go on from one band to the
+/// next, so that the bands give the values of one piece.
+struct BandCarry {
+  static constexpr int rows = 5, colours = 4;
+  bool fromAbove = false, onBelow = false;  ///< Column sums from, and on to, a band below.
+  bool fromLeft = false, onRight = false;   ///< C4 window sums from, and on to, a band right.
+  /// Of each row and colour, the last window sum less the column that leaves it.
+  f32 along[rows][colours] = {};
+};
+
 /// 24 x centre minus the 24 neighbours. The column sums run down the piece; in 32f their
 /// rounding is carried, and so is that of the window sums along the rows of C4 and AC4.
 template <class T, class Layout>
-void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) {
+void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums, BandCarry& carry) {
   constexpr int n = Layout::channels;
   const Index count = size.width * n, bordered = count + 4 * n;
   for (Index j = 0; j < bordered; ++j) {
+    if (carry.fromAbove) {
+      sums[j] = Sum<T>(sums[j] + loadElement(windows.row(4) + j));
+      continue;
+    }
     Sum<T> sum = loadElement(windows.row(0) + j);
     for (int i = 1; i < 5; ++i) sum = Sum<T>(sum + loadElement(windows.row(i) + j));
     sums[j] = sum;
@@ -159,12 +181,15 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
     if constexpr (isFloat<T> && n == 4) {
       for (int c = 0; c < Layout::colours; ++c) {
         f32 window =
-            (((sums[c] + sums[c + n]) + sums[c + 2 * n]) + sums[c + 3 * n]) + sums[c + 4 * n];
+            carry.fromLeft
+                ? carry.along[y][c] + sums[c + 4 * n]
+                : (((sums[c] + sums[c + n]) + sums[c + 2 * n]) + sums[c + 3 * n]) + sums[c + 4 * n];
         put<Layout>(d, c, 25.0f * loadElement(centre + c) - window);
         for (Index j = c + n; j < count; j += n) {
           window = (window - sums[j - n]) + sums[j + 4 * n];
           put<Layout>(d, j, 25.0f * loadElement(centre + j) - window);
         }
+        if (carry.onRight) carry.along[y][c] = window - sums[count - n + c];
       }
     } else {
       for (Index j = 0; j < count; ++j) {
@@ -181,8 +206,14 @@ void hipassFiveByFive(Source<T> windows, Image<T> dst, Size size, Sum<T>* sums) 
         }
       }
     }
-    if (y + 1 == size.height) break;
     const T* leaving = windows.row(y);
+    if (y + 1 == size.height) {
+      // The next band adds the row that enters.
+      if (carry.onBelow) {
+        for (Index j = 0; j < bordered; ++j) sums[j] = Sum<T>(sums[j] - loadElement(leaving + j));
+      }
+      break;
+    }
     const T* entering = windows.row(y + 5);
     for (Index j = 0; j < bordered; ++j)
       sums[j] = Sum<T>(Sum<T>(sums[j] - loadElement(leaving + j)) + loadElement(entering + j));

@@ -1,6 +1,9 @@
 // Gradient vectors and the Sobel magnitude filter against their definitions, and their checks.
+#include <bit>
 #include <cmath>
 #include <functional>
+
+#include <immintrin.h>
 
 #include "support/bordered_image.hpp"
 #include "support/sweep.hpp"
@@ -135,9 +138,9 @@ void expectDefinition(const GradientExport<T>& f, const Shape& shape, ZubMaskSiz
     ASSERT_TRUE(matchesWithin(0, gy, dy)) << context;
   }
   if (outputs & 4) {
-    // Float roots are within a unit in the last place.
+    // Float roots are within a few units in the last place.
     const auto agree = [](f64 actual, f64 expected) {
-      return std::abs(actual - expected) <= (isFloat<Out> ? 2e-7 * expected : 0);
+      return std::abs(actual - expected) <= (isFloat<Out> ? 1e-6 * expected : 0);
     };
     ASSERT_TRUE(matchesBy(
         mag,
@@ -290,6 +293,52 @@ TEST(Gradient, SobelFilterIsTheMagnitudeAlone) {
                   nullptr, 0, src.size(), mask, zubNormL2, zubBorderReplicate, 0, buffer.data()),
               zubOk);
     EXPECT_TRUE(matchesWithin(0, mag, expected));
+  }
+}
+
+/// The float L2 magnitude as it is defined: from the first result on a multiple of 16 bytes, blocks
+/// of 16 take one Newton step from the processor's estimate, s.e.(3 - s.e.e)/2, unless the block
+/// holds a zero, infinite or NaN sum; the rest take the correctly rounded root.
+std::vector<f32> floatMagnitudes(const f32* gx, const f32* gy, const f32* at, Index width) {
+  std::vector<f32> sums(width), roots(width);
+  for (Index i = 0; i < width; ++i) {
+    sums[i] = gx[i] * gx[i] + gy[i] * gy[i];
+    roots[i] = std::sqrt(sums[i]);
+  }
+  Index i = (16 - reinterpret_cast<uintptr_t>(at) % 16) % 16 / 4;
+  for (; i + 16 <= width; i += 16) {
+    std::vector<f32> newton(16);
+    bool special = false;
+    for (Index k = 0; k < 16; ++k) {
+      const f32 s = sums[i + k], e = _mm_cvtss_f32(_mm_rsqrt_ps(_mm_set1_ps(s))), t = s * e;
+      special = special || !std::isfinite(t);
+      newton[k] = (t * (3.0f - t * e)) * 0.5f;
+    }
+    if (!special) std::copy(newton.begin(), newton.end(), roots.begin() + i);
+  }
+  return roots;
+}
+
+TEST(Gradient, FloatMagnitudeTakesOneNewtonStepABlock) {
+  // The neighbours are in memory, so the region is one piece. Flat columns on the left give zero
+  // sums, which make their block exact.
+  const ZubRoiSize size{53, 6};
+  TestImage<f32> src({{size.width + 2, size.height + 2}});
+  const TestImage<f32> gx({size}), gy(gx), mag(gx);
+  src.generate([](Index x, Index, int) { return x < 8 ? 5.0f : f32(randomInt(-999, 999)) / 7; });
+  int bytes = 0;
+  ASSERT_EQ(zubiGradientVectorGetBufferSize(size, zubMask3x3, zubType32f, 1, &bytes), zubOk);
+  const GuardedBuffer buffer(bytes);
+  ASSERT_EQ(zubiGradientVectorSobel_32f_C1R(src.address(1, 1), src.step(), gx.data(), gx.step(),
+                                            gy.data(), gy.step(), mag.data(), mag.step(), nullptr,
+                                            0, size, zubMask3x3, zubNormL2, zubBorderInMem, 0.0f,
+                                            buffer.data()),
+            zubOk);
+  for (Index y = 0; y < size.height; ++y) {
+    const std::vector<f32> expected =
+        floatMagnitudes(gx.address(0, y), gy.address(0, y), mag.address(0, y), size.width);
+    for (Index x = 0; x < size.width; ++x)
+      ASSERT_EQ(std::bit_cast<u32>(mag(x, y)), std::bit_cast<u32>(expected[x])) << x << ", " << y;
   }
 }
 

@@ -194,6 +194,49 @@ TEST(FixedKernel, FloatHighPassCarriesItsColumnSumsDown) {
   EXPECT_EQ(dst(0, 1), 20);
 }
 
+/// The float high-pass of one piece as it rounds: column sums carried down from the first row, and
+/// in four channels window sums carried along the row from the first pixel.
+f32 carriedHighPass(const BorderedImage<f32>& src, bool alongRows, Index x, Index y, int c) {
+  const auto columnSum = [&](Index column) {
+    f32 sum = src(column, -2, c);
+    for (Index i = -1; i <= 2; ++i) sum += src(column, i, c);
+    for (Index row = 1; row <= y; ++row)
+      sum = (sum - src(column, row - 3, c)) + src(column, row + 2, c);
+    return sum;
+  };
+  f32 window = 0;
+  for (Index j = -2; j <= 2; ++j) window += columnSum((alongRows ? 0 : x) + j);
+  if (alongRows) {
+    for (Index p = 1; p <= x; ++p) window = (window - columnSum(p - 3)) + columnSum(p + 2);
+  }
+  return 25.0f * src(x, y, c) - window;
+}
+
+TEST(FixedKernel, FloatHighPassBandsRoundAsOnePiece) {
+  // Large and small values make every carried sum round; a thin region goes in several bands.
+  for (int layout : {4, 6, 7}) {
+    const auto& hipass = fixed32f[layout];
+    const Channels channels = hipass.channels();
+    for (Size thin : {Size{300, 3}, {3, 300}}) {
+      BorderedImage<f32> src({thin}, channels.count, {5, 5}, zubBorderReplicate);
+      src.memory().generate([](Index, Index, int) {
+        return randomInt(0, 3) == 0 ? f32(randomInt(-999, 999)) * 1e6f
+                                    : f32(randomInt(-99, 99)) / 3;
+      });
+      const TestImage<f32> before({thin}, channels.count), dst = before;
+      hipass.run(src, dst.view(), zubMask5x5);
+      const bool alongRows = channels.count == 4;
+      ASSERT_TRUE(matchesWithin(0, dst,
+                                [&](Index x, Index y, int c) {
+                                  return c < channels.colours
+                                             ? carriedHighPass(src, alongRows, x, y, c)
+                                             : before(x, y, c);
+                                }))
+          << hipass.name << ", " << thin.width << "x" << thin.height;
+    }
+  }
+}
+
 TEST(FixedKernel, AnswersBadArgumentsInOrder) {
   const auto& f = fixed8u[1];  // Laplace C3
   u8 pixels[64] = {}, out[64] = {}, buffer[4096] = {};
