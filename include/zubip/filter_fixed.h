@@ -492,11 +492,11 @@ ZUB_API ZubResult zubiFilterSobelGetBufferSize(ZubRoiSize roiSize, ZubMaskSize m
  * the channel with the largest gx^2 + gy^2 (exact in 8u, floats otherwise); ties and NaN keep
  * the lower channel.
  *
- * The float L2 magnitude rounds each square and their sum s. From the first magnitude of a row of
- * a piece whose address is a multiple of 16, each block of 16 takes one Newton step from the
- * processor's reciprocal root estimate e, s.e.(3 - s.e.e)/2, so its last bits may vary between
- * processors; a block with a zero, infinite or NaN sum, and the magnitudes before the first block
- * and after the last, take the correctly rounded root.
+ * The float L2 magnitude rounds each square and their sum s. From the first magnitude of each row
+ * of a piece, each block of 16 takes one Newton step from the processor's reciprocal root
+ * estimate e, s.e.(3 - s.e.e)/2, so its last bits may vary between processors; a block with a
+ * zero, infinite or NaN sum, and the magnitudes after the last block, take the correctly rounded
+ * root.
  *
  * `borderType` is zubBorderReplicate, zubBorderMirror or zubBorderConstant with any side flags,
  * or zubBorderInMem. `borderValue` is one element, or a pointer to three for `C3C1`, which must

@@ -125,10 +125,10 @@ void angleRow(const Out* gx, const Out* gy, f32* angle, Index width) {
 }
 
 /// The L2 magnitude of float derivatives, sqrt(gx^2 + gy^2) with the squares and the sum rounded.
-/// From the first result on a multiple of 16 bytes, each block of 16 takes one Newton step from the
-/// processor's estimate e of 1/sqrt(s), s.e.(3 - s.e.e)/2, unless s.e is infinite or NaN for one of
-/// them (a zero, infinite or NaN sum); such a block, the results before the first block and those
-/// after the last take the correctly rounded root. Exceptions are masked, and the invalid flag that
+/// From the first result on, each block of 16 takes one Newton step from the processor's estimate
+/// e of 1/sqrt(s), s.e.(3 - s.e.e)/2, unless s.e is infinite or NaN for one of them (a zero,
+/// infinite or NaN sum); such a block and the results after the last block take the correctly
+/// rounded root. Exceptions are masked, and the invalid flag that
 /// 0 x infinity raises is restored; the caller's rounding stays.
 void floatMagnitudeRow(const f32* gx, const f32* gy, f32* magnitude, Index width) {
   constexpr int block = 16, quads = block / lanesOf<f32>;
@@ -137,12 +137,8 @@ void floatMagnitudeRow(const f32* gx, const f32* gy, f32* magnitude, Index width
       const f32 x = loadElement(gx + i), y = loadElement(gy + i);
       storeElement(magnitude + i, std::sqrt(x * x + y * y));
     };
-    const bool elementAligned = reinterpret_cast<uintptr_t>(magnitude) % bytesOf<f32> == 0;
-    const Index head =
-        elementAligned ? std::min(width, bytesToAlignment(magnitude, 16) / bytesOf<f32>) : width;
     const Vec<f32> infinity = splat<f32>(std::numeric_limits<f32>::infinity());
     Index i = 0;
-    for (; i < head; ++i) exactAt(i);
     for (; i + block <= width; i += block) {
       Vec<f32> products[quads], estimates[quads], finite = equal(infinity, infinity);
       unrolled<quads>([&](auto q) {
