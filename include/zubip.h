@@ -15,6 +15,7 @@
 #include "zubip/box.h"
 #include "zubip/compare.h"
 #include "zubip/convert.h"
+#include "zubip/convolution.h"
 #include "zubip/copy.h"
 #include "zubip/dct.h"
 #include "zubip/deconvolution.h"
