@@ -81,8 +81,9 @@ void sumDirect(const Job<T>& job, bool halvesUp) {
           for (int c = 0; c < channels; ++c) tap[c] = Sum(taps[i * channels + c]);
           const T* from = src + (first - shift) * channels;
           Sum* to = sums + (first - x0) * channels;
-          for (Index e = 0; e < (end - first) * channels; ++e)
-            to[e] += tap[e % channels] * Sum(from[e]);
+          for (Index x = 0; x < end - first; ++x)
+            for (int c = 0; c < channels; ++c)
+              to[x * channels + c] += tap[c] * Sum(from[x * channels + c]);
         }
       }
       T* out = job.dst.row(y) + x0 * channels;
