@@ -28,6 +28,7 @@
 #include "zubip/fourier.h"
 #include "zubip/geometry.h"
 #include "zubip/logic.h"
+#include "zubip/matching.h"
 #include "zubip/lut.h"
 #include "zubip/memory.h"
 #include "zubip/mul.h"
