@@ -1,4 +1,5 @@
 // Sums of absolute differences of a template at every valid position of a source.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +35,54 @@ s32 scaledSum(u64 sum, int shift) {
   return sum >= u64(highestOf<s32>) ? highestOf<s32> : s32(sum);
 }
 
+/// Positions summed at once, in a fixed scratch on the stack.
+constexpr Index blockPositions = 512;
+
+/// Each position adds its terms in template raster order, a block of positions at a time; the
+/// integer sums are exact in `Sum`.
+template <class T, class D, class Sum>
+void sweepRows(Image<const T> src, Image<const T> tpl, Size tplSize, Image<D> dst, Size out,
+               int shift) {
+  Sum sums[blockPositions];
+  for (Index y = 0; y < out.height; ++y)
+    for (Index x0 = 0; x0 < out.width; x0 += blockPositions) {
+      const Index n = std::min(blockPositions, out.width - x0);
+      std::fill(sums, sums + n, Sum(0));
+      for (Index j = 0; j < tplSize.height; ++j) {
+        const T* row = src.row(y + j) + x0;
+        const T* taps = tpl.row(j);
+        if constexpr (std::is_same_v<T, u8>) {
+          // A row of at most 257 terms of at most 255 fits 16 bits.
+          if (tplSize.width <= 257) {
+            u16 part[blockPositions] = {};
+            for (Index i = 0; i < tplSize.width; ++i) {
+              const s16 t = taps[i];
+              for (Index x = 0; x < n; ++x) part[x] += u16(std::abs(s16(row[x + i]) - t));
+            }
+            for (Index x = 0; x < n; ++x) sums[x] += part[x];
+            continue;
+          }
+        }
+        for (Index i = 0; i < tplSize.width; ++i) {
+          const T t = taps[i];
+          for (Index x = 0; x < n; ++x) {
+            if constexpr (isFloat<T>)
+              sums[x] += std::fabs(row[x + i] - t);
+            else
+              sums[x] += Sum(std::abs(s32(row[x + i]) - s32(t)));
+          }
+        }
+      }
+      D* to = dst.row(y) + x0;
+      for (Index x = 0; x < n; ++x) {
+        if constexpr (isFloat<T>)
+          to[x] = sums[x];
+        else
+          to[x] = scaledSum(u64(sums[x]), shift);
+      }
+    }
+}
+
 template <class T, class D>
 ZubResult sad(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize, Image<D> dst,
               ZubAlgType algType, int scaleFactor) {
@@ -53,34 +102,14 @@ ZubResult sad(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize
     return zubErrMode;
   if (scaleFactor < 0) return zubErrBadArgument;
   const int shift = scaleFactor % 32;
-  for (Index y = 0; y < out.height; ++y) {
-    D* row = dst.row(y);
-    for (Index x = 0; x < out.width; ++x) {
-      if constexpr (isFloat<T>) {
-        f32 sum = 0.0f;
-        for (Index j = 0; j < tplSize.height; ++j) {
-          const T* s = src.row(y + j) + x;
-          const T* t = tpl.row(j);
-          for (Index i = 0; i < tplSize.width; ++i) sum += std::fabs(s[i] - t[i]);
-        }
-        row[x] = sum;
-      } else {
-        u64 sum = 0;
-        for (Index j = 0; j < tplSize.height; ++j) {
-          const T* s = src.row(y + j) + x;
-          const T* t = tpl.row(j);
-          u32 part = 0;  // a row of at most 2^16 terms of at most 65535
-          for (Index i0 = 0; i0 < tplSize.width; i0 += 65536) {
-            const Index end = std::min(tplSize.width, i0 + 65536);
-            part = 0;
-            for (Index i = i0; i < end; ++i) part += u32(std::abs(s32(s[i]) - s32(t[i])));
-            sum += part;
-          }
-        }
-        row[x] = scaledSum(sum, shift);
-      }
-    }
-  }
+  const u64 largestTerm = isFloat<T> ? 0 : std::is_same_v<T, u8> ? 255 : 65535;
+  const bool narrow = u64(tplSize.width) * u64(tplSize.height) * largestTerm <= highestOf<u32>;
+  if constexpr (isFloat<T>)
+    sweepRows<T, D, f32>(src, tpl, tplSize, dst, out, shift);
+  else if (narrow)
+    sweepRows<T, D, u32>(src, tpl, tplSize, dst, out, shift);
+  else
+    sweepRows<T, D, u64>(src, tpl, tplSize, dst, out, shift);
   return zubOk;
 }
 
