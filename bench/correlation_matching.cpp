@@ -53,8 +53,8 @@ void zub::bench::addCases() {
     zubiSqrDistanceNormGetBufferSize(fullHd, {16, 16}, algType, &size);
     std::vector<u8> buffer(size);
     measure([&] {
-      return zubiSqrDistanceNorm_8u32f_C1R(src.data(), src.step(), fullHd, tpl.data(),
-                                           tpl.step(), {16, 16}, dst.data(), dst.step(), algType,
+      return zubiSqrDistanceNorm_8u32f_C1R(src.data(), src.step(), fullHd, tpl.data(), tpl.step(),
+                                           {16, 16}, dst.data(), dst.step(), algType,
                                            buffer.data());
     });
   });
@@ -62,8 +62,8 @@ void zub::bench::addCases() {
     const auto src = photograph<u8>(1), tpl = templateOf(src, 16);
     const auto dst = Frame<s32>(1);
     measure([&] {
-      return zubiSAD_8u32s_C1RSfs(src.data(), src.step(), fullHd, tpl.data(), tpl.step(),
-                                  {16, 16}, dst.data(), dst.step(), 0x10000, 0, nullptr);
+      return zubiSAD_8u32s_C1RSfs(src.data(), src.step(), fullHd, tpl.data(), tpl.step(), {16, 16},
+                                  dst.data(), dst.step(), 0x10000, 0, nullptr);
     });
   });
 }

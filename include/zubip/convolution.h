@@ -11,15 +11,16 @@
  *
  * The algorithm field (bits 0 to 7) is zubAlgAuto, zubAlgDirect or zubAlgFft; bits 8 to 15 and 24
  * to 31 are ignored. 8u and 16s sums are multiplied by the single-precision reciprocal of
- * `divisor` (so 75 with divisor 30 gives 3), rounded to nearest and saturated; a negative divisor is
- * legal. The frequency route rounds half to even; the direct route rounds by the caller's SSE
+ * `divisor` (so 75 with divisor 30 gives 3), rounded to nearest and saturated; a negative divisor
+ * is legal. The frequency route rounds half to even; the direct route rounds by the caller's SSE
  * rounding mode, except the full 8u shape on an image under 4 pixels wide, which rounds halves up.
  * 32f sums are single precision.
  *
  * The buffer is at least the size that zubiConvGetBufferSize() reports for the same operand
  * sizes, type, channels and `algType`, at any address; it is never null.
  * @retval zubErrNullPtr  An image or the buffer is null (images first).
- * @retval zubErrSize     A size is below 1; or, in the valid shape, neither operand holds the other.
+ * @retval zubErrSize     A size is below 1; or, in the valid shape, neither operand holds the
+ * other.
  * @retval zubErrStep     A step is below 1; or the one-channel 16s and 32f valid direct routes for
  *                        small kernels are given a destination step shorter than the row.
  * @retval zubErrDivisor  `divisor` is 0.
@@ -35,9 +36,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer
- * `dataType` is zubType8u, zubType16s or zubType32f; `numChannels` 1, 3 or 4. The size includes 64 spare
- * bytes. A null output, a size below 1, an algorithm field above 2 or a bad channel count write
- * nothing; a bad shape, a bad type, crossed valid operands or a size beyond 32 bits write 0.
+ * `dataType` is zubType8u, zubType16s or zubType32f; `numChannels` 1, 3 or 4. The size includes 64
+ * spare bytes. A null output, a size below 1, an algorithm field above 2 or a bad channel count
+ * write nothing; a bad shape, a bad type, crossed valid operands or a size beyond 32 bits write 0.
  * @retval zubErrNullPtr, zubErrSize, zubErrAlgType, zubErrNumChannels, zubErrDataType, zubErrTooBig
  * @{
  */

@@ -66,10 +66,10 @@ ZUB_API ZubResult zubiCrossCorrNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep,
  */
 ZUB_API ZubResult zubiSqrDistanceNormGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
                                                    ZubAlgType algType, int* pBufferSize);
-ZUB_API ZubResult zubiSqrDistanceNorm_32f_C1R(const float* pSrc, int srcStep,
-                                              ZubRoiSize srcRoiSize, const float* pTpl,
-                                              int tplStep, ZubRoiSize tplRoiSize, float* pDst,
-                                              int dstStep, ZubAlgType algType, uint8_t* pBuffer);
+ZUB_API ZubResult zubiSqrDistanceNorm_32f_C1R(const float* pSrc, int srcStep, ZubRoiSize srcRoiSize,
+                                              const float* pTpl, int tplStep, ZubRoiSize tplRoiSize,
+                                              float* pDst, int dstStep, ZubAlgType algType,
+                                              uint8_t* pBuffer);
 ZUB_API ZubResult zubiSqrDistanceNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep,
                                                 ZubRoiSize srcRoiSize, const uint8_t* pTpl,
                                                 int tplStep, ZubRoiSize tplRoiSize, float* pDst,
@@ -77,8 +77,7 @@ ZUB_API ZubResult zubiSqrDistanceNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep
 ZUB_API ZubResult zubiSqrDistanceNorm_16u32f_C1R(const uint16_t* pSrc, int srcStep,
                                                  ZubRoiSize srcRoiSize, const uint16_t* pTpl,
                                                  int tplStep, ZubRoiSize tplRoiSize, float* pDst,
-                                                 int dstStep, ZubAlgType algType,
-                                                 uint8_t* pBuffer);
+                                                 int dstStep, ZubAlgType algType, uint8_t* pBuffer);
 ZUB_API ZubResult zubiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep,
                                                 ZubRoiSize srcRoiSize, const uint8_t* pTpl,
                                                 int tplStep, ZubRoiSize tplRoiSize, uint8_t* pDst,

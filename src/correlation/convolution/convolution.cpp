@@ -138,8 +138,8 @@ ZubResult throughFilter(const Job<T>& job) {
   int specSize = 0, bufferSize = 0;
   zubiFilterBorderGetSize(roi(p.kernel), roi(p.dst), dataTypeOf<T>, zubType32f, 1, &specSize,
                           &bufferSize);
-  ZubResult status = zubiFilterBorderInit_32f(taps, roi(p.kernel), dataTypeOf<T>, 1,
-                                              zubRoundNearestEven, spec);
+  ZubResult status =
+      zubiFilterBorderInit_32f(taps, roi(p.kernel), dataTypeOf<T>, 1, zubRoundNearestEven, spec);
   if (status < zubOk) return status;
   u8* work = reinterpret_cast<u8*>(spec) + specSize;
   const T* anchor = job.image.row((kh - 1) / 2) + (kw - 1) / 2;
@@ -283,8 +283,8 @@ ZubResult convolve(Image<const T> src1, Size size1, Image<const T> src2, Size si
   job.buffer = buffer;
   job.invDivisor = isFloat<T> ? 1.0f : 1.0f / f32(divisor);
   if (job.plan.frequency()) return frequency<T, channels>(job);
-  const bool oneChannelFilter = channels == 1 && !std::is_same_v<T, u8> &&
-                                job.plan.route == Route::validDirect;
+  const bool oneChannelFilter =
+      channels == 1 && !std::is_same_v<T, u8> && job.plan.route == Route::validDirect;
   if constexpr (channels == 1 && !std::is_same_v<T, u8>)
     if (oneChannelFilter) return throughFilter<T>(job);
   return direct<T, channels>(job);
@@ -292,8 +292,8 @@ ZubResult convolve(Image<const T> src1, Size size1, Image<const T> src2, Size si
 
 }  // namespace
 
-static ZubResult bufferSize(Size size1, Size size2, ZubDataType type, int channels, ZubAlgType algType,
-                     int* size) {
+static ZubResult bufferSize(Size size1, Size size2, ZubDataType type, int channels,
+                            ZubAlgType algType, int* size) {
   if (size == nullptr) return zubErrNullPtr;
   if (isEmpty(size1) || isEmpty(size2)) return zubErrSize;
   if (algorithmOf(algType) > 2) return zubErrAlgType;
@@ -321,14 +321,14 @@ extern "C" ZubResult zubiConvGetBufferSize(ZubRoiSize src1Size, ZubRoiSize src2S
                                       pBufferSize);
 }
 
-#define ZUB_CONV_INT(name, T, channels)                                                         \
-  extern "C" ZubResult name(const T* pSrc1, int src1Step, ZubRoiSize src1Size, const T* pSrc2, \
-                            int src2Step, ZubRoiSize src2Size, T* pDst, int dstStep,           \
-                            int divisor, ZubAlgType algType, uint8_t* pBuffer) {               \
-    return convolve<T, channels>({pSrc1, src1Step}, src1Size, {pSrc2, src2Step}, src2Size,     \
-                                 {pDst, dstStep}, divisor, algType, pBuffer);                  \
+#define ZUB_CONV_INT(name, T, channels)                                                           \
+  extern "C" ZubResult name(const T* pSrc1, int src1Step, ZubRoiSize src1Size, const T* pSrc2,    \
+                            int src2Step, ZubRoiSize src2Size, T* pDst, int dstStep, int divisor, \
+                            ZubAlgType algType, uint8_t* pBuffer) {                               \
+    return convolve<T, channels>({pSrc1, src1Step}, src1Size, {pSrc2, src2Step}, src2Size,        \
+                                 {pDst, dstStep}, divisor, algType, pBuffer);                     \
   }
-#define ZUB_CONV_FLOAT(name, T, channels)                                                       \
+#define ZUB_CONV_FLOAT(name, T, channels)                                                      \
   extern "C" ZubResult name(const T* pSrc1, int src1Step, ZubRoiSize src1Size, const T* pSrc2, \
                             int src2Step, ZubRoiSize src2Size, T* pDst, int dstStep,           \
                             ZubAlgType algType, uint8_t* pBuffer) {                            \

@@ -79,8 +79,8 @@ ZubResult sizeTransform(Plan& plan, int channels) {
 ZubResult filterParts(const Plan& plan, ZubDataType type, CheckedSize& bytes) {
   const auto roi = [](Size s) { return ZubRoiSize{int(s.width), int(s.height)}; };
   int spec = 0, buffer = 0;
-  const ZubResult status = zubiFilterBorderGetSize(roi(plan.kernel), roi(plan.dst), type,
-                                                   zubType32f, 1, &spec, &buffer);
+  const ZubResult status =
+      zubiFilterBorderGetSize(roi(plan.kernel), roi(plan.dst), type, zubType32f, 1, &spec, &buffer);
   if (status != zubOk) return status;
   bytes = CheckedSize(spec) + buffer;
   return zubOk;

@@ -117,8 +117,8 @@ ZubResult sad(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize
 }  // namespace zub::matching
 
 extern "C" ZubResult zubiSADGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
-                                          ZubDataType dataType, int numChannels,
-                                          ZubAlgType algType, int* pBufferSize) {
+                                          ZubDataType dataType, int numChannels, ZubAlgType algType,
+                                          int* pBufferSize) {
   if (pBufferSize == nullptr) return zubErrNullPtr;
   if (zub::isEmpty(srcRoiSize) || zub::isEmpty(tplRoiSize)) return zubErrSize;
   if (dataType != zubType8u && dataType != zubType16u && dataType != zubType16s &&
@@ -129,7 +129,7 @@ extern "C" ZubResult zubiSADGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplR
   return zubOk;
 }
 
-#define ZUB_SAD_SFS(name, T)                                                                   \
+#define ZUB_SAD_SFS(name, T)                                                                  \
   extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize srcRoiSize, const T* pTpl, \
                             int tplStep, ZubRoiSize tplRoiSize, int32_t* pDst, int dstStep,   \
                             ZubAlgType algType, int scaleFactor, uint8_t*) {                  \
@@ -144,6 +144,6 @@ ZUB_SAD_SFS(zubiSAD_16s32s_C1RSfs, int16_t)
 extern "C" ZubResult zubiSAD_32f_C1R(const float* pSrc, int srcStep, ZubRoiSize srcRoiSize,
                                      const float* pTpl, int tplStep, ZubRoiSize tplRoiSize,
                                      float* pDst, int dstStep, ZubAlgType algType, uint8_t*) {
-  return zub::matching::sad<float, float>({pSrc, srcStep}, srcRoiSize, {pTpl, tplStep},
-                                          tplRoiSize, {pDst, dstStep}, algType, 0);
+  return zub::matching::sad<float, float>({pSrc, srcStep}, srcRoiSize, {pTpl, tplStep}, tplRoiSize,
+                                          {pDst, dstStep}, algType, 0);
 }

@@ -74,8 +74,8 @@ ZubResult makePlan(Measure measure, Size src, Size tpl, ZubAlgType algType, Plan
     p.anchor = {tpl.width / 2, tpl.height / 2};
   }
   const CheckedSize tplArea = CheckedSize(tpl.width) * tpl.height * singleTileAreas;
-  const CheckedSize area = p.shape == 0 ? CheckedSize(p.out.width) * p.out.height
-                                        : CheckedSize(src.width) * src.height;
+  const CheckedSize area =
+      p.shape == 0 ? CheckedSize(p.out.width) * p.out.height : CheckedSize(src.width) * src.height;
   const bool oneTile = measure == Measure::crossCorrelation && p.shape != shapeSame &&
                        area.fits() && tplArea.fits() && area.value() <= tplArea.value();
   if (oneTile) {
@@ -97,8 +97,7 @@ ZubResult makePlan(Measure measure, Size src, Size tpl, ZubAlgType algType, Plan
       zubiFFTGetSize_R_32f(p.orderX, p.orderY, zubFftDivInverseByN, 0, &spec, &init, &work);
   if (status != zubOk) return status;
   p.clipped = p.shape == 0 && p.fft.width >= p.out.width && p.fft.height >= p.out.height;
-  p.tileOut = p.clipped ? p.out
-                        : Size{p.fft.width - tpl.width + 1, p.fft.height - tpl.height + 1};
+  p.tileOut = p.clipped ? p.out : Size{p.fft.width - tpl.width + 1, p.fft.height - tpl.height + 1};
   p.specSize = spec;
   p.initSize = init;
   p.workSize = work;
@@ -176,8 +175,8 @@ void windowSums(const f32* tile, Index tileWidth, Size tpl, Size block, Size lim
     kept[0] += change;
     store(Index{0}, y, kept[0]);
     for (Index x = 1; x < block.width; ++x) {
-      change += at(x - 1 + tpl.width, in) - at(x - 1, in) - at(x - 1 + tpl.width, out) +
-                at(x - 1, out);
+      change +=
+          at(x - 1 + tpl.width, in) - at(x - 1, in) - at(x - 1 + tpl.width, out) + at(x - 1, out);
       kept[x] += change;
       store(x, y, kept[x]);
     }
@@ -283,7 +282,9 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       } else if (p.norm == Norm::coefficient) {
         windowSums(
             imgTile, p.fft.width, p.tpl, block, limit, reinterpret_cast<Moments*>(kept),
-            [](f64 t) { return Moments{t, t * t}; },
+            [](f64 t) {
+              return Moments{t, t * t};
+            },
             [&](Index x, Index y, Moments m) {
               const f32 centred = f32(m.squares - m.sum * m.sum * (1.0 / f64(n)));
               // A flat window leaves a rounding residue; one far below its energy is zero too.
@@ -432,22 +433,21 @@ extern "C" ZubResult zubiSqrDistanceNormGetBufferSize(ZubRoiSize srcRoiSize, Zub
                                    pBufferSize);
 }
 
-#define ZUB_MATCH(name, measure, T, D)                                                         \
-  extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize srcRoiSize, const T* pTpl, \
-                            int tplStep, ZubRoiSize tplRoiSize, D* pDst, int dstStep,         \
-                            ZubAlgType algType, uint8_t* pBuffer) {                           \
-    return zub::matching::match<measure, T, D>({pSrc, srcStep}, srcRoiSize, {pTpl, tplStep},  \
-                                               tplRoiSize, {pDst, dstStep}, 0, algType,       \
-                                               pBuffer);                                      \
+#define ZUB_MATCH(name, measure, T, D)                                                            \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize srcRoiSize, const T* pTpl,     \
+                            int tplStep, ZubRoiSize tplRoiSize, D* pDst, int dstStep,             \
+                            ZubAlgType algType, uint8_t* pBuffer) {                               \
+    return zub::matching::match<measure, T, D>({pSrc, srcStep}, srcRoiSize, {pTpl, tplStep},      \
+                                               tplRoiSize, {pDst, dstStep}, 0, algType, pBuffer); \
   }
-#define ZUB_MATCH_SFS(name, measure)                                                          \
-  extern "C" ZubResult name(const uint8_t* pSrc, int srcStep, ZubRoiSize srcRoiSize,          \
-                            const uint8_t* pTpl, int tplStep, ZubRoiSize tplRoiSize,          \
-                            uint8_t* pDst, int dstStep, int scaleFactor, ZubAlgType algType,  \
-                            uint8_t* pBuffer) {                                               \
-    return zub::matching::match<measure, uint8_t, uint8_t>(                                   \
+#define ZUB_MATCH_SFS(name, measure)                                                            \
+  extern "C" ZubResult name(const uint8_t* pSrc, int srcStep, ZubRoiSize srcRoiSize,            \
+                            const uint8_t* pTpl, int tplStep, ZubRoiSize tplRoiSize,            \
+                            uint8_t* pDst, int dstStep, int scaleFactor, ZubAlgType algType,    \
+                            uint8_t* pBuffer) {                                                 \
+    return zub::matching::match<measure, uint8_t, uint8_t>(                                     \
         {pSrc, srcStep}, srcRoiSize, {pTpl, tplStep}, tplRoiSize, {pDst, dstStep}, scaleFactor, \
-        algType, pBuffer);                                                                    \
+        algType, pBuffer);                                                                      \
   }
 
 ZUB_MATCH(zubiCrossCorrNorm_32f_C1R, Measure::crossCorrelation, float, float)

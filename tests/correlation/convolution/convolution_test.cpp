@@ -98,9 +98,8 @@ void expectDefinition(const Entry<T>& entry, Size kernelSize, ZubAlgType algType
                           std::max(f.width(), kernelSize.width) < 4;
     const f32 inverse = 1.0f / f32(divisor);
     const auto expected = [&](Index x, Index y, int c) -> long double {
-      const long double sum = f.width() >= kernelSize.width
-                                  ? exactSum(f, kernel, isValid, x, y, c)
-                                  : exactSum(kernel, f, isValid, x, y, c);
+      const long double sum = f.width() >= kernelSize.width ? exactSum(f, kernel, isValid, x, y, c)
+                                                            : exactSum(kernel, f, isValid, x, y, c);
       if constexpr (isFloat<T>) return sum;
       const f32 value = f32(sum) * inverse;
       if (halvesUp) return value <= 0 ? 0 : value > 255 ? 255 : std::floor(value + 0.5f);
@@ -124,16 +123,16 @@ void expectAll(const std::vector<Entry<T>>& entries) {
 }
 
 TEST(Conv, MatchesTheDefinition8u) {
-  expectAll<u8>({{NAMED(zubiConv_8u_C1R), 1}, {NAMED(zubiConv_8u_C3R), 3},
-                 {NAMED(zubiConv_8u_C4R), 4}});
+  expectAll<u8>(
+      {{NAMED(zubiConv_8u_C1R), 1}, {NAMED(zubiConv_8u_C3R), 3}, {NAMED(zubiConv_8u_C4R), 4}});
 }
 TEST(Conv, MatchesTheDefinition16s) {
-  expectAll<s16>({{NAMED(zubiConv_16s_C1R), 1}, {NAMED(zubiConv_16s_C3R), 3},
-                  {NAMED(zubiConv_16s_C4R), 4}});
+  expectAll<s16>(
+      {{NAMED(zubiConv_16s_C1R), 1}, {NAMED(zubiConv_16s_C3R), 3}, {NAMED(zubiConv_16s_C4R), 4}});
 }
 TEST(Conv, MatchesTheDefinition32f) {
-  expectAll<f32>({{NAMED(zubiConv_32f_C1R), 1}, {NAMED(zubiConv_32f_C3R), 3},
-                  {NAMED(zubiConv_32f_C4R), 4}});
+  expectAll<f32>(
+      {{NAMED(zubiConv_32f_C1R), 1}, {NAMED(zubiConv_32f_C3R), 3}, {NAMED(zubiConv_32f_C4R), 4}});
 }
 
 TEST(Conv, LargeKernelsOfTheAutomaticChoice) {
@@ -150,9 +149,8 @@ TEST(Conv, LargeKernelsOfTheAutomaticChoice) {
       ASSERT_EQ(zubiConvGetBufferSize(Roi(image), Roi(kernel), zubType32f, 1, valid, &size), zubOk);
       const GuardedBuffer buffer(size - 64);
       ASSERT_EQ(entry(f, g, dst, 1, valid, buffer.data()), zubOk);
-      EXPECT_TRUE(matchesWithin(1e-3 * 225, dst, [&](Index x, Index y, int c) {
-        return exactSum(f, g, true, x, y, c);
-      }));
+      EXPECT_TRUE(matchesWithin(
+          1e-3 * 225, dst, [&](Index x, Index y, int c) { return exactSum(f, g, true, x, y, c); }));
     }
 }
 
@@ -173,7 +171,8 @@ TEST(Conv, BufferSizes) {
            {{20, 20}, {3, 3}, zubType16s, 4, valid, 64 * 5 + 64},
        }) {
     int size = -1;
-    ASSERT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), c.type, c.channels, c.algType, &size), zubOk);
+    ASSERT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), c.type, c.channels, c.algType, &size),
+              zubOk);
     EXPECT_EQ(size, c.size) << c.a.width << " " << c.type << " " << c.algType;
   }
 }
@@ -199,7 +198,8 @@ TEST(Conv, BufferSizeFailures) {
            {{1 << 16, 1 << 12}, {1 << 16, 1 << 12}, zubType8u, 1, valid | 1, zubErrTooBig, true},
        }) {
     int size = 77;
-    EXPECT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), c.type, c.channels, c.algType, &size), c.status);
+    EXPECT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), c.type, c.channels, c.algType, &size),
+              c.status);
     EXPECT_EQ(size, c.writes ? 0 : 77);
   }
   EXPECT_EQ(zubiConvGetBufferSize({4, 4}, {3, 3}, zubType8u, 1, 0, nullptr), zubErrNullPtr);
@@ -227,11 +227,11 @@ TEST(Conv, BadArguments) {
   EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return before(x, y, c); }));
   // The general filter's route answers a destination step shorter than its row.
   const TestImage<f32> f(Shape{Roi(10, 10)}), g(Shape{Roi(3, 3)}), out(Shape{Roi(8, 8)});
-  EXPECT_EQ(zubiConv_32f_C1R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(),
-                             out.data(), 4 * 8 - 4, valid | zubAlgDirect, buffer),
+  EXPECT_EQ(zubiConv_32f_C1R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(), out.data(),
+                             4 * 8 - 4, valid | zubAlgDirect, buffer),
             zubErrStep);
-  EXPECT_EQ(zubiConv_32f_C3R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(),
-                             out.data(), out.step(), 0, nullptr),
+  EXPECT_EQ(zubiConv_32f_C3R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(), out.data(),
+                             out.step(), 0, nullptr),
             zubErrNullPtr);
 }
 
@@ -243,9 +243,9 @@ TEST(Conv, KnownValues) {
     const u8 tap = 75;
     u8 out[16] = {};
     const int side = (algType & valid) ? 4 : 4;
-    ASSERT_EQ(zubiConv_8u_C1R(ones, side, {side, side}, &tap, 1, {1, 1}, out, side, 30, algType,
-                              buffer),
-              zubOk);
+    ASSERT_EQ(
+        zubiConv_8u_C1R(ones, side, {side, side}, &tap, 1, {1, 1}, out, side, 30, algType, buffer),
+        zubOk);
     for (const u8 value : out) EXPECT_EQ(value, 3) << algType;
   }
   // Full shape, a 3x10 and a 5x2 operand: the wider one is the image, the output 7x11.
@@ -256,9 +256,9 @@ TEST(Conv, KnownValues) {
   s16 out16[9] = {};
   for (const ZubAlgType algType : {1, 0x10001}) {
     const ZubRoiSize out = (algType & valid) ? ZubRoiSize{1, 1} : ZubRoiSize{3, 3};
-    ASSERT_EQ(zubiConv_16s_C3R(low, 6, {2, 1}, low, 6, {2, 1}, out16, 6 * out.width, 1, algType,
-                               buffer),
-              zubOk);
+    ASSERT_EQ(
+        zubiConv_16s_C3R(low, 6, {2, 1}, low, 6, {2, 1}, out16, 6 * out.width, 1, algType, buffer),
+        zubOk);
   }
   const s16 pair[2] = {-32768, -32768};
   s16 result = 0;

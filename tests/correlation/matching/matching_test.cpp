@@ -40,12 +40,14 @@ long double definition(bool distance, const TestImage<T>& src, const TestImage<T
   const long double n = tpl.width() * tpl.height();
   long double ts = 0, tq = 0;
   for (Index j = 0; j < tpl.height(); ++j)
-    for (Index i = 0; i < tpl.width(); ++i) ts += tpl(i, j), tq += (long double)tpl(i, j) * tpl(i, j);
+    for (Index i = 0; i < tpl.width(); ++i)
+      ts += tpl(i, j), tq += (long double)tpl(i, j) * tpl(i, j);
   long double p = 0, s = 0, q = 0;
   for (Index j = 0; j < tpl.height(); ++j)
     for (Index i = 0; i < tpl.width(); ++i) {
       const Index u = x + i - a.x, v = y + j - a.y;
-      const long double pixel = u >= 0 && v >= 0 && u < src.width() && v < src.height() ? src(u, v) : 0;
+      const long double pixel =
+          u >= 0 && v >= 0 && u < src.width() && v < src.height() ? src(u, v) : 0;
       p += tpl(i, j) * pixel, s += pixel, q += pixel * pixel;
     }
   const ZubAlgType norm = algType & zubAlgNormMask;
@@ -99,17 +101,23 @@ void expectDefinition(const char* name, bool distance, Match<T, D> function, Que
     }
 }
 
-const std::vector<ZubAlgType> correlationTypes = {
-    full, valid, same, full | zubAlgNorm, valid | zubAlgNorm, same | zubAlgNorm,
-    full | zubAlgNormCoefficient, valid | zubAlgNormCoefficient, same | zubAlgNormCoefficient,
-    valid | zubAlgNormCoefficient | zubAlgFft, 0x1000000 | valid | zubAlgNormCoefficient | 1};
-const std::vector<ZubAlgType> distanceTypes = {full, valid, same, full | zubAlgNorm,
-                                               valid | zubAlgNorm, same | zubAlgNorm};
+const std::vector<ZubAlgType> correlationTypes = {full,
+                                                  valid,
+                                                  same,
+                                                  full | zubAlgNorm,
+                                                  valid | zubAlgNorm,
+                                                  same | zubAlgNorm,
+                                                  full | zubAlgNormCoefficient,
+                                                  valid | zubAlgNormCoefficient,
+                                                  same | zubAlgNormCoefficient,
+                                                  valid | zubAlgNormCoefficient | zubAlgFft,
+                                                  0x1000000 | valid | zubAlgNormCoefficient | 1};
+const std::vector<ZubAlgType> distanceTypes = {
+    full, valid, same, full | zubAlgNorm, valid | zubAlgNorm, same | zubAlgNorm};
 
 TEST(CrossCorrNorm, MatchesTheDefinition) {
-  expectDefinition<f32, f32>("32f", false,
-                             zubiCrossCorrNorm_32f_C1R, zubiCrossCorrNormGetBufferSize,
-                             correlationTypes);
+  expectDefinition<f32, f32>("32f", false, zubiCrossCorrNorm_32f_C1R,
+                             zubiCrossCorrNormGetBufferSize, correlationTypes);
   expectDefinition<u8, f32>("8u32f", false, zubiCrossCorrNorm_8u32f_C1R,
                             zubiCrossCorrNormGetBufferSize, correlationTypes);
   expectDefinition<u16, f32>("16u32f", false, zubiCrossCorrNorm_16u32f_C1R,
@@ -150,14 +158,13 @@ TEST(Matching, ScaledBytes) {
         int size = 0;
         ASSERT_EQ(form.query(src.size(), tpl.size(), algType, &size), zubOk);
         std::vector<u8> buffer(size);
-        ASSERT_EQ(form.bytes(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
-                             tpl.size(), dst.data(), dst.step(), scaleFactor, algType,
-                             buffer.data()),
+        ASSERT_EQ(form.bytes(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(),
+                             dst.data(), dst.step(), scaleFactor, algType, buffer.data()),
                   zubOk);
-        ASSERT_EQ(form.floats(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
-                              tpl.size(), reference.data(), reference.step(), algType,
-                              buffer.data()),
-                  zubOk);
+        ASSERT_EQ(
+            form.floats(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(),
+                        reference.data(), reference.step(), algType, buffer.data()),
+            zubOk);
         EXPECT_TRUE(matchesWithin(1, dst, [&](Index x, Index y, int) {
           return std::clamp<long double>(std::ldexp(reference(x, y), -scaleFactor), 0, 255);
         }));
@@ -177,10 +184,10 @@ TEST(CrossCorrNorm, FlatWindowsGiveZero) {
     int size = 0;
     ASSERT_EQ(zubiCrossCorrNormGetBufferSize(src.size(), tpl.size(), coefficient, &size), zubOk);
     std::vector<u8> buffer(size);
-    ASSERT_EQ(zubiCrossCorrNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
-                                        tpl.size(), dst.data(), dst.step(), coefficient,
-                                        buffer.data()),
-              zubOk);
+    ASSERT_EQ(
+        zubiCrossCorrNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
+                                  tpl.size(), dst.data(), dst.step(), coefficient, buffer.data()),
+        zubOk);
     const Index ax = geometryOf(src.size(), tpl.size(), coefficient).anchor.x;
     const Index ay = geometryOf(src.size(), tpl.size(), coefficient).anchor.y;
     for (Index y = ay; y + 7 - ay <= out.height && y - ay + 7 <= 30; ++y)
@@ -202,7 +209,10 @@ TEST(Matching, BufferSizes) {
            {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x30000, zubErrAlgType},
            {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x300, zubErrAlgType},
            {zubiSqrDistanceNormGetBufferSize, {4, 4}, {2, 2}, 0x200, zubErrAlgType},
-           {zubiSqrDistanceNormGetBufferSize, {1 << 13, 1 << 13}, {1 << 13, 1 << 13}, valid,
+           {zubiSqrDistanceNormGetBufferSize,
+            {1 << 13, 1 << 13},
+            {1 << 13, 1 << 13},
+            valid,
             zubErrTooBig},
            {zubiCrossCorrNormGetBufferSize, {1 << 30, 4}, {1 << 29, 2}, 0, zubErrTooBig},
        }) {
@@ -214,7 +224,8 @@ TEST(Matching, BufferSizes) {
   // The size follows neither the algorithm field nor, for the distance, the normalisation.
   int a = 0, b = 0;
   ASSERT_EQ(zubiSqrDistanceNormGetBufferSize({100, 100}, {9, 9}, valid, &a), zubOk);
-  ASSERT_EQ(zubiSqrDistanceNormGetBufferSize({100, 100}, {9, 9}, valid | zubAlgNorm | 2, &b), zubOk);
+  ASSERT_EQ(zubiSqrDistanceNormGetBufferSize({100, 100}, {9, 9}, valid | zubAlgNorm | 2, &b),
+            zubOk);
   EXPECT_EQ(a, b);
   // Operations refuse the sizes that their query refuses.
   u8 byte = 0;
@@ -238,9 +249,8 @@ TEST(Matching, BadArguments) {
   EXPECT_EQ(call(src.data(), tpl.size(), src.step(), nullptr, 3), zubErrNullPtr);
   EXPECT_EQ(call(src.data(), tpl.size(), src.step(), buffer, 3), zubErrAlgType);
   EXPECT_EQ(call(src.data(), tpl.size(), src.step(), buffer, 0x30000), zubErrAlgType);
-  EXPECT_EQ(zubiSqrDistanceNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(),
-                                        tpl.step(), tpl.size(), dst.data(), dst.step(), 0x200,
-                                        buffer),
+  EXPECT_EQ(zubiSqrDistanceNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
+                                        tpl.size(), dst.data(), dst.step(), 0x200, buffer),
             zubErrAlgType);
 }
 
@@ -248,13 +258,14 @@ TEST(Matching, BadArguments) {
 
 template <class T, class D>
 void expectSad(const char* name, ZubResult (*function)(const T*, int, ZubRoiSize, const T*, int,
-                                                        ZubRoiSize, D*, int, ZubAlgType, int, u8*)) {
+                                                       ZubRoiSize, D*, int, ZubAlgType, int, u8*)) {
   SCOPED_TRACE(name);
   for (const int scaleFactor : {0, 1, 3, 33})
     for (const Size tplSize : {Size{1, 1}, Size{3, 2}, Size{17, 5}})
       sweep(Steps::wholeElements, {{17, 5}, {40, 9}}, [&](const Shape& shape) {
         const TestImage<T> src(shape), tpl(shape.resized(tplSize));
-        const Size out{shape.size.width - tplSize.width + 1, shape.size.height - tplSize.height + 1};
+        const Size out{shape.size.width - tplSize.width + 1,
+                       shape.size.height - tplSize.height + 1};
         const TestImage<D> dst(shape.resized(out));
         ASSERT_EQ(function(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(),
                            dst.data(), dst.step(), valid, scaleFactor, nullptr),
@@ -270,8 +281,8 @@ void expectSad(const char* name, ZubResult (*function)(const T*, int, ZubRoiSize
       });
 }
 
-ZubResult sadFloat(const f32* a, int as, ZubRoiSize az, const f32* b, int bs, ZubRoiSize bz,
-                   f32* d, int ds, ZubAlgType t, int, u8* w) {
+ZubResult sadFloat(const f32* a, int as, ZubRoiSize az, const f32* b, int bs, ZubRoiSize bz, f32* d,
+                   int ds, ZubAlgType t, int, u8* w) {
   return zubiSAD_32f_C1R(a, as, az, b, bs, bz, d, ds, t, w);
 }
 
@@ -314,16 +325,15 @@ TEST(Sad, Checks) {
   std::vector<s32> dst(6 * 3);
   const auto call = [&](const u8* s, int srcStep, int dstStep, ZubRoiSize tplSize,
                         ZubAlgType algType, int scaleFactor, s32* d) {
-    return zubiSAD_8u32s_C1RSfs(s, srcStep, src.size(), tpl.data(), tpl.step(), tplSize, d,
-                                dstStep, algType, scaleFactor, nullptr);
+    return zubiSAD_8u32s_C1RSfs(s, srcStep, src.size(), tpl.data(), tpl.step(), tplSize, d, dstStep,
+                                algType, scaleFactor, nullptr);
   };
   EXPECT_EQ(call(nullptr, 0, 24, tpl.size(), valid, 0, dst.data()), zubErrNullPtr);
   EXPECT_EQ(call(src.data(), 0, 24, {0, 1}, valid, 0, dst.data()), zubErrStep);
   EXPECT_EQ(call(src.data(), src.step(), 22, {0, 1}, valid, 0, dst.data()), zubErrStep);
   EXPECT_EQ(call(src.data(), src.step(), 24, {0, 1}, valid, 0, dst.data()), zubErrSize);
   EXPECT_EQ(call(src.data(), src.step(), 24, tpl.size(), valid | 1, 0, dst.data()), zubErrMode);
-  EXPECT_EQ(call(src.data(), src.step(), 24, tpl.size(), valid, -1, dst.data()),
-            zubErrBadArgument);
+  EXPECT_EQ(call(src.data(), src.step(), 24, tpl.size(), valid, -1, dst.data()), zubErrBadArgument);
   // The destination over the source's first row.
   auto* inside = reinterpret_cast<s32*>(src.data());
   EXPECT_EQ(call(src.data(), src.step(), 24, tpl.size(), valid, -1, inside), zubErrMode);
