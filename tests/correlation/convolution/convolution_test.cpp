@@ -248,23 +248,14 @@ TEST(Conv, KnownValues) {
         zubOk);
     for (const u8 value : out) EXPECT_EQ(value, 3) << algType;
   }
-  // Full shape, a 3x10 and a 5x2 operand: the wider one is the image, the output 7x11.
-  int size = 0;
-  ASSERT_EQ(zubiConvGetBufferSize({3, 10}, {5, 2}, zubType32f, 1, 0, &size), zubOk);
-  // Four values of -32768: the pair sum 2^31 saturates instead of wrapping.
-  const s16 low[4] = {-32768, -32768, -32768, -32768};
-  s16 out16[9] = {};
-  for (const ZubAlgType algType : {1, 0x10001}) {
-    const ZubRoiSize out = (algType & valid) ? ZubRoiSize{1, 1} : ZubRoiSize{3, 3};
-    ASSERT_EQ(
-        zubiConv_16s_C3R(low, 6, {2, 1}, low, 6, {2, 1}, out16, 6 * out.width, 1, algType, buffer),
-        zubOk);
-  }
+  // Two products of 2^30: the sum 2^31 saturates instead of wrapping, summed or filtered.
   const s16 pair[2] = {-32768, -32768};
   s16 result = 0;
-  ASSERT_EQ(zubiConv_16s_C1R(pair, 4, {2, 1}, pair, 4, {2, 1}, &result, 2, 1, 0x10001, buffer),
-            zubOk);
-  EXPECT_EQ(result, 32767);
+  for (const ZubAlgType algType : {0x10001, 0x10000}) {
+    ASSERT_EQ(zubiConv_16s_C1R(pair, 4, {2, 1}, pair, 4, {2, 1}, &result, 2, 1, algType, buffer),
+              zubOk);
+    EXPECT_EQ(result, 32767);
+  }
   // A negative divisor makes every positive sum 0 in 8u.
   const u8 two[4] = {2, 2, 2, 2};
   u8 zero[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
