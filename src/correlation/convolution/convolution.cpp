@@ -1,11 +1,13 @@
 // The convolution entries and the work-buffer query: checks, the plan, and one of the three
 // drivers (direct sums, the general filter, or overlap-save tiles of the real FFT).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "core/checks.hpp"
 #include "correlation/convolution/plan.hpp"
+#include "filter/general/general.hpp"
 #include "zubip/convert.h"
 #include "zubip/convolution.h"
 #include "zubip/copy.h"
@@ -115,6 +117,39 @@ ZubResult direct(const Job<T>& job) {
       sumDirect<T, channels, s64>(job, halvesUp);
   }
   return zubOk;
+}
+
+// ---- Tap pairs, for one channel of 8u in the valid shape ---------------------------------------
+
+/// The valid one-channel 8u sums by the general filter's row sums over pairs of reversed taps,
+/// then its fast scaler: a shift for a divisor that is a power of two, else the reciprocal.
+/// Declines (false) where the sums could pass 32 bits or the rows are too short to pay.
+bool sumTapPairs(const Job<u8>& job, int divisor) {
+  const Plan& p = job.plan;
+  const Index kw = p.kernel.width, kh = p.kernel.height;
+  constexpr Index leastWidth = 3, leastOutput = 16, largestExactArea = 33025;
+  if (kw < leastWidth || p.dst.width < leastOutput || kw * kh > largestExactArea) return false;
+  u8* base = job.buffer + (4 - reinterpret_cast<uintptr_t>(job.buffer) % 4) % 4;
+  auto* sums = reinterpret_cast<s32*>(base);
+  s32* pairs = sums + p.dst.width;
+  const Index perRow = (kw + 1) / 2;
+  for (Index j = 0; j < kh; ++j)
+    for (Index m = 0; m < perRow; ++m) {
+      // Correlation taps: tap t of row j is kernel(kw - 1 - t, j).
+      const u8* row = job.kernel.row(j);
+      const u16 low = row[kw - 1 - 2 * m];
+      const u16 high = 2 * m + 1 < kw ? row[kw - 2 - 2 * m] : 0;
+      pairs[j * perRow + m] = s32(u32(low) | u32(high) << 16);
+    }
+  int shift = 0;
+  if (divisor > 1 && (divisor & (divisor - 1)) == 0) shift = std::countr_zero(unsigned(divisor));
+  for (Index y = 0; y < p.dst.height; ++y) {
+    for (Index j = 0; j < kh; ++j)
+      general::owniSumRow8u(job.image.row(y + kh - 1 - j), sums, p.dst.width, pairs + j * perRow,
+                            kw, 1, j > 0);
+    general::owniScaleSums8u(sums, job.dst.row(y), p.dst.width, job.invDivisor, shift, 0);
+  }
+  return true;
 }
 
 // ---- The general filter, for one channel of 16s and 32f in the valid shape ----------------------
@@ -287,6 +322,8 @@ ZubResult convolve(Image<const T> src1, Size size1, Image<const T> src2, Size si
       channels == 1 && !std::is_same_v<T, u8> && job.plan.route == Route::validDirect;
   if constexpr (channels == 1 && !std::is_same_v<T, u8>)
     if (oneChannelFilter) return throughFilter<T>(job);
+  if constexpr (channels == 1 && std::is_same_v<T, u8>)
+    if (job.plan.route == Route::validDirect && sumTapPairs(job, divisor)) return zubOk;
   return direct<T, channels>(job);
 }
 
