@@ -57,35 +57,86 @@ T finishInteger(f32 sum, f32 invDivisor, bool halvesUp) {
   return T(std::nearbyint(value));  // the caller's rounding mode
 }
 
-/// Integer sums are exact (the caller picks a Sum wide enough); float sums round each product and
-/// each addition in single precision, kernel rows in order and taps in order within a row.
+/// Destination pixels that the interior kernel keeps in registers.
+template <int channels>
+inline constexpr Index registerPixels = channels == 1 ? 32 : 8;
+
+/// A run of registerPixels destination pixels whose every tap lies inside the image: the sums
+/// stay in registers across all kernel rows, in the same order as the block sums.
 template <class T, int channels, class Sum>
-void sumDirect(const Job<T>& job, bool halvesUp) {
+ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow, Index lastRow,
+                            Sum* out) {
+  constexpr Index count = registerPixels<channels> * channels;
+  const Plan& p = job.plan;
+  const bool valid = p.valid();
+  const Index kw = p.kernel.width, kh = p.kernel.height;
+  Sum sums[count] = {};
+  for (Index j = firstRow; j <= lastRow; ++j) {
+    const T* src = job.image.row(valid ? y + kh - 1 - j : y - j);
+    const T* taps = job.kernel.row(j);
+    for (Index i = 0; i < kw; ++i) {
+      const T* from = src + (x0 - (valid ? i - (kw - 1) : i)) * channels;
+      const T* tap = taps + i * channels;
+#pragma GCC unroll 32
+      for (Index e = 0; e < count; ++e) sums[e] += Sum(tap[e % channels]) * Sum(from[e]);
+    }
+  }
+  for (Index e = 0; e < count; ++e) out[e] = sums[e];
+}
+
+/// Integer sums are exact (the caller picks a Sum wide enough); float sums round each product and
+/// each addition in single precision, kernel rows in order and taps in order within a row. With
+/// `floatRows`, each kernel row's exact sum is added to a float total instead.
+template <class T, int channels, class Sum>
+void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
   const Plan& p = job.plan;
   const Index w = p.image.width, h = p.image.height, kw = p.kernel.width, kh = p.kernel.height;
   const bool valid = p.valid();
   Sum sums[blockPixels * channels];
+  f32 rows[blockPixels * channels];
+  // Destination columns whose taps all lie inside the image.
+  const Index interiorFirst = valid ? 0 : kw - 1, interiorEnd = valid ? p.dst.width : w;
   for (Index y = 0; y < p.dst.height; ++y) {
     const Index firstRow = valid ? 0 : std::max<Index>(0, y - (h - 1));
     const Index lastRow = valid ? kh - 1 : std::min<Index>(kh - 1, y);
     for (Index x0 = 0; x0 < p.dst.width; x0 += blockPixels) {
       const Index n = std::min(blockPixels, p.dst.width - x0);
       std::fill(sums, sums + n * channels, Sum(0));
+      std::fill(rows, rows + n * channels, 0.0f);
+      // The interior in registers, unless the rows are summed apart.
+      Index fastFirst = 0, fastEnd = 0;
+      if (!floatRows) {
+        fastFirst = std::clamp(interiorFirst, x0, x0 + n);
+        const Index runs = std::max<Index>(0, std::min(interiorEnd, x0 + n) - fastFirst) /
+                           registerPixels<channels>;
+        fastEnd = fastFirst + runs * registerPixels<channels>;
+        for (Index x = fastFirst; x < fastEnd; x += registerPixels<channels>)
+          sumInterior<T, channels, Sum>(job, y, x, firstRow, lastRow, sums + (x - x0) * channels);
+      }
       for (Index j = firstRow; j <= lastRow; ++j) {
         const T* src = job.image.row(valid ? y + kh - 1 - j : y - j);
         const T* taps = job.kernel.row(j);
         for (Index i = 0; i < kw; ++i) {
           // Destination column x reads image column x - shift.
           const Index shift = valid ? i - (kw - 1) : i;
-          const Index first = std::max(x0, valid ? Index{0} : i);
-          const Index end = std::min(x0 + n, valid ? p.dst.width : i + w);
+          const Index low = std::max(x0, valid ? Index{0} : i);
+          const Index high = std::min(x0 + n, valid ? p.dst.width : i + w);
           Sum tap[channels];
           for (int c = 0; c < channels; ++c) tap[c] = Sum(taps[i * channels + c]);
-          const T* from = src + (first - shift) * channels;
-          Sum* to = sums + (first - x0) * channels;
-          for (Index x = 0; x < end - first; ++x)
-            for (int c = 0; c < channels; ++c)
-              to[x * channels + c] += tap[c] * Sum(from[x * channels + c]);
+          // The columns left and right of the run that is already summed.
+          const Index ranges[2][2] = {{low, std::min(high, fastFirst)},
+                                      {std::max(low, fastEnd), high}};
+          for (const auto& [first, end] : ranges) {
+            const T* from = src + (first - shift) * channels;
+            Sum* to = sums + (first - x0) * channels;
+            for (Index x = 0; x < end - first; ++x)
+              for (int c = 0; c < channels; ++c)
+                to[x * channels + c] += tap[c] * Sum(from[x * channels + c]);
+          }
+        }
+        if (floatRows) {
+          for (Index e = 0; e < n * channels; ++e) rows[e] += f32(sums[e]);
+          std::fill(sums, sums + n * channels, Sum(0));
         }
       }
       T* out = job.dst.row(y) + x0 * channels;
@@ -93,7 +144,7 @@ void sumDirect(const Job<T>& job, bool halvesUp) {
         if constexpr (isFloat<T>)
           out[e] = sums[e];
         else
-          out[e] = finishInteger<T>(f32(sums[e]), job.invDivisor, halvesUp);
+          out[e] = finishInteger<T>(floatRows ? rows[e] : f32(sums[e]), job.invDivisor, halvesUp);
       }
     }
   }
@@ -102,7 +153,7 @@ void sumDirect(const Job<T>& job, bool halvesUp) {
 template <class T, int channels>
 ZubResult direct(const Job<T>& job) {
   if constexpr (isFloat<T>) {
-    sumDirect<T, channels, f32>(job, false);
+    sumDirect<T, channels, f32>(job, false, false);
   } else {
     // The full 8u shape of an image under 4 pixels wide rounds halves up.
     const bool halvesUp = std::is_same_v<T, u8> && !job.plan.valid() && job.plan.image.width < 4;
@@ -111,10 +162,12 @@ ZubResult direct(const Job<T>& job) {
       for (Index e = 0; e < job.plan.kernel.width * channels; ++e)
         absolute += u64(std::abs(s32(job.kernel.row(j)[e])));
     const u64 largest = std::is_same_v<T, u8> ? 255 : 32768;
+    // The one-channel valid 8u rows add their sums in float, kernel row by kernel row.
+    const bool floatRows = std::is_same_v<T, u8> && channels == 1 && job.plan.valid();
     if (absolute <= u64(highestOf<s32>) / largest)
-      sumDirect<T, channels, s32>(job, halvesUp);
+      sumDirect<T, channels, s32>(job, halvesUp, floatRows);
     else
-      sumDirect<T, channels, s64>(job, halvesUp);
+      sumDirect<T, channels, s64>(job, halvesUp, floatRows);
   }
   return zubOk;
 }
