@@ -78,7 +78,8 @@ ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow
       const T* from = src + (x0 - (valid ? i - (kw - 1) : i)) * channels;
       const T* tap = taps + i * channels;
 #pragma GCC unroll 32
-      for (Index e = 0; e < count; ++e) sums[e] += Sum(tap[e % channels]) * Sum(from[e]);
+      for (Index e = 0; e < count; ++e)
+        sums[e] += Sum(loadElement(tap + e % channels)) * Sum(loadElement(from + e));
     }
   }
   for (Index e = 0; e < count; ++e) out[e] = sums[e];
@@ -122,7 +123,7 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
           const Index low = std::max(x0, valid ? Index{0} : i);
           const Index high = std::min(x0 + n, valid ? p.dst.width : i + w);
           Sum tap[channels];
-          for (int c = 0; c < channels; ++c) tap[c] = Sum(taps[i * channels + c]);
+          for (int c = 0; c < channels; ++c) tap[c] = Sum(loadElement(taps + i * channels + c));
           // The columns left and right of the run that is already summed.
           const Index ranges[2][2] = {{low, std::min(high, fastFirst)},
                                       {std::max(low, fastEnd), high}};
@@ -131,7 +132,7 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
             Sum* to = sums + (first - x0) * channels;
             for (Index x = 0; x < end - first; ++x)
               for (int c = 0; c < channels; ++c)
-                to[x * channels + c] += tap[c] * Sum(from[x * channels + c]);
+                to[x * channels + c] += tap[c] * Sum(loadElement(from + x * channels + c));
           }
         }
         if (floatRows) {
@@ -142,9 +143,10 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
       T* out = job.dst.row(y) + x0 * channels;
       for (Index e = 0; e < n * channels; ++e) {
         if constexpr (isFloat<T>)
-          out[e] = sums[e];
+          storeElement(out + e, sums[e]);
         else
-          out[e] = finishInteger<T>(floatRows ? rows[e] : f32(sums[e]), job.invDivisor, halvesUp);
+          storeElement(out + e, finishInteger<T>(floatRows ? rows[e] : f32(sums[e]), job.invDivisor,
+                                                 halvesUp));
       }
     }
   }
@@ -160,7 +162,7 @@ ZubResult direct(const Job<T>& job) {
     u64 absolute = 0;
     for (Index j = 0; j < job.plan.kernel.height; ++j)
       for (Index e = 0; e < job.plan.kernel.width * channels; ++e)
-        absolute += u64(std::abs(s32(job.kernel.row(j)[e])));
+        absolute += u64(std::abs(s32(loadElement(job.kernel.row(j) + e))));
     const u64 largest = std::is_same_v<T, u8> ? 255 : 32768;
     // The one-channel valid 8u rows add their sums in float, kernel row by kernel row.
     const bool floatRows = std::is_same_v<T, u8> && channels == 1 && job.plan.valid();
@@ -218,7 +220,7 @@ ZubResult throughFilter(const Job<T>& job) {
   auto* taps = reinterpret_cast<f32*>(base);
   for (Index j = 0; j < kh; ++j)
     for (Index i = 0; i < kw; ++i) {
-      const f32 tap = f32(job.kernel.row(kh - 1 - j)[kw - 1 - i]);
+      const f32 tap = f32(loadElement(job.kernel.row(kh - 1 - j) + kw - 1 - i));
       taps[j * kw + i] = std::is_same_v<T, f32> ? tap : tap * job.invDivisor;
     }
   auto* spec = reinterpret_cast<ZubFilterBorderSpec*>(
@@ -252,7 +254,7 @@ void fillTile(Image<const T> src, Size window, f32* tile, Size tileSize) {
     Index e = 0;
     if (y < window.height) {
       const T* from = src.row(y);
-      for (; e < window.width * channels; ++e) row[e] = f32(from[e]);
+      for (; e < window.width * channels; ++e) row[e] = f32(loadElement(from + e));
     }
     std::fill(row + e, row + rowElements, 0.0f);
   }

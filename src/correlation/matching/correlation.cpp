@@ -126,7 +126,7 @@ void fillTile(Image<const T> src, Size block, f32* tile, Size fft, Point at) {
   for (Index y = 0; y < rows; ++y) {
     const T* from = src.row(y);
     f32* to = tile + (at.y + y) * fft.width + at.x;
-    for (Index x = 0; x < columns; ++x) to[x] = f32(from[x]);
+    for (Index x = 0; x < columns; ++x) to[x] = f32(loadElement(from + x));
   }
 }
 
@@ -194,10 +194,10 @@ f64 halfToEven(f64 value) {
 template <class D>
 void storeResult(D* to, f32 value, f64 unscale) {
   if constexpr (std::is_same_v<D, f32>) {
-    *to = value;
+    storeElement(to, value);
   } else {
     const f64 scaled = f64(value) * unscale;
-    *to = !(scaled > 0) ? 0 : scaled >= 255 ? 255 : u8(halfToEven(scaled));
+    storeElement(to, !(scaled > 0) ? u8(0) : scaled >= 255 ? u8(255) : u8(halfToEven(scaled)));
   }
 }
 
@@ -353,7 +353,7 @@ ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tp
   Sum tplSum = 0, tplSquares = 0;
   for (Index j = 0; j < p.tpl.height; ++j)
     for (Index i = 0; i < p.tpl.width; ++i) {
-      const Sum t = Sum(tpl.row(j)[i]);
+      const Sum t = Sum(loadElement(tpl.row(j) + i));
       tplSum += t;
       tplSquares += t * t;
     }
@@ -366,9 +366,10 @@ ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tp
         const T* s = src.row(y + j) + x;
         const T* t = tpl.row(j);
         for (Index i = 0; i < p.tpl.width; ++i) {
-          sum += Sum(s[i]);
-          squares += Sum(s[i]) * Sum(s[i]);
-          products += Sum(s[i]) * Sum(t[i]);
+          const Sum pixel = Sum(loadElement(s + i));
+          sum += pixel;
+          squares += pixel * pixel;
+          products += pixel * Sum(loadElement(t + i));
         }
       }
       const Sum spread = Sum(n) * squares - sum * sum;
@@ -378,10 +379,10 @@ ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tp
         r = f64(Sum(n) * products - sum * tplSum) / std::sqrt(f64(spread) * f64(tplSpread));
       D* out = dst.row(y) + x;
       if constexpr (std::is_same_v<D, f32>) {
-        *out = f32(r);
+        storeElement(out, f32(r));
       } else {
         const f64 v = r * unscale;  // halves round up on this route
-        *out = !(v > 0) ? 0 : v >= 255 ? 255 : u8(std::floor(v + 0.5));
+        storeElement(out, !(v > 0) ? u8(0) : v >= 255 ? u8(255) : u8(std::floor(v + 0.5)));
       }
     }
   return zubOk;

@@ -71,7 +71,7 @@ void expectDefinition(const Entry<T>& entry, Size kernelSize, ZubAlgType algType
   const bool isValid = (algType & zubAlgShapeMask) == valid;
   const bool frequency = (algType & zubAlgMask) == zubAlgFft;
   const int divisor = isFloat<T> ? 1 : std::is_same_v<T, u8> ? 37 : -5;
-  sweep(Steps::wholeElements, {{1, 1}, {3, 2}, {7, 5}, {18, 9}, {33, 20}}, [&](const Shape& shape) {
+  sweep(Steps::positive, {{1, 1}, {3, 2}, {7, 5}, {18, 9}, {33, 20}}, [&](const Shape& shape) {
     if (isValid && (shape.size.width < kernelSize.width || shape.size.height < kernelSize.height))
       return;
     const TestImage<T> image(shape, entry.channels);

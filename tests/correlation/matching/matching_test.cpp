@@ -71,7 +71,7 @@ void expectDefinition(const char* name, bool distance, Match<T, D> function, Que
     for (const Size tplSize : {Size{1, 1}, Size{3, 2}, Size{4, 5}, Size{9, 7}}) {
       SCOPED_TRACE(testing::Message() << std::hex << algType << std::dec << " template "
                                       << tplSize.width << "x" << tplSize.height);
-      sweep(Steps::wholeElements, {{9, 7}, {20, 11}, {70, 40}}, [&](const Shape& shape) {
+      sweep(Steps::positive, {{9, 7}, {20, 11}, {70, 40}}, [&](const Shape& shape) {
         TestImage<T> src(shape), tpl(shape.resized(tplSize));
         const auto value = [](Index, Index, int) {
           if constexpr (isFloat<T>) return T(randomReal(0, 4));
