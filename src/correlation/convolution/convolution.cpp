@@ -76,10 +76,13 @@ ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow
     const T* taps = job.kernel.row(j);
     for (Index i = 0; i < kw; ++i) {
       const T* from = src + (x0 - (valid ? i - (kw - 1) : i)) * channels;
-      const T* tap = taps + i * channels;
+      // Whole runs copied in, since the caller's rows need not be aligned to their elements.
+      // The caller's rows need not be aligned to their elements.
+      typedef T Loose __attribute__((aligned(1)));
+      const auto* tap = reinterpret_cast<const Loose*>(taps + i * channels);
+      const auto* pixels = reinterpret_cast<const Loose*>(from);
 #pragma GCC unroll 32
-      for (Index e = 0; e < count; ++e)
-        sums[e] += Sum(loadElement(tap + e % channels)) * Sum(loadElement(from + e));
+      for (Index e = 0; e < count; ++e) sums[e] += Sum(tap[e % channels]) * Sum(pixels[e]);
     }
   }
   for (Index e = 0; e < count; ++e) out[e] = sums[e];
