@@ -62,7 +62,8 @@ template <int channels>
 inline constexpr Index registerPixels = channels == 1 ? 32 : 8;
 
 /// A run of registerPixels destination pixels whose every tap lies inside the image: the sums
-/// stay in registers across all kernel rows, in the same order as the block sums.
+/// stay in registers across all kernel rows, in the same order as the block sums. The image and
+/// the kernel are aligned to their elements.
 template <class T, int channels, class Sum>
 ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow, Index lastRow,
                             Sum* out) {
@@ -77,10 +78,8 @@ ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow
     for (Index i = 0; i < kw; ++i) {
       const T* from = src + (x0 - (valid ? i - (kw - 1) : i)) * channels;
       // Whole runs copied in, since the caller's rows need not be aligned to their elements.
-      // The caller's rows need not be aligned to their elements.
-      typedef T Loose __attribute__((aligned(1)));
-      const auto* tap = reinterpret_cast<const Loose*>(taps + i * channels);
-      const auto* pixels = reinterpret_cast<const Loose*>(from);
+      const T* tap = taps + i * channels;
+      const T* pixels = from;
 #pragma GCC unroll 32
       for (Index e = 0; e < count; ++e) sums[e] += Sum(tap[e % channels]) * Sum(pixels[e]);
     }
@@ -98,6 +97,11 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
   const bool valid = p.valid();
   Sum sums[blockPixels * channels];
   f32 rows[blockPixels * channels];
+  const auto misalignment = [](const auto& image) {
+    return Index(reinterpret_cast<uintptr_t>(image.data) % sizeof(T)) |
+           image.step % Index(sizeof(T));
+  };
+  const bool aligned = (misalignment(job.image) | misalignment(job.kernel)) == 0;
   // Destination columns whose taps all lie inside the image.
   const Index interiorFirst = valid ? 0 : kw - 1, interiorEnd = valid ? p.dst.width : w;
   for (Index y = 0; y < p.dst.height; ++y) {
@@ -109,7 +113,7 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
       std::fill(rows, rows + n * channels, 0.0f);
       // The interior in registers, unless the rows are summed apart.
       Index fastFirst = 0, fastEnd = 0;
-      if (!floatRows) {
+      if (!floatRows && aligned) {
         fastFirst = std::clamp(interiorFirst, x0, x0 + n);
         const Index runs = std::max<Index>(0, std::min(interiorEnd, x0 + n) - fastFirst) /
                            registerPixels<channels>;
