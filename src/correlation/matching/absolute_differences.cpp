@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/checks.hpp"
+#include "core/simd.hpp"
 #include "zubip/matching.h"
 
 namespace zub::matching {
@@ -83,6 +84,69 @@ void sweepRows(Image<const T> src, Image<const T> tpl, Size tplSize, Image<D> ds
     }
 }
 
+/// 8u, one position: 64-bit lanes of byte differences, 16 template columns at a time.
+u64 bytesAt(Image<const u8> src, Image<const u8> tpl, Size tplSize, Index x, Index y) {
+  constexpr Index lanes = 16;
+  __m128i sums = _mm_setzero_si128();
+  for (Index j = 0; j < tplSize.height; ++j) {
+    const u8* s = src.row(y + j) + x;
+    const u8* t = tpl.row(j);
+    Index i = 0;
+    for (; i + lanes <= tplSize.width; i += lanes)
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(load(s + i).raw, load(t + i).raw));
+    if (i < tplSize.width) {
+      const Index rest = tplSize.width - i;  // the zeros beyond it add nothing
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(load(s + i, rest).raw, load(t + i, rest).raw));
+    }
+  }
+  return u64(_mm_cvtsi128_si64(sums)) + u64(_mm_extract_epi64(sums, 1));
+}
+
+/// 8u, eight positions at once: one multiple sum of absolute differences for each four template
+/// columns, whose 16-bit sums are widened after every template row. Exact while the whole sum
+/// fits 32 bits; the columns beyond the last four are added one by one.
+void sweepBytes(Image<const u8> src, Image<const u8> tpl, Size srcSize, Size tplSize,
+                Image<s32> dst, Size out, int shift) {
+  constexpr Index group = 8, block = 4, read = 16;
+  const bool exact32 = u64(tplSize.width) * u64(tplSize.height) * 255 <= highestOf<u32>;
+  const Index blocks = tplSize.width / block;
+  for (Index y = 0; y < out.height; ++y) {
+    s32* to = dst.row(y);
+    Index x = 0;
+    for (; exact32 && x + group <= out.width; x += group) {
+      __m128i low = _mm_setzero_si128(), high = _mm_setzero_si128();
+      for (Index j = 0; j < tplSize.height; ++j) {
+        const u8* s = src.row(y + j);
+        const u8* t = tpl.row(j);
+        __m128i row = _mm_setzero_si128();
+        for (Index k = 0; k < blocks; ++k) {
+          const Index at = x + k * block;
+          // Eleven bytes are needed; no more are read than the row holds.
+          const __m128i pixels =
+              at + read <= srcSize.width ? load(s + at).raw : load(s + at, srcSize.width - at).raw;
+          const __m128i taps =
+              _mm_cvtsi32_si128(s32(loadElement(reinterpret_cast<const u32*>(t + k * block))));
+          row = _mm_add_epi16(row, _mm_mpsadbw_epu8(pixels, taps, 0));
+        }
+        low = _mm_add_epi32(low, _mm_cvtepu16_epi32(row));
+        high = _mm_add_epi32(high, _mm_cvtepu16_epi32(_mm_srli_si128(row, 8)));
+        for (Index i = blocks * block; i < tplSize.width; ++i) {
+          alignas(16) u32 part[group];
+          for (Index p = 0; p < group; ++p) part[p] = u32(std::abs(s32(s[x + p + i]) - s32(t[i])));
+          low = _mm_add_epi32(low, _mm_load_si128(reinterpret_cast<const __m128i*>(part)));
+          high = _mm_add_epi32(high, _mm_load_si128(reinterpret_cast<const __m128i*>(part + 4)));
+        }
+      }
+      alignas(16) u32 sums[group];
+      _mm_store_si128(reinterpret_cast<__m128i*>(sums), low);
+      _mm_store_si128(reinterpret_cast<__m128i*>(sums + 4), high);
+      for (Index p = 0; p < group; ++p) storeElement(to + x + p, scaledSum(sums[p], shift));
+    }
+    for (; x < out.width; ++x)
+      storeElement(to + x, scaledSum(bytesAt(src, tpl, tplSize, x, y), shift));
+  }
+}
+
 template <class T, class D>
 ZubResult sad(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize, Image<D> dst,
               ZubAlgType algType, int scaleFactor) {
@@ -104,7 +168,9 @@ ZubResult sad(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize
   const int shift = scaleFactor % 32;
   const u64 largestTerm = isFloat<T> ? 0 : std::is_same_v<T, u8> ? 255 : 65535;
   const bool narrow = u64(tplSize.width) * u64(tplSize.height) * largestTerm <= highestOf<u32>;
-  if constexpr (isFloat<T>)
+  if constexpr (std::is_same_v<T, u8>)
+    sweepBytes(src, tpl, srcSize, tplSize, dst, out, shift);
+  else if constexpr (isFloat<T>)
     sweepRows<T, D, f32>(src, tpl, tplSize, dst, out, shift);
   else if (narrow)
     sweepRows<T, D, u32>(src, tpl, tplSize, dst, out, shift);
