@@ -195,6 +195,25 @@ TEST(CrossCorrNorm, FlatWindowsGiveZero) {
   }
 }
 
+TEST(CrossCorrNorm, FlatWindowsGiveZeroSummedDirectly) {
+  // The small valid 8u coefficient is summed exactly: N * Q = S * S on a flat window.
+  const Shape shape{Roi(30, 12)};
+  TestImage<u8> src(shape), tpl(shape.resized({7, 7}));
+  src.generate([](Index x, Index, int) { return u8(x < 15 ? 200 : randomInt(0, 255)); });
+  tpl.generate([](Index x, Index y, int) { return u8(100 + (x + y) % 2); });
+  const ZubAlgType coefficient = valid | zubAlgNormCoefficient;
+  const TestImage<f32> dst(shape.resized({24, 6}));
+  int size = 0;
+  ASSERT_EQ(zubiCrossCorrNormGetBufferSize(src.size(), tpl.size(), coefficient, &size), zubOk);
+  std::vector<u8> buffer(size);
+  ASSERT_EQ(
+      zubiCrossCorrNorm_8u32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
+                                  tpl.size(), dst.data(), dst.step(), coefficient, buffer.data()),
+      zubOk);
+  for (Index y = 0; y < 6; ++y)
+    for (Index x = 0; x + 7 <= 15; ++x) EXPECT_EQ(dst(x, y), 0.0f) << x << " " << y;
+}
+
 TEST(Matching, BufferSizes) {
   struct Case {
     Query query;
