@@ -4,6 +4,7 @@
 #include "support/sweep.hpp"
 #include "support/test_image.hpp"
 #include "zubip/convolution.h"
+#include "zubip/fourier.h"
 
 namespace zub::test {
 namespace {
@@ -174,6 +175,35 @@ TEST(Conv, BufferSizes) {
     ASSERT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), c.type, c.channels, c.algType, &size),
               zubOk);
     EXPECT_EQ(size, c.size) << c.a.width << " " << c.type << " " << c.algType;
+  }
+}
+
+TEST(Conv, TransformTiles) {
+  // The frequency route reserves its transform's three parts and two tiles of floats per channel.
+  const auto expected = [](int orderX, int orderY, int channels) {
+    int spec = 0, init = 0, work = 0;
+    EXPECT_EQ(zubiFFTGetSize_R_32f(orderX, orderY, zubFftDivInverseByN, 0, &spec, &init, &work),
+              zubOk);
+    const auto a = [](Index n) { return (n + 63) / 64 * 64; };
+    return a(spec) + a(init) + a(work) + a(Index{8} * channels << (orderX + orderY)) + 64;
+  };
+  struct Case {
+    Size a, b;
+    ZubAlgType algType;
+    int channels, orderX, orderY;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{10, 10}, {5, 5}, 2, 1, 4, 4},              // one tile: 100 <= 7 * 25
+           {{100, 100}, {20, 20}, 2, 3, 7, 7},          // 64 doubles to 128 below 119
+           {{100, 100}, {1, 1}, valid | 2, 1, 2, 2},    // 2, doubled once
+           {{104, 6}, {5, 3}, valid | 2, 4, 5, 3},      // output 100 x 4: 16 doubles, 8 does not
+           {{600, 600}, {200, 200}, valid, 1, 9, 9},    // automatic: no doubling at order 9
+           {{40, 40}, {19, 19}, valid, 1, 6, 6},        // kernel area 361 from 22x22 outputs
+       }) {
+    int size = 0;
+    ASSERT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), zubType8u, c.channels, c.algType, &size),
+              zubOk);
+    EXPECT_EQ(size, expected(c.orderX, c.orderY, c.channels)) << c.a.width << " " << c.b.width;
   }
 }
 
