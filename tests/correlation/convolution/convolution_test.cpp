@@ -193,12 +193,12 @@ TEST(Conv, TransformTiles) {
     int channels, orderX, orderY;
   };
   for (const Case& c : std::vector<Case>{
-           {{10, 10}, {5, 5}, 2, 1, 4, 4},              // one tile: 100 <= 7 * 25
-           {{100, 100}, {20, 20}, 2, 3, 7, 7},          // 64 doubles to 128 below 119
-           {{100, 100}, {1, 1}, valid | 2, 1, 2, 2},    // 2, doubled once
-           {{104, 6}, {5, 3}, valid | 2, 4, 5, 3},      // output 100 x 4: 16 doubles, 8 does not
-           {{600, 600}, {200, 200}, valid, 1, 9, 9},    // automatic: no doubling at order 9
-           {{40, 40}, {19, 19}, valid, 1, 6, 6},        // kernel area 361 from 22x22 outputs
+           {{10, 10}, {5, 5}, 2, 1, 4, 4},            // one tile: 100 <= 7 * 25
+           {{100, 100}, {20, 20}, 2, 3, 7, 7},        // 64 doubles to 128 below 119
+           {{100, 100}, {1, 1}, valid | 2, 1, 2, 2},  // 2, doubled once
+           {{104, 6}, {5, 3}, valid | 2, 4, 5, 3},    // output 100 x 4: 16 doubles, 8 does not
+           {{600, 600}, {200, 200}, valid, 1, 9, 9},  // automatic: no doubling at order 9
+           {{40, 40}, {19, 19}, valid, 1, 6, 6},      // kernel area 361 from 22x22 outputs
        }) {
     int size = 0;
     ASSERT_EQ(zubiConvGetBufferSize(Roi(c.a), Roi(c.b), zubType8u, c.channels, c.algType, &size),

@@ -2,6 +2,7 @@
 
 #include "support/sweep.hpp"
 #include "support/test_image.hpp"
+#include "zubip/fourier.h"
 #include "zubip/matching.h"
 
 namespace zub::test {
@@ -252,6 +253,53 @@ TEST(Matching, BufferSizes) {
   EXPECT_EQ(zubiSqrDistanceNorm_8u32f_C1R(&byte, 1 << 13, {1 << 13, 1 << 13}, &byte, 1 << 13,
                                           {1 << 13, 1 << 13}, &out, 4, valid, &byte),
             zubErrTooBig);
+}
+
+TEST(Matching, WorkedPlans) {
+  // The transform's parts, the energy block of tileOutW x tileOutH floats (with its double row
+  // in the work part) and two tiles, plus 64 spare bytes.
+  const auto expected = [](int orderX, int orderY, Size tileOut, Index rows) {
+    int spec = 0, init = 0, work = 0;
+    EXPECT_EQ(zubiFFTGetSize_R_32f(orderX, orderY, zubFftDivInverseByN, 0, &spec, &init, &work),
+              zubOk);
+    const Index block = rows == 0 ? 0 : (4 * tileOut.width * tileOut.height + 63) / 64 * 64;
+    const Index tiles = ((Index{8} << (orderX + orderY)) + 127) / 128 * 128;
+    return spec + init + std::max<Index>(work, rows * tileOut.width) + block + tiles + 64;
+  };
+  struct Case {
+    Query query;
+    Size src, tpl;
+    ZubAlgType algType;
+    int orderX, orderY;
+    Size tileOut;
+    Index rows;
+  };
+  for (const Case& c : std::vector<Case>{
+           {zubiSqrDistanceNormGetBufferSize, {100, 100}, {9, 9}, valid, 6, 6, {56, 56}, 8},
+           {zubiSqrDistanceNormGetBufferSize, {10, 10}, {3, 3}, full, 4, 4, {12, 12}, 8},
+           {zubiSqrDistanceNormGetBufferSize, {600, 400}, {100, 50}, valid, 8, 7, {157, 79}, 8},
+           {zubiCrossCorrNormGetBufferSize, {100, 100}, {9, 9}, valid, 6, 6, {56, 56}, 0},
+           {zubiCrossCorrNormGetBufferSize,
+            {20, 20},
+            {10, 10},
+            valid | zubAlgNorm,
+            5,
+            5,
+            {23, 23},
+            8},
+           {zubiCrossCorrNormGetBufferSize,
+            {20, 20},
+            {10, 10},
+            same | zubAlgNormCoefficient,
+            5,
+            5,
+            {23, 23},
+            16},
+       }) {
+    int size = 0;
+    ASSERT_EQ(c.query(Roi(c.src), Roi(c.tpl), c.algType, &size), zubOk);
+    EXPECT_EQ(size, expected(c.orderX, c.orderY, c.tileOut, c.rows)) << c.src.width;
+  }
 }
 
 TEST(Matching, BadArguments) {
