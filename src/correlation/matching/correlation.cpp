@@ -259,9 +259,9 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       Point from{x0 - p.anchor.x, y0 - p.anchor.y}, at;
       if (from.x < 0) at.x = -from.x, from.x = 0;
       if (from.y < 0) at.y = -from.y, from.y = 0;
-      const Size piece{std::min(p.src.width - from.x, p.fft.width),
+      const Size window{std::min(p.src.width - from.x, p.fft.width),
                        std::min(p.src.height - from.y, p.fft.height)};
-      fillTile(src.from(from.x, from.y), piece, imgTile, p.fft, at);
+      fillTile(src.from(from.x, from.y), window, imgTile, p.fft, at);
       const Size limit = p.clipped ? block : p.fft;
       // The denominator of each position, or 0 where the window is guarded to zero.
       const auto denominatorAt = [&](Index x, Index y) -> f32& {
