@@ -288,15 +288,16 @@ struct Transforms<4> {
   static constexpr auto product = zubiMulPack_32f_C4IR;
 };
 
+/// Writes the kept rectangle of a tile: copied for 32f; else scaled in place in the tile, then
+/// converted rounding half to even, with saturation.
 template <class T, int channels>
-void storeBlock(const f32* tile, int tileStep, Image<T> dst, Size block, f32 invDivisor) {
+void storeBlock(f32* tile, int tileStep, Image<T> dst, Size block, f32 invDivisor) {
   const ZubRoiSize size = roi(block);
   if constexpr (isFloat<T>) {
     for (Index y = 0; y < block.height; ++y)
       std::memcpy(dst.row(y), advanceBytes(tile, y * tileStep), block.width * channels * 4);
   } else {
-    auto* scaled = const_cast<f32*>(tile);
-    zubiMulC_32f_C1R(scaled, tileStep, invDivisor, scaled, tileStep,
+    zubiMulC_32f_C1R(tile, tileStep, invDivisor, tile, tileStep,
                      {int(block.width * channels), int(block.height)});
     using Convert = ZubResult (*)(const float*, int, T*, int, ZubRoiSize, ZubRoundMode);
     Convert convert;

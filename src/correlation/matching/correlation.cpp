@@ -260,7 +260,7 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       if (from.x < 0) at.x = -from.x, from.x = 0;
       if (from.y < 0) at.y = -from.y, from.y = 0;
       const Size window{std::min(p.src.width - from.x, p.fft.width),
-                       std::min(p.src.height - from.y, p.fft.height)};
+                        std::min(p.src.height - from.y, p.fft.height)};
       fillTile(src.from(from.x, from.y), window, imgTile, p.fft, at);
       const Size limit = p.clipped ? block : p.fft;
       // The denominator of each position, or 0 where the window is guarded to zero.
