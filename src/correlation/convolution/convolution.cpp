@@ -77,7 +77,6 @@ ZUB_INLINE void sumInterior(const Job<T>& job, Index y, Index x0, Index firstRow
     const T* taps = job.kernel.row(j);
     for (Index i = 0; i < kw; ++i) {
       const T* from = src + (x0 - (valid ? i - (kw - 1) : i)) * channels;
-      // Whole runs copied in, since the caller's rows need not be aligned to their elements.
       const T* tap = taps + i * channels;
       const T* pixels = from;
 #pragma GCC unroll 32
