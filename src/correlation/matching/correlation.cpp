@@ -1,0 +1,461 @@
+// Normalised cross-correlation and normalised squared distance: one planner, one tile loop over
+// the real FFT, and the direct sums of the small valid correlation coefficients.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/checked_size.hpp"
+#include "core/checks.hpp"
+#include "zubip/fourier.h"
+#include "zubip/matching.h"
+#include "zubip/spectrum.h"
+
+namespace zub::matching {
+namespace {
+
+enum class Measure { crossCorrelation, squaredDistance };
+enum class Norm { none, plain, coefficient };
+
+constexpr ZubAlgType shapeValid = 0x10000, shapeSame = 0x20000;
+constexpr Index spareBytes = 64;
+/// Tiles of templates narrower than 2^(this - 1) double once more while below the output.
+constexpr int doublingOrderLimit = 7;
+/// The cross-correlation transforms one tile when the area is at most this many template areas.
+constexpr Index singleTileAreas = 8;
+/// The direct coefficient: template areas up to this, outputs up to the given widths.
+constexpr Index directArea = 32511, directNarrowOutput = 28, directWideOutput = 64;
+constexpr Index directTemplateWidth = 11, directSourceWidth = 45;
+constexpr f32 normFloor = 0x1p-23f;
+constexpr f64 energyFloor = 0x1p-46;
+
+struct Plan {
+  Measure measure;
+  Norm norm;
+  ZubAlgType shape;
+  Size src, tpl, out, fft, tileOut;
+  Point anchor;
+  int orderX = 0, orderY = 0;
+  Index specSize = 0, initSize = 0, workSize = 0, normSize = 0, tileSize = 0;
+  bool clipped = false;  // the full shape in one tile: windows end at the output's edge
+
+  Index total() const { return specSize + initSize + workSize + normSize + tileSize; }
+};
+
+int ceilOrder(Index n) {
+  int order = 1;
+  while ((Index{1} << order) < n && order < 62) ++order;
+  return order;
+}
+
+ZubResult checkAlgType(Measure measure, ZubAlgType algType) {
+  const ZubAlgType shape = algType & 0xFF0000, norm = algType & 0xFF00;
+  if ((algType & 0xFF) > 2) return zubErrAlgType;
+  if (shape != 0 && shape != shapeValid && shape != shapeSame) return zubErrAlgType;
+  if (norm != 0 && norm != zubAlgNorm && (measure == Measure::squaredDistance || norm != 0x200))
+    return zubErrAlgType;
+  return zubOk;
+}
+
+ZubResult makePlan(Measure measure, Size src, Size tpl, ZubAlgType algType, Plan& p) {
+  p = {};
+  p.measure = measure;
+  p.shape = algType & 0xFF0000;
+  const ZubAlgType norm = algType & 0xFF00;
+  p.norm = norm == 0 ? Norm::none : norm == zubAlgNorm ? Norm::plain : Norm::coefficient;
+  p.src = src;
+  p.tpl = tpl;
+  if (p.shape == 0) {
+    p.out = {src.width + tpl.width - 1, src.height + tpl.height - 1};
+    p.anchor = {tpl.width - 1, tpl.height - 1};
+  } else if (p.shape == shapeValid) {
+    p.out = {src.width - tpl.width + 1, src.height - tpl.height + 1};
+  } else {
+    p.out = src;
+    p.anchor = {tpl.width / 2, tpl.height / 2};
+  }
+  const CheckedSize tplArea = CheckedSize(tpl.width) * tpl.height * singleTileAreas;
+  const CheckedSize area =
+      p.shape == 0 ? CheckedSize(p.out.width) * p.out.height : CheckedSize(src.width) * src.height;
+  const bool oneTile = measure == Measure::crossCorrelation && p.shape != shapeSame &&
+                       area.fits() && tplArea.fits() && area.value() <= tplArea.value();
+  if (oneTile) {
+    const Size covered = p.shape == 0 ? p.out : src;
+    p.orderX = ceilOrder(covered.width);
+    p.orderY = ceilOrder(covered.height);
+  } else {
+    const auto order = [](Index side, Index out) {
+      const int k = ceilOrder(2 * side);
+      return k < doublingOrderLimit && (Index{1} << k) < out ? k + 1 : k;
+    };
+    p.orderX = order(tpl.width, p.out.width);
+    p.orderY = order(tpl.height, p.out.height);
+  }
+  if (p.orderX > 30 || p.orderY > 30) return zubErrTooBig;
+  p.fft = {Index{1} << p.orderX, Index{1} << p.orderY};
+  int spec = 0, init = 0, work = 0;
+  const ZubResult status =
+      zubiFFTGetSize_R_32f(p.orderX, p.orderY, zubFftDivInverseByN, 0, &spec, &init, &work);
+  if (status != zubOk) return status;
+  p.clipped = p.shape == 0 && p.fft.width >= p.out.width && p.fft.height >= p.out.height;
+  p.tileOut = p.clipped ? p.out : Size{p.fft.width - tpl.width + 1, p.fft.height - tpl.height + 1};
+  p.specSize = spec;
+  p.initSize = init;
+  p.workSize = work;
+  const bool energies = measure == Measure::squaredDistance || p.norm != Norm::none;
+  if (energies) {
+    const Index rows = p.norm == Norm::coefficient ? 16 : 8;
+    p.workSize = std::max(p.workSize, rows * p.tileOut.width);
+    const CheckedSize block = CheckedSize(4) * p.tileOut.width * p.tileOut.height;
+    if (!block.fits<int>()) return zubErrTooBig;
+    p.normSize = block.roundedUp(64).value();
+  }
+  const CheckedSize tiles = CheckedSize(8) * p.fft.width * p.fft.height;
+  if (!tiles.fits<int>()) return zubErrTooBig;
+  p.tileSize = tiles.roundedUp(128).value();
+  return (CheckedSize(p.total()) + spareBytes).fits<int>() ? zubOk : zubErrTooBig;
+}
+
+// ---- Tiles --------------------------------------------------------------------------------------
+
+/// Zeroes a tile and places a block of source pixels at (at.x, at.y), clipped to the tile.
+template <class T>
+void fillTile(Image<const T> src, Size block, f32* tile, Size fft, Point at) {
+  std::fill(tile, tile + fft.width * fft.height, 0.0f);
+  const Index columns = std::min(block.width, fft.width - at.x);
+  const Index rows = std::min(block.height, fft.height - at.y);
+  for (Index y = 0; y < rows; ++y) {
+    const T* from = src.row(y);
+    f32* to = tile + (at.y + y) * fft.width + at.x;
+    for (Index x = 0; x < columns; ++x) to[x] = f32(loadElement(from + x));
+  }
+}
+
+/// Negates the imaginary entries of a packed spectrum: columns 2, 4, ... of every row, and rows
+/// 2, 4, ... of the first and last columns.
+void conjugatePacked(f32* tile, Size fft) {
+  for (Index y = 0; y < fft.height; ++y)
+    for (Index x = 2; x < fft.width - 1; x += 2) tile[y * fft.width + x] = -tile[y * fft.width + x];
+  for (Index y = 2; y < fft.height - 1; y += 2) {
+    tile[y * fft.width] = -tile[y * fft.width];
+    tile[y * fft.width + fft.width - 1] = -tile[y * fft.width + fft.width - 1];
+  }
+}
+
+/// A window's sum and sum of squares.
+struct Moments {
+  f64 sum = 0, squares = 0;
+  Moments operator+(Moments o) const { return {sum + o.sum, squares + o.squares}; }
+  Moments operator-(Moments o) const { return {sum - o.sum, squares - o.squares}; }
+  Moments& operator+=(Moments o) { return *this = *this + o; }
+};
+
+/// Running window sums over a filled tile, in double, of term(t) for each position (x, y) of a
+/// block: the window is tpl wide and high from (x, y), and reads no tile element at or beyond
+/// `limit`. `kept` holds one value per block column: the sums of the row above.
+template <class Value, class Term, class Store>
+void windowSums(const f32* tile, Index tileWidth, Size tpl, Size block, Size limit, Value* kept,
+                Term term, Store store) {
+  const auto at = [&](Index x, Index y) -> Value {
+    return x < limit.width && y < limit.height ? term(f64(tile[y * tileWidth + x])) : Value{};
+  };
+  Value first{};
+  for (Index j = 0; j < tpl.height; ++j)
+    for (Index i = 0; i < tpl.width; ++i) first += at(i, j);
+  kept[0] = first;
+  for (Index x = 1; x < block.width; ++x) {
+    Value change{};
+    for (Index j = 0; j < tpl.height; ++j) change += at(x - 1 + tpl.width, j) - at(x - 1, j);
+    kept[x] = kept[x - 1] + change;
+  }
+  for (Index x = 0; x < block.width; ++x) store(x, Index{0}, kept[x]);
+  for (Index y = 1; y < block.height; ++y) {
+    const Index in = y - 1 + tpl.height, out = y - 1;
+    Value change{};
+    for (Index i = 0; i < tpl.width; ++i) change += at(i, in) - at(i, out);
+    kept[0] += change;
+    store(Index{0}, y, kept[0]);
+    for (Index x = 1; x < block.width; ++x) {
+      change +=
+          at(x - 1 + tpl.width, in) - at(x - 1, in) - at(x - 1 + tpl.width, out) + at(x - 1, out);
+      kept[x] += change;
+      store(x, y, kept[x]);
+    }
+  }
+}
+
+/// 2^exponent as a double, 0 or infinite beyond the range.
+f64 powerOfTwo(int exponent) { return std::ldexp(1.0, std::clamp(exponent, -4000, 4000)); }
+
+f64 halfToEven(f64 value) {
+  const f64 rounded = std::floor(value + 0.5);
+  return rounded - value == 0.5 && std::fmod(rounded, 2.0) != 0 ? rounded - 1 : rounded;
+}
+
+template <class D>
+void storeResult(D* to, f32 value, f64 unscale) {
+  if constexpr (std::is_same_v<D, f32>) {
+    storeElement(to, value);
+  } else {
+    const f64 scaled = f64(value) * unscale;
+    storeElement(to, !(scaled > 0) ? u8(0) : scaled >= 255 ? u8(255) : u8(halfToEven(scaled)));
+  }
+}
+
+template <class T, class D>
+ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> dst,
+                int scaleFactor, u8* buffer) {
+  const auto bits = reinterpret_cast<uintptr_t>(buffer);
+  u8* base = buffer + (64 - bits % 64) % 64;  // the spare bytes pay for the alignment
+  auto* spec = reinterpret_cast<ZubFFT2DSpec_R_32f*>(base);
+  u8* init = base + p.specSize;
+  u8* work = init + p.initSize;
+  auto* kept = reinterpret_cast<f64*>(work);
+  auto* energies = reinterpret_cast<f32*>(work + p.workSize);
+  auto* tplTile = reinterpret_cast<f32*>(work + p.workSize + p.normSize);
+  f32* imgTile = tplTile + p.fft.width * p.fft.height;
+  const int tileStep = int(p.fft.width * 4);
+  const Index n = p.tpl.width * p.tpl.height;
+  const bool integer = std::is_same_v<D, u8>;
+  // Results of the 8u form are divided by 2^scaleFactor, exactly and in double, so that any
+  // factor gives 0 or saturation where it leaves the float range.
+  const f64 unscale = integer ? powerOfTwo(-scaleFactor) : 1.0;
+  const f64 scale = integer ? powerOfTwo(scaleFactor) : 1.0;
+
+  ZubResult status = zubiFFTInit_R_32f(p.orderX, p.orderY, zubFftDivInverseByN, 0, spec, init);
+  if (status != zubOk) return status;
+  fillTile(tpl, p.tpl, tplTile, p.fft, {0, 0});
+  f64 sum = 0, squares = 0;
+  for (Index j = 0; j < p.tpl.height; ++j)
+    for (Index i = 0; i < p.tpl.width; ++i) {
+      const f64 t = tplTile[j * p.fft.width + i];
+      sum += t;
+      squares += t * t;
+    }
+  const f64 tplNorm = std::sqrt(squares);
+  const f32 tplEnergy = f32(squares);
+  // The template's factor: its guarded norm, or its guarded centred energy.
+  f32 factor = f32(std::max(tplNorm, f64(normFloor)));
+  f64 threshold = 0;
+  if (p.measure == Measure::crossCorrelation && p.norm == Norm::coefficient) {
+    const f32 mean = f32(sum / f64(n));
+    for (Index j = 0; j < p.tpl.height; ++j)
+      for (Index i = 0; i < p.tpl.width; ++i) tplTile[j * p.fft.width + i] -= mean;
+    const f64 mean64 = sum / f64(n);
+    factor = std::max(f32(energyFloor), f32(squares - mean64 * mean64 * f64(n)));
+    threshold = energyFloor * (p.shape == shapeValid ? 1.0 : f64(f32(n)));
+  }
+  // A window's centred energy below this gives 0: the threshold times the template's factor
+  // and the square of the output factor.
+  const f64 guard = threshold * f64(factor) * scale * scale;
+  status = zubiFFTFwd_RToPack_32f_C1IR(tplTile, tileStep, spec, work);
+  if (status < zubOk) return status;
+  conjugatePacked(tplTile, p.fft);
+
+  const Index rowLength = p.tileOut.width;
+  for (Index y0 = 0; y0 < p.out.height; y0 += p.tileOut.height) {
+    for (Index x0 = 0; x0 < p.out.width; x0 += p.tileOut.width) {
+      const Size block{std::min(p.tileOut.width, p.out.width - x0),
+                       std::min(p.tileOut.height, p.out.height - y0)};
+      Point from{x0 - p.anchor.x, y0 - p.anchor.y}, at;
+      if (from.x < 0) at.x = -from.x, from.x = 0;
+      if (from.y < 0) at.y = -from.y, from.y = 0;
+      const Size window{std::min(p.src.width - from.x, p.fft.width),
+                        std::min(p.src.height - from.y, p.fft.height)};
+      fillTile(src.from(from.x, from.y), window, imgTile, p.fft, at);
+      const Size limit = p.clipped ? block : p.fft;
+      // The denominator of each position, or 0 where the window is guarded to zero.
+      const auto denominatorAt = [&](Index x, Index y) -> f32& {
+        return energies[y * rowLength + x];
+      };
+      if (p.measure == Measure::squaredDistance) {
+        windowSums(
+            imgTile, p.fft.width, p.tpl, block, limit, kept, [](f64 t) { return t * t; },
+            [&](Index x, Index y, f64 e) { denominatorAt(x, y) = f32(e); });
+      } else if (p.norm == Norm::plain) {
+        windowSums(
+            imgTile, p.fft.width, p.tpl, block, limit, kept, [](f64 t) { return t * t; },
+            [&](Index x, Index y, f64 e) {
+              const f32 energy = f32(e);
+              denominatorAt(x, y) =
+                  energy < normFloor || energy != energy ? 0.0f : factor * std::sqrt(energy);
+            });
+      } else if (p.norm == Norm::coefficient) {
+        windowSums(
+            imgTile, p.fft.width, p.tpl, block, limit, reinterpret_cast<Moments*>(kept),
+            [](f64 t) {
+              return Moments{t, t * t};
+            },
+            [&](Index x, Index y, Moments m) {
+              const f32 centred = f32(m.squares - m.sum * m.sum * (1.0 / f64(n)));
+              // A flat window leaves a rounding residue; one far below its energy is zero too.
+              const bool flat = !(f64(centred) >= guard) || f64(centred) <= energyFloor * m.squares;
+              denominatorAt(x, y) = flat ? 0.0f : std::sqrt(factor * centred);
+            });
+      }
+      status = zubiFFTFwd_RToPack_32f_C1IR(imgTile, tileStep, spec, work);
+      if (status < zubOk) return status;
+      zubiMulPack_32f_C1IR(tplTile, tileStep, imgTile, tileStep,
+                           {int(p.fft.width), int(p.fft.height)});
+      status = zubiFFTInv_PackToR_32f_C1IR(imgTile, tileStep, spec, work);
+      if (status < zubOk) return status;
+      for (Index y = 0; y < block.height; ++y) {
+        D* out = dst.row(y0 + y) + x0;
+        const f32* corr = imgTile + y * p.fft.width;
+        for (Index x = 0; x < block.width; ++x) {
+          const f32 correlation = corr[x];
+          if (p.measure == Measure::squaredDistance) {
+            const f32 energy = denominatorAt(x, y);
+            const f32 distance = correlation * -2.0f + energy + tplEnergy;
+            if (p.norm == Norm::none) {
+              storeResult(out + x, distance, unscale);
+            } else {
+              const f32 kept = energy < normFloor || energy != energy ? 0.0f : energy;
+              f64 divisor = f64(factor * std::sqrt(kept)) * scale;
+              if (!(std::fabs(divisor) > f64(normFloor))) divisor = normFloor;
+              storeResult(out + x, f32(f64(distance) / divisor), 1.0);
+            }
+          } else if (p.norm == Norm::none) {
+            storeResult(out + x, correlation, unscale);
+          } else {
+            const f32 divisor = denominatorAt(x, y);
+            storeResult(out + x, divisor == 0 ? 0.0f : f32(f64(correlation / divisor) * unscale),
+                        1.0);
+          }
+        }
+      }
+    }
+  }
+  return zubOk;
+}
+
+// ---- Direct valid correlation coefficients ------------------------------------------------------
+
+/// Whether the small valid coefficient is summed directly: never for 16u, never when the
+/// frequency domain is asked for, and only for outputs that tiles would not pay for.
+template <class T>
+bool takesDirect(const Plan& p, ZubAlgType algType) {
+  if (p.norm != Norm::coefficient || p.shape != shapeValid || (algType & 0xFF) == 2) return false;
+  const Index area = p.tpl.width * p.tpl.height;
+  const bool fits = p.out.width < directNarrowOutput
+                        ? area <= directArea
+                        : (p.tpl.width < directTemplateWidth || p.src.width < directSourceWidth) &&
+                              p.out.width <= directWideOutput && area <= directArea;
+  return fits && !std::is_same_v<T, u16>;
+}
+
+/// The coefficient at every valid position from exact sums: integers for 8u, doubles for 32f.
+/// A flat window or a flat template gives 0.
+template <class T, class D>
+ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> dst,
+                            int scaleFactor) {
+  using Sum = std::conditional_t<isFloat<T>, f64, s64>;
+  const Index n = p.tpl.width * p.tpl.height;
+  Sum tplSum = 0, tplSquares = 0;
+  for (Index j = 0; j < p.tpl.height; ++j)
+    for (Index i = 0; i < p.tpl.width; ++i) {
+      const Sum t = Sum(loadElement(tpl.row(j) + i));
+      tplSum += t;
+      tplSquares += t * t;
+    }
+  const Sum tplSpread = Sum(n) * tplSquares - tplSum * tplSum;
+  const f64 unscale = powerOfTwo(-scaleFactor);
+  for (Index y = 0; y < p.out.height; ++y)
+    for (Index x = 0; x < p.out.width; ++x) {
+      Sum sum = 0, squares = 0, products = 0;
+      for (Index j = 0; j < p.tpl.height; ++j) {
+        const T* s = src.row(y + j) + x;
+        const T* t = tpl.row(j);
+        for (Index i = 0; i < p.tpl.width; ++i) {
+          const Sum pixel = Sum(loadElement(s + i));
+          sum += pixel;
+          squares += pixel * pixel;
+          products += pixel * Sum(loadElement(t + i));
+        }
+      }
+      const Sum spread = Sum(n) * squares - sum * sum;
+      f64 r = 0;
+      if (spread > 0 && tplSpread > 0 &&
+          !(isFloat<T> && f64(spread) <= energyFloor * f64(n) * f64(squares)))
+        r = f64(Sum(n) * products - sum * tplSum) / std::sqrt(f64(spread) * f64(tplSpread));
+      D* out = dst.row(y) + x;
+      if constexpr (std::is_same_v<D, f32>) {
+        storeElement(out, f32(r));
+      } else {
+        const f64 v = r * unscale;  // halves round up on this route
+        storeElement(out, !(v > 0) ? u8(0) : v >= 255 ? u8(255) : u8(std::floor(v + 0.5)));
+      }
+    }
+  return zubOk;
+}
+
+template <Measure measure, class T, class D>
+ZubResult match(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSize, Image<D> dst,
+                int scaleFactor, ZubAlgType algType, u8* buffer) {
+  if (anyNull(src, tpl, dst)) return zubErrNullPtr;
+  if (isEmpty(srcSize) || isEmpty(tplSize)) return zubErrSize;
+  if (tplSize.width > srcSize.width || tplSize.height > srcSize.height) return zubErrSize;
+  if (src.step < 1 || tpl.step < 1 || dst.step < 1) return zubErrStep;
+  if (buffer == nullptr) return zubErrNullPtr;
+  if (const ZubResult status = checkAlgType(measure, algType); status != zubOk) return status;
+  Plan plan;
+  if (const ZubResult status = makePlan(measure, srcSize, tplSize, algType, plan); status != zubOk)
+    return status;
+  if (measure == Measure::crossCorrelation && takesDirect<T>(plan, algType))
+    return directCoefficient(plan, src, tpl, dst, scaleFactor);
+  return tiles(plan, src, tpl, dst, scaleFactor, buffer);
+}
+
+ZubResult bufferSize(Measure measure, Size src, Size tpl, ZubAlgType algType, int* size) {
+  if (size == nullptr) return zubErrNullPtr;
+  ZubResult status = zubOk;
+  if (isEmpty(src) || isEmpty(tpl) || tpl.width > src.width || tpl.height > src.height)
+    status = zubErrSize;
+  if (status == zubOk) status = checkAlgType(measure, algType);
+  Plan plan;
+  if (status == zubOk) status = makePlan(measure, src, tpl, algType, plan);
+  *size = 0;
+  if (status != zubOk) return status;
+  return reportSize(CheckedSize(plan.total()) + spareBytes, size);
+}
+
+}  // namespace
+}  // namespace zub::matching
+
+using zub::matching::Measure;
+
+extern "C" ZubResult zubiCrossCorrNormGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
+                                                    ZubAlgType algType, int* pBufferSize) {
+  return zub::matching::bufferSize(Measure::crossCorrelation, srcRoiSize, tplRoiSize, algType,
+                                   pBufferSize);
+}
+extern "C" ZubResult zubiSqrDistanceNormGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
+                                                      ZubAlgType algType, int* pBufferSize) {
+  return zub::matching::bufferSize(Measure::squaredDistance, srcRoiSize, tplRoiSize, algType,
+                                   pBufferSize);
+}
+
+#define ZUB_MATCH(name, measure, T, D)                                                            \
+  extern "C" ZubResult name(const T* pSrc, int srcStep, ZubRoiSize srcRoiSize, const T* pTpl,     \
+                            int tplStep, ZubRoiSize tplRoiSize, D* pDst, int dstStep,             \
+                            ZubAlgType algType, uint8_t* pBuffer) {                               \
+    return zub::matching::match<measure, T, D>({pSrc, srcStep}, srcRoiSize, {pTpl, tplStep},      \
+                                               tplRoiSize, {pDst, dstStep}, 0, algType, pBuffer); \
+  }
+#define ZUB_MATCH_SFS(name, measure)                                                            \
+  extern "C" ZubResult name(const uint8_t* pSrc, int srcStep, ZubRoiSize srcRoiSize,            \
+                            const uint8_t* pTpl, int tplStep, ZubRoiSize tplRoiSize,            \
+                            uint8_t* pDst, int dstStep, int scaleFactor, ZubAlgType algType,    \
+                            uint8_t* pBuffer) {                                                 \
+    return zub::matching::match<measure, uint8_t, uint8_t>(                                     \
+        {pSrc, srcStep}, srcRoiSize, {pTpl, tplStep}, tplRoiSize, {pDst, dstStep}, scaleFactor, \
+        algType, pBuffer);                                                                      \
+  }
+
+ZUB_MATCH(zubiCrossCorrNorm_32f_C1R, Measure::crossCorrelation, float, float)
+ZUB_MATCH(zubiCrossCorrNorm_8u32f_C1R, Measure::crossCorrelation, uint8_t, float)
+ZUB_MATCH(zubiCrossCorrNorm_16u32f_C1R, Measure::crossCorrelation, uint16_t, float)
+ZUB_MATCH_SFS(zubiCrossCorrNorm_8u_C1RSfs, Measure::crossCorrelation)
+ZUB_MATCH(zubiSqrDistanceNorm_32f_C1R, Measure::squaredDistance, float, float)
+ZUB_MATCH(zubiSqrDistanceNorm_8u32f_C1R, Measure::squaredDistance, uint8_t, float)
+ZUB_MATCH(zubiSqrDistanceNorm_16u32f_C1R, Measure::squaredDistance, uint16_t, float)
+ZUB_MATCH_SFS(zubiSqrDistanceNorm_8u_C1RSfs, Measure::squaredDistance)
