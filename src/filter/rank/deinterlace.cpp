@@ -45,7 +45,7 @@ void rebuildRow(const Around& rows, u8* dst, Index width, u16 threshold) {
 
 ZubResult deinterlace(Source<u8> src, Image<u8> dst, Size roi, u16 threshold) {
   if (anyNull(src, dst)) return zubErrNullPtr;
-  const auto [width, height] = roi;
+  const Index width = roi.width, height = roi.height;
   if (width < 1 || height % 2 != 0 || height < 8) return zubErrSize;
 
   // A row beyond the frame stands for the nearest row of its parity inside it.
