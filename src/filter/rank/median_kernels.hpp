@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "core/simd.hpp"
 #include "filter/rank/extremum.hpp"
@@ -17,6 +18,7 @@ template <int width, int height>
 struct RectangleShape {
   static constexpr int count = width * height;
   static constexpr int rows = height;
+  static constexpr bool isRectangle = true;
   static constexpr auto at = [] {
     std::array<std::array<int, 2>, count> offsets{};
     for (int i = 0; i < count; ++i) offsets[i] = {i % width, i / width};
@@ -51,11 +53,76 @@ void forEachWindowVector(Source<T> windows, Image<T> dst, Size size, Reduce redu
   }
 }
 
+template <class Shape>
+concept isRectangle = Shape::isRectangle;
+
+/// The small float medians in a fixed order of operands. The vector minimum and maximum return
+/// their second operand when either is NaN or both are zeros, so this order decides which value a
+/// window holding a NaN or zeros of both signs gives. `v` holds the window row by row.
+template <class Shape, class V>
+ZUB_INLINE V floatMedianOf(const V* v) {
+  const auto lower = [](V a, V b) __attribute__((always_inline)) { return Smaller{}(a, b); };
+  const auto upper = [](V a, V b) __attribute__((always_inline)) { return Larger{}(a, b); };
+  if constexpr (Shape::count == 3) {
+    if constexpr (Shape::rows == 3) return lower(upper(lower(v[0], v[1]), v[2]), upper(v[0], v[1]));
+    // A row pairs its right neighbour with its left one first.
+    return lower(upper(lower(v[2], v[0]), v[1]), upper(v[2], v[0]));
+  } else if constexpr (Shape::count == 5 && Shape::rows == 5) {
+    const V p = lower(upper(v[1], v[2]), upper(v[3], v[4]));
+    const V q = upper(lower(v[1], v[2]), lower(v[3], v[4]));
+    return lower(upper(v[0], lower(p, q)), upper(p, q));
+  } else if constexpr (Shape::count == 5) {
+    const V p = lower(upper(v[0], v[2]), upper(v[1], v[3]));
+    const V q = upper(lower(v[0], v[2]), lower(v[1], v[3]));
+    return lower(upper(q, v[4]), upper(lower(q, v[4]), p));
+  } else if constexpr (Shape::count == 9) {
+    V lo[3], mid[3], hi[3];
+    for (int c = 0; c < 3; ++c) {
+      const V m = lower(v[c], v[3 + c]), big = upper(v[c], v[3 + c]);
+      const V t = upper(v[6 + c], m);
+      lo[c] = lower(m, v[6 + c]);
+      hi[c] = upper(t, big);
+      mid[c] = lower(t, big);
+    }
+    const V maxLo = upper(lo[1], upper(lo[2], lo[0]));
+    const V minHi = lower(hi[1], lower(hi[2], hi[0]));
+    const V medMid = lower(upper(lower(mid[2], mid[0]), mid[1]), upper(mid[2], mid[0]));
+    return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
+  } else {
+    static_assert(Shape::count == 25);
+    V square[25];
+#pragma GCC unroll 32
+    for (int i = 0; i < 25; ++i) square[i] = v[i];
+    for (int c = 0; c < 5; ++c) {
+      V* u = square + c;
+      const auto pair = [&](V x, V y, V & smaller, V & larger) __attribute__((always_inline)) {
+        smaller = lower(x, y);
+        larger = upper(x, y);
+      };
+      V a, b, cc, d, e, f, g, i, j, k, l, m, o, p, q;
+      pair(u[0], u[5], a, b);
+      pair(u[10], u[15], cc, d);
+      pair(a, cc, e, f);
+      pair(b, d, g, i);
+      pair(e, u[20], u[0], j);
+      pair(f, j, k, l);
+      pair(i, l, m, o);
+      pair(g, k, u[5], p);
+      pair(m, p, u[10], q);
+      pair(o, q, u[15], u[20]);
+    }
+    return medianOfSortedColumns(square);
+  }
+}
+
 template <class Shape, class Layout, class T>
 void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
   forEachWindowVector<Shape, Layout>(
       windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
-        return medianOf<Shape::count>(values);
+        if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count > 1)
+          return floatMedianOf<Shape>(values);
+        else
+          return medianOf<Shape::count>(values);
       });
 }
 
