@@ -90,7 +90,7 @@ void expectDefinition(const MedianExport<T>& f, const Shape& shape, Size mask,
 TEST(Median, MatchesOnEveryShape) {
   const auto borders = medianBorders();
   forEachExport([&](const auto& f) {
-    sweep(Steps::positive, {{1, 1}, {1, 40}, {3, 2}, {7, 9}, {18, 6}, {37, 11}, {70, 3}},
+    sweep(Steps::any, {{1, 1}, {1, 40}, {3, 2}, {7, 9}, {18, 6}, {37, 11}, {70, 3}},
           [&](const Shape& shape) {
             for (Size mask : {Size{1, 1},
                               {3, 3},
