@@ -115,8 +115,66 @@ ZUB_INLINE V floatMedianOf(const V* v) {
   }
 }
 
+/// The 3x3 float median with each column sorted once for the three windows that hold it: a row
+/// is taken in chunks, whose sorted columns are kept on the stack.
+template <class Layout, class T>
+void floatMedian3x3(Source<T> windows, Image<T> dst, Size size) {
+  constexpr int channels = Layout::channels;
+  constexpr Index lanes = lanesOf<T>, chunk = 1024 / sizeof(T);
+  const auto lower = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
+    return Smaller{}(a, b);
+  };
+  const auto upper = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
+    return Larger{}(a, b);
+  };
+  alignas(16) T lo[chunk + 2 * channels + lanes], mid[chunk + 2 * channels + lanes],
+      hi[chunk + 2 * channels + lanes];
+  const Index length = size.width * channels;
+  for (Index y = 0; y < size.height; ++y) {
+    const T* const rows[3] = {windows.row(y), windows.row(y + 1), windows.row(y + 2)};
+    T* const out = dst.row(y);
+    for (Index first = 0; first < length; first += chunk) {
+      const Index outputs = std::min(chunk, length - first), columns = outputs + 2 * channels;
+      const auto sortColumns = [&](Index i, auto count) __attribute__((always_inline)) {
+        const Vec<T> a = load(rows[0] + first + i, count), b = load(rows[1] + first + i, count);
+        const Vec<T> c = load(rows[2] + first + i, count);
+        const Vec<T> m = lower(a, b), big = upper(a, b), t = upper(c, m);
+        store(lo + i, lower(m, c), count);
+        store(hi + i, upper(t, big), count);
+        store(mid + i, lower(t, big), count);
+      };
+      if (columns < lanes) {
+        sortColumns(0, columns);
+      } else {
+        for (Index i = 0; i + lanes <= columns; i += lanes) sortColumns(i, Whole{});
+        if (columns % lanes) sortColumns(columns - lanes, Whole{});
+      }
+      const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
+        const Index l = i, c = i + channels, r = i + 2 * channels;
+        const Vec<T> maxLo =
+            upper(load(lo + c, count), upper(load(lo + r, count), load(lo + l, count)));
+        const Vec<T> minHi =
+            lower(load(hi + c, count), lower(load(hi + r, count), load(hi + l, count)));
+        const Vec<T> midL = load(mid + l, count), midR = load(mid + r, count);
+        const Vec<T> medMid =
+            lower(upper(lower(midR, midL), load(mid + c, count)), upper(midR, midL));
+        return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
+      };
+      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
+        if constexpr (Layout::keepsAlpha)
+          v = select(alphaLanes<T>(), load(out + first + i, count), v);
+        store(out + first + i, v, count);
+      };
+      forEachBlock<T>(outputs, compute, put);
+    }
+  }
+}
+
 template <class Shape, class Layout, class T>
 void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
+  if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count == 9) {
+    return floatMedian3x3<Layout>(windows, dst, size);
+  }
   forEachWindowVector<Shape, Layout>(
       windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
         if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count > 1)
