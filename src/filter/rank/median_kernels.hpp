@@ -56,9 +56,35 @@ void forEachWindowVector(Source<T> windows, Image<T> dst, Size size, Reduce redu
 template <class Shape>
 concept isRectangle = Shape::isRectangle;
 
-/// The small float medians in a fixed order of operands. The vector minimum and maximum return
-/// their second operand when either is NaN or both are zeros, so this order decides which value a
-/// window holding a NaN or zeros of both signs gives. `v` holds the window row by row.
+/// Sorts five vectors `stride` apart. Floats take the fixed order of compare-exchanges that
+/// decides where a NaN or a zero of either sign goes; other types any sorting network.
+template <class T, class V>
+ZUB_INLINE void sortColumnOf5(V* u, int stride) {
+  if constexpr (!std::is_floating_point_v<T>) {
+    sort5(u, stride);
+  } else {
+    const auto pair = [](V x, V y, V & smaller, V & larger) __attribute__((always_inline)) {
+      smaller = Smaller{}(x, y);
+      larger = Larger{}(x, y);
+    };
+    V a, b, c, d, e, f, g, i, j, k, l, m, o, p, q;
+    pair(u[0], u[stride], a, b);
+    pair(u[2 * stride], u[3 * stride], c, d);
+    pair(a, c, e, f);
+    pair(b, d, g, i);
+    pair(e, u[4 * stride], u[0], j);
+    pair(f, j, k, l);
+    pair(i, l, m, o);
+    pair(g, k, u[stride], p);
+    pair(m, p, u[2 * stride], q);
+    pair(o, q, u[3 * stride], u[4 * stride]);
+  }
+}
+
+/// The float medians of three and five values in a line, in a fixed order of operands. The vector
+/// minimum and maximum return their second operand when either is NaN or both are zeros, so this
+/// order decides which value a window holding a NaN or zeros of both signs gives. `v` holds the
+/// window row by row.
 template <class Shape, class V>
 ZUB_INLINE V floatMedianOf(const V* v) {
   const auto lower = [](V a, V b) __attribute__((always_inline)) { return Smaller{}(a, b); };
@@ -71,47 +97,11 @@ ZUB_INLINE V floatMedianOf(const V* v) {
     const V p = lower(upper(v[1], v[2]), upper(v[3], v[4]));
     const V q = upper(lower(v[1], v[2]), lower(v[3], v[4]));
     return lower(upper(v[0], lower(p, q)), upper(p, q));
-  } else if constexpr (Shape::count == 5) {
+  } else {
+    static_assert(Shape::count == 5);
     const V p = lower(upper(v[0], v[2]), upper(v[1], v[3]));
     const V q = upper(lower(v[0], v[2]), lower(v[1], v[3]));
     return lower(upper(q, v[4]), upper(lower(q, v[4]), p));
-  } else if constexpr (Shape::count == 9) {
-    V lo[3], mid[3], hi[3];
-    for (int c = 0; c < 3; ++c) {
-      const V m = lower(v[c], v[3 + c]), big = upper(v[c], v[3 + c]);
-      const V t = upper(v[6 + c], m);
-      lo[c] = lower(m, v[6 + c]);
-      hi[c] = upper(t, big);
-      mid[c] = lower(t, big);
-    }
-    const V maxLo = upper(lo[1], upper(lo[2], lo[0]));
-    const V minHi = lower(hi[1], lower(hi[2], hi[0]));
-    const V medMid = lower(upper(lower(mid[2], mid[0]), mid[1]), upper(mid[2], mid[0]));
-    return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
-  } else {
-    static_assert(Shape::count == 25);
-    V square[25];
-#pragma GCC unroll 32
-    for (int i = 0; i < 25; ++i) square[i] = v[i];
-    for (int c = 0; c < 5; ++c) {
-      V* u = square + c;
-      const auto pair = [&](V x, V y, V & smaller, V & larger) __attribute__((always_inline)) {
-        smaller = lower(x, y);
-        larger = upper(x, y);
-      };
-      V a, b, cc, d, e, f, g, i, j, k, l, m, o, p, q;
-      pair(u[0], u[5], a, b);
-      pair(u[10], u[15], cc, d);
-      pair(a, cc, e, f);
-      pair(b, d, g, i);
-      pair(e, u[20], u[0], j);
-      pair(f, j, k, l);
-      pair(i, l, m, o);
-      pair(g, k, u[5], p);
-      pair(m, p, u[10], q);
-      pair(o, q, u[15], u[20]);
-    }
-    return medianOfSortedColumns(square);
   }
 }
 
@@ -170,18 +160,66 @@ void floatMedian3x3(Source<T> windows, Image<T> dst, Size size) {
   }
 }
 
+/// The 5x5 median with each column sorted once for the five windows that hold it, in chunks of a
+/// row as the 3x3 float median.
+template <class Layout, class T>
+void median5x5(Source<T> windows, Image<T> dst, Size size) {
+  constexpr int channels = Layout::channels;
+  constexpr Index lanes = lanesOf<T>, chunk = 1024 / sizeof(T);
+  constexpr Index room = chunk + 4 * channels + lanes;
+  alignas(16) T sorted[5][room];
+  const Index length = size.width * channels;
+  for (Index y = 0; y < size.height; ++y) {
+    const T* rows[5];
+    for (int r = 0; r < 5; ++r) rows[r] = windows.row(y + r);
+    T* const out = dst.row(y);
+    for (Index first = 0; first < length; first += chunk) {
+      const Index outputs = std::min(chunk, length - first), columns = outputs + 4 * channels;
+      const auto sortColumns = [&](Index i, auto count) __attribute__((always_inline)) {
+        Vec<T> u[5];
+#pragma GCC unroll 8
+        for (int r = 0; r < 5; ++r) u[r] = load(rows[r] + first + i, count);
+        sortColumnOf5<T>(u, 1);
+#pragma GCC unroll 8
+        for (int r = 0; r < 5; ++r) store(sorted[r] + i, u[r], count);
+      };
+      if (columns < lanes) {
+        sortColumns(0, columns);
+      } else {
+        for (Index i = 0; i + lanes <= columns; i += lanes) sortColumns(i, Whole{});
+        if (columns % lanes) sortColumns(columns - lanes, Whole{});
+      }
+      const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
+        Vec<T> square[25];
+#pragma GCC unroll 32
+        for (int k = 0; k < 25; ++k) square[k] = load(sorted[k / 5] + i + k % 5 * channels, count);
+        return medianOfSortedColumns(square);
+      };
+      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
+        if constexpr (Layout::keepsAlpha)
+          v = select(alphaLanes<T>(), load(out + first + i, count), v);
+        store(out + first + i, v, count);
+      };
+      forEachBlock<T>(outputs, compute, put);
+    }
+  }
+}
+
 template <class Shape, class Layout, class T>
 void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
   if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count == 9) {
     return floatMedian3x3<Layout>(windows, dst, size);
+  } else if constexpr (isRectangle<Shape> && Shape::count == 25) {
+    return median5x5<Layout>(windows, dst, size);
+  } else {
+    forEachWindowVector<Shape, Layout>(
+        windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
+          if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count > 1)
+            return floatMedianOf<Shape>(values);
+          else
+            return medianOf<Shape::count>(values);
+        });
   }
-  forEachWindowVector<Shape, Layout>(
-      windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
-        if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count > 1)
-          return floatMedianOf<Shape>(values);
-        else
-          return medianOf<Shape::count>(values);
-      });
 }
 
 /// The order of integer elements as unsigned 16-bit keys.

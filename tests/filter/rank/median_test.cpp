@@ -123,8 +123,9 @@ TEST(Median, MatchesUnderLargeMasks) {
   forEachExport([](const auto& f) {
     expectDefinition(f, {{41, 37}}, {15, 15}, zubBorderReplicate);
     expectDefinition(f, {{20, 9}}, {31, 3}, zubBorderConstant | zubBorderInMemLeft);
-    // Rows longer than the stretch of sorted columns that the small float medians keep.
+    // Rows longer than the stretch of sorted columns that the 3x3 and 5x5 medians keep.
     expectDefinition(f, {{301, 4}}, {3, 3}, zubBorderReplicate);
+    expectDefinition(f, {{1030, 3}}, {5, 5}, zubBorderReplicate);
   });
 }
 
