@@ -105,104 +105,97 @@ ZUB_INLINE V floatMedianOf(const V* v) {
   }
 }
 
-/// The 3x3 float median with each column sorted once for the three windows that hold it: a row
-/// is taken in chunks, whose sorted columns are kept on the stack.
+/// A square median whose columns are each sorted once for all the windows that hold them. A row
+/// is taken in chunks: sort(rows, i, count) sorts the columns from element i of the chunk's rows
+/// into arrays of the caller, for every column that the chunk's windows cover; median(i, count)
+/// then gives the outputs from element i.
+template <class Layout, int side, class T, class Sort, class Median>
+void medianBySortedColumns(Source<T> windows, Image<T> dst, Size size, Index chunk, Sort sort,
+                           Median median) {
+  constexpr int channels = Layout::channels;
+  constexpr Index lanes = lanesOf<T>;
+  const Index length = size.width * channels;
+  for (Index y = 0; y < size.height; ++y) {
+    T* const out = dst.row(y);
+    for (Index first = 0; first < length; first += chunk) {
+      const T* rows[side];
+      for (int r = 0; r < side; ++r) rows[r] = windows.row(y + r) + first;
+      const Index outputs = std::min(chunk, length - first);
+      const Index columns = outputs + (side - 1) * channels;
+      if (columns < lanes) {
+        sort(rows, 0, columns);
+      } else {
+        for (Index i = 0; i + lanes <= columns; i += lanes) sort(rows, i, Whole{});
+        if (columns % lanes) sort(rows, columns - lanes, Whole{});
+      }
+      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
+        if constexpr (Layout::keepsAlpha)
+          v = select(alphaLanes<T>(), load(out + first + i, count), v);
+        store(out + first + i, v, count);
+      };
+      forEachBlock<T>(outputs, median, put);
+    }
+  }
+}
+
+/// Elements of a row that one pass of sorted columns covers.
+template <class T>
+constexpr Index sortedChunk = 1024 / sizeof(T);
+
+/// The 3x3 float median, its columns sorted once for the three windows that hold them.
 template <class Layout, class T>
 void floatMedian3x3(Source<T> windows, Image<T> dst, Size size) {
   constexpr int channels = Layout::channels;
-  constexpr Index lanes = lanesOf<T>, chunk = 1024 / sizeof(T);
+  constexpr Index room = sortedChunk<T> + 2 * channels + lanesOf<T>;
   const auto lower = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
     return Smaller{}(a, b);
   };
   const auto upper = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
     return Larger{}(a, b);
   };
-  alignas(16) T lo[chunk + 2 * channels + lanes], mid[chunk + 2 * channels + lanes],
-      hi[chunk + 2 * channels + lanes];
-  const Index length = size.width * channels;
-  for (Index y = 0; y < size.height; ++y) {
-    const T* const rows[3] = {windows.row(y), windows.row(y + 1), windows.row(y + 2)};
-    T* const out = dst.row(y);
-    for (Index first = 0; first < length; first += chunk) {
-      const Index outputs = std::min(chunk, length - first), columns = outputs + 2 * channels;
-      const auto sortColumns = [&](Index i, auto count) __attribute__((always_inline)) {
-        const Vec<T> a = load(rows[0] + first + i, count), b = load(rows[1] + first + i, count);
-        const Vec<T> c = load(rows[2] + first + i, count);
-        const Vec<T> m = lower(a, b), big = upper(a, b), t = upper(c, m);
-        store(lo + i, lower(m, c), count);
-        store(hi + i, upper(t, big), count);
-        store(mid + i, lower(t, big), count);
-      };
-      if (columns < lanes) {
-        sortColumns(0, columns);
-      } else {
-        for (Index i = 0; i + lanes <= columns; i += lanes) sortColumns(i, Whole{});
-        if (columns % lanes) sortColumns(columns - lanes, Whole{});
-      }
-      const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
-        const Index l = i, c = i + channels, r = i + 2 * channels;
-        const Vec<T> maxLo =
-            upper(load(lo + c, count), upper(load(lo + r, count), load(lo + l, count)));
-        const Vec<T> minHi =
-            lower(load(hi + c, count), lower(load(hi + r, count), load(hi + l, count)));
-        const Vec<T> midL = load(mid + l, count), midR = load(mid + r, count);
-        const Vec<T> medMid =
-            lower(upper(lower(midR, midL), load(mid + c, count)), upper(midR, midL));
-        return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
-      };
-      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
-        if constexpr (Layout::keepsAlpha)
-          v = select(alphaLanes<T>(), load(out + first + i, count), v);
-        store(out + first + i, v, count);
-      };
-      forEachBlock<T>(outputs, compute, put);
-    }
-  }
+  alignas(16) T lo[room], mid[room], hi[room];
+  const auto sort = [&](const T* const* rows, Index i, auto count) __attribute__((always_inline)) {
+    const Vec<T> a = load(rows[0] + i, count), b = load(rows[1] + i, count);
+    const Vec<T> c = load(rows[2] + i, count);
+    const Vec<T> m = lower(a, b), big = upper(a, b), t = upper(c, m);
+    store(lo + i, lower(m, c), count);
+    store(hi + i, upper(t, big), count);
+    store(mid + i, lower(t, big), count);
+  };
+  const auto median = [&](Index i, auto count) __attribute__((always_inline)) {
+    const Index l = i, c = i + channels, r = i + 2 * channels;
+    const Vec<T> maxLo =
+        upper(load(lo + c, count), upper(load(lo + r, count), load(lo + l, count)));
+    const Vec<T> minHi =
+        lower(load(hi + c, count), lower(load(hi + r, count), load(hi + l, count)));
+    const Vec<T> midL = load(mid + l, count), midR = load(mid + r, count);
+    const Vec<T> medMid = lower(upper(lower(midR, midL), load(mid + c, count)), upper(midR, midL));
+    return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
+  };
+  medianBySortedColumns<Layout, 3>(windows, dst, size, sortedChunk<T>, sort, median);
 }
 
-/// The 5x5 median with each column sorted once for the five windows that hold it, in chunks of a
-/// row as the 3x3 float median.
+/// The 5x5 median, its columns sorted once for the five windows that hold them.
 template <class Layout, class T>
 void median5x5(Source<T> windows, Image<T> dst, Size size) {
   constexpr int channels = Layout::channels;
-  constexpr Index lanes = lanesOf<T>, chunk = 1024 / sizeof(T);
-  constexpr Index room = chunk + 4 * channels + lanes;
+  constexpr Index room = sortedChunk<T> + 4 * channels + lanesOf<T>;
   alignas(16) T sorted[5][room];
-  const Index length = size.width * channels;
-  for (Index y = 0; y < size.height; ++y) {
-    const T* rows[5];
-    for (int r = 0; r < 5; ++r) rows[r] = windows.row(y + r);
-    T* const out = dst.row(y);
-    for (Index first = 0; first < length; first += chunk) {
-      const Index outputs = std::min(chunk, length - first), columns = outputs + 4 * channels;
-      const auto sortColumns = [&](Index i, auto count) __attribute__((always_inline)) {
-        Vec<T> u[5];
+  const auto sort = [&](const T* const* rows, Index i, auto count) __attribute__((always_inline)) {
+    Vec<T> u[5];
 #pragma GCC unroll 8
-        for (int r = 0; r < 5; ++r) u[r] = load(rows[r] + first + i, count);
-        sortColumnOf5<T>(u, 1);
+    for (int r = 0; r < 5; ++r) u[r] = load(rows[r] + i, count);
+    sortColumnOf5<T>(u, 1);
 #pragma GCC unroll 8
-        for (int r = 0; r < 5; ++r) store(sorted[r] + i, u[r], count);
-      };
-      if (columns < lanes) {
-        sortColumns(0, columns);
-      } else {
-        for (Index i = 0; i + lanes <= columns; i += lanes) sortColumns(i, Whole{});
-        if (columns % lanes) sortColumns(columns - lanes, Whole{});
-      }
-      const auto compute = [&](Index i, auto count) __attribute__((always_inline)) {
-        Vec<T> square[25];
+    for (int r = 0; r < 5; ++r) store(sorted[r] + i, u[r], count);
+  };
+  const auto median = [&](Index i, auto count) __attribute__((always_inline)) {
+    Vec<T> square[25];
 #pragma GCC unroll 32
-        for (int k = 0; k < 25; ++k) square[k] = load(sorted[k / 5] + i + k % 5 * channels, count);
-        return medianOfSortedColumns(square);
-      };
-      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
-        if constexpr (Layout::keepsAlpha)
-          v = select(alphaLanes<T>(), load(out + first + i, count), v);
-        store(out + first + i, v, count);
-      };
-      forEachBlock<T>(outputs, compute, put);
-    }
-  }
+    for (int k = 0; k < 25; ++k) square[k] = load(sorted[k / 5] + i + k % 5 * channels, count);
+    return medianOfSortedColumns(square);
+  };
+  medianBySortedColumns<Layout, 5>(windows, dst, size, sortedChunk<T>, sort, median);
 }
 
 template <class Shape, class Layout, class T>
