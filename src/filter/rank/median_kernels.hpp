@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "core/simd.hpp"
 #include "filter/rank/extremum.hpp"
@@ -17,6 +18,7 @@ template <int width, int height>
 struct RectangleShape {
   static constexpr int count = width * height;
   static constexpr int rows = height;
+  static constexpr bool isRectangle = true;
   static constexpr auto at = [] {
     std::array<std::array<int, 2>, count> offsets{};
     for (int i = 0; i < count; ++i) offsets[i] = {i % width, i / width};
@@ -51,12 +53,166 @@ void forEachWindowVector(Source<T> windows, Image<T> dst, Size size, Reduce redu
   }
 }
 
+template <class Shape>
+concept isRectangle = Shape::isRectangle;
+
+/// Sorts five vectors `stride` apart. Floats take the fixed order of compare-exchanges that
+/// decides where a NaN or a zero of either sign goes; other types any sorting network.
+template <class T, class V>
+ZUB_INLINE void sortColumnOf5(V* u, int stride) {
+  if constexpr (!std::is_floating_point_v<T>) {
+    sort5(u, stride);
+  } else {
+    const auto pair = [](V x, V y, V & smaller, V & larger) __attribute__((always_inline)) {
+      smaller = Smaller{}(x, y);
+      larger = Larger{}(x, y);
+    };
+    V a, b, c, d, e, f, g, i, j, k, l, m, o, p, q;
+    pair(u[0], u[stride], a, b);
+    pair(u[2 * stride], u[3 * stride], c, d);
+    pair(a, c, e, f);
+    pair(b, d, g, i);
+    pair(e, u[4 * stride], u[0], j);
+    pair(f, j, k, l);
+    pair(i, l, m, o);
+    pair(g, k, u[stride], p);
+    pair(m, p, u[2 * stride], q);
+    pair(o, q, u[3 * stride], u[4 * stride]);
+  }
+}
+
+/// The float medians of three and five values in a line, in a fixed order of operands. The vector
+/// minimum and maximum return their second operand when either is NaN or both are zeros, so this
+/// order decides which value a window holding a NaN or zeros of both signs gives. `v` holds the
+/// window row by row.
+template <class Shape, class V>
+ZUB_INLINE V floatMedianOf(const V* v) {
+  const auto lower = [](V a, V b) __attribute__((always_inline)) { return Smaller{}(a, b); };
+  const auto upper = [](V a, V b) __attribute__((always_inline)) { return Larger{}(a, b); };
+  if constexpr (Shape::count == 3) {
+    if constexpr (Shape::rows == 3) return lower(upper(lower(v[0], v[1]), v[2]), upper(v[0], v[1]));
+    // A row pairs its right neighbour with its left one first.
+    return lower(upper(lower(v[2], v[0]), v[1]), upper(v[2], v[0]));
+  } else if constexpr (Shape::count == 5 && Shape::rows == 5) {
+    const V p = lower(upper(v[1], v[2]), upper(v[3], v[4]));
+    const V q = upper(lower(v[1], v[2]), lower(v[3], v[4]));
+    return lower(upper(v[0], lower(p, q)), upper(p, q));
+  } else {
+    static_assert(Shape::count == 5);
+    const V p = lower(upper(v[0], v[2]), upper(v[1], v[3]));
+    const V q = upper(lower(v[0], v[2]), lower(v[1], v[3]));
+    return lower(upper(q, v[4]), upper(lower(q, v[4]), p));
+  }
+}
+
+/// A square median whose columns are each sorted once for all the windows that hold them. A row
+/// is taken in chunks: sort(rows, i, count) sorts the columns from element i of the chunk's rows
+/// into arrays of the caller, for every column that the chunk's windows cover; median(i, count)
+/// then gives the outputs from element i.
+template <class Layout, int side, class T, class Sort, class Median>
+void medianBySortedColumns(Source<T> windows, Image<T> dst, Size size, Index chunk, Sort sort,
+                           Median median) {
+  constexpr int channels = Layout::channels;
+  constexpr Index lanes = lanesOf<T>;
+  const Index length = size.width * channels;
+  for (Index y = 0; y < size.height; ++y) {
+    T* const out = dst.row(y);
+    for (Index first = 0; first < length; first += chunk) {
+      const T* rows[side];
+      for (int r = 0; r < side; ++r) rows[r] = windows.row(y + r) + first;
+      const Index outputs = std::min(chunk, length - first);
+      const Index columns = outputs + (side - 1) * channels;
+      if (columns < lanes) {
+        sort(rows, 0, columns);
+      } else {
+        for (Index i = 0; i + lanes <= columns; i += lanes) sort(rows, i, Whole{});
+        if (columns % lanes) sort(rows, columns - lanes, Whole{});
+      }
+      const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
+        if constexpr (Layout::keepsAlpha)
+          v = select(alphaLanes<T>(), load(out + first + i, count), v);
+        store(out + first + i, v, count);
+      };
+      forEachBlock<T>(outputs, median, put);
+    }
+  }
+}
+
+/// Elements of a row that one pass of sorted columns covers.
+template <class T>
+constexpr Index sortedChunk = 1024 / sizeof(T);
+
+/// The 3x3 float median, its columns sorted once for the three windows that hold them.
+template <class Layout, class T>
+void floatMedian3x3(Source<T> windows, Image<T> dst, Size size) {
+  constexpr int channels = Layout::channels;
+  constexpr Index room = sortedChunk<T> + 2 * channels + lanesOf<T>;
+  const auto lower = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
+    return Smaller{}(a, b);
+  };
+  const auto upper = [](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
+    return Larger{}(a, b);
+  };
+  alignas(16) T lo[room], mid[room], hi[room];
+  const auto sort = [&](const T* const* rows, Index i, auto count) __attribute__((always_inline)) {
+    const Vec<T> a = load(rows[0] + i, count), b = load(rows[1] + i, count);
+    const Vec<T> c = load(rows[2] + i, count);
+    const Vec<T> m = lower(a, b), big = upper(a, b), t = upper(c, m);
+    store(lo + i, lower(m, c), count);
+    store(hi + i, upper(t, big), count);
+    store(mid + i, lower(t, big), count);
+  };
+  const auto median = [&](Index i, auto count) __attribute__((always_inline)) {
+    const Index l = i, c = i + channels, r = i + 2 * channels;
+    const Vec<T> maxLo =
+        upper(load(lo + c, count), upper(load(lo + r, count), load(lo + l, count)));
+    const Vec<T> minHi =
+        lower(load(hi + c, count), lower(load(hi + r, count), load(hi + l, count)));
+    const Vec<T> midL = load(mid + l, count), midR = load(mid + r, count);
+    const Vec<T> medMid = lower(upper(lower(midR, midL), load(mid + c, count)), upper(midR, midL));
+    return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
+  };
+  medianBySortedColumns<Layout, 3>(windows, dst, size, sortedChunk<T>, sort, median);
+}
+
+/// The 5x5 median, its columns sorted once for the five windows that hold them.
+template <class Layout, class T>
+void median5x5(Source<T> windows, Image<T> dst, Size size) {
+  constexpr int channels = Layout::channels;
+  constexpr Index room = sortedChunk<T> + 4 * channels + lanesOf<T>;
+  alignas(16) T sorted[5][room];
+  const auto sort = [&](const T* const* rows, Index i, auto count) __attribute__((always_inline)) {
+    Vec<T> u[5];
+#pragma GCC unroll 8
+    for (int r = 0; r < 5; ++r) u[r] = load(rows[r] + i, count);
+    sortColumnOf5<T>(u, 1);
+#pragma GCC unroll 8
+    for (int r = 0; r < 5; ++r) store(sorted[r] + i, u[r], count);
+  };
+  const auto median = [&](Index i, auto count) __attribute__((always_inline)) {
+    Vec<T> square[25];
+#pragma GCC unroll 32
+    for (int k = 0; k < 25; ++k) square[k] = load(sorted[k / 5] + i + k % 5 * channels, count);
+    return medianOfSortedColumns(square);
+  };
+  medianBySortedColumns<Layout, 5>(windows, dst, size, sortedChunk<T>, sort, median);
+}
+
 template <class Shape, class Layout, class T>
 void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
-  forEachWindowVector<Shape, Layout>(
-      windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
-        return medianOf<Shape::count>(values);
-      });
+  if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count == 9) {
+    return floatMedian3x3<Layout>(windows, dst, size);
+  } else if constexpr (isRectangle<Shape> && Shape::count == 25) {
+    return median5x5<Layout>(windows, dst, size);
+  } else {
+    forEachWindowVector<Shape, Layout>(
+        windows, dst, size, [](const Vec<T>* values) __attribute__((always_inline)) {
+          if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count > 1)
+            return floatMedianOf<Shape>(values);
+          else
+            return medianOf<Shape::count>(values);
+        });
+  }
 }
 
 /// The order of integer elements as unsigned 16-bit keys.

@@ -11,6 +11,8 @@ template <class V>
 V medianOf9(V* v);
 template <class V>
 V medianOf25(V* v);
+template <class V>
+V medianOfSortedColumns(V* v);
 
 template <class V>
 ZUB_INLINE void sortPair(V& lo, V& hi) {
@@ -87,9 +89,7 @@ ZUB_INLINE V medianOf9(V* v) {
 /// above it, which leaves 13 places that may hold the median, with 6 values known below them: so
 /// the median is the middle of those 13.
 template <class V>
-ZUB_INLINE V medianOf25(V* v) {
-#pragma GCC unroll 8
-  for (int c = 0; c < 5; ++c) sort5(v + c, 5);
+ZUB_INLINE V medianOfSortedColumns(V* v) {
 #pragma GCC unroll 8
   for (int r = 0; r < 5; ++r) sort5(v + 5 * r);
   constexpr int places[13] = {3, 4, 7, 8, 9, 11, 12, 13, 15, 16, 17, 20, 21};
@@ -97,6 +97,13 @@ ZUB_INLINE V medianOf25(V* v) {
 #pragma GCC unroll 16
   for (int i = 0; i < 13; ++i) candidates[i] = v[places[i]];
   return medianOf<13>(candidates);
+}
+
+template <class V>
+ZUB_INLINE V medianOf25(V* v) {
+#pragma GCC unroll 8
+  for (int c = 0; c < 5; ++c) sort5(v + c, 5);
+  return medianOfSortedColumns(v);
 }
 
 /// Sorts eight values in ascending order, by Batcher's odd-even merge.

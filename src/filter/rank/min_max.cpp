@@ -64,11 +64,47 @@ class Extremum {
   void filterFromSource(Source<T> windows, Image<T> dst, Size size) const {
     const Index rows = call_.mask.height, stride = size.width * channels;
     if (!isFloat<T> && rows >= tallestPaired) return foldInBlocks(windows, dst, size);
+    if (!isFloat<T> && rows == 3 && call_.mask.width == 3) return foldSquare3(windows, dst, size);
     T* const ring = reinterpret_cast<T*>(call_.buffer);
     const auto slot = [&](Index r) { return ring + r % rows * stride; };
     for (Index k = 0; k + 1 < rows; ++k) foldRow(windows.row(k), slot(k), size.width);
     const auto fill = [&](Index r) { foldRow(windows.row(r), slot(r), size.width); };
     foldRowsOfWindows(dst, size, fill, slot);
+  }
+
+  /// Integer 3x3 windows straight from the source, two rows a pass that share their middle rows:
+  /// a ring would cost more in stores and loads than the folds it saves.
+  void foldSquare3(Source<T> windows, Image<T> dst, Size size) const {
+    constexpr Index lanes = lanesOf<T>;
+    const Index length = size.width * channels;
+    const Op op;
+    for (Index y = 0; y < size.height; y += 2) {
+      const bool pair = y + 1 < size.height;
+      const T* const r[4] = {windows.row(y), windows.row(y + 1), windows.row(y + 2),
+                             pair ? windows.row(y + 3) : nullptr};
+      T* const out[2] = {dst.row(y), pair ? dst.row(y + 1) : nullptr};
+      const auto across = [&](const T* row, Index i, auto count) __attribute__((always_inline)) {
+        return op(op(load(row + i, count), load(row + i + channels, count)),
+                  load(row + i + 2 * channels, count));
+      };
+      const auto put = [&](T * to, Vec<T> v, auto count) __attribute__((always_inline)) {
+        if constexpr (Layout::keepsAlpha) v = select(alphaLanes<T>(), load(to, count), v);
+        store(to, v, count);
+      };
+      const auto filter = [&](Index i, auto count) __attribute__((always_inline)) {
+        const Vec<T> middle = op(across(r[1], i, count), across(r[2], i, count));
+        const Vec<T> top = op(across(r[0], i, count), middle);
+        if (pair) put(out[1] + i, op(middle, across(r[3], i, count)), count);
+        put(out[0] + i, top, count);
+      };
+      if (length < lanes) {
+        filter(0, length);
+        continue;
+      }
+      Index i = 0;
+      for (; i + lanes <= length; i += lanes) filter(i, Whole{});
+      if (i < length) filter(length - lanes, Whole{});
+    }
   }
 
   /// From this height on, integer columns are folded in blocks.

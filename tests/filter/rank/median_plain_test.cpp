@@ -164,6 +164,11 @@ TEST(MedianAnchored, MatchesTheDefinition) {
       expectAnchored(anchored64f, shape, mask, anchor);
     }
   });
+  // Rows longer than the stretch of sorted columns that the 3x3 and 5x5 medians keep.
+  for (Size mask : {Size{3, 3}, {5, 5}}) {
+    for (const auto& f : anchored32f) expectAnchored(f, {{150, 3}}, mask, {1, 1});
+    expectAnchored(anchored64f, {{301, 3}}, mask, {1, 1});
+  }
 }
 
 TEST(MedianAnchored, GeneralMasksOrderByBitPattern) {

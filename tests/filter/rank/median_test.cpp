@@ -1,4 +1,5 @@
 // The bordered median against its definition, in place, its checks and its buffer sizes.
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -89,7 +90,7 @@ void expectDefinition(const MedianExport<T>& f, const Shape& shape, Size mask,
 TEST(Median, MatchesOnEveryShape) {
   const auto borders = medianBorders();
   forEachExport([&](const auto& f) {
-    sweep(Steps::positive, {{1, 1}, {1, 40}, {3, 2}, {7, 9}, {18, 6}, {37, 11}, {70, 3}},
+    sweep(Steps::any, {{1, 1}, {1, 40}, {3, 2}, {7, 9}, {18, 6}, {37, 11}, {70, 3}},
           [&](const Shape& shape) {
             for (Size mask : {Size{1, 1},
                               {3, 3},
@@ -122,6 +123,9 @@ TEST(Median, MatchesUnderLargeMasks) {
   forEachExport([](const auto& f) {
     expectDefinition(f, {{41, 37}}, {15, 15}, zubBorderReplicate);
     expectDefinition(f, {{20, 9}}, {31, 3}, zubBorderConstant | zubBorderInMemLeft);
+    // Rows longer than the stretch of sorted columns that the 3x3 and 5x5 medians keep.
+    expectDefinition(f, {{301, 4}}, {3, 3}, zubBorderReplicate);
+    expectDefinition(f, {{1030, 3}}, {5, 5}, zubBorderReplicate);
   });
 }
 
@@ -151,6 +155,63 @@ TEST(Median, FloatWindowsWithoutNaNGiveTheirMedian) {
                                            zubBorderInMem, 0, buffer.data()),
             zubOk);
   EXPECT_TRUE(median == 0 && std::signbit(median));
+}
+
+TEST(Median, SmallFloatWindowsTakeTheirOperandsInOrder) {
+  // Minimum and maximum return the second operand for a NaN or two zeros, so the order of the
+  // operands decides the result of windows that hold them.
+  const auto lower = [](f32 a, f32 b) { return a < b ? a : b; };
+  const auto upper = [](f32 a, f32 b) { return a > b ? a : b; };
+  const auto median = [&](Roi mask, const std::vector<f32>& v) {
+    if (mask.width * mask.height == 3) {
+      if (mask.height == 3) return lower(upper(lower(v[0], v[1]), v[2]), upper(v[0], v[1]));
+      return lower(upper(lower(v[2], v[0]), v[1]), upper(v[2], v[0]));
+    }
+    if (mask.height == 5) {
+      const f32 p = lower(upper(v[1], v[2]), upper(v[3], v[4]));
+      const f32 q = upper(lower(v[1], v[2]), lower(v[3], v[4]));
+      return lower(upper(v[0], lower(p, q)), upper(p, q));
+    }
+    if (mask.width == 5) {
+      const f32 p = lower(upper(v[0], v[2]), upper(v[1], v[3]));
+      const f32 q = upper(lower(v[0], v[2]), lower(v[1], v[3]));
+      return lower(upper(q, v[4]), upper(lower(q, v[4]), p));
+    }
+    f32 lo[3], mid[3], hi[3];
+    for (int c = 0; c < 3; ++c) {
+      const f32 m = lower(v[c], v[3 + c]), big = upper(v[c], v[3 + c]);
+      const f32 t = upper(v[6 + c], m);
+      lo[c] = lower(m, v[6 + c]);
+      hi[c] = upper(t, big);
+      mid[c] = lower(t, big);
+    }
+    const f32 maxLo = upper(lo[1], upper(lo[2], lo[0]));
+    const f32 minHi = lower(hi[1], lower(hi[2], hi[0]));
+    const f32 medMid = lower(upper(lower(mid[2], mid[0]), mid[1]), upper(mid[2], mid[0]));
+    return lower(upper(maxLo, minHi), upper(medMid, lower(maxLo, minHi)));
+  };
+  const f32 values[] = {std::nanf(""), -std::nanf(""), 0.0f, -0.0f, 1.0f, -1.0f};
+  const Roi size{37, 6};
+  TestImage<f32> src({{size.width + 4, size.height + 4}});
+  src.generate([&](Index, Index, int) { return values[randomInt(0, 5)]; });
+  const TestImage<f32> dst({size});
+  u8 unused[1];
+  for (Roi mask : {Roi{1, 3}, {3, 1}, {1, 5}, {5, 1}, {3, 3}}) {
+    ASSERT_EQ(zubiFilterMedianBorder_32f_C1R(src.address(2, 2), src.step(), dst.data(), dst.step(),
+                                             size, mask, zubBorderInMem, 0, unused),
+              zubOk);
+    for (Index y = 0; y < size.height; ++y) {
+      for (Index x = 0; x < size.width; ++x) {
+        std::vector<f32> window;
+        for (Index j = 0; j < mask.height; ++j) {
+          for (Index i = 0; i < mask.width; ++i)
+            window.push_back(src(x + 2 - mask.width / 2 + i, y + 2 - mask.height / 2 + j));
+        }
+        ASSERT_EQ(std::bit_cast<u32>(dst(x, y)), std::bit_cast<u32>(median(mask, window)))
+            << mask.width << 'x' << mask.height << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(Median, ChecksArgumentsInOrder) {

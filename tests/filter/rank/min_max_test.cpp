@@ -13,16 +13,26 @@ using ExtremumExport = BorderedRankExport<T>;
 template <class T>
 using Layouts = std::vector<ExtremumExport<T>>;
 
-#define ZUB_LAYOUTS(op, t)                                                              \
-  {NAMED(zubiFilter##op##Border_##t##_C1R)}, {NAMED(zubiFilter##op##Border_##t##_C3R)}, \
-      {NAMED(zubiFilter##op##Border_##t##_C4R)}, {                                      \
-    NAMED(zubiFilter##op##Border_##t##_AC4R)                                            \
-  }
-
-const Layouts<u8> extrema8u = {ZUB_LAYOUTS(Max, 8u), ZUB_LAYOUTS(Min, 8u)};
-const Layouts<u16> extrema16u = {ZUB_LAYOUTS(Max, 16u), ZUB_LAYOUTS(Min, 16u)};
-const Layouts<s16> extrema16s = {ZUB_LAYOUTS(Max, 16s), ZUB_LAYOUTS(Min, 16s)};
-const Layouts<f32> extrema32f = {ZUB_LAYOUTS(Max, 32f), ZUB_LAYOUTS(Min, 32f)};
+const Layouts<u8> extrema8u = {
+    {NAMED(zubiFilterMaxBorder_8u_C1R)}, {NAMED(zubiFilterMaxBorder_8u_C3R)},
+    {NAMED(zubiFilterMaxBorder_8u_C4R)}, {NAMED(zubiFilterMaxBorder_8u_AC4R)},
+    {NAMED(zubiFilterMinBorder_8u_C1R)}, {NAMED(zubiFilterMinBorder_8u_C3R)},
+    {NAMED(zubiFilterMinBorder_8u_C4R)}, {NAMED(zubiFilterMinBorder_8u_AC4R)}};
+const Layouts<u16> extrema16u = {
+    {NAMED(zubiFilterMaxBorder_16u_C1R)}, {NAMED(zubiFilterMaxBorder_16u_C3R)},
+    {NAMED(zubiFilterMaxBorder_16u_C4R)}, {NAMED(zubiFilterMaxBorder_16u_AC4R)},
+    {NAMED(zubiFilterMinBorder_16u_C1R)}, {NAMED(zubiFilterMinBorder_16u_C3R)},
+    {NAMED(zubiFilterMinBorder_16u_C4R)}, {NAMED(zubiFilterMinBorder_16u_AC4R)}};
+const Layouts<s16> extrema16s = {
+    {NAMED(zubiFilterMaxBorder_16s_C1R)}, {NAMED(zubiFilterMaxBorder_16s_C3R)},
+    {NAMED(zubiFilterMaxBorder_16s_C4R)}, {NAMED(zubiFilterMaxBorder_16s_AC4R)},
+    {NAMED(zubiFilterMinBorder_16s_C1R)}, {NAMED(zubiFilterMinBorder_16s_C3R)},
+    {NAMED(zubiFilterMinBorder_16s_C4R)}, {NAMED(zubiFilterMinBorder_16s_AC4R)}};
+const Layouts<f32> extrema32f = {
+    {NAMED(zubiFilterMaxBorder_32f_C1R)}, {NAMED(zubiFilterMaxBorder_32f_C3R)},
+    {NAMED(zubiFilterMaxBorder_32f_C4R)}, {NAMED(zubiFilterMaxBorder_32f_AC4R)},
+    {NAMED(zubiFilterMinBorder_32f_C1R)}, {NAMED(zubiFilterMinBorder_32f_C3R)},
+    {NAMED(zubiFilterMinBorder_32f_C4R)}, {NAMED(zubiFilterMinBorder_32f_AC4R)}};
 
 template <class Check>
 void forEachExport(Check check) {
