@@ -7,6 +7,7 @@
 
 #include "core/simd.hpp"
 #include "core/view.hpp"
+#include "filter/bilateral/byte_disc_kernel.hpp"
 #include "vector/packed_exp.hpp"
 #include "vector/scalar.hpp"
 
@@ -35,6 +36,17 @@ class DiscKernel {
 
   /// `src` is the centre of the first pixel's window.
   void operator()(Source<T> src, Image<T> dst, Size size) const {
+    if constexpr (isOneOf<T, u8>) {
+      if (kind_ == Kind::wide && size.width >= ByteDiscKernel<channels>::pixels) {
+        const ByteDiscKernel<channels> bytes(t_.radius, t_.range, t_.spatial);
+        return bytes(src, dst, size);
+      }
+    }
+    fourLanes(src, dst, size);
+  }
+
+  /// Four pixels a step, the last step of a row taking what remains.
+  void fourLanes(Source<T> src, Image<T> dst, Size size) const {
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0; x < size.width; x += 4) {
         const int count = int(std::min<Index>(4, size.width - x));
