@@ -7,14 +7,11 @@
 
 #include "core/simd.hpp"
 #include "core/view.hpp"
-#include "filter/bilateral/byte_disc_kernel.hpp"
+#include "filter/bilateral/wide_disc_kernel.hpp"
 #include "vector/packed_exp.hpp"
 #include "vector/scalar.hpp"
 
 namespace zub::bilateral {
-
-/// Exponents at or below this give a weight of 0.
-inline constexpr f32 cutOff = -25.0f;
 
 /// The weights of a specification record, as the kernels read them.
 struct DiscTables {
@@ -36,10 +33,10 @@ class DiscKernel {
 
   /// `src` is the centre of the first pixel's window.
   void operator()(Source<T> src, Image<T> dst, Size size) const {
-    if constexpr (isOneOf<T, u8>) {
-      if (kind_ == Kind::wide && size.width >= ByteDiscKernel<channels>::pixels) {
-        const ByteDiscKernel<channels> bytes(t_.radius, t_.range, t_.spatial);
-        return bytes(src, dst, size);
+    if constexpr (isOneOf<T, u8> || channels == 1) {
+      if (kind_ == Kind::wide && size.width >= WideDiscKernel<T, channels>::pixels) {
+        const WideDiscKernel<T, channels> eights(t_.radius, t_.range, t_.spatial);
+        return eights(src, dst, size);
       }
     }
     fourLanes(src, dst, size);

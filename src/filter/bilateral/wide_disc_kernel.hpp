@@ -1,27 +1,34 @@
-// The wide kernels of the disc bilateral filter for bytes: eight pixels of a row a step. Differences
-// are taken in bytes, and each pixel runs exactly the float operations of the four-lane kernel, so
-// a pixel's value does not depend on which of the two computed it.
+// The wide kernels of the disc bilateral filter for bytes and for one channel of floats: eight
+// pixels of a row a step. Byte differences are taken in bytes. Each pixel runs exactly the float
+// operations of the four-lane kernel, so its value does not depend on which of the two computed it.
 #pragma once
 
 #include <algorithm>
 
 #include "core/simd.hpp"
 #include "core/view.hpp"
+#include "vector/packed_exp.hpp"
 
 namespace zub::bilateral {
 
-template <int channels>
-class ByteDiscKernel {
+/// Exponents at or below this give a weight of 0.
+inline constexpr f32 cutOff = -25.0f;
+
+template <class T, int channels>
+class WideDiscKernel {
+  static_assert(isOneOf<T, u8> || channels == 1);
+
  public:
   static constexpr Index pixels = 8;
 
-  /// `range` holds the weights by difference; `spatial` the list of the record.
-  ByteDiscKernel(Index radius, const f32* range, const f32* spatial)
+  /// `range` holds the weights by difference (bytes), or the factor of the squared difference in
+  /// the range exponent (floats); `spatial` is the list of the record.
+  WideDiscKernel(Index radius, const f32* range, const f32* spatial)
       : radius_(radius), range_(range), spatial_(spatial) {}
 
   /// `src` is the centre of the first pixel's window; `size.width` is at least `pixels`. The last
   /// step of a row overlaps the one before, and writes the same values again.
-  void operator()(Source<u8> src, Image<u8> dst, Size size) const {
+  void operator()(Source<T> src, Image<T> dst, Size size) const {
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0;; x += pixels) {
         const Index at = std::min(x, size.width - pixels);
@@ -41,9 +48,12 @@ class ByteDiscKernel {
     Vec<f32> value[channels][2];
   };
 
-  ZUB_INLINE static Eight loadEight(const u8* at) {
+  ZUB_INLINE static Eight loadEight(const T* at) {
     Eight p;
-    if constexpr (channels == 1) {
+    if constexpr (isFloat<T>) {
+      p.value[0][0] = load(at);
+      p.value[0][1] = load(at + 4);
+    } else if constexpr (channels == 1) {
       p.bytes[0] = loadFirst<8>(at);
       const auto f = widen<f32>(p.bytes[0]);
       p.value[0][0] = f[0];
@@ -77,7 +87,15 @@ class ByteDiscKernel {
 
   /// The range weight of each pixel: one look-up by the difference, or by the sum of three.
   ZUB_INLINE void rangeWeights(const Eight& n, const Eight& c, Floats& w) const {
-    if constexpr (channels == 1) {
+    if constexpr (isFloat<T>) {
+      const Vec<f32> factor = splat<f32>(range_[0]);
+      unrolled<2>([&](auto h) {
+        const Vec<f32> d = n.value[0][h] - c.value[0][h];
+        const Vec<f32> e = (d * d) * factor;
+        const Vec<f32> kept = greater(e, splat<f32>(cutOff));
+        w[h] = ownExpPacked_32f(e & kept) & kept;
+      });
+    } else if constexpr (channels == 1) {
       const u64 bits = u64(_mm_cvtsi128_si64(absDiff(n.bytes[0], c.bytes[0]).raw));
       w[0] = lookUp<8>(bits);
       w[1] = lookUp<8>(bits >> 32);
@@ -96,38 +114,40 @@ class ByteDiscKernel {
 
   /// num += w * n and den += w, as the four-lane kernel adds them.
   ZUB_INLINE static void add(Sums& s, const Eight& n, const Floats& w) {
-    for (int h = 0; h < 2; ++h) {
-      for (int c = 0; c < channels; ++c) s.num[c][h] += w[h] * n.value[c][h];
+    unrolled<2>([&](auto h) {
+      unrolled<channels>([&](auto c) { s.num[c][h] += w[h] * n.value[c][h]; });
       s.den[h] += w[h];
-    }
+    });
   }
 
   ZUB_INLINE static Sums startingAt(const Eight& centre) {
     Sums s;
-    for (int h = 0; h < 2; ++h) {
-      for (int c = 0; c < channels; ++c) s.num[c][h] = centre.value[c][h];
+    unrolled<2>([&](auto h) {
+      unrolled<channels>([&](auto c) { s.num[c][h] = centre.value[c][h]; });
       s.den[h] = splat<f32>(1);
-    }
+    });
     return s;
   }
 
   ZUB_INLINE static Sums zeroSums() {
     Sums s;
-    for (int h = 0; h < 2; ++h) {
-      for (int c = 0; c < channels; ++c) s.num[c][h] = zeros<f32>();
+    unrolled<2>([&](auto h) {
+      unrolled<channels>([&](auto c) { s.num[c][h] = zeros<f32>(); });
       s.den[h] = zeros<f32>();
-    }
+    });
     return s;
   }
 
-  ZUB_INLINE void step(Source<u8> src, Index y, Index x, u8* out) const {
-    const u8* centreAt = src.row(y) + x * channels;
+  ZUB_INLINE void step(Source<T> src, Index y, Index x, T* out) const {
+    const T* centreAt = src.row(y) + x * channels;
     const Eight centre = loadEight(centreAt);
-    const auto neighbour = [&](Index dx, Index dy) {
+    const auto neighbour = [&](Index dx, Index dy) __attribute__((always_inline)) {
       return loadEight(advanceBytes(centreAt, dy * src.step) + dx * channels);
     };
     Sums s;
-    if (radius_ == 1) {
+    if (isFloat<T> && radius_ <= 2) {
+      s = radius_ == 1 ? radius1(centre, neighbour) : radius2(centre, neighbour);
+    } else if (radius_ == 1) {
       // The table holds the spatial weight too.
       s = startingAt(centre);
       const Index offsets[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
@@ -152,10 +172,11 @@ class ByteDiscKernel {
           add(group, n, w);
         }
         const Vec<f32> weight = splat<f32>(spatial_[g]);
-        for (int h = 0; h < 2; ++h) {
-          for (int c = 0; c < channels; ++c) s.num[c][h] = s.num[c][h] + weight * group.num[c][h];
+        unrolled<2>([&](auto h) {
+          unrolled<channels>(
+              [&](auto c) { s.num[c][h] = s.num[c][h] + weight * group.num[c][h]; });
           s.den[h] = s.den[h] + weight * group.den[h];
-        }
+        });
       }
     } else {
       s = zeroSums();
@@ -178,8 +199,68 @@ class ByteDiscKernel {
     finish(centre, s, out);
   }
 
-  /// The quotient, rounded to the nearest byte with halves to even.
-  ZUB_INLINE void finish(const Eight& centre, const Sums& s, u8* out) const {
+  /// Floats: the spatial weight once for the four neighbours, after their sums.
+  template <class Neighbour>
+  ZUB_INLINE Sums radius1(const Eight& centre, const Neighbour& neighbour) const {
+    const Index offsets[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    Eight n[4];
+    Floats r[4];
+    for (int i = 0; i < 4; ++i) {
+      n[i] = neighbour(offsets[i][0], offsets[i][1]);
+      rangeWeights(n[i], centre, r[i]);
+    }
+    const Vec<f32> s1 = splat<f32>(spatial_[0]);
+    Sums s;
+    unrolled<2>([&](auto h) {
+      const Vec<f32> sumN = ((n[0].value[0][h] * r[0][h] + n[1].value[0][h] * r[1][h]) +
+                             n[2].value[0][h] * r[2][h]) +
+                            n[3].value[0][h] * r[3][h];
+      const Vec<f32> sumD = ((r[0][h] + r[1][h]) + r[2][h]) + r[3][h];
+      s.num[0][h] = s1 * sumN + centre.value[0][h];
+      s.den[h] = s1 * sumD + splat<f32>(1);
+    });
+    return s;
+  }
+
+  /// Floats: the nearest group first, squared distances 1, 2 and 4.
+  template <class Neighbour>
+  ZUB_INLINE Sums radius2(const Eight& centre, const Neighbour& neighbour) const {
+    const Index groups[3][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}},
+                                   {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+                                   {{0, -2}, {-2, 0}, {2, 0}, {0, 2}}};
+    Sums s = startingAt(centre);
+    for (int g = 0; g < 3; ++g) {
+      Sums group = zeroSums();
+      for (const auto& o : groups[g]) {
+        const Eight n = neighbour(o[0], o[1]);
+        Floats w;
+        rangeWeights(n, centre, w);
+        add(group, n, w);
+      }
+      const Vec<f32> weight = splat<f32>(spatial_[2 - g]);  // the list holds S4, S2, S1
+      unrolled<2>([&](auto h) {
+        s.num[0][h] = s.num[0][h] + weight * group.num[0][h];
+        s.den[h] = s.den[h] + weight * group.den[h];
+      });
+    }
+    return s;
+  }
+
+  /// The quotient; bytes round to the nearest, halves to even.
+  ZUB_INLINE void finish(const Eight& centre, const Sums& s, T* out) const {
+    if constexpr (isFloat<T>) {
+      unrolled<2>([&](auto h) {
+        const Vec<f32> mean = s.num[0][h] / s.den[h];
+        // With every weight 0, the centre included, the pixel keeps its value.
+        store(out + 4 * h,
+              radius_ > 2 ? select(equal(s.den[h], zeros<f32>()), centre.value[0][h], mean) : mean);
+      });
+    } else {
+      finishBytes(centre, s, out);
+    }
+  }
+
+  ZUB_INLINE void finishBytes(const Eight& centre, const Sums& s, u8* out) const {
     Vec<u8> planes[channels];
     for (int c = 0; c < channels; ++c) {
       Vec<s32> rounded[2];
