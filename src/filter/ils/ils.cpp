@@ -9,9 +9,16 @@
 
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "core/rounding.hpp"
 #include "core/view.hpp"
 #include "vector/scalar.hpp"
+#include "zubip/add.h"
+#include "zubip/div.h"
+#include "zubip/elementary.h"
 #include "zubip/fourier.h"
+#include "zubip/mul.h"
+#include "zubip/set.h"
+#include "zubip/spectrum.h"
 
 namespace zub::ils {
 namespace {
@@ -78,26 +85,95 @@ ZubResult getSizes(s32 penalty, Size roi, ZubDataType type, int channels, int* s
   return zubOk;
 }
 
-/// The multiplier 1 / (1 + kappa K) of each float of a packed spectrum, where K is the sum of the
-/// squared magnitudes of the spectra of the two periodic difference kernels.
-void writeMultipliers(f32* table, Size roi, f32 kappa) {
-  const Index w = roi.width, h = roi.height;
-  constexpr f64 pi = 3.14159265358979323846;
-  // |exp(2 pi i k / n) - 1| = 2 |sin(pi k / n)|
-  const auto magnitude = [&](Index k, Index n) {
-    return f32(2 * std::abs(std::sin(pi * f64(k) / f64(n))));
+/// The reciprocal denominators are kept by column of frequencies: row 0 holds column 0 packed
+/// along the vertical frequency, the pair of rows 2k - 1 and 2k the 2H floats of column k with each
+/// value twice, and for an even width row W - 1 column W / 2 packed like row 0.
+struct Multipliers {
+  f32* data;
+  Index step;  ///< in floats
+  Size roi;
+
+  /// The multiplier of the float at (x, y) of a spectrum in the library's packed layout.
+  f32 at(Index x, Index y) const {
+    const Index w = roi.width, h = roi.height;
+    if (x == 0) return data[y];
+    if (w % 2 == 0 && x == w - 1) return data[(w - 1) * step + y];
+    const Index k = (x + 1) / 2, pairAt = 2 * y;  // both floats of (y, k) hold D(y, k)
+    return pairAt < h ? data[(2 * k - 1) * step + pairAt] : data[2 * k * step + pairAt - h];
+  }
+};
+
+/// The planes of the initialisation buffer, rows a whole number of 64 bytes apart.
+struct InitPlanes {
+  Image<f32> kernel, spectrum, magnitude, sum;
+  Image<f32c> complex;
+  u8* work;
+};
+
+/// Adds the squared magnitudes of the spectrum of the difference kernel in `kernel` to `sum`, or
+/// writes them there first.
+void addSquaredMagnitudes(const InitPlanes& planes, ZubRoiSize roi,
+                          const ZubDFT2DSpec_R_32f* transform, bool first) {
+  const int step = int(planes.kernel.step), complexStep = int(planes.complex.step);
+  zubiDFTFwd_RToPack_32f_C1R(planes.kernel.data, step, planes.spectrum.data, step, transform,
+                             planes.work);
+  zubiPackToCplxExtend_32f32fc_C1R(planes.spectrum.data, roi, step,
+                                   reinterpret_cast<ZubComplex32f*>(planes.complex.data),
+                                   complexStep);
+  zubiMagnitude_32fc32f_C1R(reinterpret_cast<const ZubComplex32f*>(planes.complex.data),
+                            complexStep, planes.magnitude.data, step, roi);
+  if (first) {
+    zubiSqr_32f_C1R(planes.magnitude.data, step, planes.sum.data, step, roi);
+  } else {
+    zubiSqr_32f_C1IR(planes.magnitude.data, step, roi);
+    zubiAdd_32f_C1IR(planes.magnitude.data, step, planes.sum.data, step, roi);
+  }
+}
+
+/// D = 1 / (1 + kappa K) over the whole grid of frequencies, where K is the sum of the squared
+/// magnitudes of the spectra of the periodic difference kernels; then the table of `Multipliers`.
+void writeMultipliers(const Multipliers& table, f32 kappa, const ZubDFT2DSpec_R_32f* transform,
+                      u8* initBuffer) {
+  const Size size = table.roi;
+  const ZubRoiSize roi = {int(size.width), int(size.height)};
+  const Index step = roundedTo64(4 * size.width), plane = step * size.height;
+  const auto planeAt = [&](Index i) {
+    return Image<f32>{reinterpret_cast<f32*>(initBuffer + i * plane), step};
   };
-  const auto packedFrequency = [](Index at) { return at == 0 ? 0 : (at + 1) / 2; };
-  for (Index y = 0; y < h; ++y) {
-    for (Index x = 0; x < w; ++x) {
-      const bool isRealColumn = x == 0 || (w % 2 == 0 && x == w - 1);
-      const Index k = packedFrequency(x);
-      const Index m = isRealColumn ? packedFrequency(y) : y;
-      const f32 mx = magnitude(k, w), my = magnitude(m, h);
-      const f32 sum = mx * mx + my * my;
-      table[y * w + x] = 1.0f / (1.0f + kappa * sum);
+  const InitPlanes planes = {planeAt(0), planeAt(1), planeAt(4), planeAt(5),
+                             Image<f32c>{reinterpret_cast<f32c*>(initBuffer + 2 * plane), 2 * step},
+                             initBuffer + 6 * plane};
+  const int s = int(step);
+  f32* const kernel = planes.kernel.data;
+  // Each kernel is -1 at the origin and +1 at its far neighbour; on an axis of one pixel the two
+  // meet and leave 0.
+  zubiSet_32f_C1R(0, kernel, s, roi);
+  kernel[0] = -1;
+  kernel[size.width - 1] += 1;
+  addSquaredMagnitudes(planes, roi, transform, true);
+  zubiSet_32f_C1R(0, kernel, s, roi);
+  kernel[0] = -1;
+  planes.kernel.row(size.height - 1)[0] += 1;
+  addSquaredMagnitudes(planes, roi, transform, false);
+  zubiMulC_32f_C1IR(kappa, planes.sum.data, s, roi);
+  zubiAddC_32f_C1IR(1, planes.sum.data, s, roi);
+  zubiSet_32f_C1R(1, kernel, s, roi);
+  zubiDiv_32f_C1IR(planes.sum.data, s, kernel, s, roi);
+
+  const Index w = size.width, h = size.height;
+  const auto d = [&](Index u, Index v) { return planes.kernel.row(u)[v]; };
+  // Along a packed column, 2j - 1 and 2j hold frequency j, and the last float of an even height
+  // frequency h / 2.
+  const auto packedColumn = [&](f32* row, Index v) {
+    for (Index i = 0; i < h; ++i) row[i] = d((i + 1) / 2, v);
+  };
+  packedColumn(table.data, 0);
+  for (Index k = 1; 2 * k < w; ++k) {
+    for (Index at = 0; at < 2 * h; ++at) {
+      table.data[(at < h ? 2 * k - 1 : 2 * k) * table.step + at % h] = d(at / 2, k);
     }
   }
+  if (w % 2 == 0 && w > 1) packedColumn(table.data + (w - 1) * table.step, w / 2);
 }
 
 ZubResult init(s32 penalty, Size roi, ZubDataType type, int channels, f64 lambda, f64 epsilon,
@@ -134,9 +210,12 @@ ZubResult init(s32 penalty, Size roi, ZubDataType type, int channels, f64 lambda
   const ZubRoiSize size = {int(roi.width), int(roi.height)};
   const ZubResult status =
       zubiDFTInit_R_32f(size, zubFftDivInverseByN, zubHintNone,
-                        reinterpret_cast<ZubDFT2DSpec_R_32f*>(record.transform), initBuffer);
+                        reinterpret_cast<ZubDFT2DSpec_R_32f*>(record.transform),
+                        initBuffer + 6 * planeBytes(roi).value());
   if (status != zubOk) return status;
-  writeMultipliers(record.multipliers, roi, f32((lambda * 0.5) * record.slopeBound));
+  writeMultipliers({record.multipliers, roundedTo64(4 * roi.height) / 4, roi},
+                   f32((lambda * 0.5) * record.slopeBound),
+                   reinterpret_cast<const ZubDFT2DSpec_R_32f*>(record.transform), initBuffer);
   std::memcpy(block, &record, sizeof record);
   return zubOk;
 }
@@ -181,6 +260,15 @@ void correctionPlane(const Planes& planes, Size roi, const Correction& psi) {
   }
 }
 
+/// Rounded to the nearest byte, halves to even, whatever the caller's rounding mode; saturated,
+/// and 0 for NaN.
+u8 toByte(f32 v) {
+  if (!(v > 0)) return 0;
+  if (v >= 255) return 255;
+  return u8(truncateToInt(f32(_mm_cvtss_f32(
+      _mm_round_ss(_mm_undefined_ps(), _mm_set_ss(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)))));
+}
+
 /// One channel, from bytes in `src` (every `stride`-th byte of a row) to bytes in `dst`.
 void filterChannel(Source<u8> src, Image<u8> dst, int stride, Size roi, int iterations,
                    const Record& record, const Planes& planes) {
@@ -198,23 +286,20 @@ void filterChannel(Source<u8> src, Image<u8> dst, int stride, Size roi, int iter
       f32(record.power),   f32(record.shapeParam),
       f32(record.epsilon), f32(-0.5 / (f64(f32(record.shapeParam)) * f64(f32(record.shapeParam))))};
   const f32 halfLambda = f32(f64(record.lambda) * 0.5);
+  const Multipliers multipliers = {record.multipliers, roundedTo64(4 * h) / 4, roi};
   for (int i = 0; i < iterations; ++i) {
     correctionPlane(planes, roi, psi);
     zubiDFTFwd_RToPack_32f_C1IR(planes.correction.data, step, spec, planes.work);
     for (Index y = 0; y < h; ++y) {
       f32* f = planes.spectrum.row(y);
       const f32* g = planes.correction.row(y);
-      const f32* r = record.multipliers + y * w;
-      for (Index x = 0; x < w; ++x) f[x] = ((g[x] * halfLambda) + f[x]) * r[x];
+      for (Index x = 0; x < w; ++x) f[x] = ((g[x] * halfLambda) + f[x]) * multipliers.at(x, y);
     }
     zubiDFTInv_PackToR_32f_C1R(planes.spectrum.data, step, planes.estimate.data, step, spec,
                                planes.work);
   }
   for (Index y = 0; y < h; ++y) {
-    for (Index x = 0; x < w; ++x) {
-      const f32 v = std::nearbyint(planes.estimate.row(y)[x] * 255.0f);
-      dst.row(y)[x * stride] = u8(std::clamp(v, 0.0f, 255.0f));
-    }
+    for (Index x = 0; x < w; ++x) dst.row(y)[x * stride] = toByte(planes.estimate.row(y)[x] * 255.0f);
   }
 }
 

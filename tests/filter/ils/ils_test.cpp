@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "core/fp_control.hpp"
 #include "support/sweep.hpp"
 #include "support/test_image.hpp"
 #include "zubip/fourier.h"
 #include "zubip/ils.h"
+#include "zubip/spectrum.h"
 
 namespace zub::test {
 namespace {
@@ -123,6 +126,10 @@ TEST(ILS, KeepsTheImageWithoutIterationsOrWeight) {
   sweep(Steps::positive, {{1, 1}, {1, 9}, {8, 1}, {5, 7}, {16, 12}}, [](const Shape& shape) {
     const TestImage<u8> src(shape);
     EXPECT_TRUE(matches(filtered(src, {}, 0, zubiFilterILS_8u_C1R), src));
+    // The bytes are rounded to the nearest whatever the caller's mode.
+    EXPECT_TRUE(withRounding(mxcsr::roundDown, [&] {
+      return matches(filtered(src, {}, 0, zubiFilterILS_8u_C1R), src);
+    }));
     Params none;
     none.lambda = 0;
     EXPECT_TRUE(matchesWithin(1, filtered(src, none, 3, zubiFilterILS_8u_C1R), src));
@@ -134,27 +141,107 @@ TEST(ILS, KeepsTheImageWithoutIterationsOrWeight) {
 }
 
 /// With the quadratic penalty the correction is 0, so each iteration divides the spectrum by
-/// 1 + kappa K; on a row, that is a periodic convolution we can take directly.
+/// 1 + kappa K: a periodic convolution that we can take directly.
 TEST(ILS, QuadraticPenaltyIsAPeriodicSolve) {
-  const Index n = 12;
-  const TestImage<u8> src({{n, 1}});
-  const Params quadratic = {zubILSCharbonnier, 2, 1, 2, 0};  // kappa = 1 * 2 = 2
-  const TestImage<u8> dst = filtered(src, quadratic, 1, zubiFilterILS_8u_C1R);
   constexpr f64 pi = 3.14159265358979323846;
+  const Params quadratic = {zubILSCharbonnier, 2, 1, 2, 0};  // kappa = 1 * 2 = 2
   const f64 kappa = (quadratic.lambda * 0.5) * 2;
-  for (Index x = 0; x < n; ++x) {
-    f64 value = 0;
-    for (Index k = 0; k < n; ++k) {
-      f64 re = 0, im = 0;
-      for (Index j = 0; j < n; ++j) {
-        re += src(j, 0) * std::cos(2 * pi * f64(k * j) / n);
-        im -= src(j, 0) * std::sin(2 * pi * f64(k * j) / n);
+  for (const Size size : {Size{12, 1}, Size{1, 7}, Size{6, 5}, Size{5, 4}}) {
+    const Index w = size.width, h = size.height;
+    const TestImage<u8> src({size});
+    const TestImage<u8> dst = filtered(src, quadratic, 1, zubiFilterILS_8u_C1R);
+    const auto angle = [&](Index u, Index y, Index v, Index x) {
+      return 2 * pi * (f64(u * y) / f64(h) + f64(v * x) / f64(w));
+    };
+    for (Index y = 0; y < h; ++y) {
+      for (Index x = 0; x < w; ++x) {
+        f64 value = 0;
+        for (Index u = 0; u < h; ++u) {
+          for (Index v = 0; v < w; ++v) {
+            f64 re = 0, im = 0;
+            for (Index j = 0; j < h; ++j) {
+              for (Index i = 0; i < w; ++i) {
+                re += src(i, j) * std::cos(angle(u, j, v, i));
+                im -= src(i, j) * std::sin(angle(u, j, v, i));
+              }
+            }
+            const f64 k = 4 * std::pow(std::sin(pi * f64(v) / f64(w)), 2) +
+                          4 * std::pow(std::sin(pi * f64(u) / f64(h)), 2);
+            const f64 d = 1 / (1 + kappa * k);
+            value += d * (re * std::cos(angle(u, y, v, x)) - im * std::sin(angle(u, y, v, x)));
+          }
+        }
+        EXPECT_NEAR(dst(x, y), std::clamp(std::nearbyint(value / f64(w * h)), 0.0, 255.0), 1)
+            << w << "x" << h << " at " << x << ", " << y;
       }
-      const f64 d = 1 / (1 + kappa * 4 * std::pow(std::sin(pi * f64(k) / n), 2));
-      value +=
-          d * (re * std::cos(2 * pi * f64(k * x) / n) - im * std::sin(2 * pi * f64(k * x) / n));
     }
-    EXPECT_NEAR(dst(x, 0), std::clamp(std::nearbyint(value / n), 0.0, 255.0), 1) << x;
+  }
+}
+
+/// The reciprocal denominators of a record, by column of frequencies: row 0 is column 0 packed
+/// along the vertical frequency, rows 2k - 1 and 2k the 2H floats of column k with each value
+/// twice, and row W - 1 of an even width column W / 2; rows are a whole number of 64 bytes apart.
+std::vector<std::vector<f32>> multipliersOf(const Prepared& prepared, Size size) {
+  const u8* record = prepared.spec->data();
+  const f32* table = nullptr;
+  std::memcpy(&table, record + 48, sizeof table);
+  const Index step = (4 * size.height + 63) / 64 * 16;
+  std::vector<std::vector<f32>> rows(size.width);
+  for (Index v = 0; v < size.width; ++v) rows[v].assign(table + v * step, table + v * step + size.height);
+  return rows;
+}
+
+TEST(ILS, KeepsItsDenominatorsByColumnOfFrequencies) {
+  // kappa = (1 * 0.5) * 2 * 1^0 = 1: K is 0, 2 or 4 along each axis of four, 0 or 4 along two.
+  const Prepared four(Roi(Size{4, 2}), {zubILSCharbonnier, 1, 1, 2, 0});
+  const std::vector<std::vector<f32>> expected = {
+      {1, 1 / 5.0f}, {1 / 3.0f, 1 / 3.0f}, {1 / 7.0f, 1 / 7.0f}, {1 / 5.0f, 1 / 9.0f}};
+  const auto rows = multipliersOf(four, {4, 2});
+  for (Index v = 0; v < 4; ++v) {
+    for (Index i = 0; i < 2; ++i) EXPECT_NEAR(rows[v][i], expected[v][i], 1e-6) << v << ", " << i;
+  }
+
+  // Bit for bit, D = 1 / (1 + kappa K) with K the squared magnitudes of the transforms of the two
+  // difference kernels, each step in single precision through the library's own planes.
+  const Params p = {zubILSWelsch, 0.7, 0, 0, 0.3};  // kappa = 0.35 * 2
+  for (const Size size : {Size{5, 4}, Size{6, 7}, Size{1, 6}, Size{8, 1}, Size{2, 3}, Size{3, 2}}) {
+    const Index w = size.width, h = size.height;
+    const ZubRoiSize roi = {int(w), int(h)};
+    int dS = 0, dI = 0, dB = 0;
+    ASSERT_EQ(zubiDFTGetSize_R_32f(roi, zubFftDivInverseByN, zubHintNone, &dS, &dI, &dB), zubOk);
+    GuardedBuffer spec(dS), init(dI), work(dB);
+    auto* transform = reinterpret_cast<ZubDFT2DSpec_R_32f*>(spec.data());
+    ASSERT_EQ(zubiDFTInit_R_32f(roi, zubFftDivInverseByN, zubHintNone, transform, init.data()),
+              zubOk);
+    const int step = int(4 * w);
+    std::vector<f32> kernel(w * h), packed(w * h), magnitude(w * h), k(w * h, 0);
+    std::vector<ZubComplex32f> full(w * h);
+    for (int axis = 0; axis < 2; ++axis) {
+      std::fill(kernel.begin(), kernel.end(), 0.0f);
+      kernel[0] = -1;
+      kernel[axis == 0 ? w - 1 : (h - 1) * w] += 1;
+      ASSERT_EQ(zubiDFTFwd_RToPack_32f_C1R(kernel.data(), step, packed.data(), step, transform,
+                                           work.data()),
+                zubOk);
+      ASSERT_EQ(zubiPackToCplxExtend_32f32fc_C1R(packed.data(), roi, step, full.data(), 2 * step),
+                zubOk);
+      ASSERT_EQ(zubiMagnitude_32fc32f_C1R(full.data(), 2 * step, magnitude.data(), step, roi),
+                zubOk);
+      for (Index i = 0; i < w * h; ++i) k[i] = k[i] + magnitude[i] * magnitude[i];
+    }
+    const f32 kappa = f32((p.lambda * 0.5) * 2.0);
+    const auto d = [&](Index u, Index v) { return 1.0f / (k[u * w + v] * kappa + 1.0f); };
+    const auto rows = multipliersOf(Prepared(Roi(size), p), size);
+    for (Index i = 0; i < h; ++i) EXPECT_EQ(rows[0][i], d((i + 1) / 2, 0)) << w << "x" << h;
+    for (Index c = 1; 2 * c < w; ++c) {
+      for (Index at = 0; at < 2 * h; ++at) {
+        EXPECT_EQ(rows[at < h ? 2 * c - 1 : 2 * c][at % h], d(at / 2, c))
+            << w << "x" << h << ", column " << c << ", float " << at;
+      }
+    }
+    if (w % 2 == 0) {
+      for (Index i = 0; i < h; ++i) EXPECT_EQ(rows[w - 1][i], d((i + 1) / 2, w / 2)) << w << "x" << h;
+    }
   }
 }
 
