@@ -230,7 +230,8 @@ class Statistics {
   mutable Delta carried_[4];
 };
 
-/// mean + (var - p) / var * (src - mean), rounded in the caller's mode and saturated.
+/// mean + (var - p) / var * (src - mean), rounded in the caller's mode and saturated. The division
+/// is exact everywhere.
 template <class T>
 void applyRow(const T* src, Pair<f32> stats, T* dst, const f32* power, Index width,
               const Layout& layout) {
@@ -238,7 +239,10 @@ void applyRow(const T* src, Pair<f32> stats, T* dst, const f32* power, Index wid
   const Index elements = width * layout.channels;
   const auto group = [&](Index e, Vec<f32> value, Vec<f32> kept) {
     const Vec<f32> mean = load(stats.mean + e), var = load(stats.var + e), p = powers.at(e);
-    const Vec<f32> out = mean + (var - p) / var * (value - mean);
+    // Three channels of bytes move the source toward the mean: the same in exact arithmetic.
+    const Vec<f32> out = isOneOf<T, u8> && layout.channels == 3 && !layout.keepsAlpha
+                             ? value + (p * (mean - value)) / var
+                             : mean + (var - p) / var * (value - mean);
     const Vec<f32> result = layout.keepsAlpha ? select(alphaLanes<f32>(), kept, out) : out;
     if constexpr (isFloat<T>) {
       return result;

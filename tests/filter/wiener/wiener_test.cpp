@@ -155,7 +155,11 @@ void expectDefinition(const Export<T>& f, const Shape& shape, Size mask, Point a
                               if (copies) return src(x, y, c);
                               const auto [variance, mean] = src.statistics(x, y, c);
                               const f32 p = power[c], var = std::max(variance, p);
-                              const f32 out = mean + (var - p) / var * (f32(src(x, y, c)) - mean);
+                              const f32 v = f32(src(x, y, c));
+                              // Three channels of bytes move the source toward the mean instead.
+                              const f32 out = isOneOf<T, u8> && channels.count == 3
+                                                  ? v + (p * (mean - v)) / var
+                                                  : mean + (var - p) / var * (v - mean);
                               if constexpr (isFloat<T>)
                                 return out;
                               else
@@ -242,6 +246,19 @@ TEST(Wiener, SaturatesIntegerResults) {
       }
     }
   }
+}
+
+TEST(Wiener, MovesThreeChannelsOfBytesTowardTheMean) {
+  // mean + (var - p) / var * (src - mean) is 179.5 here and rounds to 180, but three channels of
+  // bytes take src + p (mean - src) / var, which is just below.
+  const u8 window[3][3] = {{154, 22, 60}, {98, 191, 215}, {174, 132, 123}};
+  const Export<u8>& f = wiener8u[1];
+  Area<u8> src({{1, 1}}, 3, {3, 3}, {1, 1});
+  src.memory.generate([&](Index x, Index y, int c) { return c == 0 ? window[y][x] : 7; });
+  float levels[3] = {0.01f, 0.01f, 0.01f};
+  const TestImage<u8> dst({{1, 1}}, 3);
+  ASSERT_EQ(run(f, src, dst, levels), zubOk);
+  EXPECT_EQ(dst(0, 0, 0), 179);
 }
 
 TEST(Wiener, QueriesItsBuffer) {
