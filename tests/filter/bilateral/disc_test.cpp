@@ -185,6 +185,54 @@ TEST(DiscBilateral, KeepsThePixelWhereEveryWeightIsZero) {
   }
 }
 
+/// A weighted mean that is exactly k + 1/2 goes up in the narrow kernels, which serve regions under
+/// 16 pixels wide, and to the even neighbour in the wide ones.
+TEST(DiscBilateral, RoundsHalvesUpOnlyInNarrowKernels) {
+  const Export<u8>& f = disc8u[0];
+  const Roi narrow(Size{5, 5}), wide(Size{20, 5});
+  const Prepared setup(f, wide, 1, {900, 4});
+  const u8* record = setup.spec->data() + setup.spec->data()[0];
+  f32 table[256];
+  std::memcpy(table, record + 32, sizeof table);
+
+  // Radius 1: c + n R summed over up, left, right and down, over 1 + R summed alike. Find centre
+  // and neighbours whose mean is a half above an even number.
+  u8 found[5] = {};  // centre, up, left, right, down
+  for (int trial = 0; trial < 2000000 && found[0] == 0; ++trial) {
+    u8 p[5];
+    p[0] = u8(randomInt(60, 200));
+    for (int i = 1; i < 5; ++i) p[i] = u8(std::clamp<Index>(p[0] + randomInt(-30, 30), 0, 255));
+    f32 num = p[0], den = 1;
+    for (int i = 1; i < 5; ++i) {
+      const f32 r = table[std::abs(p[i] - p[0])];
+      num = num + f32(p[i]) * r;
+      den = den + r;
+    }
+    const f32 mean = num / den;
+    if (mean == std::floor(mean) + 0.5f && int(mean) % 2 == 0) std::copy(p, p + 5, found);
+  }
+  ASSERT_NE(found[0], 0);
+  const f32 half = 0.5f;
+  for (const Roi& roi : {narrow, wide}) {
+    BorderedImage<u8> src(Shape{roi}, 1, {3, 3}, zubBorderReplicate);
+    const Index x = roi.width / 2, y = 2;
+    const Index at[5][2] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    for (int i = 0; i < 5; ++i) src.memory().set(x + at[i][0], y + at[i][1], 0, found[i]);
+    const TestImage<u8> dst(Shape{roi}, 1);
+    ASSERT_EQ(f.f(src.data(), src.step(), dst.data(), dst.step(), roi, zubBorderReplicate, nullptr,
+                  setup.block(), setup.buffer->data()),
+              zubOk);
+    f32 num = found[0], den = 1;
+    for (int i = 1; i < 5; ++i) {
+      const f32 r = table[std::abs(found[i] - found[0])];
+      num = num + f32(found[i]) * r;
+      den = den + r;
+    }
+    const int below = int(num / den - half);
+    EXPECT_EQ(dst(x, y), roi.width < 16 ? below + 1 : below) << roi.width << " pixels wide";
+  }
+}
+
 TEST(DiscBilateral, ReportsItsSizes) {
   struct Case {
     int radius;
