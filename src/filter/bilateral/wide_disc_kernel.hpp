@@ -29,10 +29,13 @@ class WideDiscKernel {
   /// `src` is the centre of the first pixel's window; `size.width` is at least `pixels`. The last
   /// step of a row overlaps the one before, and writes the same values again.
   void operator()(Source<T> src, Image<T> dst, Size size) const {
+    if (paired(src, dst, size)) return;
+    const auto direct = [&](Index, Index, Index, Index, const Eight& n, const Eight& centre,
+                            Floats& w) __attribute__((always_inline)) { rangeWeights(n, centre, w); };
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0;; x += pixels) {
         const Index at = std::min(x, size.width - pixels);
-        step(src, y, at, dst.row(y) + at * channels);
+        step(src, y, at, dst.row(y) + at * channels, direct);
         if (at + pixels >= size.width) break;
       }
     }
@@ -138,7 +141,10 @@ class WideDiscKernel {
     return s;
   }
 
-  ZUB_INLINE void step(Source<T> src, Index y, Index x, T* out) const {
+  /// `weigh(x, y, dx, dy, n, centre, w)` gives the range weights between the eight pixels from
+  /// (x, y) and those from (x + dx, y + dy).
+  template <class Weigh>
+  ZUB_INLINE void step(Source<T> src, Index y, Index x, T* out, const Weigh& weigh) const {
     const T* centreAt = src.row(y) + x * channels;
     const Eight centre = loadEight(centreAt);
     const auto neighbour = [&](Index dx, Index dy) __attribute__((always_inline)) {
@@ -146,7 +152,9 @@ class WideDiscKernel {
     };
     Sums s;
     if (isFloat<T> && radius_ <= 2) {
-      s = radius_ == 1 ? radius1(centre, neighbour) : radius2(centre, neighbour);
+      const auto weights = [&](Index dx, Index dy, const Eight& n, Floats& w)
+                               __attribute__((always_inline)) { weigh(x, y, dx, dy, n, centre, w); };
+      s = radius_ == 1 ? radius1(centre, neighbour, weights) : radius2(centre, neighbour, weights);
     } else if (radius_ == 1) {
       // The table holds the spatial weight too.
       s = startingAt(centre);
@@ -154,7 +162,7 @@ class WideDiscKernel {
       for (const auto& o : offsets) {
         const Eight n = neighbour(o[0], o[1]);
         Floats w;
-        rangeWeights(n, centre, w);
+        weigh(x, y, o[0], o[1], n, centre, w);
         add(s, n, w);
       }
     } else if (radius_ == 2) {
@@ -168,7 +176,7 @@ class WideDiscKernel {
         for (const auto& o : groups[g]) {
           const Eight n = neighbour(o[0], o[1]);
           Floats w;
-          rangeWeights(n, centre, w);
+          weigh(x, y, o[0], o[1], n, centre, w);
           add(group, n, w);
         }
         const Vec<f32> weight = splat<f32>(spatial_[g]);
@@ -188,7 +196,7 @@ class WideDiscKernel {
         for (Index dx = -reach; dx <= reach; ++dx) {
           const Eight n = neighbour(dx, dy);
           Floats w;
-          rangeWeights(n, centre, w);
+          weigh(x, y, dx, dy, n, centre, w);
           const Vec<f32> weight = splat<f32>(*spatial++);
           w[0] = w[0] * weight;
           w[1] = w[1] * weight;
@@ -200,14 +208,15 @@ class WideDiscKernel {
   }
 
   /// Floats: the spatial weight once for the four neighbours, after their sums.
-  template <class Neighbour>
-  ZUB_INLINE Sums radius1(const Eight& centre, const Neighbour& neighbour) const {
+  template <class Neighbour, class Weights>
+  ZUB_INLINE Sums radius1(const Eight& centre, const Neighbour& neighbour,
+                          const Weights& weights) const {
     const Index offsets[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
     Eight n[4];
     Floats r[4];
     for (int i = 0; i < 4; ++i) {
       n[i] = neighbour(offsets[i][0], offsets[i][1]);
-      rangeWeights(n[i], centre, r[i]);
+      weights(offsets[i][0], offsets[i][1], n[i], r[i]);
     }
     const Vec<f32> s1 = splat<f32>(spatial_[0]);
     Sums s;
@@ -223,8 +232,9 @@ class WideDiscKernel {
   }
 
   /// Floats: the nearest group first, squared distances 1, 2 and 4.
-  template <class Neighbour>
-  ZUB_INLINE Sums radius2(const Eight& centre, const Neighbour& neighbour) const {
+  template <class Neighbour, class Weights>
+  ZUB_INLINE Sums radius2(const Eight& centre, const Neighbour& neighbour,
+                          const Weights& weights) const {
     const Index groups[3][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}},
                                    {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
                                    {{0, -2}, {-2, 0}, {2, 0}, {0, 2}}};
@@ -234,7 +244,7 @@ class WideDiscKernel {
       for (const auto& o : groups[g]) {
         const Eight n = neighbour(o[0], o[1]);
         Floats w;
-        rangeWeights(n, centre, w);
+        weights(o[0], o[1], n, w);
         add(group, n, w);
       }
       const Vec<f32> weight = splat<f32>(spatial_[2 - g]);  // the list holds S4, S2, S1
@@ -284,6 +294,96 @@ class WideDiscKernel {
       store(out, pixels[0]);
       storeFirst<8>(out + 16, pixels[1]);
     }
+  }
+
+  /// The weight of a pair of pixels is the same from either end. Walking down columns of a tile,
+  /// each pair of a forward offset (below, or right on the same row) is weighed once, and kept in
+  /// rows of stack scratch for the pixel at its other end, which takes it as the opposite offset.
+  /// Returns false, having done nothing, where that would not pay or the scratch holds too narrow a
+  /// tile.
+  bool paired(Source<T> src, Image<T> dst, Size size) const {
+    constexpr Index scratchFloats = 2048, largestRadius = 4, mostForward = 40;
+    const Index r = radius_;
+    // A byte's weight is one look-up, which costs about what keeping it does: only where three
+    // differences make one weight, and over small discs, is the pair worth keeping.
+    if (r > (isFloat<T> ? largestRadius : channels == 3 ? 2 : 0)) return false;
+    struct Forward {
+      Index dx, dy, lead, length;  // lead: columns weighed left of the tile
+      f32* rows;                   // dy + 1 rows of `length`, by row modulo dy + 1
+    };
+    Forward forward[mostForward];
+    int count = 0;
+    Index rows = 0, extra = 0;
+    for (Index dy = 0; dy <= r; ++dy) {
+      for (Index dx = -r; dx <= r; ++dx) {
+        if ((dy == 0 && dx <= 0) || dx * dx + dy * dy > r * r) continue;
+        forward[count++] = {dx, dy, std::max<Index>(dx, 0), 0, nullptr};
+        rows += dy + 1;
+        extra += (dy + 1) * (dx < 0 ? -dx : dx);
+      }
+    }
+    const Index tile = (scratchFloats - extra) / rows / pixels * pixels;
+    if (tile < 2 * pixels) return false;
+    alignas(16) f32 scratch[scratchFloats];
+    f32* next = scratch;
+    for (int i = 0; i < count; ++i) {
+      Forward& f = forward[i];
+      f.length = tile + (f.dx < 0 ? -f.dx : f.dx);
+      f.rows = next;
+      next += (f.dy + 1) * f.length;
+    }
+    Index x0 = 0;
+    const auto rowOf = [&](const Forward& f, Index y) {
+      const Index m = f.dy + 1;
+      return f.rows + ((y % m) + m) % m * f.length;
+    };
+    // Weighs the pairs of row y and row y + dy over the columns of the tile that need them.
+    const auto weighRow = [&](const Forward& f, Index y, Index width) {
+      f32* out = rowOf(f, y);
+      const Index first = x0 - f.lead, length = width + (f.dx < 0 ? -f.dx : f.dx);
+      const T* p = src.row(y) + first * channels;
+      const T* q = advanceBytes(p, f.dy * src.step) + f.dx * channels;
+      for (Index i = 0;; i += pixels) {
+        const Index at = std::min(i, length - pixels);
+        Floats w;
+        rangeWeights(loadEight(q + at * channels), loadEight(p + at * channels), w);
+        store(out + at, w[0]);
+        store(out + at + 4, w[1]);
+        if (at + pixels >= length) break;
+      }
+    };
+    // For the row being filtered: where the weights to each offset lie, less the pixel's column.
+    constexpr Index side = 2 * largestRadius + 1;
+    const f32* weightsAt[side * side];
+    const auto at = [&](Index dx, Index dy) { return (dy + r) * side + dx + r; };
+    const auto kept = [&](Index x, Index, Index dx, Index dy, const Eight& n, const Eight& centre,
+                          Floats& w) __attribute__((always_inline)) {
+      if (dx == 0 && dy == 0) return rangeWeights(n, centre, w);  // the disc's own centre
+      const f32* from = weightsAt[at(dx, dy)] + x;
+      w[0] = load(from);
+      w[1] = load(from + 4);
+    };
+    for (x0 = 0; x0 < size.width; x0 += tile) {
+      x0 = std::min(x0, size.width - pixels);
+      const Index width = std::min(tile, size.width - x0);
+      for (int i = 0; i < count; ++i) {
+        for (Index y = -forward[i].dy; y < 0; ++y) weighRow(forward[i], y, width);
+      }
+      for (Index y = 0; y < size.height; ++y) {
+        for (int i = 0; i < count; ++i) {
+          const Forward& f = forward[i];
+          weighRow(f, y, width);
+          weightsAt[at(f.dx, f.dy)] = rowOf(f, y) + f.lead - x0;
+          weightsAt[at(-f.dx, -f.dy)] = rowOf(f, y - f.dy) + f.lead - f.dx - x0;
+        }
+        for (Index x = x0;; x += pixels) {
+          const Index at = std::min(x, x0 + width - pixels);
+          step(src, y, at, dst.row(y) + at * channels, kept);
+          if (at + pixels >= x0 + width) break;
+        }
+      }
+    }
+    return true;
   }
 
   Index radius_;
