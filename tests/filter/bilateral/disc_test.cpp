@@ -151,6 +151,35 @@ TEST(DiscBilateral, MatchesUnderEveryBorder) {
   });
 }
 
+/// A pixel's value does not depend on where in a row, or in a band of which width, it lies.
+TEST(DiscBilateral, GivesEachPixelTheSameBitsAnywhereInARow) {
+  const Size whole = {203, 9}, part = {37, 9};
+  const Index shift = 13;
+  const auto check = [&](const auto& f, auto element) {
+    using T = decltype(element);
+    for (int radius : {1, 2, 3, 4}) {
+      const Size window = {2 * radius + 1, 2 * radius + 1};
+      BorderedImage<T> src(Shape{Roi(whole)}, f.channels(), window, zubBorderInMem);
+      if constexpr (isFloat<T>) {
+        src.memory().generate([](Index, Index, int) { return T(randomReal(0, 255)); });
+      }
+      const Prepared setup(f, Roi(whole), radius, {900, 4});
+      const TestImage<T> a(Shape{Roi(whole)}, f.channels()), b(Shape{Roi(part)}, f.channels());
+      const int c = f.channels();
+      ASSERT_EQ(f.f(src.data(), src.step(), a.data(), a.step(), Roi(whole), zubBorderInMem, nullptr,
+                    setup.block(), setup.buffer->data()),
+                zubOk);
+      ASSERT_EQ(f.f(src.data() + shift * c, src.step(), b.data(), b.step(), Roi(part),
+                    zubBorderInMem, nullptr, setup.block(), setup.buffer->data()),
+                zubOk);
+      EXPECT_TRUE(matchesWithin(0, b, [&](Index x, Index y, int k) { return a(x + shift, y, k); }))
+          << f.name << ", radius " << radius;
+    }
+  };
+  for (const auto& f : disc8u) check(f, u8{});
+  for (const auto& f : disc32f) check(f, f32{});
+}
+
 /// Negative and zero squared sigmas keep what the formulas give, but a pixel whose every weight
 /// is 0 keeps its value.
 TEST(DiscBilateral, KeepsThePixelWhereEveryWeightIsZero) {
