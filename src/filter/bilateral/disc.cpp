@@ -87,8 +87,9 @@ template <class Int>
 ZubResult getSizes(const Setup& s, int headerBytes, Int* specSize, Int* bufferSize) {
   if (specSize == nullptr || bufferSize == nullptr) return zubErrNullPtr;
   if (const ZubResult status = checkSetup(s); status != zubOk) return status;
+  // The record's size is not held to the buffer's limit: it wraps only in the 32-bit form.
   const CheckedSize spec = specBytes(s, headerBytes);
-  if (!spec.fits<s32>()) return zubErrTooBig;
+  if (!spec.fits<Int>()) return zubErrTooBig;
   *specSize = Int(spec.value());
   const CheckedSize buffer = bufferBytes(s);
   if (!buffer.fits<s32>()) {

@@ -303,6 +303,17 @@ TEST(DiscBilateral, ReportsItsSizes) {
   EXPECT_EQ(zubiFilterBilateralBorderGetBufferSize(zubFilterBilateralGauss, {10, 10}, 1 << 16,
                                                    zubType8u, 1, zubNormL1, &spec, &buffer),
             zubErrTooBig);
+  // A record too big for an int still has its size in the 64-bit form.
+  const int radius = 20000;
+  int64_t specL = 0, bufferL = 0;
+  EXPECT_EQ(zubiFilterBilateralBorderGetBufferSize(zubFilterBilateralGauss, {1, 1}, radius,
+                                                   zubType8u, 1, zubNormL1, &spec, &buffer),
+            zubErrTooBig);
+  EXPECT_EQ(zubiFilterBilateralBorderGetBufferSize_L(zubFilterBilateralGauss, {1, 1}, radius,
+                                                     zubType8u, 1, zubNormL1, &specL, &bufferL),
+            zubOk);
+  EXPECT_EQ(specL, 4 * (int64_t(2 * radius + 1) * (2 * radius + 1) + 256) + 48);
+  EXPECT_EQ(bufferL, (int64_t(2 * radius + 1) * (2 * radius + 1) + 31) / 32 * 32);
 }
 
 TEST(DiscBilateral, ChecksItsSetupInOrder) {
