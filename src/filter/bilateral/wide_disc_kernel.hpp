@@ -51,6 +51,12 @@ class WideDiscKernel {
     Vec<f32> value[channels][2];
   };
 
+  /// The bytes of channel c of pixels 4h to 4h + 3, one to a 32-bit lane.
+  template <int c, int h>
+  struct ChannelOfFour {
+    constexpr int operator()(int i) const { return i % 4 == 0 ? (4 * h + i / 4) * 3 + c : noLane; }
+  };
+
   ZUB_INLINE static Eight loadEight(const T* at) {
     Eight p;
     if constexpr (isFloat<T>) {
@@ -66,10 +72,13 @@ class WideDiscKernel {
       const auto planes = rearrange<2>(raw, [](int i) { return i < 24 ? i % 8 * 3 + i / 8 : 0; });
       p.bytes[0] = planes[0];
       p.bytes[1] = planes[1];
-      const auto a = widen<f32>(planes[0]), b = widen<f32>(planes[1]);
-      p.value[0][0] = a[0], p.value[0][1] = a[1];
-      p.value[1][0] = a[2], p.value[1][1] = a[3];
-      p.value[2][0] = b[0], p.value[2][1] = b[1];
+      // Each channel of four pixels straight into 32-bit lanes.
+      unrolled<channels>([&](auto c) {
+        unrolled<2>([&](auto h) {
+          const auto lanes = rearrange<1>(raw, ChannelOfFour<c, h>{});
+          p.value[c][h] = toFloat(bitCast<s32>(lanes[0]));
+        });
+      });
     }
     return p;
   }
