@@ -31,7 +31,9 @@ class WideDiscKernel {
   void operator()(Source<T> src, Image<T> dst, Size size) const {
     if (paired(src, dst, size)) return;
     const auto direct = [&](Index, Index, Index, Index, const Eight& n, const Eight& centre,
-                            Floats& w) __attribute__((always_inline)) { rangeWeights(n, centre, w); };
+                            Floats& w) __attribute__((always_inline)) {
+      rangeWeights(n, centre, w);
+    };
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0;; x += pixels) {
         const Index at = std::min(x, size.width - pixels);
@@ -162,7 +164,9 @@ class WideDiscKernel {
     Sums s;
     if (isFloat<T> && radius_ <= 2) {
       const auto weights = [&](Index dx, Index dy, const Eight& n, Floats& w)
-                               __attribute__((always_inline)) { weigh(x, y, dx, dy, n, centre, w); };
+          __attribute__((always_inline)) {
+        weigh(x, y, dx, dy, n, centre, w);
+      };
       s = radius_ == 1 ? radius1(centre, neighbour, weights) : radius2(centre, neighbour, weights);
     } else if (radius_ == 1) {
       // The table holds the spatial weight too.
@@ -190,8 +194,7 @@ class WideDiscKernel {
         }
         const Vec<f32> weight = splat<f32>(spatial_[g]);
         unrolled<2>([&](auto h) {
-          unrolled<channels>(
-              [&](auto c) { s.num[c][h] = s.num[c][h] + weight * group.num[c][h]; });
+          unrolled<channels>([&](auto c) { s.num[c][h] = s.num[c][h] + weight * group.num[c][h]; });
           s.den[h] = s.den[h] + weight * group.den[h];
         });
       }
@@ -230,9 +233,9 @@ class WideDiscKernel {
     const Vec<f32> s1 = splat<f32>(spatial_[0]);
     Sums s;
     unrolled<2>([&](auto h) {
-      const Vec<f32> sumN = ((n[0].value[0][h] * r[0][h] + n[1].value[0][h] * r[1][h]) +
-                             n[2].value[0][h] * r[2][h]) +
-                            n[3].value[0][h] * r[3][h];
+      const Vec<f32> sumN =
+          ((n[0].value[0][h] * r[0][h] + n[1].value[0][h] * r[1][h]) + n[2].value[0][h] * r[2][h]) +
+          n[3].value[0][h] * r[3][h];
       const Vec<f32> sumD = ((r[0][h] + r[1][h]) + r[2][h]) + r[3][h];
       s.num[0][h] = s1 * sumN + centre.value[0][h];
       s.den[h] = s1 * sumD + splat<f32>(1);
@@ -297,8 +300,8 @@ class WideDiscKernel {
       storeFirst<8>(out, planes[0]);
     } else {
       // Channels 0 and 1 side by side, channel 2 after them, then back to pixels.
-      const Vecs<u8, 2> split = {bitCast<u8>(zipLow(bitCast<u64>(planes[0]), bitCast<u64>(planes[1]))),
-                                 planes[2]};
+      const Vecs<u8, 2> split = {
+          bitCast<u8>(zipLow(bitCast<u64>(planes[0]), bitCast<u64>(planes[1]))), planes[2]};
       const auto pixels = rearrange<2>(split, [](int i) { return i < 24 ? i % 3 * 8 + i / 3 : 0; });
       store(out, pixels[0]);
       storeFirst<8>(out + 16, pixels[1]);

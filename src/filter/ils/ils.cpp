@@ -140,7 +140,10 @@ void writeMultipliers(const Multipliers& table, f32 kappa, const ZubDFT2DSpec_R_
   const auto planeAt = [&](Index i) {
     return Image<f32>{reinterpret_cast<f32*>(initBuffer + i * plane), step};
   };
-  const InitPlanes planes = {planeAt(0), planeAt(1), planeAt(4), planeAt(5),
+  const InitPlanes planes = {planeAt(0),
+                             planeAt(1),
+                             planeAt(4),
+                             planeAt(5),
                              Image<f32c>{reinterpret_cast<f32c*>(initBuffer + 2 * plane), 2 * step},
                              initBuffer + 6 * plane};
   const int s = int(step);
@@ -265,8 +268,8 @@ void correctionPlane(const Planes& planes, Size roi, const Correction& psi) {
 u8 toByte(f32 v) {
   if (!(v > 0)) return 0;
   if (v >= 255) return 255;
-  return u8(truncateToInt(f32(_mm_cvtss_f32(
-      _mm_round_ss(_mm_undefined_ps(), _mm_set_ss(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)))));
+  return u8(truncateToInt(f32(_mm_cvtss_f32(_mm_round_ss(
+      _mm_undefined_ps(), _mm_set_ss(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)))));
 }
 
 /// One channel, from bytes in `src` (every `stride`-th byte of a row) to bytes in `dst`.
@@ -299,7 +302,8 @@ void filterChannel(Source<u8> src, Image<u8> dst, int stride, Size roi, int iter
                                planes.work);
   }
   for (Index y = 0; y < h; ++y) {
-    for (Index x = 0; x < w; ++x) dst.row(y)[x * stride] = toByte(planes.estimate.row(y)[x] * 255.0f);
+    for (Index x = 0; x < w; ++x)
+      dst.row(y)[x * stride] = toByte(planes.estimate.row(y)[x] * 255.0f);
   }
 }
 

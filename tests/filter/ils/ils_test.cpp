@@ -187,7 +187,8 @@ std::vector<std::vector<f32>> multipliersOf(const Prepared& prepared, Size size)
   std::memcpy(&table, record + 48, sizeof table);
   const Index step = (4 * size.height + 63) / 64 * 16;
   std::vector<std::vector<f32>> rows(size.width);
-  for (Index v = 0; v < size.width; ++v) rows[v].assign(table + v * step, table + v * step + size.height);
+  for (Index v = 0; v < size.width; ++v)
+    rows[v].assign(table + v * step, table + v * step + size.height);
   return rows;
 }
 
@@ -240,7 +241,8 @@ TEST(ILS, KeepsItsDenominatorsByColumnOfFrequencies) {
       }
     }
     if (w % 2 == 0) {
-      for (Index i = 0; i < h; ++i) EXPECT_EQ(rows[w - 1][i], d((i + 1) / 2, w / 2)) << w << "x" << h;
+      for (Index i = 0; i < h; ++i)
+        EXPECT_EQ(rows[w - 1][i], d((i + 1) / 2, w / 2)) << w << "x" << h;
     }
   }
 }

@@ -149,23 +149,22 @@ void expectDefinition(const Export<T>& f, const Shape& shape, Size mask, Point a
   ASSERT_EQ(run(f, src, dst, levels), zubOk);
   bool copies = false;
   for (int c = 0; c < f.levels(); ++c) copies |= power[c] < 0x1p-23f;
-  ASSERT_TRUE(matchesWithin(0, dst,
-                            [&](Index x, Index y, int c) -> f64 {
-                              if (c == channels.colours) return before(x, y, c);
-                              if (copies) return src(x, y, c);
-                              const auto [variance, mean] = src.statistics(x, y, c);
-                              const f32 p = power[c], var = std::max(variance, p);
-                              const f32 v = f32(src(x, y, c));
-                              // Three channels of bytes move the source toward the mean instead.
-                              const f32 out = isOneOf<T, u8> && channels.count == 3
-                                                  ? v + (p * (mean - v)) / var
-                                                  : mean + (var - p) / var * (v - mean);
-                              if constexpr (isFloat<T>)
-                                return out;
-                              else
-                                return std::clamp<f64>(std::nearbyint(out), lowestOf<T>,
-                                                       highestOf<T>);
-                            }))
+  ASSERT_TRUE(matchesWithin(
+      0, dst,
+      [&](Index x, Index y, int c) -> f64 {
+        if (c == channels.colours) return before(x, y, c);
+        if (copies) return src(x, y, c);
+        const auto [variance, mean] = src.statistics(x, y, c);
+        const f32 p = power[c], var = std::max(variance, p);
+        const f32 v = f32(src(x, y, c));
+        // Three channels of bytes move the source toward the mean instead.
+        const f32 out = isOneOf<T, u8> && channels.count == 3 ? v + (p * (mean - v)) / var
+                                                              : mean + (var - p) / var * (v - mean);
+        if constexpr (isFloat<T>)
+          return out;
+        else
+          return std::clamp<f64>(std::nearbyint(out), lowestOf<T>, highestOf<T>);
+      }))
       << f.name << ", mask " << mask.width << 'x' << mask.height << ", anchor " << anchor.x << ','
       << anchor.y;
   for (int c = 0; c < 4; ++c) EXPECT_EQ(levels[c], given[c]) << "given levels are only read";
