@@ -155,6 +155,8 @@ template <class T, int channels>
 ZubResult direct(const Job<T>& job) {
   if constexpr (isFloat<T>) {
     sumFloat<channels>(job);
+  } else if constexpr (std::is_same_v<T, s16>) {
+    sumShort<channels>(job);
   } else {
     // The full 8u shape of an image under 4 pixels wide rounds halves up.
     const bool halvesUp = std::is_same_v<T, u8> && !job.plan.valid() && job.plan.image.width < 4;

@@ -19,6 +19,11 @@ struct Job {
 template <int channels>
 void sumFloat(const Job<f32>& job);
 
+/// The direct 16s sums of every path but the general filter's, with float cells in each path's
+/// order of additions.
+template <int channels>
+void sumShort(const Job<s16>& job);
+
 /// The one-channel valid 8u sums over pairs of reversed taps: a shift for a divisor that is a
 /// power of two, else a float factor. Declines (false) for kernels under 3 columns wide and
 /// outputs under 16 columns.
