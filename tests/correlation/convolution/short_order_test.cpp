@@ -130,6 +130,7 @@ TEST(Conv, ShortOrders) {
   const Shapes shapes[] = {
       {{3, 4}, {5, 3}, zubAlgDirect},   {{4, 2}, {3, 5}, zubAlgDirect},
       {{7, 3}, {6, 2}, zubAlgDirect},   {{9, 4}, {9, 2}, zubAlgDirect},
+      {{40, 6}, {7, 3}, zubAlgDirect},   {{40, 6}, {7, 3}, zubAlgShapeValid},
       {{5, 3}, {3, 2}, zubAlgShapeValid}, {{12, 4}, {2, 3}, zubAlgShapeValid},
       {{13, 3}, {5, 1}, zubAlgShapeValid}, {{11, 2}, {11, 2}, zubAlgShapeValid},
       {{20, 5}, {9, 3}, zubAlgShapeValid}, {{9, 2}, {7, 2}, zubAlgShapeValid},
