@@ -163,8 +163,8 @@ struct Taps {
   }
 };
 
-template <int channels, int vectors, template <int> class Order, int n>
-ZUB_INLINE void passVectors(v4* d, const f32* src, Index step, const v4* taps, bool stores) {
+template <int channels, int vectors, template <int> class Order, int n, bool stores>
+ZUB_INLINE void passVectors(v4* d, const f32* src, Index step, const v4* taps) {
 #pragma GCC unroll 8
   for (int b = 0; b < vectors; ++b) {
     const int phase = (4 * b) % channels;
@@ -234,7 +234,11 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
       const v4* t = taps.vectors(pass.kernelRow, pass.first, pass.n, scratch);
       const f32* src = pass.src + e + pass.first * step;
       withWidth(pass.n, [&](auto n) ZUB_LAMBDA_INLINE {
-        passVectors<channels, vectors, Order, n>(d, src, step, t, pass.stores);
+        // Whether the pass stores is fixed here, so that the grouping folds to plain additions.
+        if (pass.stores)
+          passVectors<channels, vectors, Order, n, true>(d, src, step, t);
+        else
+          passVectors<channels, vectors, Order, n, false>(d, src, step, t);
       });
     });
     std::memcpy(out + e, d, sizeof d);
