@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/simd.hpp"
 #include "correlation/convolution/job.hpp"
 
 namespace zub::convolution {
@@ -163,16 +164,19 @@ struct Taps {
   }
 };
 
-template <int channels, int vectors, template <int> class Order, int n, bool stores>
-ZUB_INLINE void passVectors(v4* d, const f32* src, Index step, const v4* taps) {
+/// One pass over `count` vectors `stride` floats apart that share a channel phase: the pass's taps
+/// of that phase stay in registers, and each source vector is loaded once per tap.
+template <int channels, template <int> class Order, int n, bool stores, int count>
+ZUB_INLINE void passVectors(v4* d, const f32* src, Index stride, Index step, const v4* taps) {
+  v4 t[n];
 #pragma GCC unroll 8
-  for (int b = 0; b < vectors; ++b) {
-    const int phase = (4 * b) % channels;
+  for (int q = 0; q < n; ++q) t[q] = taps[q * channels];
+#pragma GCC unroll 8
+  for (int k = 0; k < count; ++k) {
     v4 p[n];
 #pragma GCC unroll 8
-    for (int q = 0; q < n; ++q)
-      p[q] = loadValue<v4>(src + 4 * b + q * step) * taps[q * channels + phase];
-    d[b] = Order<n>::apply(d[b], p, stores);
+    for (int q = 0; q < n; ++q) p[q] = loadValue<v4>(src + k * stride + q * step) * t[q];
+    d[k] = Order<n>::apply(d[k], p, stores);
   }
 }
 
@@ -210,8 +214,11 @@ ZUB_INLINE void withWidth(int n, Body&& body) {
 template <int channels, template <int> class Order, class Passes>
 void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index lowest, Index end,
                const Taps<channels>& taps, const Passes& passes) {
-  constexpr int vectors = channels == 3 ? 3 : 4;
-  constexpr Index run = 4 * vectors;
+  // Runs of 16 pixels for three channels, in three groups of four vectors that share a channel
+  // phase; runs of four vectors otherwise.
+  constexpr int groups = channels == 3 ? 3 : 1;
+  constexpr int perGroup = 4;
+  constexpr Index stride = channels == 3 ? 12 : 4, run = perGroup * stride;
   const Index step = offsetSign * channels;
   Index e = 0;
   for (; e + run <= length; e += run) {
@@ -228,20 +235,25 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
       }
       continue;
     }
-    v4 d[vectors] = {};
-    v4 scratch[8 * channels];
-    passes([&](const Pass& pass) ZUB_LAMBDA_INLINE {
-      const v4* t = taps.vectors(pass.kernelRow, pass.first, pass.n, scratch);
-      const f32* src = pass.src + e + pass.first * step;
-      withWidth(pass.n, [&](auto n) ZUB_LAMBDA_INLINE {
-        // Whether the pass stores is fixed here, so that the grouping folds to plain additions.
-        if (pass.stores)
-          passVectors<channels, vectors, Order, n, true>(d, src, step, t);
-        else
-          passVectors<channels, vectors, Order, n, false>(d, src, step, t);
+    for (int h = 0; h < groups; ++h) {
+      const int phase = (4 * h) % channels;
+      v4 d[perGroup] = {};
+      v4 scratch[8 * channels];
+      passes([&](const Pass& pass) ZUB_LAMBDA_INLINE {
+        const v4* t = taps.vectors(pass.kernelRow, pass.first, pass.n, scratch) + phase;
+        const f32* src = pass.src + e + 4 * h + pass.first * step;
+        withWidth(pass.n, [&](auto n) ZUB_LAMBDA_INLINE {
+          // Whether the pass stores is fixed here, so that the grouping folds to additions.
+          if (pass.stores)
+            passVectors<channels, Order, n, true, perGroup>(d, src, stride, step, t);
+          else
+            passVectors<channels, Order, n, false, perGroup>(d, src, stride, step, t);
+        });
       });
-    });
-    std::memcpy(out + e, d, sizeof d);
+#pragma GCC unroll 8
+      for (int k = 0; k < perGroup; ++k)
+        _mm_storeu_ps(out + e + 4 * h + k * stride, __m128(d[k]));
+    }
   }
   for (; e < length; ++e) {
     f32 d = 0;
