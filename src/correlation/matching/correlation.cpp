@@ -232,8 +232,9 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       sum += t;
       squares += t * t;
     }
+  // The energy and the centred energy come from the norm squared, as the norm is reported.
   const f64 tplNorm = std::sqrt(squares);
-  const f32 tplEnergy = f32(squares);
+  const f32 tplEnergy = f32(tplNorm * tplNorm);
   // The template's factor: its guarded norm, or its guarded centred energy.
   f32 factor = f32(std::max(tplNorm, f64(normFloor)));
   f64 threshold = 0;
@@ -242,7 +243,7 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
     for (Index j = 0; j < p.tpl.height; ++j)
       for (Index i = 0; i < p.tpl.width; ++i) tplTile[j * p.fft.width + i] -= mean;
     const f64 mean64 = sum / f64(n);
-    factor = std::max(f32(energyFloor), f32(squares - mean64 * mean64 * f64(n)));
+    factor = std::max(f32(energyFloor), f32(tplNorm * tplNorm - mean64 * mean64 * f64(n)));
     threshold = energyFloor * (p.shape == shapeValid ? 1.0 : f64(f32(n)));
   }
   // A window's centred energy below this gives 0: the threshold times the template's factor
