@@ -267,6 +267,61 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
   }
 }
 
+/// The full shape of one and three channels with kernels under 8 columns and at most
+/// `listedRows` rows, whose taps fit the table: the passes of each row are listed once, and the
+/// interior runs with the pass width fixed for the whole call.
+constexpr Index listedRows = 64;
+
+template <int channels, int n>
+void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
+  const Plan& p = job.plan;
+  const Index w = p.image.width, h = p.image.height, kh = p.kernel.height;
+  const Index length = channels * p.dst.width, srcLength = channels * w;
+  const Index lowest = channels * (n - 1), step = -channels;
+  constexpr int groups = channels == 3 ? 3 : 1;
+  constexpr Index stride = channels == 3 ? 12 : 4, run = 4 * stride;
+  Pass list[listedRows];
+  for (Index y = 0; y < p.dst.height; ++y) {
+    f32* out = job.dst.row(y);
+    const Index first = std::max<Index>(0, y - kh + 1), last = std::min<Index>(h - 1, y);
+    const int passes = int(last - first + 1);
+    for (int i = 0; i < passes; ++i) {
+      const Index r = first + i;
+      list[i] = Pass{job.image.row(r), y - r, 0, n, r == 0};
+    }
+    const auto scalar = [&](Index k) {
+      f32 d = 0;
+      for (int i = 0; i < passes; ++i)
+        d = passScalar<channels, FullOrder, n>(d, list[i], taps, k, step, srcLength,
+                                               int(k % channels));
+      storeElement(out + k, d);
+    };
+    // Vectors run from the first whole phase pattern whose taps all lie inside the row, in
+    // blocks of four vectors a phase and then of one.
+    const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
+      for (int g = 0; g < groups; ++g) {
+        const int phase = (4 * g) % channels;
+        v4 d[count] = {};
+        for (int i = 0; i < passes; ++i) {
+          const v4* t = taps.table + list[i].kernelRow * n * channels + phase;
+          const f32* src = list[i].src + e + 4 * g;
+          if (list[i].stores)
+            passVectors<channels, FullOrder, n, true, count>(d, src, stride, step, t);
+          else
+            passVectors<channels, FullOrder, n, false, count>(d, src, stride, step, t);
+        }
+        for (int k = 0; k < count; ++k) _mm_storeu_ps(out + e + 4 * g + k * stride, __m128(d[k]));
+      }
+    };
+    const Index end = std::min(length, srcLength);
+    Index e = 0;
+    for (; e < (lowest + stride - 1) / stride * stride; ++e) scalar(e);
+    for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, 4>{});
+    for (; e + stride <= end; e += stride) vectors(e, std::integral_constant<int, 1>{});
+    for (; e < length; ++e) scalar(e);
+  }
+}
+
 /// Four channels, valid shape, outputs under 8 pixels wide: each kernel row's sum is formed from 0
 /// in ascending taps, then added to the pixel.
 void validNarrow4(const Job<f32>& job) {
@@ -299,6 +354,9 @@ void sumFloat(const Job<f32>& job) {
   if (channels == 4 && valid && p.dst.width < 8) return validNarrow4(job);
   Taps<channels> taps(job.kernel, kw, valid);
   taps.prepare(kh);
+  if constexpr (channels != 4)
+    if (!valid && kw < 8 && kh <= listedRows && taps.tabled)
+      return withWidth(int(kw), [&](auto n) { fullNarrow<channels, n>(job, taps); });
   const Index length = channels * p.dst.width, srcLength = channels * w;
   constexpr Index block = 8;
   const Index blocks = kw / block, rest = kw % block;
