@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/simd.hpp"
 #include "correlation/convolution/job.hpp"
 
 namespace zub::convolution {
@@ -32,6 +33,52 @@ ZUB_INLINE s16 nearestEven(f32 value) {
   return r >= 32767.0f ? highestOf<s16> : r <= -32768.0f ? lowestOf<s16> : s16(r);
 }
 
+/// One sweep of a tap pair over the cells [from, end) of a row of interleaved channels:
+/// cells[e] += float(src[e + first] * a + src[e + second] * b), the taps a and b of the cell's
+/// channel, products outside [0, srcLength) zero. A single tap is a pair whose second tap is 0.
+/// Four cells a step by 16-bit multiply-adds; the pair sum 2^31 wraps to the lowest int there and
+/// is put back.
+template <int channels>
+void addPairs(f32* cells, Index from, Index end, const s16* src, Index srcLength, Index first,
+              Index second, const s32* a, const s32* b) {
+  const auto one = [&](Index e) {
+    const int c = int(e % channels);
+    const auto product = [&](Index at, s32 tap) {
+      return at >= 0 && at < srcLength ? s32(loadElement(src + at)) * tap : 0;
+    };
+    cells[e] = cells[e] + pairFloat(product(e + first, a[c]), product(e + second, b[c]));
+  };
+  // Cells whose two sources lie inside the row, from a start of four.
+  const Index low = std::clamp<Index>(-std::min(first, second), from, end);
+  const Index high = std::clamp<Index>(srcLength - std::max(first, second), low, end);
+  Index e = from;
+  for (; e < low; ++e) one(e);
+  if (high - e >= 4) {
+    __m128i pattern[channels];
+    for (int h = 0; h < channels; ++h) {
+      alignas(16) s16 words[8];
+      for (int l = 0; l < 4; ++l) {
+        words[2 * l] = s16(a[(h + l) % channels]);
+        words[2 * l + 1] = s16(b[(h + l) % channels]);
+      }
+      pattern[h] = _mm_load_si128(reinterpret_cast<const __m128i*>(words));
+    }
+    const __m128i lowest = _mm_set1_epi32(lowestOf<s32>);
+    const __m128 wrapped = _mm_set1_ps(0x1p31f);
+    int phase = int(e % channels);
+    for (; e + 4 <= high; e += 4) {
+      const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + e + first));
+      const __m128i y = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + e + second));
+      const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(x, y), pattern[phase]);
+      const __m128 f = _mm_blendv_ps(_mm_cvtepi32_ps(sums), wrapped,
+                                     _mm_castsi128_ps(_mm_cmpeq_epi32(sums, lowest)));
+      _mm_storeu_ps(cells + e, _mm_add_ps(_mm_loadu_ps(cells + e), f));
+      phase = (phase + 4) % channels;
+    }
+  }
+  for (; e < end; ++e) one(e);
+}
+
 /// The full shape: image rows ascending meet kernel rows y - r. Images of four pixels and more
 /// fold groups of four taps from the left, each (cell + pair) + pair, the last group's third tap
 /// alone; narrower images add every product alone, in ascending taps.
@@ -39,7 +86,7 @@ template <int channels>
 void fullShape(const Job<s16>& job, f32* cells) {
   const Plan& p = job.plan;
   const Index w = p.image.width, h = p.image.height, kw = p.kernel.width, kh = p.kernel.height;
-  const Index n = p.dst.width * channels;
+  const Index n = p.dst.width * channels, srcLength = w * channels;
   const bool narrow = w < 4;
   for (Index y = 0; y < p.dst.height; ++y) {
     std::fill(cells, cells + n, 0.0f);
@@ -47,25 +94,18 @@ void fullShape(const Job<s16>& job, f32* cells) {
     for (Index r = first; r <= last; ++r) {
       const s16* src = job.image.row(r);
       const s16* taps = job.kernel.row(y - r);
-      // Product of tap t with the image pixel t to the left of output pixel m; zero outside.
-      const auto product = [&](Index m, Index t, int c) -> s32 {
-        const Index pixel = m - t;
-        if (pixel < 0 || pixel >= w) return 0;
-        return s32(loadElement(src + pixel * channels + c)) *
-               s32(loadElement(taps + t * channels + c));
-      };
+      s32 tap[4][channels];
+      const s32 none[channels] = {};
       for (Index b = 0; b < kw; b += narrow ? 1 : 4) {
         const Index group = narrow ? 1 : std::min<Index>(4, kw - b);
-        for (Index e = 0; e < n; ++e) {
-          const Index m = e / channels;
-          const int c = int(e % channels);
-          f32 cell = cells[e];
-          if (group == 1) cell = cell + f32(product(m, b, c));
-          if (group >= 2) cell = cell + pairFloat(product(m, b, c), product(m, b + 1, c));
-          if (group == 3) cell = cell + f32(product(m, b + 2, c));
-          if (group == 4) cell = cell + pairFloat(product(m, b + 2, c), product(m, b + 3, c));
-          cells[e] = cell;
-        }
+        for (Index t = 0; t < group; ++t)
+          for (int c = 0; c < channels; ++c) tap[t][c] = loadElement(taps + (b + t) * channels + c);
+        // Cell m meets image pixel m - t for tap t.
+        const auto offset = [&](Index t) { return -(b + t) * channels; };
+        if (group == 1) addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(0), tap[0], none);
+        if (group >= 2) addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(1), tap[0], tap[1]);
+        if (group == 3) addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(2), tap[2], none);
+        if (group == 4) addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(3), tap[2], tap[3]);
       }
     }
     s16* out = job.dst.row(y);
@@ -134,6 +174,31 @@ struct ValidCall {
     const Index kw = job.plan.kernel.width, kh = job.plan.kernel.height;
     const s16* src = job.image.row(y + v);
     const s16* taps = job.kernel.row(kh - 1 - v);
+    if (!shortForm) {
+      // Image pixel x + i meets kernel pixel kw - 1 - i.
+      const Index srcLength = (job.plan.dst.width + kw - 1) * channels;
+      const s32 none[channels] = {};
+      s32 a[channels], b[channels];
+      const auto tapOf = [&](Index i, s32* to) {
+        for (int c = 0; c < channels; ++c) to[c] = loadElement(taps + (kw - 1 - i) * channels + c);
+      };
+      const auto sweep = [&](Index i, bool pair) {
+        tapOf(i, a);
+        if (pair) tapOf(i + 1, b);
+        addPairs<channels>(cells, from * channels, end * channels, src, srcLength, i * channels,
+                           (pair ? i + 1 : i) * channels, a, pair ? b : none);
+      };
+      Index g = 0;
+      for (; g + 4 <= kw; g += 4) {
+        sweep(g, true);
+        sweep(g + 2, true);
+      }
+      const Index rest = kw - g;
+      if (rest >= 2) sweep(g, true);
+      if (rest == 3) sweep(g + 2, false);
+      if (rest == 1) sweep(g, false);
+      return;
+    }
     for (Index x = from; x < end; ++x)
       for (int c = 0; c < channels; ++c) {
         const auto at = [&](Index i) {
@@ -141,25 +206,14 @@ struct ValidCall {
                  s32(loadElement(taps + (kw - 1 - i) * channels + c));
         };
         f32& cell = cells[x * channels + c];
+        f32 sum = 0;
         Index g = 0;
-        if (shortForm) {
-          f32 sum = 0;
-          for (; g + 4 <= kw; g += 4) {
-            sum = sum + pairFloat(at(g), at(g + 1));
-            sum = sum + pairFloat(at(g + 2), at(g + 3));
-          }
-          for (; g < kw; ++g) sum = sum + f32(at(g));
-          cell = sum + cell;
-          continue;
-        }
         for (; g + 4 <= kw; g += 4) {
-          cell = cell + pairFloat(at(g), at(g + 1));
-          cell = cell + pairFloat(at(g + 2), at(g + 3));
+          sum = sum + pairFloat(at(g), at(g + 1));
+          sum = sum + pairFloat(at(g + 2), at(g + 3));
         }
-        const Index rest = kw - g;
-        if (rest >= 2) cell = cell + pairFloat(at(g), at(g + 1));
-        if (rest == 3) cell = cell + f32(at(g + 2));
-        if (rest == 1) cell = cell + f32(at(g));
+        for (; g < kw; ++g) sum = sum + f32(at(g));
+        cell = sum + cell;
       }
   }
 

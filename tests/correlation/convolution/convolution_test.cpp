@@ -286,6 +286,21 @@ TEST(Conv, KnownValues) {
               zubOk);
     EXPECT_EQ(result, 32767);
   }
+  // The same pair sum in the multi-channel row sums, full and valid: 2^31 / 2^16 saturates.
+  for (const int channels : {3, 4})
+    for (const ZubAlgType algType : {0x1, 0x10001}) {
+      const std::vector<s16> image(4 * 2 * channels, -32768), kernel(2 * channels, -32768);
+      std::vector<s16> out(5 * 2 * channels, 0);
+      const auto conv = channels == 3 ? zubiConv_16s_C3R : zubiConv_16s_C4R;
+      const int rowBytes = 4 * 2 * channels;
+      ASSERT_EQ(conv(image.data(), rowBytes, {4, 2}, kernel.data(), 2 * 2 * channels, {2, 1},
+                     out.data(), 5 * 2 * channels, 1 << 16, algType, buffer),
+                zubOk);
+      // Full: columns 1 to 3 take both taps; valid: all three outputs.
+      const Index from = algType == 0x1 ? 1 : 0;
+      for (Index x = from; x < from + 3; ++x)
+        for (int c = 0; c < channels; ++c) EXPECT_EQ(out[x * channels + c], 32767) << channels;
+    }
   // A negative divisor makes every positive sum 0 in 8u.
   const u8 two[4] = {2, 2, 2, 2};
   u8 zero[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
