@@ -233,9 +233,8 @@ ZubResult throughFilterRows(const Job<f32>& job) {
     const f32* row = job.kernel.row(kh - 1 - j);
     for (Index i = 0; i < kw; ++i) taps[i] = loadElement(row + kw - 1 - i);
     zubiFilterBorderInit_32f(taps, {int(kw), 1}, zubType32f, 1, zubRoundNearestEven, spec);
-    status = zubiFilterBorder_32f_C1R(job.image.row(j) + (kw - 1) / 2, int(job.image.step),
-                                      partial, int(rowStep), roi(p.dst), zubBorderInMem, &zero,
-                                      spec, work);
+    status = zubiFilterBorder_32f_C1R(job.image.row(j) + (kw - 1) / 2, int(job.image.step), partial,
+                                      int(rowStep), roi(p.dst), zubBorderInMem, &zero, spec, work);
     for (Index y = 0; y < p.dst.height; ++y) {
       const f32* from = advanceBytes(partial, y * rowStep);
       f32* to = job.dst.row(y);

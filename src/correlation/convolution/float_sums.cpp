@@ -38,8 +38,8 @@ struct Running {
 // ---- Groupings ----------------------------------------------------------------------------------
 // Each takes the value before a pass (absent when the pass stores) and the pass's n products.
 
-/// Full shape, one and three channels: (((v + H) + t0) + t3) + (t1 + t2), H = (t4 + t5) + (t6 + t7),
-/// each group over the taps that the pass has.
+/// Full shape, one and three channels: (((v + H) + t0) + t3) + (t1 + t2), H = (t4 + t5) + (t6 +
+/// t7), each group over the taps that the pass has.
 template <int n>
 struct FullOrder {
   template <class T>
@@ -149,7 +149,8 @@ struct Taps {
   void fill(v4* to, Index row, Index position, int n) const {
     for (int q = 0; q < n; ++q)
       for (int h = 0; h < channels; ++h)
-        for (int l = 0; l < 4; ++l) to[q * channels + h][l] = at(row, position + q, (h + l) % channels);
+        for (int l = 0; l < 4; ++l)
+          to[q * channels + h][l] = at(row, position + q, (h + l) % channels);
   }
   void prepare(Index height) {
     tabled = height * width * channels <= tableVectors;
@@ -251,8 +252,7 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
         });
       });
 #pragma GCC unroll 8
-      for (int k = 0; k < perGroup; ++k)
-        _mm_storeu_ps(out + e + 4 * h + k * stride, __m128(d[k]));
+      for (int k = 0; k < perGroup; ++k) _mm_storeu_ps(out + e + 4 * h + k * stride, __m128(d[k]));
     }
   }
   for (; e < length; ++e) {
@@ -363,7 +363,9 @@ void sumFloat(const Job<f32>& job) {
   for (Index y = 0; y < p.dst.height; ++y) {
     f32* out = job.dst.row(y);
     if (valid) {
-      const auto rowOf = [&](Index v) { return Pass{job.image.row(y + v), kh - 1 - v, 0, 0, false}; };
+      const auto rowOf = [&](Index v) {
+        return Pass{job.image.row(y + v), kh - 1 - v, 0, 0, false};
+      };
       if constexpr (channels == 4) {
         // Groups of four taps a pass, kernel rows from the last.
         const auto passes = [&](const auto& visit) ZUB_LAMBDA_INLINE {

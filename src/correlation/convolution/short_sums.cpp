@@ -102,10 +102,14 @@ void fullShape(const Job<s16>& job, f32* cells) {
           for (int c = 0; c < channels; ++c) tap[t][c] = loadElement(taps + (b + t) * channels + c);
         // Cell m meets image pixel m - t for tap t.
         const auto offset = [&](Index t) { return -(b + t) * channels; };
-        if (group == 1) addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(0), tap[0], none);
-        if (group >= 2) addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(1), tap[0], tap[1]);
-        if (group == 3) addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(2), tap[2], none);
-        if (group == 4) addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(3), tap[2], tap[3]);
+        if (group == 1)
+          addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(0), tap[0], none);
+        if (group >= 2)
+          addPairs<channels>(cells, 0, n, src, srcLength, offset(0), offset(1), tap[0], tap[1]);
+        if (group == 3)
+          addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(2), tap[2], none);
+        if (group == 4)
+          addPairs<channels>(cells, 0, n, src, srcLength, offset(2), offset(3), tap[2], tap[3]);
       }
     }
     s16* out = job.dst.row(y);
@@ -266,8 +270,8 @@ void validMany(const Job<s16>& job, f32* cells) {
 
 template <int channels>
 void sumShort(const Job<s16>& job) {
-  auto* cells = reinterpret_cast<f32*>(
-      job.buffer + (16 - reinterpret_cast<uintptr_t>(job.buffer) % 16) % 16);
+  auto* cells =
+      reinterpret_cast<f32*>(job.buffer + (16 - reinterpret_cast<uintptr_t>(job.buffer) % 16) % 16);
   if (!job.plan.valid()) return fullShape<channels>(job, cells);
   if constexpr (channels == 1)
     validOne(job, cells);

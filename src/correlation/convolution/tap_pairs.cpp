@@ -43,7 +43,8 @@ PairScale scaleOf(f32 invDivisor) {
 
 u8 finish(s64 sum, const PairScale& scale) {
   if (scale.shift > 0) return general::saturated<u8>(general::shiftedHalfEven(sum, scale.shift));
-  return general::saturated<u8>(general::saturatingInteger(std::nearbyint(f32(sum) * scale.factor)));
+  return general::saturated<u8>(
+      general::saturatingInteger(std::nearbyint(f32(sum) * scale.factor)));
 }
 
 /// Eight sums (lanes 0..3 the even outputs, then the odd ones interleaved) as eight bytes.

@@ -172,8 +172,8 @@ void sweepBytes(Image<const u8> src, Image<const u8> tpl, Size srcSize, Size tpl
       __m128i sums = _mm_setzero_si128();
       for (Index j = 0; j < tplSize.height; ++j)
         for (Index c = 0; c < chunks; ++c)
-          sums = _mm_add_epi64(sums,
-                               _mm_sad_epu8(chunk(src.row(y + j) + x, c), taps[j * chunks + c]));
+          sums =
+              _mm_add_epi64(sums, _mm_sad_epu8(chunk(src.row(y + j) + x, c), taps[j * chunks + c]));
       storeElement(to + x, scaledSum(total(sums), shift));
     }
     for (; x < out.width; ++x)

@@ -471,7 +471,9 @@ ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tp
         Sum acc = products[x];
         for (Index k = 0; k < tw; k += 4) {
           const Index g = std::min<Index>(4, tw - k);
-          const auto term = [&](Index t) { return at(x + k + t, y + r) * Sum(loadElement(taps + k + t)); };
+          const auto term = [&](Index t) {
+            return at(x + k + t, y + r) * Sum(loadElement(taps + k + t));
+          };
           Sum inner = term(0) + acc;
           if (g == 4) inner = term(3) + inner;
           if (g >= 2) {

@@ -382,9 +382,9 @@ TEST(Conv, ShortValidRowsAddRowSumsInFloat) {
       g.generate([](Index, Index, int) { return u8(255); });
       TestImage<u8> dst(shape.resized({width, 1}), channels);
       int size = 0;
-      ASSERT_EQ(zubiConvGetBufferSize(f.size(), g.size(), zubType8u, channels, zubAlgShapeValid,
-                                      &size),
-                zubOk);
+      ASSERT_EQ(
+          zubiConvGetBufferSize(f.size(), g.size(), zubType8u, channels, zubAlgShapeValid, &size),
+          zubOk);
       std::vector<u8> buffer(size);
       const auto conv = channels == 3 ? zubiConv_8u_C3R : zubiConv_8u_C4R;
       ASSERT_EQ(conv(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(), dst.data(),

@@ -164,16 +164,15 @@ TEST(Conv, FloatOrders) {
       {"zubiConv_32f_C4R full", zubiConv_32f_C4R, 4, false},
       {"zubiConv_32f_C4R valid", zubiConv_32f_C4R, 4, true},
   };
-  const Size kernels[] = {{1, 1}, {2, 3}, {3, 1}, {4, 2}, {5, 5}, {6, 2}, {7, 3},
+  const Size kernels[] = {{1, 1}, {2, 3}, {3, 1},  {4, 2},  {5, 5},  {6, 2}, {7, 3},
                           {8, 2}, {9, 3}, {12, 1}, {13, 2}, {16, 2}, {3, 9}};
   const Size images[] = {{3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}};
   for (const Case& c : cases)
     for (const Size k : kernels)
       for (const Size image : images) {
         if (image.width < k.width || (c.valid && image.height < k.height)) continue;
-        SCOPED_TRACE(testing::Message() << c.name << " image " << image.width << "x"
-                                        << image.height << " kernel " << k.width << "x"
-                                        << k.height);
+        SCOPED_TRACE(testing::Message() << c.name << " image " << image.width << "x" << image.height
+                                        << " kernel " << k.width << "x" << k.height);
         const Shape shape{Roi(image), {.padded = true, .oddBytes = true}};
         Operands o{TestImage<f32>(shape, c.channels), TestImage<f32>(shape.resized(k), c.channels)};
         o.f.generate([](Index, Index, int) { return spread(); });
@@ -187,7 +186,8 @@ TEST(Conv, FloatOrders) {
                          dst.data(), dst.step(), algType, buffer),
                   zubOk);
         EXPECT_TRUE(matches(dst, [&](Index x, Index y, int ch) {
-          if (c.channels == 4) return c.valid ? validFour(o, x, y, ch, out.width) : fullFour(o, x, y, ch);
+          if (c.channels == 4)
+            return c.valid ? validFour(o, x, y, ch, out.width) : fullFour(o, x, y, ch);
           return c.valid ? validThree(o, x, y, ch) : fullOneOrThree(o, x, y, ch);
         }));
       }

@@ -60,7 +60,8 @@ f32 validOneCell(const Operands& o, Index x, Index y) {
           part[l] = part[l] + pairOf(p(i + 8 * half + 2 * l), p(i + 8 * half + 2 * l + 1));
     for (const int piece : {8, 4, 2}) {
       if (((kw - i) & piece) == 0) continue;
-      for (int l = 0; l < piece / 2; ++l) part[l] = part[l] + pairOf(p(i + 2 * l), p(i + 2 * l + 1));
+      for (int l = 0; l < piece / 2; ++l)
+        part[l] = part[l] + pairOf(p(i + 2 * l), p(i + 2 * l + 1));
       i += piece;
     }
     if (i < kw) part[0] = part[0] + f32(p(i));
@@ -128,15 +129,23 @@ TEST(Conv, ShortOrders) {
     ZubAlgType algType;
   };
   const Shapes shapes[] = {
-      {{3, 4}, {5, 3}, zubAlgDirect},   {{4, 2}, {3, 5}, zubAlgDirect},
-      {{7, 3}, {6, 2}, zubAlgDirect},   {{9, 4}, {9, 2}, zubAlgDirect},
-      {{40, 6}, {7, 3}, zubAlgDirect},   {{40, 6}, {7, 3}, zubAlgShapeValid},
-      {{5, 3}, {3, 2}, zubAlgShapeValid}, {{12, 4}, {2, 3}, zubAlgShapeValid},
-      {{13, 3}, {5, 1}, zubAlgShapeValid}, {{11, 2}, {11, 2}, zubAlgShapeValid},
-      {{20, 5}, {9, 3}, zubAlgShapeValid}, {{9, 2}, {7, 2}, zubAlgShapeValid},
+      {{3, 4}, {5, 3}, zubAlgDirect},
+      {{4, 2}, {3, 5}, zubAlgDirect},
+      {{7, 3}, {6, 2}, zubAlgDirect},
+      {{9, 4}, {9, 2}, zubAlgDirect},
+      {{40, 6}, {7, 3}, zubAlgDirect},
+      {{40, 6}, {7, 3}, zubAlgShapeValid},
+      {{5, 3}, {3, 2}, zubAlgShapeValid},
+      {{12, 4}, {2, 3}, zubAlgShapeValid},
+      {{13, 3}, {5, 1}, zubAlgShapeValid},
+      {{11, 2}, {11, 2}, zubAlgShapeValid},
+      {{20, 5}, {9, 3}, zubAlgShapeValid},
+      {{9, 2}, {7, 2}, zubAlgShapeValid},
       // One channel, large kernels over small outputs.
-      {{25, 24}, {21, 20}, zubAlgShapeValid}, {{19, 30}, {17, 24}, zubAlgShapeValid},
-      {{3, 402}, {1, 400}, zubAlgShapeValid}, {{17, 30}, {15, 27}, zubAlgShapeValid},
+      {{25, 24}, {21, 20}, zubAlgShapeValid},
+      {{19, 30}, {17, 24}, zubAlgShapeValid},
+      {{3, 402}, {1, 400}, zubAlgShapeValid},
+      {{17, 30}, {15, 27}, zubAlgShapeValid},
   };
   // Sums reach 2^31, where a float step is 256; this divisor leaves results of some 2^15 whose
   // halves show the grouping.
@@ -147,29 +156,29 @@ TEST(Conv, ShortOrders) {
       // The one-channel valid shape of small kernels runs through the general filter.
       if (c.channels == 1 && valid && s.kernel.width * s.kernel.height < 400) continue;
       if (c.channels != 1 && s.kernel.width * s.kernel.height >= 400) continue;
-      SCOPED_TRACE(testing::Message() << c.name << " image " << s.image.width << "x"
-                                      << s.image.height << " kernel " << s.kernel.width << "x"
-                                      << s.kernel.height);
+      SCOPED_TRACE(testing::Message()
+                   << c.name << " image " << s.image.width << "x" << s.image.height << " kernel "
+                   << s.kernel.width << "x" << s.kernel.height);
       const Shape shape{Roi(s.image), {.padded = true, .oddBytes = true}};
-      Operands o{TestImage<s16>(shape, c.channels), TestImage<s16>(shape.resized(s.kernel), c.channels)};
+      Operands o{TestImage<s16>(shape, c.channels),
+                 TestImage<s16>(shape.resized(s.kernel), c.channels)};
       o.f.generate([](Index, Index, int) { return s16(randomInt(-32768, 32767)); });
       o.g.generate([](Index, Index, int) { return s16(randomInt(-32768, 32767)); });
-      const Size out = valid ? Size{s.image.width - s.kernel.width + 1,
-                                    s.image.height - s.kernel.height + 1}
-                             : Size{s.image.width + s.kernel.width - 1,
-                                    s.image.height + s.kernel.height - 1};
+      const Size out =
+          valid ? Size{s.image.width - s.kernel.width + 1, s.image.height - s.kernel.height + 1}
+                : Size{s.image.width + s.kernel.width - 1, s.image.height + s.kernel.height - 1};
       TestImage<s16> dst(shape.resized(out), c.channels);
       int size = 0;
-      ASSERT_EQ(zubiConvGetBufferSize(o.f.size(), o.g.size(), zubType16s, c.channels, s.algType,
-                                      &size),
-                zubOk);
+      ASSERT_EQ(
+          zubiConvGetBufferSize(o.f.size(), o.g.size(), zubType16s, c.channels, s.algType, &size),
+          zubOk);
       std::vector<u8> buffer(size);
       ASSERT_EQ(c.conv(o.f.data(), o.f.step(), o.f.size(), o.g.data(), o.g.step(), o.g.size(),
                        dst.data(), dst.step(), divisor, s.algType, buffer.data()),
                 zubOk);
       const f32 inverse = 1.0f / f32(divisor);
       EXPECT_TRUE(matches(dst, [&](Index x, Index y, int ch) {
-        const f32 cell = !valid ? fullCell(o, x, y, ch)
+        const f32 cell = !valid            ? fullCell(o, x, y, ch)
                          : c.channels == 1 ? validOneCell(o, x, y)
                                            : validManyCell(o, c.channels, x, y, ch, out);
         return toShort(cell * inverse);

@@ -69,9 +69,9 @@ void expectSameBits(Size srcSize, Size tplSize) {
                                        tpl.size(), dst.data(), dst.step(), coefficient,
                                        buffer.data());
     else
-      return zubiCrossCorrNorm_8u32f_C1R(src.data(), src.step(), src.size(), tpl.data(),
-                                         tpl.step(), tpl.size(), dst.data(), dst.step(),
-                                         coefficient, buffer.data());
+      return zubiCrossCorrNorm_8u32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(),
+                                         tpl.size(), dst.data(), dst.step(), coefficient,
+                                         buffer.data());
   };
   ASSERT_EQ(run(), zubOk);
 
@@ -95,7 +95,8 @@ void expectSameBits(Size srcSize, Size tplSize) {
       continue;
     }
     for (Index r = 0; r < th; ++r)
-      for (Index i = 0; i < tw; ++i) s[x] = s[x] + ref.at(x + i, r), q[x] = q[x] + ref.at(x + i, r) * ref.at(x + i, r);
+      for (Index i = 0; i < tw; ++i)
+        s[x] = s[x] + ref.at(x + i, r), q[x] = q[x] + ref.at(x + i, r) * ref.at(x + i, r);
   }
   for (Index y = 0; y < out.height; ++y) {
     if (y > 0)
@@ -117,8 +118,7 @@ void expectSameBits(Size srcSize, Size tplSize) {
                        : t(0) + p;
         }
       const f32 fs = f32(s[x]), num = (-mean) * fs + f32(p), var = (-(fs * fs)) * invN + f32(q[x]);
-      const f32 expected =
-          0x1p-23f * norm > var ? 0.0f : num / (f32(std::sqrt(f64(var))) * norm);
+      const f32 expected = 0x1p-23f * norm > var ? 0.0f : num / (f32(std::sqrt(f64(var))) * norm);
       EXPECT_EQ(dst(x, y), expected) << x << " " << y;
     }
   }
@@ -138,9 +138,9 @@ TEST(CrossCorrNorm, DirectBytesRoundHalvesUp) {
   // up; factors beyond the float range give what exact scaling gives.
   const u8 row[6] = {0, 1, 0, 1, 0, 1};
   const u8 taps[2] = {0, 1};
-  for (const auto& [scaleFactor, value] : {std::pair{-7, 128}, std::pair{-8, 255}, std::pair{0, 1},
-                                           std::pair{1, 1}, std::pair{2, 0}, std::pair{200, 0},
-                                           std::pair{-200, 255}}) {
+  for (const auto& [scaleFactor, value] :
+       {std::pair{-7, 128}, std::pair{-8, 255}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 0},
+        std::pair{200, 0}, std::pair{-200, 255}}) {
     u8 out[5] = {9, 9, 9, 9, 9};
     u8 buffer[4096];
     ASSERT_EQ(zubiCrossCorrNorm_8u_C1RSfs(row, 6, {6, 1}, taps, 2, {2, 1}, out, 5, scaleFactor,
