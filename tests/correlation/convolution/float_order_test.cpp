@@ -165,8 +165,10 @@ TEST(Conv, FloatOrders) {
       {"zubiConv_32f_C4R valid", zubiConv_32f_C4R, 4, true},
   };
   const Size kernels[] = {{1, 1}, {2, 3}, {3, 1},  {4, 2},  {5, 5},  {6, 2}, {7, 3},
-                          {8, 2}, {9, 3}, {12, 1}, {13, 2}, {16, 2}, {3, 9}};
-  const Size images[] = {{3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}};
+                          {8, 2}, {9, 3}, {12, 1}, {13, 2}, {16, 2}, {3, 9},
+                          // Taps beyond the table of phase vectors.
+                          {16, 11}, {3, 70}};
+  const Size images[] = {{3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}, {40, 12}};
   for (const Case& c : cases)
     for (const Size k : kernels)
       for (const Size image : images) {
@@ -191,6 +193,52 @@ TEST(Conv, FloatOrders) {
           return c.valid ? validThree(o, x, y, ch) : fullOneOrThree(o, x, y, ch);
         }));
       }
+}
+
+}  // namespace
+}  // namespace zub::test
+
+#include "zubip/filter.h"
+
+namespace zub::test {
+namespace {
+
+TEST(Conv, LargeKernelRowsAddInAscendingOrder) {
+  // Large one-channel 32f kernels over small outputs: the general filter once for each kernel row,
+  // the rows' results added to the destination in ascending order.
+  const Size image{25, 27}, kernel{15, 15}, out{11, 13};
+  const Shape shape{Roi(image)};
+  TestImage<f32> f(shape), g(shape.resized(kernel)), dst(shape.resized(out));
+  f.generate([](Index, Index, int) { return spread(); });
+  g.generate([](Index, Index, int) { return spread(); });
+  int size = 0;
+  ASSERT_EQ(zubiConvGetBufferSize(f.size(), g.size(), zubType32f, 1, zubAlgShapeValid, &size),
+            zubOk);
+  std::vector<u8> buffer(size);
+  ASSERT_EQ(zubiConv_32f_C1R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(),
+                             dst.data(), dst.step(), zubAlgShapeValid, buffer.data()),
+            zubOk);
+  std::vector<f32> sum(out.width * out.height, 0.0f), row(out.width * out.height);
+  int spec = 0, work = 0;
+  ASSERT_EQ(zubiFilterBorderGetSize({15, 1}, Roi(out), zubType32f, zubType32f, 1, &spec, &work),
+            zubOk);
+  std::vector<u8> record(spec), scratch(work);
+  const f32 zero = 0;
+  for (Index j = 0; j < kernel.height; ++j) {
+    f32 taps[15];
+    for (Index i = 0; i < 15; ++i) taps[i] = g(14 - i, 14 - j);
+    ASSERT_EQ(zubiFilterBorderInit_32f(taps, {15, 1}, zubType32f, 1, zubRoundNearestEven,
+                                       reinterpret_cast<ZubFilterBorderSpec*>(record.data())),
+              zubOk);
+    const f32* from = advanceBytes(f.data(), j * f.step()) + 7;
+    ASSERT_EQ(zubiFilterBorder_32f_C1R(from, f.step(), row.data(), int(4 * out.width), Roi(out),
+                                       zubBorderInMem, &zero,
+                                       reinterpret_cast<ZubFilterBorderSpec*>(record.data()),
+                                       scratch.data()),
+              zubOk);
+    for (Index k = 0; k < out.width * out.height; ++k) sum[k] = row[k] + (j == 0 ? 0.0f : sum[k]);
+  }
+  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int) { return sum[y * out.width + x]; }));
 }
 
 }  // namespace
