@@ -214,7 +214,19 @@ ZUB_INLINE void withWidth(int n, Body&& body) {
 /// registers; the rest element by element, with zeros for products outside the source row.
 template <int channels, template <int> class Order, class Passes>
 void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index lowest, Index end,
-               const Taps<channels>& taps, const Passes& passes) {
+               const Taps<channels>& taps, const Passes& listPasses) {
+  // The row's passes are listed once when they fit, so that the runs loop over an array.
+  constexpr int listed = 64;
+  Pass list[listed];
+  int count = 0;
+  listPasses([&](const Pass& pass) ZUB_LAMBDA_INLINE {
+    if (count < listed) list[count] = pass;
+    ++count;
+  });
+  const auto passes = [&](const auto& visit) ZUB_LAMBDA_INLINE {
+    if (count > listed) return listPasses(visit);
+    for (int i = 0; i < count; ++i) visit(list[i]);
+  };
   // Runs of 16 pixels for three channels, in three groups of four vectors that share a channel
   // phase; runs of four vectors otherwise.
   constexpr int groups = channels == 3 ? 3 : 1;

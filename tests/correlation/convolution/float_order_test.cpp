@@ -164,10 +164,22 @@ TEST(Conv, FloatOrders) {
       {"zubiConv_32f_C4R full", zubiConv_32f_C4R, 4, false},
       {"zubiConv_32f_C4R valid", zubiConv_32f_C4R, 4, true},
   };
-  const Size kernels[] = {{1, 1}, {2, 3}, {3, 1},  {4, 2},  {5, 5},  {6, 2}, {7, 3},
-                          {8, 2}, {9, 3}, {12, 1}, {13, 2}, {16, 2}, {3, 9},
+  const Size kernels[] = {{1, 1},
+                          {2, 3},
+                          {3, 1},
+                          {4, 2},
+                          {5, 5},
+                          {6, 2},
+                          {7, 3},
+                          {8, 2},
+                          {9, 3},
+                          {12, 1},
+                          {13, 2},
+                          {16, 2},
+                          {3, 9},
                           // Taps beyond the table of phase vectors.
-                          {16, 11}, {3, 70}};
+                          {16, 11},
+                          {3, 70}};
   const Size images[] = {{3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}, {40, 12}};
   for (const Case& c : cases)
     for (const Size k : kernels)
@@ -215,8 +227,8 @@ TEST(Conv, LargeKernelRowsAddInAscendingOrder) {
   ASSERT_EQ(zubiConvGetBufferSize(f.size(), g.size(), zubType32f, 1, zubAlgShapeValid, &size),
             zubOk);
   std::vector<u8> buffer(size);
-  ASSERT_EQ(zubiConv_32f_C1R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(),
-                             dst.data(), dst.step(), zubAlgShapeValid, buffer.data()),
+  ASSERT_EQ(zubiConv_32f_C1R(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(), dst.data(),
+                             dst.step(), zubAlgShapeValid, buffer.data()),
             zubOk);
   std::vector<f32> sum(out.width * out.height, 0.0f), row(out.width * out.height);
   int spec = 0, work = 0;
@@ -231,10 +243,9 @@ TEST(Conv, LargeKernelRowsAddInAscendingOrder) {
                                        reinterpret_cast<ZubFilterBorderSpec*>(record.data())),
               zubOk);
     const f32* from = advanceBytes(f.data(), j * f.step()) + 7;
-    ASSERT_EQ(zubiFilterBorder_32f_C1R(from, f.step(), row.data(), int(4 * out.width), Roi(out),
-                                       zubBorderInMem, &zero,
-                                       reinterpret_cast<ZubFilterBorderSpec*>(record.data()),
-                                       scratch.data()),
+    ASSERT_EQ(zubiFilterBorder_32f_C1R(
+                  from, f.step(), row.data(), int(4 * out.width), Roi(out), zubBorderInMem, &zero,
+                  reinterpret_cast<ZubFilterBorderSpec*>(record.data()), scratch.data()),
               zubOk);
     for (Index k = 0; k < out.width * out.height; ++k) sum[k] = row[k] + (j == 0 ? 0.0f : sum[k]);
   }
