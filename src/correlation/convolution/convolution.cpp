@@ -109,9 +109,11 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
         for (Index x = fastFirst; x < fastEnd; x += registerPixels<channels>)
           sumInterior<T, channels, Sum>(job, y, x, firstRow, lastRow, sums + (x - x0) * channels);
       }
+      // Image rows from the top: in the valid shape kernel rows from the bottom, which orders the
+      // float additions of the row sums.
       for (Index j = firstRow; j <= lastRow; ++j) {
-        const T* src = job.image.row(valid ? y + kh - 1 - j : y - j);
-        const T* taps = job.kernel.row(j);
+        const T* src = job.image.row(valid ? y + j : y - j);
+        const T* taps = job.kernel.row(valid ? kh - 1 - j : j);
         for (Index i = 0; i < kw; ++i) {
           // Destination column x reads image column x - shift.
           const Index shift = valid ? i - (kw - 1) : i;
@@ -171,7 +173,7 @@ ZubResult direct(const Job<T>& job) {
         std::is_same_v<T, u8> && job.plan.valid() &&
         (channels == 1 || job.plan.dst.width + job.plan.kernel.width < shortRowLimit);
     if (absolute <= u64(highestOf<s32>) / largest)
-      sumDirect<T, channels, s32>(job, halvesUp, floatRows);
+      sumBytes<channels>(job, halvesUp, floatRows);
     else
       sumDirect<T, channels, s64>(job, halvesUp, floatRows);
   }

@@ -24,6 +24,11 @@ void sumFloat(const Job<f32>& job);
 template <int channels>
 void sumShort(const Job<s16>& job);
 
+/// The direct 8u sums of exact 32-bit cells, rounded halves up or in the caller's mode; with
+/// `floatRows` each kernel row's sum joins a float total in turn.
+template <int channels>
+void sumBytes(const Job<u8>& job, bool halvesUp, bool floatRows);
+
 /// The one-channel valid 8u sums over pairs of reversed taps: a shift for a divisor that is a
 /// power of two, else a float factor. Declines (false) for kernels under 3 columns wide and
 /// outputs under 16 columns.

@@ -369,6 +369,24 @@ TEST(Conv, TapPairScaling) {
   }
 }
 
+TEST(Conv, ValidRowSumsJoinFromTheTopImageRow) {
+  // One channel, valid shape: kernel rows from the bottom meet image rows from the top, and each
+  // row sum joins the float total in that order. 40 rows of 1 and then 260 of 65025 come to
+  // 16906540 in float; the other way round to 16906500. Divided by 104040: 163 and 162.
+  const Index kh = 300;
+  std::vector<u8> image(kh), kernel(kh);
+  for (Index v = 0; v < kh; ++v) {
+    image[v] = v < 40 ? 1 : 255;
+    kernel[kh - 1 - v] = v < 40 ? 1 : 255;
+  }
+  u8 result = 0;
+  u8 buffer[4096];
+  ASSERT_EQ(zubiConv_8u_C1R(image.data(), 1, {1, int(kh)}, kernel.data(), 1, {1, int(kh)}, &result,
+                            1, 104040, zubAlgShapeValid, buffer),
+            zubOk);
+  EXPECT_EQ(result, 163);
+}
+
 TEST(Conv, ShortValidRowsAddRowSumsInFloat) {
   // Three and four channels with outputs and kernel columns together under 12 add each kernel
   // row's exact sum to a float, kernel row by kernel row; from 12 on the sums stay exact. 600 rows
