@@ -132,7 +132,7 @@ struct Pass {
 /// (h + l) mod channels.
 template <int channels>
 struct Taps {
-  static constexpr Index tableVectors = 512;
+  static constexpr Index tableVectors = 256;
 
   Image<const f32> kernel;
   Index width;
