@@ -224,19 +224,20 @@ ZubResult throughFilterRows(const Job<f32>& job) {
   u8* base = alignedUp(job.buffer, 16);
   auto* partial = reinterpret_cast<f32*>(base);
   auto* taps = reinterpret_cast<f32*>(base + rowStep * p.dst.height);
-  auto* spec = reinterpret_cast<ZubFilterBorderSpec*>(reinterpret_cast<u8*>(taps) + 4 * kw);
-  int specSize = 0, bufferSize = 0;
-  zubiFilterBorderGetSize({int(kw), 1}, roi(p.dst), zubType32f, zubType32f, 1, &specSize,
+  auto* record = reinterpret_cast<ZubFilterBorderSpec*>(reinterpret_cast<u8*>(taps) + 4 * kw);
+  int recordSize = 0, bufferSize = 0;
+  zubiFilterBorderGetSize({int(kw), 1}, roi(p.dst), zubType32f, zubType32f, 1, &recordSize,
                           &bufferSize);
-  u8* work = reinterpret_cast<u8*>(spec) + specSize;
+  u8* work = reinterpret_cast<u8*>(record) + recordSize;
   const f32 zero = 0.0f;
   ZubResult status = zubOk;
   for (Index j = 0; j < kh; ++j) {
     const f32* row = job.kernel.row(kh - 1 - j);
     for (Index i = 0; i < kw; ++i) taps[i] = loadElement(row + kw - 1 - i);
-    zubiFilterBorderInit_32f(taps, {int(kw), 1}, zubType32f, 1, zubRoundNearestEven, spec);
-    status = zubiFilterBorder_32f_C1R(job.image.row(j) + (kw - 1) / 2, int(job.image.step), partial,
-                                      int(rowStep), roi(p.dst), zubBorderInMem, &zero, spec, work);
+    zubiFilterBorderInit_32f(taps, {int(kw), 1}, zubType32f, 1, zubRoundNearestEven, record);
+    status =
+        zubiFilterBorder_32f_C1R(job.image.row(j) + (kw - 1) / 2, int(job.image.step), partial,
+                                 int(rowStep), roi(p.dst), zubBorderInMem, &zero, record, work);
     for (Index y = 0; y < p.dst.height; ++y) {
       const f32* from = advanceBytes(partial, y * rowStep);
       f32* to = job.dst.row(y);

@@ -121,17 +121,17 @@ void fullShape(const Job<s16>& job, f32* cells) {
 }
 
 /// The row sum of one kernel row for one output of one channel, in four partial sums: blocks of
-/// sixteen taps as two groups of four pairs, then pieces of 8, 4, 2 and 1 taps by the bits of
+/// sixteen taps as two groups of four pairs, then runs of 8, 4, 2 and 1 taps by the bits of
 /// what remains; then (p0 + p2) + (p1 + p3).
 f32 partialRowSum(const s16* src, const s16* taps, Index kw) {
   const auto product = [&](Index i) {
     return s32(loadElement(src + i)) * s32(loadElement(taps + kw - 1 - i));
   };
-  f32 part[4] = {0, 0, 0, 0};
+  f32 partial[4] = {0, 0, 0, 0};
   Index i = 0;
   const auto pairs = [&](Index count) {
     for (Index l = 0; l < count; ++l, i += 2)
-      part[l] = part[l] + pairFloat(product(i), product(i + 1));
+      partial[l] = partial[l] + pairFloat(product(i), product(i + 1));
   };
   while (i + 16 <= kw) {
     pairs(4);
@@ -141,8 +141,8 @@ f32 partialRowSum(const s16* src, const s16* taps, Index kw) {
   if (rest & 8) pairs(4);
   if (rest & 4) pairs(2);
   if (rest & 2) pairs(1);
-  if (rest & 1) part[0] = part[0] + f32(product(i));
-  return (part[0] + part[2]) + (part[1] + part[3]);
+  if (rest & 1) partial[0] = partial[0] + f32(product(i));
+  return (partial[0] + partial[2]) + (partial[1] + partial[3]);
 }
 
 /// The valid shape of one channel for large kernels: each kernel row's partial sums join the cell,

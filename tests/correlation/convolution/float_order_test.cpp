@@ -231,10 +231,11 @@ TEST(Conv, LargeKernelRowsAddInAscendingOrder) {
                              dst.step(), zubAlgShapeValid, buffer.data()),
             zubOk);
   std::vector<f32> sum(out.width * out.height, 0.0f), row(out.width * out.height);
-  int spec = 0, work = 0;
-  ASSERT_EQ(zubiFilterBorderGetSize({15, 1}, Roi(out), zubType32f, zubType32f, 1, &spec, &work),
-            zubOk);
-  std::vector<u8> record(spec), scratch(work);
+  int recordSize = 0, work = 0;
+  ASSERT_EQ(
+      zubiFilterBorderGetSize({15, 1}, Roi(out), zubType32f, zubType32f, 1, &recordSize, &work),
+      zubOk);
+  std::vector<u8> record(recordSize), scratch(work);
   const f32 zero = 0;
   for (Index j = 0; j < kernel.height; ++j) {
     f32 taps[15];

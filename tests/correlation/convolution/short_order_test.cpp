@@ -52,20 +52,20 @@ f32 validOneCell(const Operands& o, Index x, Index y) {
   f32 cell = 0;
   for (Index j = 0; j < kh; ++j) {
     const auto p = [&](Index i) { return o.product(x + i, y + j, kw - 1 - i, kh - 1 - j, 0); };
-    f32 part[4] = {0, 0, 0, 0};
+    f32 partial[4] = {0, 0, 0, 0};
     Index i = 0;
     for (; i + 16 <= kw; i += 16)
       for (int half = 0; half < 2; ++half)
         for (int l = 0; l < 4; ++l)
-          part[l] = part[l] + pairOf(p(i + 8 * half + 2 * l), p(i + 8 * half + 2 * l + 1));
-    for (const int piece : {8, 4, 2}) {
-      if (((kw - i) & piece) == 0) continue;
-      for (int l = 0; l < piece / 2; ++l)
-        part[l] = part[l] + pairOf(p(i + 2 * l), p(i + 2 * l + 1));
-      i += piece;
+          partial[l] = partial[l] + pairOf(p(i + 8 * half + 2 * l), p(i + 8 * half + 2 * l + 1));
+    for (const int run : {8, 4, 2}) {
+      if (((kw - i) & run) == 0) continue;
+      for (int l = 0; l < run / 2; ++l)
+        partial[l] = partial[l] + pairOf(p(i + 2 * l), p(i + 2 * l + 1));
+      i += run;
     }
-    if (i < kw) part[0] = part[0] + f32(p(i));
-    cell = cell + ((part[0] + part[2]) + (part[1] + part[3]));
+    if (i < kw) partial[0] = partial[0] + f32(p(i));
+    cell = cell + ((partial[0] + partial[2]) + (partial[1] + partial[3]));
   }
   return cell;
 }
