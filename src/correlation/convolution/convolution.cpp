@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/checks.hpp"
-#include "correlation/convolution/plan.hpp"
+#include "correlation/convolution/job.hpp"
 #include "filter/general/general.hpp"
 #include "zubip/convert.h"
 #include "zubip/convolution.h"
@@ -18,17 +18,6 @@
 
 namespace zub::convolution {
 namespace {
-
-/// What a driver is given: the operands after the swap, the destination, the buffer and the
-/// scaling of integer sums.
-template <class T>
-struct Job {
-  Plan plan;
-  Image<const T> image, kernel;
-  Image<T> dst;
-  u8* buffer;
-  f32 invDivisor;
-};
 
 u8* alignedUp(u8* address, Index alignment) {
   const auto bits = reinterpret_cast<uintptr_t>(address);
@@ -120,9 +109,11 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
         for (Index x = fastFirst; x < fastEnd; x += registerPixels<channels>)
           sumInterior<T, channels, Sum>(job, y, x, firstRow, lastRow, sums + (x - x0) * channels);
       }
+      // Image rows from the top: in the valid shape kernel rows from the bottom, which orders the
+      // float additions of the row sums.
       for (Index j = firstRow; j <= lastRow; ++j) {
-        const T* src = job.image.row(valid ? y + kh - 1 - j : y - j);
-        const T* taps = job.kernel.row(j);
+        const T* src = job.image.row(valid ? y + j : y - j);
+        const T* taps = job.kernel.row(valid ? kh - 1 - j : j);
         for (Index i = 0; i < kw; ++i) {
           // Destination column x reads image column x - shift.
           const Index shift = valid ? i - (kw - 1) : i;
@@ -158,10 +149,16 @@ void sumDirect(const Job<T>& job, bool halvesUp, bool floatRows) {
   }
 }
 
+/// Valid rows of three and four channels shorter than this (outputs plus kernel columns) keep
+/// float sums.
+constexpr Index shortRowLimit = 12;
+
 template <class T, int channels>
 ZubResult direct(const Job<T>& job) {
   if constexpr (isFloat<T>) {
-    sumDirect<T, channels, f32>(job, false, false);
+    sumFloat<channels>(job);
+  } else if constexpr (std::is_same_v<T, s16>) {
+    sumShort<channels>(job);
   } else {
     // The full 8u shape of an image under 4 pixels wide rounds halves up.
     const bool halvesUp = std::is_same_v<T, u8> && !job.plan.valid() && job.plan.image.width < 4;
@@ -170,47 +167,17 @@ ZubResult direct(const Job<T>& job) {
       for (Index e = 0; e < job.plan.kernel.width * channels; ++e)
         absolute += u64(std::abs(s32(loadElement(job.kernel.row(j) + e))));
     const u64 largest = std::is_same_v<T, u8> ? 255 : 32768;
-    // The one-channel valid 8u rows add their sums in float, kernel row by kernel row.
-    const bool floatRows = std::is_same_v<T, u8> && channels == 1 && job.plan.valid();
+    // The valid 8u rows add their sums in float, kernel row by kernel row, for one channel and
+    // for short rows of three and four.
+    const bool floatRows =
+        std::is_same_v<T, u8> && job.plan.valid() &&
+        (channels == 1 || job.plan.dst.width + job.plan.kernel.width < shortRowLimit);
     if (absolute <= u64(highestOf<s32>) / largest)
-      sumDirect<T, channels, s32>(job, halvesUp, floatRows);
+      sumBytes<channels>(job, halvesUp, floatRows);
     else
       sumDirect<T, channels, s64>(job, halvesUp, floatRows);
   }
   return zubOk;
-}
-
-// ---- Tap pairs, for one channel of 8u in the valid shape ---------------------------------------
-
-/// The valid one-channel 8u sums by the general filter's row sums over pairs of reversed taps,
-/// then its fast scaler: a shift for a divisor that is a power of two, else the reciprocal.
-/// Declines (false) where the sums could pass 32 bits or the rows are too short to pay.
-bool sumTapPairs(const Job<u8>& job, int divisor) {
-  const Plan& p = job.plan;
-  const Index kw = p.kernel.width, kh = p.kernel.height;
-  constexpr Index leastWidth = 3, leastOutput = 16, largestExactArea = 33025;
-  if (kw < leastWidth || p.dst.width < leastOutput || kw * kh > largestExactArea) return false;
-  u8* base = job.buffer + (4 - reinterpret_cast<uintptr_t>(job.buffer) % 4) % 4;
-  auto* sums = reinterpret_cast<s32*>(base);
-  s32* pairs = sums + p.dst.width;
-  const Index perRow = (kw + 1) / 2;
-  for (Index j = 0; j < kh; ++j)
-    for (Index m = 0; m < perRow; ++m) {
-      // Correlation taps: tap t of row j is kernel(kw - 1 - t, j).
-      const u8* row = job.kernel.row(j);
-      const u16 low = row[kw - 1 - 2 * m];
-      const u16 high = 2 * m + 1 < kw ? row[kw - 2 - 2 * m] : 0;
-      pairs[j * perRow + m] = s32(u32(low) | u32(high) << 16);
-    }
-  int shift = 0;
-  if (divisor > 1 && (divisor & (divisor - 1)) == 0) shift = std::countr_zero(unsigned(divisor));
-  for (Index y = 0; y < p.dst.height; ++y) {
-    for (Index j = 0; j < kh; ++j)
-      general::owniSumRow8u(job.image.row(y + kh - 1 - j), sums, p.dst.width, pairs + j * perRow,
-                            kw, 1, j > 0);
-    general::owniScaleSums8u(sums, job.dst.row(y), p.dst.width, job.invDivisor, shift, 0);
-  }
-  return true;
 }
 
 // ---- The general filter, for one channel of 16s and 32f in the valid shape ----------------------
@@ -245,6 +212,39 @@ ZubResult throughFilter(const Job<T>& job) {
   else
     status = zubiFilterBorder_32f_C1R(anchor, int(job.image.step), job.dst.data, int(job.dst.step),
                                       roi(p.dst), zubBorderInMem, nullptr, spec, work);
+  return status;
+}
+
+/// The valid one-channel 32f sums of large kernels over small outputs: the general filter once
+/// for each kernel row into a partial image, each added to the destination in ascending rows.
+ZubResult throughFilterRows(const Job<f32>& job) {
+  const Plan& p = job.plan;
+  const Index kw = p.kernel.width, kh = p.kernel.height;
+  const Index rowStep = (CheckedSize(4) * p.dst.width).roundedUp(64).value();
+  u8* base = alignedUp(job.buffer, 16);
+  auto* partial = reinterpret_cast<f32*>(base);
+  auto* taps = reinterpret_cast<f32*>(base + rowStep * p.dst.height);
+  auto* record = reinterpret_cast<ZubFilterBorderSpec*>(reinterpret_cast<u8*>(taps) + 4 * kw);
+  int recordSize = 0, bufferSize = 0;
+  zubiFilterBorderGetSize({int(kw), 1}, roi(p.dst), zubType32f, zubType32f, 1, &recordSize,
+                          &bufferSize);
+  u8* work = reinterpret_cast<u8*>(record) + recordSize;
+  const f32 zero = 0.0f;
+  ZubResult status = zubOk;
+  for (Index j = 0; j < kh; ++j) {
+    const f32* row = job.kernel.row(kh - 1 - j);
+    for (Index i = 0; i < kw; ++i) taps[i] = loadElement(row + kw - 1 - i);
+    zubiFilterBorderInit_32f(taps, {int(kw), 1}, zubType32f, 1, zubRoundNearestEven, record);
+    status =
+        zubiFilterBorder_32f_C1R(job.image.row(j) + (kw - 1) / 2, int(job.image.step), partial,
+                                 int(rowStep), roi(p.dst), zubBorderInMem, &zero, record, work);
+    for (Index y = 0; y < p.dst.height; ++y) {
+      const f32* from = advanceBytes(partial, y * rowStep);
+      f32* to = job.dst.row(y);
+      for (Index x = 0; x < p.dst.width; ++x)
+        storeElement(to + x, from[x] + (j == 0 ? 0.0f : loadElement(to + x)));
+    }
+  }
   return status;
 }
 
@@ -385,7 +385,9 @@ ZubResult convolve(Image<const T> src1, Size size1, Image<const T> src2, Size si
   if constexpr (channels == 1 && !std::is_same_v<T, u8>)
     if (oneChannelFilter) return throughFilter<T>(job);
   if constexpr (channels == 1 && std::is_same_v<T, u8>)
-    if (job.plan.route == Route::validDirect && sumTapPairs(job, divisor)) return zubOk;
+    if (job.plan.route == Route::validDirect && sumTapPairs(job)) return zubOk;
+  if constexpr (channels == 1 && isFloat<T>)
+    if (job.plan.route == Route::validLargeKernel) return throughFilterRows(job);
   return direct<T, channels>(job);
 }
 

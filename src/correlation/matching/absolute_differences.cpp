@@ -102,45 +102,79 @@ u64 bytesAt(Image<const u8> src, Image<const u8> tpl, Size tplSize, Index x, Ind
   return u64(_mm_cvtsi128_si64(sums)) + u64(_mm_extract_epi64(sums, 1));
 }
 
-/// 8u, eight positions at once: one multiple sum of absolute differences for each four template
-/// columns, whose 16-bit sums are widened after every template row. Exact while the whole sum
-/// fits 32 bits; the columns beyond the last four are added one by one.
+/// 8u: each position sums its template rows sixteen columns at a time with one sum of absolute
+/// differences into 64-bit lanes, so every sum is exact. Templates of up to 256 such chunks keep
+/// them on the stack, the last chunk of each row zero-padded with the source bytes under it
+/// masked off; four positions share each chunk. Positions whose last chunk would read past the
+/// source row, and larger templates, go one position at a time with partial loads.
 void sweepBytes(Image<const u8> src, Image<const u8> tpl, Size srcSize, Size tplSize,
                 Image<s32> dst, Size out, int shift) {
-  constexpr Index group = 8, block = 4, read = 16;
-  const bool exact32 = u64(tplSize.width) * u64(tplSize.height) * 255 <= highestOf<u32>;
-  const Index blocks = tplSize.width / block;
+  constexpr Index lanes = 16, cachedChunks = 256, together = 4;
+  const Index chunks = (tplSize.width + lanes - 1) / lanes;
+  const Index rest = tplSize.width - (chunks - 1) * lanes;
+  const bool cached = chunks * tplSize.height <= cachedChunks;
+  __m128i taps[cachedChunks];
+  alignas(16) u8 maskBytes[lanes] = {};
+  for (Index i = 0; i < rest; ++i) maskBytes[i] = 0xFF;
+  const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(maskBytes));
+  if (cached)
+    for (Index j = 0; j < tplSize.height; ++j)
+      for (Index c = 0; c < chunks; ++c)
+        taps[j * chunks + c] = load(tpl.row(j) + c * lanes, c + 1 < chunks ? lanes : rest).raw;
+  // Positions from which every chunk may be loaded whole.
+  const Index wholeEnd = cached ? std::max<Index>(0, srcSize.width - chunks * lanes + 1) : 0;
+  const Index wholePositions = std::min(out.width, wholeEnd);
+  const auto chunk = [&](const u8* at, Index c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + c * lanes));
+    return c + 1 < chunks || rest == lanes ? v : _mm_and_si128(v, mask);
+  };
+  const auto total = [](__m128i sums) {
+    return u64(_mm_cvtsi128_si64(sums)) + u64(_mm_extract_epi64(sums, 1));
+  };
+  // Four positions at once; `single` for templates of one chunk a row, `whole` for a last chunk
+  // that needs no mask.
+  const auto four = [&]<bool single, bool whole>(Index x, Index y, s32* to) {
+    __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0;
+    for (Index j = 0; j < tplSize.height; ++j) {
+      const u8* s = src.row(y + j) + x;
+      const __m128i* t = taps + j * chunks;
+      for (Index c = 0; c < (single ? 1 : chunks); ++c) {
+        const __m128i tap = _mm_load_si128(t + c);
+        const auto at = [&](Index p) {
+          const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + c * lanes));
+          return whole || c + 1 < chunks ? v : _mm_and_si128(v, mask);
+        };
+        s0 = _mm_add_epi64(s0, _mm_sad_epu8(at(0), tap));
+        s1 = _mm_add_epi64(s1, _mm_sad_epu8(at(1), tap));
+        s2 = _mm_add_epi64(s2, _mm_sad_epu8(at(2), tap));
+        s3 = _mm_add_epi64(s3, _mm_sad_epu8(at(3), tap));
+      }
+    }
+    storeElement(to + x, scaledSum(total(s0), shift));
+    storeElement(to + x + 1, scaledSum(total(s1), shift));
+    storeElement(to + x + 2, scaledSum(total(s2), shift));
+    storeElement(to + x + 3, scaledSum(total(s3), shift));
+  };
   for (Index y = 0; y < out.height; ++y) {
     s32* to = dst.row(y);
     Index x = 0;
-    for (; exact32 && x + group <= out.width; x += group) {
-      __m128i low = _mm_setzero_si128(), high = _mm_setzero_si128();
-      for (Index j = 0; j < tplSize.height; ++j) {
-        const u8* s = src.row(y + j);
-        const u8* t = tpl.row(j);
-        __m128i row = _mm_setzero_si128();
-        for (Index k = 0; k < blocks; ++k) {
-          const Index at = x + k * block;
-          // Eleven bytes are needed; no more are read than the row holds.
-          const __m128i pixels =
-              at + read <= srcSize.width ? load(s + at).raw : load(s + at, srcSize.width - at).raw;
-          const __m128i taps =
-              _mm_cvtsi32_si128(s32(loadElement(reinterpret_cast<const u32*>(t + k * block))));
-          row = _mm_add_epi16(row, _mm_mpsadbw_epu8(pixels, taps, 0));
-        }
-        low = _mm_add_epi32(low, _mm_cvtepu16_epi32(row));
-        high = _mm_add_epi32(high, _mm_cvtepu16_epi32(_mm_srli_si128(row, 8)));
-        for (Index i = blocks * block; i < tplSize.width; ++i) {
-          alignas(16) u32 part[group];
-          for (Index p = 0; p < group; ++p) part[p] = u32(std::abs(s32(s[x + p + i]) - s32(t[i])));
-          low = _mm_add_epi32(low, _mm_load_si128(reinterpret_cast<const __m128i*>(part)));
-          high = _mm_add_epi32(high, _mm_load_si128(reinterpret_cast<const __m128i*>(part + 4)));
-        }
-      }
-      alignas(16) u32 sums[group];
-      _mm_store_si128(reinterpret_cast<__m128i*>(sums), low);
-      _mm_store_si128(reinterpret_cast<__m128i*>(sums + 4), high);
-      for (Index p = 0; p < group; ++p) storeElement(to + x + p, scaledSum(sums[p], shift));
+    for (; x + together <= wholePositions; x += together) {
+      if (chunks == 1 && rest == lanes)
+        four.template operator()<true, true>(x, y, to);
+      else if (chunks == 1)
+        four.template operator()<true, false>(x, y, to);
+      else if (rest == lanes)
+        four.template operator()<false, true>(x, y, to);
+      else
+        four.template operator()<false, false>(x, y, to);
+    }
+    for (; x < wholePositions; ++x) {
+      __m128i sums = _mm_setzero_si128();
+      for (Index j = 0; j < tplSize.height; ++j)
+        for (Index c = 0; c < chunks; ++c)
+          sums =
+              _mm_add_epi64(sums, _mm_sad_epu8(chunk(src.row(y + j) + x, c), taps[j * chunks + c]));
+      storeElement(to + x, scaledSum(total(sums), shift));
     }
     for (; x < out.width; ++x)
       storeElement(to + x, scaledSum(bytesAt(src, tpl, tplSize, x, y), shift));

@@ -1,6 +1,7 @@
 // Normalised cross-correlation and normalised squared distance: one planner, one tile loop over
 // the real FFT, and the direct sums of the small valid correlation coefficients.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -231,8 +232,9 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       sum += t;
       squares += t * t;
     }
+  // The energy and the centred energy come from the norm squared, as the norm is reported.
   const f64 tplNorm = std::sqrt(squares);
-  const f32 tplEnergy = f32(squares);
+  const f32 tplEnergy = f32(tplNorm * tplNorm);
   // The template's factor: its guarded norm, or its guarded centred energy.
   f32 factor = f32(std::max(tplNorm, f64(normFloor)));
   f64 threshold = 0;
@@ -241,7 +243,7 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
     for (Index j = 0; j < p.tpl.height; ++j)
       for (Index i = 0; i < p.tpl.width; ++i) tplTile[j * p.fft.width + i] -= mean;
     const f64 mean64 = sum / f64(n);
-    factor = std::max(f32(energyFloor), f32(squares - mean64 * mean64 * f64(n)));
+    factor = std::max(f32(energyFloor), f32(tplNorm * tplNorm - mean64 * mean64 * f64(n)));
     threshold = energyFloor * (p.shape == shapeValid ? 1.0 : f64(f32(n)));
   }
   // A window's centred energy below this gives 0: the threshold times the template's factor
@@ -343,48 +345,174 @@ bool takesDirect(const Plan& p, ZubAlgType algType) {
   return fits && !std::is_same_v<T, u16>;
 }
 
-/// The coefficient at every valid position from exact sums: integers for 8u, doubles for 32f.
-/// A flat window or a flat template gives 0.
+/// The output factor 2^scaleFactor of the direct 8u coefficient as a float, from its exponent
+/// field; outside the float range the results are those of exact scaling (see `coefficientByte`).
+f32 outputFactor(int scaleFactor) {
+  if (scaleFactor < -126 || scaleFactor > 127) return 1.0f;
+  return std::bit_cast<f32>(u32(127 + scaleFactor) << 23);
+}
+
+/// A direct 8u coefficient: half rounds up. A factor past 2^127 leaves nothing but 0, and one
+/// under 2^-126 saturates every positive coefficient.
+u8 coefficientByte(f32 num, f32 root, f32 scale, f32 normT, int scaleFactor) {
+  if (scaleFactor > 127) return 0;
+  if (scaleFactor < -126) return num > 0 ? 255 : 0;
+  const f32 q = num / ((root * scale) * normT);
+  return q < 0 ? 0 : q > 255 ? 255 : u8(s32(f64(q) + 0.5));
+}
+
+/// The zero-mean coefficient of small valid problems by direct sums: single-precision sums in
+/// their stated orders for 32f, exact 32-bit sums for 8u (the area limit keeps 65025 * N below
+/// 2^31). The window sums of the first row come directly and by column differences, and slide
+/// down by rows; the correlation adds one template row at a time.
 template <class T, class D>
 ZubResult directCoefficient(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> dst,
                             int scaleFactor) {
-  using Sum = std::conditional_t<isFloat<T>, f64, s64>;
-  const Index n = p.tpl.width * p.tpl.height;
-  Sum tplSum = 0, tplSquares = 0;
-  for (Index j = 0; j < p.tpl.height; ++j)
-    for (Index i = 0; i < p.tpl.width; ++i) {
-      const Sum t = Sum(loadElement(tpl.row(j) + i));
-      tplSum += t;
-      tplSquares += t * t;
-    }
-  const Sum tplSpread = Sum(n) * tplSquares - tplSum * tplSum;
-  const f64 unscale = powerOfTwo(-scaleFactor);
-  for (Index y = 0; y < p.out.height; ++y)
-    for (Index x = 0; x < p.out.width; ++x) {
-      Sum sum = 0, squares = 0, products = 0;
-      for (Index j = 0; j < p.tpl.height; ++j) {
-        const T* s = src.row(y + j) + x;
-        const T* t = tpl.row(j);
-        for (Index i = 0; i < p.tpl.width; ++i) {
-          const Sum pixel = Sum(loadElement(s + i));
-          sum += pixel;
-          squares += pixel * pixel;
-          products += pixel * Sum(loadElement(t + i));
+  using Sum = std::conditional_t<isFloat<T>, f32, s32>;
+  constexpr Index widest = directWideOutput;
+  const Index tw = p.tpl.width, th = p.tpl.height, width = p.out.width;
+  const Index n = tw * th;
+  const f32 invN = 1.0f / f32(s32(n));
+  const f32 eps = normFloor;
+  const auto at = [&](Index x, Index y) { return Sum(loadElement(src.row(y) + x)); };
+
+  // Template mean and centred norm; the float sums go four to a step into four partial sums.
+  f64 tplSum = 0, tplSquares = 0;
+  if constexpr (isFloat<T>) {
+    f32 values[4] = {}, squares[4] = {};
+    for (Index j = 0; j < th; ++j) {
+      const T* row = tpl.row(j);
+      Index i = 0;
+      for (; i + 4 <= tw; i += 4)
+        for (int l = 0; l < 4; ++l) {
+          const f32 t = loadElement(row + i + l);
+          values[l] = values[l] + t;
+          squares[l] = squares[l] + t * t;
         }
-      }
-      const Sum spread = Sum(n) * squares - sum * sum;
-      f64 r = 0;
-      if (spread > 0 && tplSpread > 0 &&
-          !(isFloat<T> && f64(spread) <= energyFloor * f64(n) * f64(squares)))
-        r = f64(Sum(n) * products - sum * tplSum) / std::sqrt(f64(spread) * f64(tplSpread));
-      D* out = dst.row(y) + x;
-      if constexpr (std::is_same_v<D, f32>) {
-        storeElement(out, f32(r));
-      } else {
-        const f64 v = r * unscale;  // halves round up on this route
-        storeElement(out, !(v > 0) ? u8(0) : v >= 255 ? u8(255) : u8(std::floor(v + 0.5)));
+      for (; i < tw; ++i) {
+        const f32 t = loadElement(row + i);
+        values[0] = values[0] + t;
+        squares[0] = squares[0] + t * t;
       }
     }
+    tplSum = (values[0] + values[2]) + (values[1] + values[3]);
+    tplSquares = (squares[0] + squares[2]) + (squares[1] + squares[3]);
+  } else {
+    s32 values = 0, squares = 0;
+    for (Index j = 0; j < th; ++j)
+      for (Index i = 0; i < tw; ++i) {
+        const s32 t = loadElement(tpl.row(j) + i);
+        values += t;
+        squares += t * t;
+      }
+    tplSum = values;
+    tplSquares = squares;
+  }
+  const f64 invNd = 1.0 / f64(n);
+  const f32 meanT = f32(tplSum * invNd);
+  f32 normT = f32(std::sqrt(std::max(0.0, tplSquares - tplSum * tplSum * invNd)));
+  if (normT * normT < eps) normT = f32(std::sqrt(f64(eps)));
+
+  // Window sums of output row 0: four columns directly, then column differences.
+  Sum products[widest] = {}, sums[widest] = {}, squares[widest] = {};
+  const auto direct = [&](Index x) {
+    Sum s = 0, q = 0;
+    for (Index r = 0; r < th; ++r)
+      for (Index i = 0; i < tw; ++i) {
+        const Sum v = at(x + i, r);
+        s = s + v;
+        q = q + v * v;
+      }
+    sums[x] = s;
+    squares[x] = q;
+  };
+  if (width >= 8) {
+    for (Index x = 0; x < 4; ++x) direct(x);
+    for (Index x = 4; x < width; ++x) {
+      Sum d = 0, dq = 0;
+      for (Index r = 0; r < th; ++r) {
+        const Sum leaving = at(x - 1, r), entering = at(x - 1 + tw, r);
+        d = d - leaving;
+        d = d + entering;
+        dq = dq - leaving * leaving;
+        dq = dq + entering * entering;
+      }
+      sums[x] = sums[x - 1] + d;
+      squares[x] = squares[x - 1] + dq;
+    }
+  } else {
+    for (Index x = 0; x < width; ++x) direct(x);
+  }
+
+  // A flat window: for 8u N * Q = S^2 on the exact sums, for 32f a centred energy within
+  // 2^-46 of the energy in double.
+  const auto flatWindow = [&](Index x, Index y) {
+    if constexpr (isFloat<T>) {
+      f64 s = 0, q = 0;
+      for (Index j = 0; j < th; ++j)
+        for (Index i = 0; i < tw; ++i) {
+          const f64 v = at(x + i, y + j);
+          s += v;
+          q += v * v;
+        }
+      return q - s * s * invNd <= energyFloor * q;
+    } else {
+      return s64(n) * s64(squares[x]) == s64(sums[x]) * s64(sums[x]);
+    }
+  };
+  const f32 scale = outputFactor(scaleFactor);
+  for (Index y = 0; y < p.out.height; ++y) {
+    std::fill(products, products + width, Sum(0));
+    for (Index r = 0; r < th; ++r) {
+      // Four taps a group: (s1 t1 + s2 t2) + (s3 t3 + (s0 t0 + acc)); the last group's missing
+      // taps drop out.
+      const T* taps = tpl.row(r);
+      for (Index x = 0; x < width; ++x) {
+        Sum acc = products[x];
+        for (Index k = 0; k < tw; k += 4) {
+          const Index g = std::min<Index>(4, tw - k);
+          const auto term = [&](Index t) {
+            return at(x + k + t, y + r) * Sum(loadElement(taps + k + t));
+          };
+          Sum inner = term(0) + acc;
+          if (g == 4) inner = term(3) + inner;
+          if (g >= 2) {
+            Sum pair = term(1);
+            if (g >= 3) pair = pair + term(2);
+            inner = pair + inner;
+          }
+          acc = inner;
+        }
+        products[x] = acc;
+      }
+    }
+    if (y > 0)
+      for (Index k = 0; k < tw; ++k)
+        for (Index x = 0; x < width; ++x) {
+          const Sum leaving = at(x + k, y - 1), entering = at(x + k, y - 1 + th);
+          sums[x] = sums[x] + (entering - leaving);
+          squares[x] = squares[x] + (entering * entering - leaving * leaving);
+        }
+    D* out = dst.row(y);
+    for (Index x = 0; x < width; ++x) {
+      const f32 s = f32(sums[x]), q = f32(squares[x]), cross = f32(products[x]);
+      const f32 num = (-meanT) * s + cross;
+      const f32 var = (-(s * s)) * invN + q;
+      if constexpr (std::is_same_v<D, f32>) {
+        // The running float sums drift, and a flat window keeps a residue of variance that the
+        // small norm of a flat template blows up: a window whose variance, summed afresh in
+        // double, is rounding alone gives 0, as in the tiles.
+        const bool flat = flatWindow(x, y);
+        const f32 r = flat || eps * normT > var ? 0.0f : num / (f32(std::sqrt(f64(var))) * normT);
+        storeElement(out + x, r);
+      } else {
+        const bool flat = flatWindow(x, y);
+        storeElement(out + x, flat || eps > var ? u8(0)
+                                                : coefficientByte(num, f32(std::sqrt(f64(var))),
+                                                                  scale, normT, scaleFactor));
+      }
+    }
+  }
   return zubOk;
 }
 

@@ -286,6 +286,21 @@ TEST(Conv, KnownValues) {
               zubOk);
     EXPECT_EQ(result, 32767);
   }
+  // The same pair sum in the multi-channel row sums, full and valid: 2^31 / 2^16 saturates.
+  for (const int channels : {3, 4})
+    for (const ZubAlgType algType : {0x1, 0x10001}) {
+      const std::vector<s16> image(4 * 2 * channels, -32768), kernel(2 * channels, -32768);
+      std::vector<s16> out(5 * 2 * channels, 0);
+      const auto conv = channels == 3 ? zubiConv_16s_C3R : zubiConv_16s_C4R;
+      const int rowBytes = 4 * 2 * channels;
+      ASSERT_EQ(conv(image.data(), rowBytes, {4, 2}, kernel.data(), 2 * 2 * channels, {2, 1},
+                     out.data(), 5 * 2 * channels, 1 << 16, algType, buffer),
+                zubOk);
+      // Full: columns 1 to 3 take both taps; valid: all three outputs.
+      const Index from = algType == 0x1 ? 1 : 0;
+      for (Index x = from; x < from + 3; ++x)
+        for (int c = 0; c < channels; ++c) EXPECT_EQ(out[x * channels + c], 32767) << channels;
+    }
   // A negative divisor makes every positive sum 0 in 8u.
   const u8 two[4] = {2, 2, 2, 2};
   u8 zero[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
@@ -307,6 +322,96 @@ TEST(Conv, WideSumsDoNotWrap) {
             zubOk);
   // 34000 * 65025 / 2^30 = 2.06: a wrapped sum would be negative and give 0.
   EXPECT_EQ(result, 2);
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+TEST(Conv, TapPairScaling) {
+  // The tap-pair route recovers the divisor from its float reciprocal: 2^24 + 1 comes back as
+  // 2^24 and shifts, so a sum of 2.5 * 2^24 + 1 rounds up to 3 rather than through the float 2.5.
+  const Index kw = 647, srcW = kw + 15;
+  std::vector<u8> kernel(kw, 255), src(srcW, 0);
+  kernel[0] = 1;
+  std::fill(src.begin(), src.begin() + 645, 255);
+  src[645] = 7;
+  src[646] = 131;
+  int size = 0;
+  ASSERT_EQ(zubiConvGetBufferSize({int(srcW), 1}, {int(kw), 1}, zubType8u, 1,
+                                  zubAlgShapeValid | zubAlgDirect, &size),
+            zubOk);
+  std::vector<u8> buffer(size), out(16, 9);
+  ASSERT_EQ(zubiConv_8u_C1R(src.data(), int(srcW), {int(srcW), 1}, kernel.data(), int(kw),
+                            {int(kw), 1}, out.data(), 16, (1 << 24) + 1,
+                            zubAlgShapeValid | zubAlgDirect, buffer.data()),
+            zubOk);
+  EXPECT_EQ(out[0], 3);
+  // Divisor 4 shifts with ties to even: sums 2, 6, 10, 1018 and 1022 give 0, 2, 2, 254, 255.
+  const int sums[] = {2, 6, 10, 1018, 1022};
+  const u8 expected[] = {0, 2, 2, 254, 255};
+  for (int k = 0; k < 5; ++k) {
+    // Three taps of 2 over a row whose first three pixels hold half the wanted sum.
+    const int half = sums[k] / 2;
+    std::vector<u8> row(18, 0);
+    row[0] = u8(std::min(half, 255));
+    row[1] = u8(std::min(half - row[0], 255));
+    row[2] = u8(half - row[0] - row[1]);
+    const u8 taps[3] = {2, 2, 2};
+    u8 result[16] = {};
+    u8 work[4096];
+    ASSERT_EQ(zubiConv_8u_C1R(row.data(), 18, {18, 1}, taps, 3, {3, 1}, result, 16, 4,
+                              zubAlgShapeValid, work),
+              zubOk);
+    EXPECT_EQ(result[0], expected[k]) << sums[k];
+  }
+}
+
+TEST(Conv, ValidRowSumsJoinFromTheTopImageRow) {
+  // One channel, valid shape: kernel rows from the bottom meet image rows from the top, and each
+  // row sum joins the float total in that order. 40 rows of 1 and then 260 of 65025 come to
+  // 16906540 in float; the other way round to 16906500. Divided by 104040: 163 and 162.
+  const Index kh = 300;
+  std::vector<u8> image(kh), kernel(kh);
+  for (Index v = 0; v < kh; ++v) {
+    image[v] = v < 40 ? 1 : 255;
+    kernel[kh - 1 - v] = v < 40 ? 1 : 255;
+  }
+  u8 result = 0;
+  u8 buffer[4096];
+  ASSERT_EQ(zubiConv_8u_C1R(image.data(), 1, {1, int(kh)}, kernel.data(), 1, {1, int(kh)}, &result,
+                            1, 104040, zubAlgShapeValid, buffer),
+            zubOk);
+  EXPECT_EQ(result, 163);
+}
+
+TEST(Conv, ShortValidRowsAddRowSumsInFloat) {
+  // Three and four channels with outputs and kernel columns together under 12 add each kernel
+  // row's exact sum to a float, kernel row by kernel row; from 12 on the sums stay exact. 600 rows
+  // of 255 * 255 come to 39015000 exactly and to 39014660 in float: divided by 156372, 250 and 249.
+  const Index kh = 600;
+  for (const int channels : {3, 4})
+    for (const Index width : {10, 11}) {
+      const Shape shape{Roi(width, kh)};
+      TestImage<u8> f(shape, channels), g(shape.resized({1, kh}), channels);
+      f.generate([](Index, Index, int) { return u8(255); });
+      g.generate([](Index, Index, int) { return u8(255); });
+      TestImage<u8> dst(shape.resized({width, 1}), channels);
+      int size = 0;
+      ASSERT_EQ(
+          zubiConvGetBufferSize(f.size(), g.size(), zubType8u, channels, zubAlgShapeValid, &size),
+          zubOk);
+      std::vector<u8> buffer(size);
+      const auto conv = channels == 3 ? zubiConv_8u_C3R : zubiConv_8u_C4R;
+      ASSERT_EQ(conv(f.data(), f.step(), f.size(), g.data(), g.step(), g.size(), dst.data(),
+                     dst.step(), 156372, zubAlgShapeValid, buffer.data()),
+                zubOk);
+      const int expected = width + 1 < 12 ? 249 : 250;
+      EXPECT_TRUE(matches(dst, [&](Index, Index, int) { return expected; }))
+          << channels << " " << width;
+    }
 }
 
 }  // namespace

@@ -328,8 +328,9 @@ void expectSad(const char* name, ZubResult (*function)(const T*, int, ZubRoiSize
                                                        ZubRoiSize, D*, int, ZubAlgType, int, u8*)) {
   SCOPED_TRACE(name);
   for (const int scaleFactor : {0, 1, 3, 33})
-    for (const Size tplSize : {Size{1, 1}, Size{3, 2}, Size{17, 5}})
+    for (const Size tplSize : {Size{1, 1}, Size{3, 2}, Size{16, 3}, Size{17, 5}, Size{32, 2}})
       sweep(Steps::wholeElements, {{17, 5}, {40, 9}}, [&](const Shape& shape) {
+        if (tplSize.width > shape.size.width) return;
         const TestImage<T> src(shape), tpl(shape.resized(tplSize));
         const Size out{shape.size.width - tplSize.width + 1,
                        shape.size.height - tplSize.height + 1};
