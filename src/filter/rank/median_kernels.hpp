@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/simd.hpp"
+#include "filter/rank/column_histograms.hpp"
 #include "filter/rank/extremum.hpp"
 #include "filter/rank/median_networks.hpp"
 
@@ -373,7 +374,9 @@ bool forSmallShape(Size mask, Filter&& filter) {
   return false;
 }
 
-/// The median of a block: networks for the small shapes, else the selector of the type.
+/// The median of a block: networks for the small shapes, else the selector of the type. One
+/// channel of 8u brings `scratch` for a histogram of each column of the block and of the mask's
+/// width, where a side of the mask is 7 or more.
 template <class T, class Layout>
 void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* scratch) {
   const auto network = [&]<class Shape>(Shape) {
@@ -381,6 +384,10 @@ void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* sc
   };
   if (forSmallShape(mask, network)) return;
   if constexpr (isOneOf<T, u8>) {
+    const bool byteCounted = std::max(mask.width, mask.height) <= longestByteCountedSide;
+    const bool hasColumns = Layout::channels == 1 && std::max(mask.width, mask.height) >= 7;
+    if (hasColumns && byteCounted)
+      return medianByColumnHistograms(windows, dst, size, mask, scratch);
     medianByHistogram<Layout>(windows, dst, size, mask);
   } else if constexpr (isOneOf<T, u16, s16>) {
     medianByTwoLevels<Layout>(windows, dst, size, mask);

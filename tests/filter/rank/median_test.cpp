@@ -126,7 +126,25 @@ TEST(Median, MatchesUnderLargeMasks) {
     // Rows longer than the stretch of sorted columns that the 3x3 and 5x5 medians keep.
     expectDefinition(f, {{301, 4}}, {3, 3}, zubBorderReplicate);
     expectDefinition(f, {{1030, 3}}, {5, 5}, zubBorderReplicate);
+    // Wider than the stretch of columns whose histograms the 8u medians keep at once.
+    expectDefinition(f, {{530, 18}}, {13, 15}, zubBorderReplicate);
   });
+}
+
+TEST(Median, WindowsOfOneValueCountEveryElement) {
+  // 225 equal elements in a window: the largest count of the one-byte counters.
+  for (const u8 value : {u8(0), u8(255), u8(16)}) {
+    const TestImage<u8> src({{40, 30}}, 1, std::vector<u8>(40 * 30, value)), dst({{40, 30}});
+    int size = 0;
+    ASSERT_EQ(zubiFilterMedianBorderGetBufferSize(src.size(), {15, 15}, zubType8u, 1, &size),
+              zubOk);
+    const GuardedBuffer buffer(size);
+    ASSERT_EQ(
+        zubiFilterMedianBorder_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
+                                      {15, 15}, zubBorderReplicate, 0, buffer.data()),
+        zubOk);
+    EXPECT_TRUE(matches(dst, [&](Index, Index, int) { return value; })) << int(value);
+  }
 }
 
 TEST(Median, FloatWindowsWithoutNaNGiveTheirMedian) {
