@@ -101,7 +101,27 @@ class Extremum {
         filter(0, length);
         continue;
       }
+      // The columns first, whose folds of the next block give the right neighbours of this one.
+      const T* const last = pair ? r[3] : r[2];
+      const auto middle = [&](Index i) __attribute__((always_inline)) {
+        return op(load(r[1] + i), load(r[2] + i));
+      };
+      const auto along = [&](Vec<T> v, Vec<T> next) __attribute__((always_inline)) {
+        return op(op(v, slide<channels>(v, next)), slide<2 * channels>(v, next));
+      };
+      Vec<T> shared = middle(0);
+      Vec<T> top = op(load(r[0]), shared), bottom = op(shared, load(last));
       Index i = 0;
+      // The next block is read whole while it lies in the rows, which hold 2 * channels more.
+      for (; i + lanes <= length && i + 2 * lanes <= length + 2 * channels; i += lanes) {
+        shared = middle(i + lanes);
+        const Vec<T> nextTop = op(load(r[0] + i + lanes), shared);
+        const Vec<T> nextBottom = op(shared, load(last + i + lanes));
+        put(out[0] + i, along(top, nextTop), Whole{});
+        if (pair) put(out[1] + i, along(bottom, nextBottom), Whole{});
+        top = nextTop;
+        bottom = nextBottom;
+      }
       for (; i + lanes <= length; i += lanes) filter(i, Whole{});
       if (i < length) filter(length - lanes, Whole{});
     }
