@@ -384,10 +384,8 @@ void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* sc
   };
   if (forSmallShape(mask, network)) return;
   if constexpr (isOneOf<T, u8>) {
-    const bool byteCounted = std::max(mask.width, mask.height) <= longestByteCountedSide;
     const bool hasColumns = Layout::channels == 1 && std::max(mask.width, mask.height) >= 7;
-    if (hasColumns && byteCounted)
-      return medianByColumnHistograms(windows, dst, size, mask, scratch);
+    if (hasColumns && medianByNarrowestColumnHistograms(windows, dst, size, mask, scratch)) return;
     medianByHistogram<Layout>(windows, dst, size, mask);
   } else if constexpr (isOneOf<T, u16, s16>) {
     medianByTwoLevels<Layout>(windows, dst, size, mask);

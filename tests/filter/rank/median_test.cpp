@@ -132,19 +132,29 @@ TEST(Median, MatchesUnderLargeMasks) {
 }
 
 TEST(Median, WindowsOfOneValueCountEveryElement) {
-  // 225 equal elements in a window: the largest count of the one-byte counters.
-  for (const u8 value : {u8(0), u8(255), u8(16)}) {
-    const TestImage<u8> src({{40, 30}}, 1, std::vector<u8>(40 * 30, value)), dst({{40, 30}});
-    int size = 0;
-    ASSERT_EQ(zubiFilterMedianBorderGetBufferSize(src.size(), {15, 15}, zubType8u, 1, &size),
-              zubOk);
-    const GuardedBuffer buffer(size);
-    ASSERT_EQ(
-        zubiFilterMedianBorder_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
-                                      {15, 15}, zubBorderReplicate, 0, buffer.data()),
-        zubOk);
-    EXPECT_TRUE(matches(dst, [&](Index, Index, int) { return value; })) << int(value);
+  // 225 equal elements fill a one-byte count, and 1023 need wider ones.
+  for (const Roi mask : {Roi{15, 15}, {33, 31}}) {
+    for (const u8 value : {u8(0), u8(255), u8(16)}) {
+      const TestImage<u8> src({{40, 30}}, 1, std::vector<u8>(40 * 30, value)), dst({{40, 30}});
+      int size = 0;
+      ASSERT_EQ(zubiFilterMedianBorderGetBufferSize(src.size(), mask, zubType8u, 1, &size), zubOk);
+      const GuardedBuffer buffer(size);
+      ASSERT_EQ(
+          zubiFilterMedianBorder_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
+                                        mask, zubBorderReplicate, 0, buffer.data()),
+          zubOk);
+      EXPECT_TRUE(matches(dst, [&](Index, Index, int) { return value; }))
+          << int(value) << ", mask " << mask.width << 'x' << mask.height;
+    }
   }
+}
+
+TEST(Median, LargeOneChannelMasksMatch) {
+  // Wider counts than one byte, over more columns than one stretch of column histograms.
+  const MedianExport<u8>& f = medians8u[0];
+  expectDefinition(f, {{290, 18}}, {33, 17}, zubBorderReplicate);
+  expectDefinition(f, {{24, 70}}, {1, 41}, zubBorderConstant);
+  expectDefinition(f, {{70, 6}}, {41, 1}, zubBorderReplicate);
 }
 
 TEST(Median, FloatWindowsWithoutNaNGiveTheirMedian) {
