@@ -131,6 +131,16 @@ TEST(Median, MatchesUnderLargeMasks) {
   });
 }
 
+TEST(Median, ThreeByThreeRowsEndingOnAVector) {
+  // Integer 3x3 windows read the next vector of the rows ahead while it lies within them.
+  forEachExport([](const auto& f) {
+    for (Index width : {15, 16, 17, 18, 31, 32, 33, 34}) {
+      expectDefinition(f, {{width, 5}}, {3, 3}, zubBorderReplicate);
+      expectDefinition(f, {{width, 4}}, {3, 3}, zubBorderInMem);
+    }
+  });
+}
+
 TEST(Median, WindowsOfOneValueCountEveryElement) {
   // 225 equal elements fill a one-byte count, and 1023 need wider ones.
   for (const Roi mask : {Roi{15, 15}, {33, 31}}) {
