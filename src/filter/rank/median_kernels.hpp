@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/simd.hpp"
+#include "filter/rank/column_histograms.hpp"
 #include "filter/rank/extremum.hpp"
 #include "filter/rank/median_networks.hpp"
 
@@ -198,10 +199,67 @@ void median5x5(Source<T> windows, Image<T> dst, Size size) {
   medianBySortedColumns<Layout, 5>(windows, dst, size, sortedChunk<T>, sort, median);
 }
 
+/// The 3x3 median of integers. Each block's columns are sorted once; the windows take their
+/// centre and right columns from this block's and the next one's by sliding, while the next block
+/// lies within the rows, and from their own loads after that.
+template <class Layout, class T>
+void integerMedian3x3(Source<T> windows, Image<T> dst, Size size) {
+  constexpr int channels = Layout::channels;
+  constexpr Index lanes = lanesOf<T>;
+  const Index length = size.width * channels;
+  struct Column {
+    Vec<T> lo, mid, hi;
+  };
+  for (Index y = 0; y < size.height; ++y) {
+    const T* const rows[3] = {windows.row(y), windows.row(y + 1), windows.row(y + 2)};
+    T* const out = dst.row(y);
+    const auto put = [&](Index i, Vec<T> v, auto count) __attribute__((always_inline)) {
+      if constexpr (Layout::keepsAlpha) v = select(alphaLanes<T>(), load(out + i, count), v);
+      store(out + i, v, count);
+    };
+    const auto direct = [&](Index i, auto count) __attribute__((always_inline)) {
+      Vec<T> values[9];
+#pragma GCC unroll 16
+      for (int v = 0; v < 9; ++v) values[v] = load(rows[v / 3] + i + v % 3 * channels, count);
+      return medianOf<9>(values);
+    };
+    if (length < lanes) {
+      put(0, direct(0, length), length);
+      continue;
+    }
+    const auto sorted = [&](Index i) __attribute__((always_inline)) {
+      Vec<T> v[3] = {load(rows[0] + i), load(rows[1] + i), load(rows[2] + i)};
+      sortPair(v[0], v[1]);
+      sortPair(v[1], v[2]);
+      sortPair(v[0], v[1]);
+      return Column{v[0], v[1], v[2]};
+    };
+    Column here = sorted(0);
+    Index i = 0;
+    for (; i + lanes <= length && i + 2 * lanes <= length + 2 * channels; i += lanes) {
+      const Column next = sorted(i + lanes);
+      const auto across = [&](Vec<T> a, Vec<T> b) __attribute__((always_inline)) {
+        return Vecs<T, 3>{a, slide<channels>(a, b), slide<2 * channels>(a, b)};
+      };
+      const Vecs<T, 3> lo = across(here.lo, next.lo), mid = across(here.mid, next.mid);
+      const Vecs<T, 3> hi = across(here.hi, next.hi);
+      const Vec<T> largestLow = max(max(lo[0], lo[1]), lo[2]);
+      const Vec<T> smallestHigh = min(min(hi[0], hi[1]), hi[2]);
+      put(i, medianOf3(largestLow, medianOf3(mid[0], mid[1], mid[2]), smallestHigh), Whole{});
+      here = next;
+    }
+    for (; i + lanes <= length; i += lanes) put(i, direct(i, Whole{}), Whole{});
+    if (i < length) put(length - lanes, direct(length - lanes, Whole{}), Whole{});
+  }
+}
+
 template <class Shape, class Layout, class T>
 void medianByNetwork(Source<T> windows, Image<T> dst, Size size) {
-  if constexpr (std::is_floating_point_v<T> && isRectangle<Shape> && Shape::count == 9) {
-    return floatMedian3x3<Layout>(windows, dst, size);
+  if constexpr (isRectangle<Shape> && Shape::count == 9) {
+    if constexpr (std::is_floating_point_v<T>)
+      return floatMedian3x3<Layout>(windows, dst, size);
+    else
+      return integerMedian3x3<Layout>(windows, dst, size);
   } else if constexpr (isRectangle<Shape> && Shape::count == 25) {
     return median5x5<Layout>(windows, dst, size);
   } else {
@@ -373,7 +431,9 @@ bool forSmallShape(Size mask, Filter&& filter) {
   return false;
 }
 
-/// The median of a block: networks for the small shapes, else the selector of the type.
+/// The median of a block: networks for the small shapes, else the selector of the type. One
+/// channel of 8u brings `scratch` for a histogram of each column of the block and of the mask's
+/// width, where a side of the mask is 7 or more.
 template <class T, class Layout>
 void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* scratch) {
   const auto network = [&]<class Shape>(Shape) {
@@ -381,6 +441,8 @@ void medianOfBlock(Source<T> windows, Image<T> dst, Size size, Size mask, u8* sc
   };
   if (forSmallShape(mask, network)) return;
   if constexpr (isOneOf<T, u8>) {
+    const bool hasColumns = Layout::channels == 1 && std::max(mask.width, mask.height) >= 7;
+    if (hasColumns && medianByNarrowestColumnHistograms(windows, dst, size, mask, scratch)) return;
     medianByHistogram<Layout>(windows, dst, size, mask);
   } else if constexpr (isOneOf<T, u16, s16>) {
     medianByTwoLevels<Layout>(windows, dst, size, mask);

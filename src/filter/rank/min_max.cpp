@@ -52,12 +52,21 @@ class Extremum {
   }
 
  private:
-  /// A strip is ours, so its rows are folded where they lie.
+  /// A strip is ours and its rows are packed, so they are folded where they lie, as one run: the
+  /// outputs whose windows straddle two rows are never read. A strip narrower than a vector folds
+  /// its columns the same way, a row's length apart, before its outputs are copied out.
   void filterStrip(Image<T> windows, Image<T> dst, Size size) const {
+    const Index rowLength = windows.step / Index(sizeof(T)), length = size.width * channels;
     const Index bordered = size.height + call_.mask.height - 1;
-    for (Index y = 0; y < bordered; ++y) foldRow(windows.row(y), windows.row(y), size.width);
-    foldRowsOfWindows(
-        dst, size, [](Index) {}, [&](Index r) { return windows.row(r); });
+    T* const run = windows.row(0);
+    fold(run, run, (bordered - 1) * rowLength + length, call_.mask.width, channels);
+    if (length >= lanesOf<T>) {
+      foldRowsOfWindows(
+          dst, size, [](Index) {}, [&](Index r) { return windows.row(r); });
+      return;
+    }
+    fold(run, run, (size.height - 1) * rowLength + length, call_.mask.height, rowLength);
+    copyColours<T, Layout>(windows, dst, size);
   }
 
   /// The caller's rows pass the row fold once each, into a ring of as many rows as the mask has.
@@ -101,7 +110,27 @@ class Extremum {
         filter(0, length);
         continue;
       }
+      // The columns first, whose folds of the next block give the right neighbours of this one.
+      const T* const last = pair ? r[3] : r[2];
+      const auto middle = [&](Index i) __attribute__((always_inline)) {
+        return op(load(r[1] + i), load(r[2] + i));
+      };
+      const auto along = [&](Vec<T> v, Vec<T> next) __attribute__((always_inline)) {
+        return op(op(v, slide<channels>(v, next)), slide<2 * channels>(v, next));
+      };
+      Vec<T> shared = middle(0);
+      Vec<T> top = op(load(r[0]), shared), bottom = op(shared, load(last));
       Index i = 0;
+      // The next block is read whole while it lies in the rows, which hold 2 * channels more.
+      for (; i + lanes <= length && i + 2 * lanes <= length + 2 * channels; i += lanes) {
+        shared = middle(i + lanes);
+        const Vec<T> nextTop = op(load(r[0] + i + lanes), shared);
+        const Vec<T> nextBottom = op(shared, load(last + i + lanes));
+        put(out[0] + i, along(top, nextTop), Whole{});
+        if (pair) put(out[1] + i, along(bottom, nextBottom), Whole{});
+        top = nextTop;
+        bottom = nextBottom;
+      }
       for (; i + lanes <= length; i += lanes) filter(i, Whole{});
       if (i < length) filter(length - lanes, Whole{});
     }
@@ -170,13 +199,17 @@ class Extremum {
   }
 
   void foldRow(const T* in, T* out, Index width) const {
-    const Index taps = call_.mask.width, length = width * channels;
-    if (taps == 3) return foldAlongRow<3>(in, out, length, taps, channels, Op{});
-    if (taps == 5) return foldAlongRow<5>(in, out, length, taps, channels, Op{});
+    fold(in, out, width * channels, call_.mask.width, channels);
+  }
+
+  /// out[i] = the fold of `taps` elements from in[i] on, `step` apart, for `length` outputs.
+  static void fold(const T* in, T* out, Index length, Index taps, Index step) {
+    if (taps == 3) return foldAlongRow<3>(in, out, length, taps, step, Op{});
+    if (taps == 5) return foldAlongRow<5>(in, out, length, taps, step, Op{});
     if constexpr (!isFloat<T>) {
-      if (taps > 5) return foldAlongRowDoubling(in, out, length, taps, channels, Op{});
+      if (taps > 5) return foldAlongRowDoubling(in, out, length, taps, step, Op{});
     }
-    foldAlongRow<0>(in, out, length, taps, channels, Op{});
+    foldAlongRow<0>(in, out, length, taps, step, Op{});
   }
 
   template <class RowAt>

@@ -126,7 +126,45 @@ TEST(Median, MatchesUnderLargeMasks) {
     // Rows longer than the stretch of sorted columns that the 3x3 and 5x5 medians keep.
     expectDefinition(f, {{301, 4}}, {3, 3}, zubBorderReplicate);
     expectDefinition(f, {{1030, 3}}, {5, 5}, zubBorderReplicate);
+    // Wider than the stretch of columns whose histograms the 8u medians keep at once.
+    expectDefinition(f, {{530, 18}}, {13, 15}, zubBorderReplicate);
   });
+}
+
+TEST(Median, ThreeByThreeRowsEndingOnAVector) {
+  // Integer 3x3 windows read the next vector of the rows ahead while it lies within them.
+  forEachExport([](const auto& f) {
+    for (Index width : {15, 16, 17, 18, 31, 32, 33, 34}) {
+      expectDefinition(f, {{width, 5}}, {3, 3}, zubBorderReplicate);
+      expectDefinition(f, {{width, 4}}, {3, 3}, zubBorderInMem);
+    }
+  });
+}
+
+TEST(Median, WindowsOfOneValueCountEveryElement) {
+  // 225 equal elements fill a one-byte count, and 1023 need wider ones.
+  for (const Roi mask : {Roi{15, 15}, {33, 31}}) {
+    for (const u8 value : {u8(0), u8(255), u8(16)}) {
+      const TestImage<u8> src({{40, 30}}, 1, std::vector<u8>(40 * 30, value)), dst({{40, 30}});
+      int size = 0;
+      ASSERT_EQ(zubiFilterMedianBorderGetBufferSize(src.size(), mask, zubType8u, 1, &size), zubOk);
+      const GuardedBuffer buffer(size);
+      ASSERT_EQ(
+          zubiFilterMedianBorder_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
+                                        mask, zubBorderReplicate, 0, buffer.data()),
+          zubOk);
+      EXPECT_TRUE(matches(dst, [&](Index, Index, int) { return value; }))
+          << int(value) << ", mask " << mask.width << 'x' << mask.height;
+    }
+  }
+}
+
+TEST(Median, LargeOneChannelMasksMatch) {
+  // Wider counts than one byte, over more columns than one stretch of column histograms.
+  const MedianExport<u8>& f = medians8u[0];
+  expectDefinition(f, {{290, 18}}, {33, 17}, zubBorderReplicate);
+  expectDefinition(f, {{24, 70}}, {1, 41}, zubBorderConstant);
+  expectDefinition(f, {{70, 6}}, {41, 1}, zubBorderReplicate);
 }
 
 TEST(Median, FloatWindowsWithoutNaNGiveTheirMedian) {

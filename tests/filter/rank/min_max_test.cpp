@@ -100,6 +100,16 @@ TEST(MinMax, MatchesUnderEveryBorder) {
   });
 }
 
+TEST(MinMax, ThreeByThreeRowsEndingOnAVector) {
+  // Integer 3x3 windows read the next vector of the rows ahead while it lies within them.
+  forEachExport([](const auto& f) {
+    for (Index width : {15, 16, 17, 18, 31, 32, 33, 34}) {
+      expectDefinition(f, {{width, 5}}, {3, 3}, zubBorderReplicate);
+      expectDefinition(f, {{width, 4}}, {3, 3}, zubBorderInMem);
+    }
+  });
+}
+
 TEST(MinMax, MatchesUnderLargeMasks) {
   // Tall masks fold integer columns in blocks, with a partial block at the bottom.
   forEachExport([](const auto& f) {
