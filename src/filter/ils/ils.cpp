@@ -268,8 +268,9 @@ void correctionPlane(const Planes& planes, Size roi, const Correction& psi) {
 u8 toByte(f32 v) {
   if (!(v > 0)) return 0;
   if (v >= 255) return 255;
-  return u8(truncateToInt(f32(_mm_cvtss_f32(_mm_round_ss(
-      _mm_undefined_ps(), _mm_set_ss(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)))));
+  const __m128 value = _mm_set_ss(v);
+  return u8(truncateToInt(
+      _mm_cvtss_f32(_mm_round_ss(value, value, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC))));
 }
 
 /// One channel, from bytes in `src` (every `stride`-th byte of a row) to bytes in `dst`.
