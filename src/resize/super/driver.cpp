@@ -1,0 +1,333 @@
+// Area averaging of one tile: a copy, one reduced axis, a ratio with fixed weights or the tables.
+//
+// Each destination row is accumulated over its source rows in floats, vertically first with the
+// rows' weights in table order, and then reduced along the row. The weights are not normalised:
+// one float scale multiplies each sum at the end.
+#include "resize/super/driver.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/rounding.hpp"
+#include "core/simd.hpp"
+#include "resize/float_passes.hpp"
+#include "resize/super/axis.hpp"
+#include "resize/super/general.hpp"
+#include "resize/super/period.hpp"
+#include "resize/super/ratios.hpp"
+
+namespace zub::resize {
+namespace {
+
+using ratio::Ratio;
+
+/// How a pass over the tables adds the products of one pixel's taps.
+enum class Grouping {
+  smallSets,      ///< one channel, 2 to 4 taps: p0 + p1, (p0 + p1) + p2, (p0 + p2) + (p1 + p3)
+  runningFours,   ///< sum + ((p0 + p2) + (p1 + p3)) for each four, then the rest from the last
+  fourSums,       ///< four sums of every fourth tap, (s0 + s2) + (s1 + s3), then the rest in order
+  threeChannels,  ///< p3 + ((p2 + p1) + (p0 + sum)) for each four, then the rest from the last
+  inOrder,        ///< one sum in the order of the taps
+};
+
+/// The grouping of the general pass, and of the pass of a tile whose rows are not reduced.
+template <class T, int channels>
+constexpr Grouping groupingOf(bool rowsReduced, int taps) {
+  if constexpr (channels == 4) return Grouping::inOrder;
+  if constexpr (channels == 3) return Grouping::threeChannels;
+  if (rowsReduced && taps <= 4) return Grouping::smallSets;
+  return isOneOf<T, f32> ? Grouping::runningFours : Grouping::fourSums;
+}
+
+/// A scalar, or the same value in every lane.
+template <class V>
+ZUB_INLINE V broadcast(f32 value) {
+  if constexpr (isOneOf<V, f32>)
+    return value;
+  else
+    return splat<f32>(value);
+}
+
+template <class V, class Product>
+ZUB_INLINE V sumTaps(Grouping grouping, int taps, Product p) {
+  const int fours = taps / 4 * 4;
+  V sum = broadcast<V>(0.0f);
+  switch (grouping) {
+    case Grouping::smallSets:
+      if (taps == 2) return p(0) + p(1);
+      if (taps == 3) return (p(0) + p(1)) + p(2);
+      return (p(0) + p(2)) + (p(1) + p(3));
+    case Grouping::runningFours:
+      for (int k = 0; k < fours; k += 4) sum = sum + ((p(k) + p(k + 2)) + (p(k + 1) + p(k + 3)));
+      for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
+      return sum;
+    case Grouping::fourSums: {
+      V s[4] = {sum, sum, sum, sum};
+      for (int k = 0; k < fours; ++k) s[k % 4] = s[k % 4] + p(k);
+      sum = (s[0] + s[2]) + (s[1] + s[3]);
+      for (int k = fours; k < taps; ++k) sum = sum + p(k);
+      return sum;
+    }
+    case Grouping::threeChannels:
+      for (int k = 0; k < fours; k += 4) sum = p(k + 3) + ((p(k + 2) + p(k + 1)) + (p(k) + sum));
+      for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
+      return sum;
+    default:
+      for (int k = 0; k < taps; ++k) sum = sum + p(k);
+      return sum;
+  }
+}
+
+/// The ratios with fixed weights of each channel count.
+template <int channels>
+bool hasFixedWeights(Ratio r) {
+  static constexpr Ratio common[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 8},
+                                     {3, 1}, {5, 2}, {5, 3}, {7, 3}, {4, 1}};
+  static constexpr Ratio wider[] = {{9, 4}, {10, 7}, {7, 2}, {8, 3}};
+  if (std::ranges::find(common, r) != std::end(common)) return true;
+  if (channels == 3) return false;
+  if (std::ranges::find(wider, r) != std::end(wider)) return true;
+  return channels == 1 && r == Ratio{8, 1};
+}
+
+/// qx / px folded into one rounded constant, for the ratios whose quotient is not exact enough.
+f32 foldedRatio(Ratio r) {
+  if (r == Ratio{5, 3}) return ratio::threeFifthsScale;
+  if (r == Ratio{7, 3}) return ratio::threeSeventhsScale;
+  if (r == Ratio{9, 4}) return ratio::fourNinthsScale;
+  if (r == Ratio{10, 7}) return ratio::sevenTenthsScale;
+  if (r == Ratio{8, 3}) return ratio::threeEighthsScale;
+  return 0;
+}
+
+using Span = SuperSpan;
+
+/// Float rows to elements, in the caller's rounding mode, saturated.
+template <class T>
+void storeRow(const f32* values, T* out, Index count) {
+  if constexpr (isOneOf<T, f32>) {
+    std::memcpy(out, values, count * sizeof(f32));
+  } else {
+    constexpr int vectors = 4 / sizeof(T);
+    forEachGroup<lanesOf<T>>(count, [&](Index first, auto n) {
+      store(out + first, roundedToElements<T>(loadVecs<vectors>(values + first, n)), n);
+    });
+  }
+}
+
+template <class T>
+ZUB_INLINE Vec<f32> termOf(const T* src, f32 weight, auto count) {
+  const Vec<f32> value = loadAs<f32>(src, count);
+  return weight == 1.0f ? value : value * splat<f32>(weight);
+}
+
+/// acc = ((0 + w0 * r0) + w1 * r1) + ... over the rows of destination row y with a weight, which
+/// are the only ones read.
+template <class T>
+void accumulateRows(Source<T> src, const SuperAxis& rows, Index y, Index anchorY,
+                    const T* columnsStart, Index elements, f32* acc) {
+  bool first = true;
+  const s32* const index = rows.indices(y);
+  const f32* const weight = rows.weights(y);
+  const Index period = rows.periodStart(y) + anchorY;
+  for (int t = 0; t < rows.taps; ++t) {
+    const f32 w = weight[t];
+    if (w == 0.0f) continue;
+    const T* const line = advanceBytes(columnsStart, (period + index[t]) * src.step);
+    forEachGroup<4>(elements, [&](Index i, auto n) {
+      const Vec<f32> before = first ? zeros<f32>() : load(acc + i, n);
+      store(acc + i, before + termOf(line + i, w, n), n);
+    });
+    first = false;
+  }
+  if (first) std::memset(acc, 0, elements * sizeof(f32));
+}
+
+/// What varies between the passes along a row.
+template <class T, int channels>
+struct RowPass {
+  const SuperAxis& columns;
+  Index x0, width, firstColumn;  ///< the tile's columns, and the first accumulated one
+
+  /// Writes the tile's pixels over the start of the row, which they no longer need: a pixel never
+  /// reads a column before its own position in the tile.
+  template <class Pixel>
+  void run(f32* acc, Pixel pixel) const {
+    for (Index x = x0; x < x0 + width; ++x) {
+      const Index base = columns.periodStart(x) - firstColumn;
+      f32* const out = acc + (x - x0) * channels;
+      if constexpr (channels == 4) {
+        const Vec<f32> v = pixel(x, base, 0);
+        store(out, v);
+      } else {
+        f32 v[channels];
+        for (int c = 0; c < channels; ++c) v[c] = pixel(x, base, c);
+        for (int c = 0; c < channels; ++c) out[c] = v[c];
+      }
+    }
+  }
+};
+
+template <int channels>
+using LaneOf = std::conditional_t<channels == 4, Vec<f32>, f32>;
+
+template <class T, int channels>
+auto tablePixel(const SuperAxis& columns, const f32* acc, Grouping grouping, f32 scale) {
+  return [=, &columns](Index x, Index base, int c) {
+    const s32* const index = columns.indices(x);
+    const f32* const weight = columns.weights(x);
+    using V = LaneOf<channels>;
+    const auto product = [&](int k) {
+      const Index pixel = base + index[k];
+      if constexpr (channels == 4)
+        return splat<f32>(weight[k]) * load(acc + pixel * 4);
+      else
+        return weight[k] * acc[pixel * channels + c];
+    };
+    const V sum = sumTaps<V>(grouping, columns.taps, product);
+    if constexpr (channels == 4)
+      return sum * splat<f32>(scale);
+    else
+      return sum * scale;
+  };
+}
+
+template <class T, int channels>
+auto ratioPixel(const SuperAxis& columns, const f32* acc, Ratio r, f32 scale) {
+  return [=, &columns](Index x, Index base, int c) {
+    const int j = columns.phase(x);
+    if constexpr (channels == 4) {
+      const auto a = [&](int k) { return load(acc + (base + k) * 4); };
+      return ratio::FourChannels::value<Vec<f32>>(r, j, a) * splat<f32>(scale);
+    } else {
+      const auto a = [&](int k) { return acc[(base + k) * channels + c]; };
+      if constexpr (channels == 3)
+        return ratio::ThreeChannels::value(r, j, a, c) * scale;
+      else
+        return ratio::OneChannel::value(r, j, a) * scale;
+    }
+  };
+}
+
+}  // namespace
+
+/// The general pass over a block of the destination, with the record's tables or the shifted
+/// ones. Table column c is source column c + the span's anchor.
+template <class T, int channels>
+void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect block,
+                            SuperSpan cols, Index anchorY, f32 scale, Ratio fixed) {
+  const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
+  Arena scratch = tile.scratch;
+  const Index elements = cols.length * channels;
+  f32* const acc = scratch.take<f32>(std::max<Index>(elements, block.width * channels), 32);
+  const T* const columnsStart = src.data + (cols.first + cols.anchor) * channels;
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first};
+  const Grouping grouping = groupingOf<T, channels>(true, columns.taps);
+  for (Index y = 0; y < block.height; ++y) {
+    accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
+    if (fixed.src)
+      pass.run(acc, ratioPixel<T, channels>(columns, acc, fixed, scale));
+    else
+      pass.run(acc, tablePixel<T, channels>(columns, acc, grouping, scale));
+    storeRow(acc, dst.row(y), block.width * channels);
+  }
+}
+
+namespace {
+
+/// Only the rows are reduced: each accumulated element, scaled.
+template <class T, int channels>
+void heightOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span cols) {
+  const SuperAxis rows(tile.spec.axisY);
+  Arena scratch = tile.scratch;
+  const Index elements = block.width * channels;
+  f32* const acc = scratch.take<f32>(elements, 32);
+  const f32 scale = f32(rows.dst) / f32(rows.src);
+  const T* const columnsStart = src.data + cols.first * channels;
+  for (Index y = 0; y < block.height; ++y) {
+    accumulateRows(src, rows, block.y + y, 0, columnsStart, elements, acc);
+    forEachGroup<4>(elements, [&](Index i, auto n) {
+      store(acc + i, load(acc + i, n) * splat<f32>(scale), n);
+    });
+    storeRow(acc, dst.row(y), elements);
+  }
+}
+
+/// Only the columns are reduced: each source row, as floats, through the tables.
+template <class T, int channels>
+void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span cols) {
+  const SuperAxis columns(tile.spec.axisX);
+  Arena scratch = tile.scratch;
+  const Index elements = cols.length * channels;
+  f32* const acc = scratch.take<f32>(elements, 32);
+  const f32 scale = f32(columns.dst) / f32(columns.src);
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first};
+  const Grouping grouping = groupingOf<T, channels>(false, columns.taps);
+  for (Index y = 0; y < block.height; ++y) {
+    const T* const line = src.row(block.y + y) + cols.first * channels;
+    forEachGroup<4>(elements, [&](Index i, auto n) {
+      store(acc + i, zeros<f32>() + loadAs<f32>(line + i, n), n);
+    });
+    pass.run(acc, tablePixel<T, channels>(columns, acc, grouping, scale));
+    storeRow(acc, dst.row(y), block.width * channels);
+  }
+}
+
+template <class T, int channels>
+void copyRows(Source<T> src, Image<T> dst, Rect block, Span cols) {
+  for (Index y = 0; y < block.height; ++y) {
+    std::memcpy(dst.row(y), src.row(block.y + y) + cols.first * channels,
+                block.width * channels * sizeof(T));
+  }
+}
+
+template <class T, int channels>
+ZubResult unshifted(const Tile& tile) {
+  const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
+  const Rect block = tile.area;
+  const Source<T> src = tile.src.as<T>();
+  const Image<T> dst = tile.dst.as<T>();
+  const Index first = columns.firstColumn(block.x);
+  const Span cols{first, columns.endColumn(block.x + block.width) - first, 0};
+
+  if (!columns.isReduced() && !rows.isReduced()) {
+    copyRows<T, channels>(src, dst, block, cols);
+  } else if (!columns.isReduced()) {
+    heightOnly<T, channels>(tile, src, dst, block, cols);
+  } else if (!rows.isReduced()) {
+    widthOnly<T, channels>(tile, src, dst, block, cols);
+  } else {
+    const Ratio r{int(std::min<Index>(columns.src, 16)), int(columns.dst)};
+    const bool fixed = columns.src <= 10 && hasFixedWeights<channels>(r);
+    const f32 folded = fixed ? foldedRatio(r) : 0;
+    const f32 scale = folded
+                          ? f32(rows.dst) * folded / f32(rows.src)
+                          : f32(rows.dst) * f32(columns.dst) / (f32(rows.src) * f32(columns.src));
+    owniResizeSuperGeneral<T, channels>(tile, src, dst, block, cols, 0, scale,
+                                        fixed ? r : Ratio{0, 0});
+  }
+  return zubOk;
+}
+
+}  // namespace
+
+template <class T, int channels>
+ZubResult owniResizeSuperDriver(const Tile& tile) {
+  if (tile.spec.shiftX != 0 || tile.spec.shiftY != 0)
+    return owniResizeSuperShifted<T, channels>(tile);
+  return unshifted<T, channels>(tile);
+}
+
+#define ZUB_SUPER_DRIVER(T, channels)                                                       \
+  template ZubResult owniResizeSuperDriver<T, channels>(const Tile&);                       \
+  template void owniResizeSuperGeneral<T, channels>(const Tile&, Source<T>, Image<T>, Rect, \
+                                                    SuperSpan, Index, f32, Ratio);
+
+#define ZUB_SUPER_DRIVERS(T) ZUB_SUPER_DRIVER(T, 1) ZUB_SUPER_DRIVER(T, 3) ZUB_SUPER_DRIVER(T, 4)
+ZUB_SUPER_DRIVERS(u8)
+ZUB_SUPER_DRIVERS(u16)
+ZUB_SUPER_DRIVERS(s16)
+ZUB_SUPER_DRIVERS(f32)
+
+}  // namespace zub::resize
