@@ -14,6 +14,7 @@
 #include "resize/float_passes.hpp"
 #include "resize/super/axis.hpp"
 #include "resize/super/general.hpp"
+#include "resize/super/halving.hpp"
 #include "resize/super/period.hpp"
 #include "resize/super/ratios.hpp"
 
@@ -297,6 +298,10 @@ ZubResult unshifted(const Tile& tile) {
     heightOnly<T, channels>(tile, src, dst, block, cols);
   } else if (!rows.isReduced()) {
     widthOnly<T, channels>(tile, src, dst, block, cols);
+  } else if (isOneOf<T, u8> && columns.src == 2 * columns.dst && rows.src == 2 * rows.dst &&
+             columns.dst == 1 && rows.dst == 1) {
+    owniResizeSuperHalve<channels>(tile.src.from(cols.first * channels, 2 * block.y), tile.dst,
+                                   block.size());
   } else {
     const Ratio r{int(std::min<Index>(columns.src, 16)), int(columns.dst)};
     const bool fixed = columns.src <= 10 && hasFixedWeights<channels>(r);
