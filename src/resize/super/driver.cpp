@@ -155,16 +155,22 @@ struct RowPass {
   /// reads a column before its own position in the tile.
   template <class Pixel>
   void run(f32* acc, Pixel pixel) const {
-    for (Index x = x0; x < x0 + width; ++x) {
-      const Index base = columns.periodStart(x) - firstColumn;
-      f32* const out = acc + (x - x0) * channels;
+    // The phase and the period move on without a division for each pixel.
+    int j = columns.phase(x0);
+    Index base = columns.periodStart(x0) - firstColumn;
+    for (Index x = 0; x < width; ++x) {
+      f32* const out = acc + x * channels;
       if constexpr (channels == 4) {
-        const Vec<f32> v = pixel(x, base, 0);
+        const Vec<f32> v = pixel(j, base, 0);
         store(out, v);
       } else {
         f32 v[channels];
-        for (int c = 0; c < channels; ++c) v[c] = pixel(x, base, c);
+        for (int c = 0; c < channels; ++c) v[c] = pixel(j, base, c);
         for (int c = 0; c < channels; ++c) out[c] = v[c];
+      }
+      if (++j == columns.dst) {
+        j = 0;
+        base += columns.src;
       }
     }
   }
@@ -175,9 +181,9 @@ using LaneOf = std::conditional_t<channels == 4, Vec<f32>, f32>;
 
 template <class T, int channels>
 auto tablePixel(const SuperAxis& columns, const f32* acc, Grouping grouping, f32 scale) {
-  return [=, &columns](Index x, Index base, int c) {
-    const s32* const index = columns.indices(x);
-    const f32* const weight = columns.weights(x);
+  return [=, &columns](int j, Index base, int c) {
+    const s32* const index = columns.index + j * columns.taps;
+    const f32* const weight = columns.weight + j * columns.taps;
     using V = LaneOf<channels>;
     const auto product = [&](int k) {
       const Index pixel = base + index[k];
@@ -194,10 +200,10 @@ auto tablePixel(const SuperAxis& columns, const f32* acc, Grouping grouping, f32
   };
 }
 
-template <class T, int channels>
-auto ratioPixel(const SuperAxis& columns, const f32* acc, Ratio r, f32 scale) {
-  return [=, &columns](Index x, Index base, int c) {
-    const int j = columns.phase(x);
+/// With the ratio a constant, the choice of formula folds away.
+template <class T, int channels, Ratio r>
+auto ratioPixel(const f32* acc, f32 scale) {
+  return [=](int j, Index base, int c) {
     if constexpr (channels == 4) {
       const auto a = [&](int k) { return load(acc + (base + k) * 4); };
       return ratio::FourChannels::value<Vec<f32>>(r, j, a) * splat<f32>(scale);
@@ -209,6 +215,33 @@ auto ratioPixel(const SuperAxis& columns, const f32* acc, Ratio r, f32 scale) {
         return ratio::OneChannel::value(r, j, a) * scale;
     }
   };
+}
+
+template <Ratio r>
+struct RatioConstant {
+  constexpr Ratio operator()() const { return r; }
+};
+
+/// body(constant) for a ratio with fixed weights.
+template <class Body>
+void withRatio(Ratio r, Body body) {
+  const auto is = [&](Ratio other) { return r == other; };
+  if (is({2, 1})) return body(RatioConstant<Ratio{2, 1}>{});
+  if (is({3, 1})) return body(RatioConstant<Ratio{3, 1}>{});
+  if (is({4, 1})) return body(RatioConstant<Ratio{4, 1}>{});
+  if (is({8, 1})) return body(RatioConstant<Ratio{8, 1}>{});
+  if (is({3, 2})) return body(RatioConstant<Ratio{3, 2}>{});
+  if (is({5, 2})) return body(RatioConstant<Ratio{5, 2}>{});
+  if (is({7, 2})) return body(RatioConstant<Ratio{7, 2}>{});
+  if (is({4, 3})) return body(RatioConstant<Ratio{4, 3}>{});
+  if (is({5, 3})) return body(RatioConstant<Ratio{5, 3}>{});
+  if (is({7, 3})) return body(RatioConstant<Ratio{7, 3}>{});
+  if (is({8, 3})) return body(RatioConstant<Ratio{8, 3}>{});
+  if (is({5, 4})) return body(RatioConstant<Ratio{5, 4}>{});
+  if (is({9, 4})) return body(RatioConstant<Ratio{9, 4}>{});
+  if (is({6, 5})) return body(RatioConstant<Ratio{6, 5}>{});
+  if (is({10, 7})) return body(RatioConstant<Ratio{10, 7}>{});
+  return body(RatioConstant<Ratio{9, 8}>{});
 }
 
 }  // namespace
@@ -228,7 +261,7 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
     if (fixed.src)
-      pass.run(acc, ratioPixel<T, channels>(columns, acc, fixed, scale));
+      withRatio(fixed, [&](auto r) { pass.run(acc, ratioPixel<T, channels, r()>(acc, scale)); });
     else
       pass.run(acc, tablePixel<T, channels>(columns, acc, grouping, scale));
     storeRow(acc, dst.row(y), block.width * channels);
