@@ -124,24 +124,44 @@ ZUB_INLINE Vec<f32> termOf(const T* src, f32 weight, auto count) {
 }
 
 /// acc = ((0 + w0 * r0) + w1 * r1) + ... over the rows of destination row y with a weight, which
-/// are the only ones read.
+/// are the only ones read. Up to `heldRows` rows are summed in registers and stored once.
 template <class T>
 void accumulateRows(Source<T> src, const SuperAxis& rows, Index y, Index anchorY,
                     const T* columnsStart, Index elements, f32* acc) {
-  bool first = true;
+  constexpr int heldRows = 8;
   const s32* const index = rows.indices(y);
   const f32* const weight = rows.weights(y);
   const Index period = rows.periodStart(y) + anchorY;
-  for (int t = 0; t < rows.taps; ++t) {
-    const f32 w = weight[t];
-    if (w == 0.0f) continue;
-    const T* const line = advanceBytes(columnsStart, (period + index[t]) * src.step);
-    forEachGroup<4>(elements, [&](Index i, auto n) {
-      const Vec<f32> before = first ? zeros<f32>() : load(acc + i, n);
-      store(acc + i, before + termOf(line + i, w, n), n);
+  const T* lines[heldRows];
+  f32 weights[heldRows];
+  bool first = true;
+  int held = 0;
+  const auto flush = [&] {
+    if (held == 0) return;
+    forEachGroup<8>(elements, [&](Index i, auto n) {
+      const auto half = [&](Index at, auto count) {
+        Vec<f32> sum = first ? zeros<f32>() : load(acc + at, count);
+        for (int k = 0; k < held; ++k) sum = sum + termOf(lines[k] + at, weights[k], count);
+        store(acc + at, sum, count);
+      };
+      if constexpr (std::is_same_v<decltype(n), Whole>) {
+        half(i, n);
+        half(i + 4, n);
+      } else {
+        half(i, std::min<Index>(n, 4));
+        if (n > 4) half(i + 4, n - 4);
+      }
     });
     first = false;
+    held = 0;
+  };
+  for (int t = 0; t < rows.taps; ++t) {
+    if (weight[t] == 0.0f) continue;
+    lines[held] = advanceBytes(columnsStart, (period + index[t]) * src.step);
+    weights[held] = weight[t];
+    if (++held == heldRows) flush();
   }
+  flush();
   if (first) std::memset(acc, 0, elements * sizeof(f32));
 }
 

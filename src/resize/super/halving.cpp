@@ -27,39 +27,51 @@ Vec<u8> pairingShuffle() {
 
 template <int channels>
 [[gnu::flatten]] void owniResizeSuperHalve(Source<u8> src, Image<u8> dst, Size dstSize) {
-  constexpr int outputs = outputsPerBlock<channels>;
+  constexpr int outputs = outputsPerBlock<channels>, blockBytes = 2 * outputs;
   const Vec<u8> pairing = pairingShuffle<channels>();
   const Vec<u8> ones = splat<u8>(1);
-  const Vec<s16> one = splat<s16>(1);
-  const Index elements = dstSize.width * channels;
-  const auto pairSums = [&](const u8* at, auto count) {
-    Vec<u8> bytes = load(at, count);
-    if constexpr (channels > 1) bytes = _mm_shuffle_epi8(bytes, pairing);
-    return Vec<s16>(_mm_maddubs_epi16(bytes, ones));
+  const Index elements = dstSize.width * channels, rowBytes = 2 * elements;
+  // The sums of the pairs of one block; a block of three channels has 12 bytes, and reads 16
+  // where the row has them.
+  const auto pairSums = [&](const u8* row, Index at) {
+    const Vec<u8> bytes =
+        at + 16 <= rowBytes ? load(row + at) : load(row + at, std::min<Index>(16, rowBytes - at));
+    const Vec<u8> paired = channels > 1 ? Vec<u8>(_mm_shuffle_epi8(bytes, pairing)) : bytes;
+    return Vec<s16>(_mm_maddubs_epi16(paired, ones));
+  };
+  // A quarter rounded half up, (s + 2) >> 2, less one for the ties that it takes up to an odd
+  // quarter: those with s & 7 == 2.
+  const Vec<s16> quarter = splat<s16>(1 << 13), seven = splat<s16>(7), two = splat<s16>(2);
+  const auto mean = [&](const u8* upper, const u8* lower, Index at) {
+    const Vec<s16> sum = pairSums(upper, at) + pairSums(lower, at);
+    const Vec<s16> up = _mm_mulhrs_epi16(sum, quarter);
+    return up + Vec<s16>(_mm_cmpeq_epi16(sum & seven, two));
   };
   for (Index y = 0; y < dstSize.height; ++y) {
     const u8 *const upper = src.row(2 * y), *const lower = src.row(2 * y + 1);
     u8* const out = dst.row(y);
-    forEachGroup<outputs>(elements, [&](Index first, auto count) {
-      const Index at = first * 2;
-      // A block of three channels reads 12 bytes.
-      const auto bytes = [&] {
-        if constexpr (std::is_same_v<decltype(count), Whole> && 2 * outputs == 16)
-          return count;
-        else if constexpr (std::is_same_v<decltype(count), Whole>)
-          return Index(2 * outputs);
+    Index first = 0;
+    for (; first + 2 * outputs <= elements; first += 2 * outputs) {
+      const Vec<s16> low = mean(upper, lower, 2 * first);
+      const Vec<s16> high = mean(upper, lower, 2 * first + blockBytes);
+      if constexpr (outputs == 8) {
+        store(out + first, narrowSaturated<u8>(low, high));
+      } else {
+        // Six outputs of each half: the high half moves down beside the low one.
+        const Vec<u8> packed = narrowSaturated<u8>(low, high);
+        const Vec<u8> together = _mm_shuffle_epi8(
+            packed, _mm_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1));
+        // The four bytes beyond belong to the next step, which writes them again.
+        if (first + 16 <= elements)
+          store(out + first, together);
         else
-          return Index(count * 2);
-      }();
-      const Vec<s16> sum = pairSums(upper + at, bytes) + pairSums(lower + at, bytes);
-      // (s + 1 + ((s >> 2) & 1)) >> 2: a quarter, rounded half to even.
-      const Vec<s16> mean = (sum + one + ((sum >> 2) & one)) >> 2;
-      const Vec<u8> packed = narrowSaturated<u8>(mean, mean);
-      if constexpr (std::is_same_v<decltype(count), Whole>)
-        store(out + first, packed, Index(outputs));
-      else
-        store(out + first, packed, count);
-    });
+          store(out + first, together, Index(2 * outputs));
+      }
+    }
+    for (; first < elements; first += outputs) {
+      const Vec<s16> low = mean(upper, lower, 2 * first);
+      store(out + first, narrowSaturated<u8>(low, low), std::min<Index>(outputs, elements - first));
+    }
   }
 }
 
