@@ -13,6 +13,7 @@
 #include "core/simd.hpp"
 #include "resize/float_passes.hpp"
 #include "resize/super/axis.hpp"
+#include "resize/super/binary.hpp"
 #include "resize/super/general.hpp"
 #include "resize/super/halving.hpp"
 #include "resize/super/period.hpp"
@@ -362,6 +363,9 @@ ZubResult unshifted(const Tile& tile) {
     const f32 scale = folded
                           ? f32(rows.dst) * folded / f32(rows.src)
                           : f32(rows.dst) * f32(columns.dst) / (f32(rows.src) * f32(columns.src));
+    if constexpr (isOneOf<T, u8>) {
+      if (owniResizeSuperBinary<channels>(tile, scale)) return zubOk;
+    }
     owniResizeSuperGeneral<T, channels>(tile, src, dst, block, cols, 0, scale,
                                         fixed ? r : Ratio{0, 0});
   }
