@@ -199,6 +199,17 @@ void expectMeans(const Operation& operation, Size src, Size dst) {
       },
       agrees<T>));
 
+  // 8u sums some ratios in integers, and 16u in floats: the values are the same.
+  if constexpr (isOneOf<T, u8>) {
+    std::string twin(operation.name);
+    twin.replace(twin.find("8u"), 2, "16u");
+    TestImage<u16> wider({src}, operation.channels);
+    wider.generate([&](Index x, Index y, int c) { return scene(x, y, c); });
+    TestImage<u16> widened({dst}, operation.channels);
+    ASSERT_EQ((Resizing<u16>{operationNamed(twin), record, wider}.into(widened, {0, 0}, dst)), zubOk);
+    ASSERT_TRUE(matches(whole, widened)) << "against " << twin;
+  }
+
   // Tiles that start and end inside periods give the pixels of one call.
   const Index columns = std::max<Index>(1, dst.width / 3),
               rows = std::max<Index>(1, dst.height / 2);
@@ -221,6 +232,7 @@ const std::vector<std::pair<Size, Size>> ratios = {
     {{48, 11}, {6, 4}}, {{36, 9}, {9, 2}},   {{30, 8}, {25, 6}},  {{36, 10}, {30, 9}},
     {{45, 7}, {40, 6}}, {{28, 7}, {16, 5}},  {{44, 9}, {16, 7}},  {{61, 23}, {17, 9}},
     {{30, 14}, {5, 2}}, {{34, 10}, {17, 5}}, {{6, 4}, {3, 2}},
+    {{45, 27}, {36, 24}}, {{16, 8}, {4, 2}},  {{36, 21}, {16, 12}},
 };
 
 template <class T>
