@@ -18,6 +18,7 @@
 #include "resize/super/halving.hpp"
 #include "resize/super/period.hpp"
 #include "resize/super/ratios.hpp"
+#include "resize/super/turned.hpp"
 
 namespace zub::resize {
 namespace {
@@ -51,33 +52,65 @@ ZUB_INLINE V broadcast(f32 value) {
     return splat<f32>(value);
 }
 
-template <class V, class Product>
-ZUB_INLINE V sumTaps(Grouping grouping, int taps, Product p) {
+/// The sum of p(0) to p(taps - 1) in the order of the grouping. With `fixedTaps` nonzero the
+/// count is a constant, and the loops unroll.
+template <class V, Grouping grouping, int fixedTaps, class Product>
+ZUB_INLINE V sumTaps(int runTaps, Product p) {
+  const int taps = fixedTaps ? fixedTaps : runTaps;
   const int fours = taps / 4 * 4;
   V sum = broadcast<V>(0.0f);
+  if constexpr (grouping == Grouping::smallSets) {
+    if (taps == 2) return p(0) + p(1);
+    if (taps == 3) return (p(0) + p(1)) + p(2);
+    return (p(0) + p(2)) + (p(1) + p(3));
+  } else if constexpr (grouping == Grouping::runningFours) {
+    for (int k = 0; k < fours; k += 4) sum = sum + ((p(k) + p(k + 2)) + (p(k + 1) + p(k + 3)));
+    for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
+    return sum;
+  } else if constexpr (grouping == Grouping::fourSums) {
+    V s[4] = {sum, sum, sum, sum};
+    for (int k = 0; k < fours; ++k) s[k % 4] = s[k % 4] + p(k);
+    sum = (s[0] + s[2]) + (s[1] + s[3]);
+    for (int k = fours; k < taps; ++k) sum = sum + p(k);
+    return sum;
+  } else if constexpr (grouping == Grouping::threeChannels) {
+    for (int k = 0; k < fours; k += 4) sum = p(k + 3) + ((p(k + 2) + p(k + 1)) + (p(k) + sum));
+    for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
+    return sum;
+  } else {
+    for (int k = 0; k < taps; ++k) sum = sum + p(k);
+    return sum;
+  }
+}
+
+template <Grouping kind, int count>
+struct PassKind {
+  static constexpr Grouping grouping = kind;
+  static constexpr int taps = count;
+};
+
+/// body(PassKind) with the grouping a constant, and the common counts of taps too.
+template <class Body>
+void withPassKind(Grouping grouping, int taps, Body body) {
+  const auto withTaps = [&](auto g) {
+    constexpr Grouping kind = decltype(g)::value;
+    switch (taps) {
+      case 2: return body(PassKind<kind, 2>{});
+      case 3: return body(PassKind<kind, 3>{});
+      case 4: return body(PassKind<kind, 4>{});
+      default: return body(PassKind<kind, 0>{});
+    }
+  };
   switch (grouping) {
     case Grouping::smallSets:
-      if (taps == 2) return p(0) + p(1);
-      if (taps == 3) return (p(0) + p(1)) + p(2);
-      return (p(0) + p(2)) + (p(1) + p(3));
+      return withTaps(std::integral_constant<Grouping, Grouping::smallSets>{});
     case Grouping::runningFours:
-      for (int k = 0; k < fours; k += 4) sum = sum + ((p(k) + p(k + 2)) + (p(k + 1) + p(k + 3)));
-      for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
-      return sum;
-    case Grouping::fourSums: {
-      V s[4] = {sum, sum, sum, sum};
-      for (int k = 0; k < fours; ++k) s[k % 4] = s[k % 4] + p(k);
-      sum = (s[0] + s[2]) + (s[1] + s[3]);
-      for (int k = fours; k < taps; ++k) sum = sum + p(k);
-      return sum;
-    }
+      return withTaps(std::integral_constant<Grouping, Grouping::runningFours>{});
+    case Grouping::fourSums:
+      return withTaps(std::integral_constant<Grouping, Grouping::fourSums>{});
     case Grouping::threeChannels:
-      for (int k = 0; k < fours; k += 4) sum = p(k + 3) + ((p(k + 2) + p(k + 1)) + (p(k) + sum));
-      for (int k = taps - 1; k >= fours; --k) sum = sum + p(k);
-      return sum;
-    default:
-      for (int k = 0; k < taps; ++k) sum = sum + p(k);
-      return sum;
+      return withTaps(std::integral_constant<Grouping, Grouping::threeChannels>{});
+    default: return withTaps(std::integral_constant<Grouping, Grouping::inOrder>{});
   }
 }
 
@@ -176,10 +209,16 @@ struct RowPass {
   /// reads a column before its own position in the tile.
   template <class Pixel>
   void run(f32* acc, Pixel pixel) const {
+    run(acc, pixel, 0);
+  }
+
+  /// The same from the tile's pixel `done` on.
+  template <class Pixel>
+  void run(f32* acc, Pixel pixel, Index done) const {
     // The phase and the period move on without a division for each pixel.
-    int j = columns.phase(x0);
-    Index base = columns.periodStart(x0) - firstColumn;
-    for (Index x = 0; x < width; ++x) {
+    int j = columns.phase(x0 + done);
+    Index base = columns.periodStart(x0 + done) - firstColumn;
+    for (Index x = done; x < width; ++x) {
       f32* const out = acc + x * channels;
       if constexpr (channels == 4) {
         const Vec<f32> v = pixel(j, base, 0);
@@ -200,8 +239,9 @@ struct RowPass {
 template <int channels>
 using LaneOf = std::conditional_t<channels == 4, Vec<f32>, f32>;
 
-template <class T, int channels>
-auto tablePixel(const SuperAxis& columns, const f32* acc, Grouping grouping, f32 scale) {
+template <class T, int channels, Grouping grouping, int fixedTaps>
+auto tablePixel(const SuperAxis& columns, const f32* acc, f32 scale,
+                PassKind<grouping, fixedTaps>) {
   return [=, &columns](int j, Index base, int c) {
     const s32* const index = columns.index + j * columns.taps;
     const f32* const weight = columns.weight + j * columns.taps;
@@ -213,7 +253,7 @@ auto tablePixel(const SuperAxis& columns, const f32* acc, Grouping grouping, f32
       else
         return weight[k] * acc[pixel * channels + c];
     };
-    const V sum = sumTaps<V>(grouping, columns.taps, product);
+    const V sum = sumTaps<V, grouping, fixedTaps>(columns.taps, product);
     if constexpr (channels == 4)
       return sum * splat<f32>(scale);
     else
@@ -265,6 +305,34 @@ void withRatio(Ratio r, Body body) {
   return body(RatioConstant<Ratio{9, 8}>{});
 }
 
+/// The first pixels of a row of one channel, four a step: each output's first four columns are
+/// loaded at once and turned into one vector a tap. Stops where the next four would read beyond
+/// `elements`, and returns the pixels done.
+template <Grouping grouping, int fixedTaps>
+Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, f32* acc, Index elements,
+                 Index x0, Index width, Index firstColumn, f32 scale) {
+  constexpr int taps = fixedTaps ? fixedTaps : TurnedTables::taps;
+  int j = columns.phase(x0);
+  Index base = columns.periodStart(x0) - firstColumn;
+  Index x = 0;
+  for (; x + 4 <= width; x += 4) {
+    // The last of the four reads the furthest.
+    if (base + turned.first(j + 3) + 4 > elements) break;
+    Vecs<f32, 4> rows;
+    for (int i = 0; i < 4; ++i) rows[i] = load(acc + base + turned.first(j + i));
+    const Vecs<f32, 4> columnsOf = transposed<f32>(rows);
+    const auto product = [&](int k) { return turned.weights(k, j) * columnsOf[k]; };
+    const Vec<f32> sum = sumTaps<Vec<f32>, grouping, taps>(columns.taps, product);
+    store(acc + x, sum * splat<f32>(scale));
+    j += 4;
+    while (j >= int(columns.dst)) {
+      j -= int(columns.dst);
+      base += columns.src;
+    }
+  }
+  return x;
+}
+
 }  // namespace
 
 /// The general pass over a block of the destination, with the record's tables or the shifted
@@ -279,12 +347,25 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
   const T* const columnsStart = src.data + (cols.first + cols.anchor) * channels;
   const RowPass<T, channels> pass{columns, block.x, block.width, cols.first};
   const Grouping grouping = groupingOf<T, channels>(true, columns.taps);
+  TurnedTables turnedRoom;
+  const TurnedTables* const turned = channels == 1 && !isOneOf<T, f32> && !fixed.src
+                                         ? TurnedTables::build(columns, scratch, turnedRoom)
+                                         : nullptr;
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
     if (fixed.src)
       withRatio(fixed, [&](auto r) { pass.run(acc, ratioPixel<T, channels, r()>(acc, scale)); });
     else
-      pass.run(acc, tablePixel<T, channels>(columns, acc, grouping, scale));
+      withPassKind(grouping, columns.taps, [&](auto kind) {
+        Index done = 0;
+        if constexpr (channels == 1 && !isOneOf<T, f32>) {
+          if (turned) {
+            done = fourAtOnce<kind.grouping, kind.taps>(columns, *turned, acc, elements, block.x,
+                                                        block.width, cols.first, scale);
+          }
+        }
+        pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind), done);
+      });
     storeRow(acc, dst.row(y), block.width * channels);
   }
 }
@@ -324,7 +405,9 @@ void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span c
     forEachGroup<4>(elements, [&](Index i, auto n) {
       store(acc + i, zeros<f32>() + loadAs<f32>(line + i, n), n);
     });
-    pass.run(acc, tablePixel<T, channels>(columns, acc, grouping, scale));
+    withPassKind(grouping, columns.taps, [&](auto kind) {
+      pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind));
+    });
     storeRow(acc, dst.row(y), block.width * channels);
   }
 }
