@@ -333,6 +333,33 @@ Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, f32* acc,
   return x;
 }
 
+/// The first pixels of a row of one channel with a whole ratio, four a step: each output's
+/// columns are loaded at once and turned into one vector a column. Returns the pixels done.
+template <int px>
+Index wholeRatioFour(f32* acc, Index elements, Index width, f32 scale) {
+  Index x = 0;
+  for (; x + 4 <= width && (x + 3) * px + 4 * (px > 4 ? 2 : 1) <= elements; x += 4) {
+    const f32* const at = acc + x * px;
+    const auto turned = [&](int offset) {
+      Vecs<f32, 4> rows;
+      for (int i = 0; i < 4; ++i) rows[i] = load(at + i * px + offset);
+      return transposed<f32>(rows);
+    };
+    Vec<f32> sum;
+    if constexpr (px == 8) {
+      const Vecs<f32, 4> low = turned(0), high = turned(4);
+      sum = ((low[0] + high[0]) + (low[2] + high[2])) + ((low[1] + high[1]) + (low[3] + high[3]));
+    } else {
+      const Vecs<f32, 4> a = turned(0);
+      if constexpr (px == 2) sum = a[0] + a[1];
+      if constexpr (px == 3) sum = (a[0] + a[1]) + a[2];
+      if constexpr (px == 4) sum = (a[0] + a[1]) + (a[2] + a[3]);
+    }
+    store(acc + x, sum * splat<f32>(scale));
+  }
+  return x;
+}
+
 }  // namespace
 
 /// The general pass over a block of the destination, with the record's tables or the shifted
@@ -354,7 +381,15 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
     if (fixed.src)
-      withRatio(fixed, [&](auto r) { pass.run(acc, ratioPixel<T, channels, r()>(acc, scale)); });
+      withRatio(fixed, [&](auto r) {
+        constexpr Ratio ratio = r();
+        Index done = 0;
+        if constexpr (channels == 1 && ratio.dst == 1 && ratio.src != 8)
+          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale);
+        else if constexpr (channels == 1 && ratio.dst == 1)
+          done = wholeRatioFour<8>(acc, elements, block.width, scale);
+        pass.run(acc, ratioPixel<T, channels, ratio>(acc, scale), done);
+      });
     else
       withPassKind(grouping, columns.taps, [&](auto kind) {
         Index done = 0;

@@ -31,7 +31,7 @@ struct Ratio {
 /// One channel: the groupings of a whole period.
 struct OneChannel {
   template <class A>
-  static f32 value(Ratio r, int j, A a) {
+  ZUB_INLINE static f32 value(Ratio r, int j, A a) {
     switch (r.src * 16 + r.dst) {
       case 2 * 16 + 1: return a(0) + a(1);
       case 3 * 16 + 1: return (a(0) + a(1)) + a(2);
@@ -91,7 +91,7 @@ struct OneChannel {
 /// Three channels: as one, but the second pixel of 5:2 groups channel 0 apart from the others.
 struct ThreeChannels {
   template <class A>
-  static f32 value(Ratio r, int j, A a, int channel) {
+  ZUB_INLINE static f32 value(Ratio r, int j, A a, int channel) {
     if (r == Ratio{5, 2} && j == 1 && channel > 0) return (0.5f * a(2) + a(3)) + a(4);
     return OneChannel::value(r, j, a);
   }
@@ -100,7 +100,7 @@ struct ThreeChannels {
 /// Four channels, one vector a pixel: complements are formed as p - p * w.
 struct FourChannels {
   template <class V, class A>
-  static V value(Ratio r, int j, A a) {
+  ZUB_INLINE static V value(Ratio r, int j, A a) {
     const auto times = [](f32 w, V v) { return splat<f32>(w) * v; };
     const auto rest = [&](f32 w, V v) { return v - times(w, v); };
     switch (r.src * 16 + r.dst) {

@@ -206,7 +206,8 @@ void expectMeans(const Operation& operation, Size src, Size dst) {
     TestImage<u16> wider({src}, operation.channels);
     wider.generate([&](Index x, Index y, int c) { return scene(x, y, c); });
     TestImage<u16> widened({dst}, operation.channels);
-    ASSERT_EQ((Resizing<u16>{operationNamed(twin), record, wider}.into(widened, {0, 0}, dst)), zubOk);
+    ASSERT_EQ((Resizing<u16>{operationNamed(twin), record, wider}.into(widened, {0, 0}, dst)),
+              zubOk);
     ASSERT_TRUE(matches(whole, widened)) << "against " << twin;
   }
 
@@ -226,13 +227,13 @@ void expectMeans(const Operation& operation, Size src, Size dst) {
 
 // Copies, one axis, each ratio with fixed weights, and the tables.
 const std::vector<std::pair<Size, Size>> ratios = {
-    {{7, 5}, {7, 5}},   {{7, 12}, {7, 5}},   {{12, 3}, {5, 3}},   {{40, 6}, {20, 3}},
-    {{39, 6}, {26, 4}}, {{44, 9}, {33, 6}},  {{45, 10}, {27, 4}}, {{35, 14}, {15, 6}},
-    {{45, 8}, {20, 3}}, {{50, 7}, {35, 3}},  {{40, 12}, {15, 8}}, {{35, 10}, {10, 5}},
-    {{48, 11}, {6, 4}}, {{36, 9}, {9, 2}},   {{30, 8}, {25, 6}},  {{36, 10}, {30, 9}},
-    {{45, 7}, {40, 6}}, {{28, 7}, {16, 5}},  {{44, 9}, {16, 7}},  {{61, 23}, {17, 9}},
-    {{30, 14}, {5, 2}}, {{34, 10}, {17, 5}}, {{6, 4}, {3, 2}},
-    {{45, 27}, {36, 24}}, {{16, 8}, {4, 2}},  {{36, 21}, {16, 12}},
+    {{7, 5}, {7, 5}},   {{7, 12}, {7, 5}},    {{12, 3}, {5, 3}},   {{40, 6}, {20, 3}},
+    {{39, 6}, {26, 4}}, {{44, 9}, {33, 6}},   {{45, 10}, {27, 4}}, {{35, 14}, {15, 6}},
+    {{45, 8}, {20, 3}}, {{50, 7}, {35, 3}},   {{40, 12}, {15, 8}}, {{35, 10}, {10, 5}},
+    {{48, 11}, {6, 4}}, {{36, 9}, {9, 2}},    {{30, 8}, {25, 6}},  {{36, 10}, {30, 9}},
+    {{45, 7}, {40, 6}}, {{28, 7}, {16, 5}},   {{44, 9}, {16, 7}},  {{61, 23}, {17, 9}},
+    {{30, 14}, {5, 2}}, {{34, 10}, {17, 5}},  {{6, 4}, {3, 2}},    {{45, 27}, {36, 24}},
+    {{16, 8}, {4, 2}},  {{36, 21}, {16, 12}}, {{33, 8}, {11, 4}},
 };
 
 template <class T>
