@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "core/rounding.hpp"
 #include "core/simd.hpp"
@@ -62,7 +63,8 @@ class BinaryTile {
         columns_(tile.spec.axisX),
         rows_(tile.spec.axisY),
         block_(block),
-        unitScale_(scale / f32(columns_.dst * rows_.dst)) {}
+        unitScale_(scale / f32(columns_.dst * rows_.dst)),
+        shift_(exactShift(unitScale_)) {}
 
   void run() const {
     const Rect& area = tile_.area;
@@ -76,16 +78,23 @@ class BinaryTile {
       gatherRows(area.y + y);
       u8* const out = tile_.dst.row(y);
       for (Index x = area.x; x < wholeStart; ++x) pixel(x, out + (x - area.x) * channels);
-      for (Index b = 0; b < blocks; ++b) {
-        const Index x = wholeStart + b * blockWidth;
-        blockOfRow(x, out + (x - area.x) * channels, (x1 - x) * channels);
-      }
-      for (Index x = wholeStart + blocks * blockWidth; x < x1; ++x)
-        pixel(x, out + (x - area.x) * channels);
+      Index done = wholeStart;
+      if (channels == 4 && columns_.src == 4 && columns_.dst == 1 && unitRows_ && shift_ > 0)
+        done = quartersOfRow(wholeStart, wholeEnd, area.x, out);
+      else
+        blocksOfRow(wholeStart, blocks, area.x, x1, out), done += blocks * blockWidth;
+      for (Index x = done; x < x1; ++x) pixel(x, out + (x - area.x) * channels);
     }
   }
 
  private:
+  /// k where the scale is 2^-k: then the result is the sum shifted, rounded half to even.
+  static int exactShift(f32 scale) {
+    int exponent = 0;
+    const f32 mantissa = std::frexp(scale, &exponent);
+    return mantissa == 0.5f && exponent <= 0 && exponent > -15 ? 1 - exponent : -1;
+  }
+
   /// The source rows of destination row y, with their weights in whole units.
   void gatherRows(Index y) const {
     held_ = 0;
@@ -96,6 +105,7 @@ class BinaryTile {
       lines_[held_] = tile_.src.row(rows_.periodStart(y) + index[t]);
       rowWeights_[held_++] = s16(weight[t] * f32(rows_.dst));
     }
+    unitRows_ = std::all_of(rowWeights_, rowWeights_ + held_, [](s16 w) { return w == 1; });
   }
 
   u8 rounded(s32 sum) const { return saturate<u8>(roundToInt(f32(sum) * unitScale_)); }
@@ -120,26 +130,100 @@ class BinaryTile {
   }
 
   /// The sums of one block of periods along one source row.
-  Vec<s16> across(const u8* line, Index at) const {
+  template <bool lastTaps>
+  ZUB_INLINE Vec<s16> across(const u8* line, Index at) const {
     const Vec<u8> bytes = at + 16 <= spanEnd_ ? load(line + at) : load(line + at, spanEnd_ - at);
     Vec<s16> sums =
         _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, block_.firstTaps), block_.firstWeights);
-    if (block_.hasLastTaps)
+    if (lastTaps)
       sums = sums + Vec<s16>(_mm_maddubs_epi16(_mm_shuffle_epi8(bytes, block_.lastTaps),
                                                block_.lastWeights));
     return sums;
   }
 
   /// The outputs of the block at whole-destination column x; `room` elements of the row follow.
-  void blockOfRow(Index x, u8* out, Index room) const {
-    const Index at = columns_.periodStart(x) * channels;
+  template <bool lastTaps, int fixedRows>
+  ZUB_INLINE Vec<s16> down(Index at) const {
+    const int count = fixedRows ? fixedRows : held_;
     Vec<s16> sum = zeros<s16>();
-    for (int r = 0; r < held_; ++r) sum = sum + across(lines_[r], at) * splat<s16>(rowWeights_[r]);
-    const Vecs<s32, 2> wide = widen<s32>(sum);
-    const Vecs<f32, 2> values = {toFloat(wide[0]) * splat<f32>(unitScale_),
-                                 toFloat(wide[1]) * splat<f32>(unitScale_)};
-    const Vec<s32> low = roundToInt(values[0]), high = roundToInt(values[1]);
-    const Vec<u8> bytes = narrowSaturated<u8>(narrowSaturated<s16>(low, high), zeros<s16>());
+    if (unitRows_) {
+      for (int r = 0; r < count; ++r) sum = sum + across<lastTaps>(lines_[r], at);
+    } else {
+      for (int r = 0; r < count; ++r)
+        sum = sum + across<lastTaps>(lines_[r], at) * splat<s16>(rowWeights_[r]);
+    }
+    return sum;
+  }
+
+  /// Four channels at 4:1 with whole rows: the rows first, two at a time as pairs of bytes, then
+  /// the four pixels of each output, two outputs a step. Returns the end of the pixels done.
+  Index quartersOfRow(Index first, Index end, Index x0, u8* out) const {
+    const Vec<u8> ones = splat<u8>(1);
+    const auto pairSums = [&](Vec<u8> a, Vec<u8> b, Vec<s16>& low, Vec<s16>& high) {
+      low = low + Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(a, b), ones));
+      high = high + Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(a, b), ones));
+    };
+    // The sums of four pixels over the rows, two pixels in each half.
+    const auto columnsOf = [&](Index at) {
+      Vec<s16> low = zeros<s16>(), high = zeros<s16>();
+      int r = 0;
+      for (; r + 2 <= held_; r += 2)
+        pairSums(load(lines_[r] + at), load(lines_[r + 1] + at), low, high);
+      if (r < held_) pairSums(load(lines_[r] + at), zeros<u8>(), low, high);
+      return low + high;
+    };
+    const Vec<s16> one = splat<s16>(1), half = splat<s16>(s16((1 << (shift_ - 1)) - 1));
+    Index x = first;
+    for (; x + 2 <= end; x += 2) {
+      const Index at = x * 16;
+      const Vec<s16> a = columnsOf(at), b = columnsOf(at + 16);
+      const Vec<s16> sum = Vec<s16>(_mm_unpacklo_epi64(a, b)) + Vec<s16>(_mm_unpackhi_epi64(a, b));
+      const Vec<s16> mean = (sum + half + ((sum >> shift_) & one)) >> shift_;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (x - x0) * 4),
+                       narrowSaturated<u8>(mean, mean));
+    }
+    return x;
+  }
+
+  /// The blocks of a row, with the count of rows and of taps constant where they are common.
+  void blocksOfRow(Index first, Index blocks, Index x0, Index x1, u8* out) const {
+    const auto each = [&](auto lastTaps, auto fixedRows) {
+      for (Index b = 0; b < blocks; ++b) {
+        const Index x = first + b * block_.periods * columns_.dst;
+        const Index at = columns_.periodStart(x) * channels;
+        blockOfRow(down<decltype(lastTaps)::value, decltype(fixedRows)::value>(at),
+                   out + (x - x0) * channels, (x1 - x) * channels);
+      }
+    };
+    const auto withRows = [&](auto lastTaps) {
+      switch (held_) {
+        case 1: return each(lastTaps, std::integral_constant<int, 1>{});
+        case 2: return each(lastTaps, std::integral_constant<int, 2>{});
+        case 3: return each(lastTaps, std::integral_constant<int, 3>{});
+        case 4: return each(lastTaps, std::integral_constant<int, 4>{});
+        default: return each(lastTaps, std::integral_constant<int, 0>{});
+      }
+    };
+    if (block_.hasLastTaps)
+      withRows(std::true_type{});
+    else
+      withRows(std::false_type{});
+  }
+
+  /// The outputs of one block from its sums; `room` elements of the row follow.
+  ZUB_INLINE void blockOfRow(Vec<s16> sum, u8* out, Index room) const {
+    Vec<u8> bytes;
+    if (shift_ > 0) {
+      // (s + 2^(k - 1) - 1 + ((s >> k) & 1)) >> k.
+      const Vec<s16> one = splat<s16>(1), half = splat<s16>(s16((1 << (shift_ - 1)) - 1));
+      const Vec<s16> mean = (sum + half + ((sum >> shift_) & one)) >> shift_;
+      bytes = narrowSaturated<u8>(mean, mean);
+    } else {
+      const Vecs<s32, 2> wide = widen<s32>(sum);
+      const Vec<s32> low = roundToInt(toFloat(wide[0]) * splat<f32>(unitScale_));
+      const Vec<s32> high = roundToInt(toFloat(wide[1]) * splat<f32>(unitScale_));
+      bytes = narrowSaturated<u8>(narrowSaturated<s16>(low, high), zeros<s16>());
+    }
     // The bytes beyond the block belong to later outputs of the row, which write them again.
     if (room >= 16)
       store(out, bytes);
@@ -155,6 +239,8 @@ class BinaryTile {
   mutable const u8* lines_[heldRows];
   mutable s16 rowWeights_[heldRows];
   mutable int held_ = 0;
+  mutable bool unitRows_ = false;
+  int shift_;
 };
 
 }  // namespace
