@@ -151,12 +151,6 @@ void storeRow(const f32* values, T* out, Index count) {
   }
 }
 
-template <class T>
-ZUB_INLINE Vec<f32> termOf(const T* src, f32 weight, auto count) {
-  const Vec<f32> value = loadAs<f32>(src, count);
-  return weight == 1.0f ? value : value * splat<f32>(weight);
-}
-
 /// acc = ((0 + w0 * r0) + w1 * r1) + ... over the rows of destination row y with a weight, which
 /// are the only ones read. Up to `heldRows` rows are summed in registers and stored once.
 template <class T>
@@ -170,22 +164,43 @@ void accumulateRows(Source<T> src, const SuperAxis& rows, Index y, Index anchorY
   f32 weights[heldRows];
   bool first = true;
   int held = 0;
-  const auto flush = [&] {
-    if (held == 0) return;
+  // The count of rows, and whether they all weigh 1, are constants where they are common.
+  const auto sums = [&](auto fixedRows, auto units) {
+    constexpr int fixed = decltype(fixedRows)::value;
+    constexpr bool whole = decltype(units)::value;
+    const int count = fixed ? fixed : held;
+    const auto part = [&](Index at, auto n) {
+      Vec<f32> sum = first ? zeros<f32>() : load(acc + at, n);
+      for (int k = 0; k < count; ++k) {
+        const Vec<f32> value = loadAs<f32>(lines[k] + at, n);
+        sum = sum + (whole ? value : value * splat<f32>(weights[k]));
+      }
+      store(acc + at, sum, n);
+    };
     forEachGroup<8>(elements, [&](Index i, auto n) {
-      const auto half = [&](Index at, auto count) {
-        Vec<f32> sum = first ? zeros<f32>() : load(acc + at, count);
-        for (int k = 0; k < held; ++k) sum = sum + termOf(lines[k] + at, weights[k], count);
-        store(acc + at, sum, count);
-      };
       if constexpr (std::is_same_v<decltype(n), Whole>) {
-        half(i, n);
-        half(i + 4, n);
+        part(i, n);
+        part(i + 4, n);
       } else {
-        half(i, std::min<Index>(n, 4));
-        if (n > 4) half(i + 4, n - 4);
+        part(i, std::min<Index>(n, 4));
+        if (n > 4) part(i + 4, n - 4);
       }
     });
+  };
+  const auto withUnits = [&](auto fixedRows) {
+    if (std::all_of(weights, weights + held, [](f32 w) { return w == 1.0f; }))
+      sums(fixedRows, std::true_type{});
+    else
+      sums(fixedRows, std::false_type{});
+  };
+  const auto flush = [&] {
+    switch (held) {
+      case 0: return;
+      case 1: withUnits(std::integral_constant<int, 1>{}); break;
+      case 2: withUnits(std::integral_constant<int, 2>{}); break;
+      case 3: withUnits(std::integral_constant<int, 3>{}); break;
+      default: withUnits(std::integral_constant<int, 0>{}); break;
+    }
     first = false;
     held = 0;
   };
