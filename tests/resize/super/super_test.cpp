@@ -413,6 +413,9 @@ TEST(ResizeSuper, refusesBadCallsInOrder) {
   EXPECT_EQ(call("zubiResizeSuper_8u_C1R", plain, {0, -1}, {1, 1}), zubErrOutOfRange);
   EXPECT_EQ(call("zubiResizeSuper_8u_C3R", plain, {0, 0}, {6, 4}), zubWarnSizeAdjusted);
   EXPECT_EQ(call("zubiResizeSuper_8u_C3R", plain, {2, 0}, {3, 4}), zubOk);
+  // A tile whose end overflows is clipped all the same.
+  const Index huge = std::numeric_limits<Index>::max();
+  EXPECT_EQ(call("zubiResizeSuper_16u_C1R_L", large, {3, 1}, {huge, huge}), zubWarnSizeAdjusted);
   const_cast<ZubResizeSpec&>(resize::headerOf(plain.spec())).antialiasing = 1;
   EXPECT_EQ(call("zubiResizeSuper_8u_C1R", plain, {}, {4, 4}), zubErrMode);
   const_cast<ZubResizeSpec&>(resize::headerOf(plain.spec())).antialiasing = 0;
