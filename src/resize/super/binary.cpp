@@ -142,19 +142,6 @@ class BinaryTile {
   }
 
   /// The outputs of the block at whole-destination column x; `room` elements of the row follow.
-  template <bool lastTaps, int fixedRows>
-  ZUB_INLINE Vec<s16> down(Index at) const {
-    const int count = fixedRows ? fixedRows : held_;
-    Vec<s16> sum = zeros<s16>();
-    if (unitRows_) {
-      for (int r = 0; r < count; ++r) sum = sum + across<lastTaps>(lines_[r], at);
-    } else {
-      for (int r = 0; r < count; ++r)
-        sum = sum + across<lastTaps>(lines_[r], at) * splat<s16>(rowWeights_[r]);
-    }
-    return sum;
-  }
-
   /// Four channels at 4:1 with whole rows: the rows first, two at a time as pairs of bytes, then
   /// the four pixels of each output, two outputs a step. Returns the end of the pixels done.
   Index quartersOfRow(Index first, Index end, Index x0, u8* out) const {
@@ -179,19 +166,45 @@ class BinaryTile {
       const Vec<s16> a = columnsOf(at), b = columnsOf(at + 16);
       const Vec<s16> sum = Vec<s16>(_mm_unpacklo_epi64(a, b)) + Vec<s16>(_mm_unpackhi_epi64(a, b));
       const Vec<s16> mean = (sum + half + ((sum >> shift_) & one)) >> shift_;
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (x - x0) * 4),
-                       narrowSaturated<u8>(mean, mean));
+      storeFirst<8>(out + (x - x0) * 4, narrowSaturated<u8>(mean, mean));
     }
     return x;
   }
 
+  /// The rows of one destination row, in locals that the stores of bytes cannot alias.
+  struct Rows {
+    const u8* lines[heldRows];
+    s16 weights[heldRows];
+    int count;
+    bool units;
+  };
+
+  template <bool lastTaps, int fixedRows>
+  ZUB_INLINE Vec<s16> down(const Rows& rows, Index at) const {
+    const int count = fixedRows ? fixedRows : rows.count;
+    Vec<s16> sum = zeros<s16>();
+    if (rows.units) {
+      for (int r = 0; r < count; ++r) sum = sum + across<lastTaps>(rows.lines[r], at);
+    } else {
+      for (int r = 0; r < count; ++r)
+        sum = sum + across<lastTaps>(rows.lines[r], at) * splat<s16>(rows.weights[r]);
+    }
+    return sum;
+  }
+
   /// The blocks of a row, with the count of rows and of taps constant where they are common.
   void blocksOfRow(Index first, Index blocks, Index x0, Index x1, u8* out) const {
+    Rows rows;
+    rows.count = held_;
+    rows.units = unitRows_;
+    std::copy_n(lines_, held_, rows.lines);
+    std::copy_n(rowWeights_, held_, rows.weights);
+    const Index blockWidth = block_.periods * columns_.dst;
     const auto each = [&](auto lastTaps, auto fixedRows) {
       for (Index b = 0; b < blocks; ++b) {
-        const Index x = first + b * block_.periods * columns_.dst;
-        const Index at = columns_.periodStart(x) * channels;
-        blockOfRow(down<decltype(lastTaps)::value, decltype(fixedRows)::value>(at),
+        const Index x = first + b * blockWidth;
+        const Index at = (x / columns_.dst) * columns_.src * channels;
+        blockOfRow(down<decltype(lastTaps)::value, decltype(fixedRows)::value>(rows, at),
                    out + (x - x0) * channels, (x1 - x) * channels);
       }
     };
