@@ -18,6 +18,9 @@ namespace zub::resize {
 namespace {
 
 constexpr f64 tolerance = 1e-10;
+/// Without smoothEdge, a pixel whose centre lies on the picture's edge counts as inside, at
+/// either end.
+constexpr f64 startCentre = 0.4999999999, endCentre = 0.5000000001;
 
 template <class T>
 void storeAverage(T* at, f64 value) {
@@ -78,10 +81,10 @@ class ShiftedTile {
     const f64 xs = std::max(f64(area.x), x_.shift), ys = std::max(f64(area.y), y_.shift);
     const f64 xe = std::min(f64(area.x + area.width), f64(x_.dstLen) + x_.shift);
     const f64 ye = std::min(f64(area.y + area.height), f64(y_.dstLen) + y_.shift);
-    const f64 x0 = smooth ? std::ceil(xs - tolerance) : std::trunc(xs + 0.4999999999);
-    const f64 y0 = smooth ? std::ceil(ys - tolerance) : std::trunc(ys + 0.4999999999);
-    const f64 x1 = smooth ? std::floor(xe + tolerance) : std::trunc(xe + 0.5000000001);
-    const f64 y1 = smooth ? std::floor(ye + tolerance) : std::trunc(ye + 0.5000000001);
+    const f64 x0 = smooth ? std::ceil(xs - tolerance) : std::trunc(xs + startCentre);
+    const f64 y0 = smooth ? std::ceil(ys - tolerance) : std::trunc(ys + startCentre);
+    const f64 x1 = smooth ? std::floor(xe + tolerance) : std::trunc(xe + endCentre);
+    const f64 y1 = smooth ? std::floor(ye + tolerance) : std::trunc(ye + endCentre);
     if (!(x0 < x1) || !(y0 < y1)) return zubWarnNoOperation;
     window_ = {Index(x0), Index(y0), Index(x1) - Index(x0), Index(y1) - Index(y0)};
 
