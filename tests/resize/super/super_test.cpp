@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/fp_control.hpp"
 #include "resize/record.hpp"
 #include "resize/super/period.hpp"
 #include "support/test_image.hpp"
@@ -277,6 +278,17 @@ TEST(ResizeSuper, roundsHalvesToEven) {
   EXPECT_EQ(reduced("zubiResizeSuper_8u_C1R", {3, 1}, {1, 1}, {1, 1, 2}), std::vector<u8>{1});
   EXPECT_EQ(reduced("zubiResizeSuper_8u_C1R_L", {3, 1}, {2, 1}, {10, 20, 30}),
             (std::vector<u8>{13, 27}));
+}
+
+TEST(ResizeSuper, roundsInTheCallersMode) {
+  // Rounding up, a third of 1 + 1 + 2 goes through floats and gives 2; a quarter of 1 + 1 + 1 + 2
+  // goes through the integer halving, which rounds to the nearest whatever the mode.
+  const auto upwards = [](const char* name, Size src, Size dst, std::vector<u8> values) {
+    return withRounding(mxcsr::roundUp, [&] { return reduced(name, src, dst, values); });
+  };
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C3R", {3, 1}, {1, 1}, {1, 1, 1, 1, 1, 1, 2, 2, 2}),
+            (std::vector<u8>{2, 2, 2}));
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, {1, 1, 1, 2}), std::vector<u8>{1});
 }
 
 TEST(ResizeSuper, keepsNonFiniteValuesInTheirOwnPixels) {
