@@ -172,7 +172,7 @@ struct Resizing {
     const bool shifted = record.header().shiftX != 0 || record.header().shiftY != 0;
     const Rect region = shifted ? Rect{0, 0, scene.width(), scene.height()}
                                 : Rect{srcOffset.x, srcOffset.y, srcSize.width, srcSize.height};
-    TestImage<T> src({region.size(), {true}}, channels);
+    TestImage<T> src({region.size(), {true, false, randomInt(0, 1) == 1}}, channels);
     src.generate([&](Index x, Index y, int c) { return scene(region.x + x, region.y + y, c); });
     const GuardedBuffer buffer(record.bufferSize(size, channels), Edge::back, randomInt(0, 63));
     const T* const origin = src.address(0, 0) +
@@ -189,7 +189,8 @@ void expectMeans(const Operation& operation, Size src, Size dst) {
                                   << " to " << dst.width << "x" << dst.height);
   const Record record(src, dst, operation.large);
   const TestImage<T> scene({src}, operation.channels);
-  TestImage<T> whole({dst, {randomInt(0, 1) == 1}}, operation.channels);
+  TestImage<T> whole({dst, {randomInt(0, 1) == 1, false, randomInt(0, 1) == 1}},
+                     operation.channels);
   const Resizing<T> run{operation, record, scene};
   ASSERT_EQ(run.into(whole, {0, 0}, dst), zubOk);
   const Definition definition{src, dst};
