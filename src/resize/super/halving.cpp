@@ -1,5 +1,7 @@
 #include "resize/super/halving.hpp"
 
+#include <type_traits>
+
 #include "core/simd.hpp"
 
 namespace zub::resize {
@@ -33,17 +35,20 @@ template <int channels>
   const Index elements = dstSize.width * channels, rowBytes = 2 * elements;
   // The sums of the pairs of one block; a block of three channels has 12 bytes, and reads 16
   // where the row has them.
-  const auto pairSums = [&](const u8* row, Index at) {
-    const Vec<u8> bytes =
-        at + 16 <= rowBytes ? load(row + at) : load(row + at, std::min<Index>(16, rowBytes - at));
+  // Blocks of 16 bytes need no test of the row's end in the main loop.
+  constexpr bool wholeBlocks = blockBytes == 16;
+  const auto pairSums = [&](const u8* row, Index at, auto inside) {
+    const Vec<u8> bytes = decltype(inside)::value || at + 16 <= rowBytes
+                              ? load(row + at)
+                              : load(row + at, std::min<Index>(16, rowBytes - at));
     const Vec<u8> paired = channels > 1 ? Vec<u8>(_mm_shuffle_epi8(bytes, pairing)) : bytes;
     return Vec<s16>(_mm_maddubs_epi16(paired, ones));
   };
   // A quarter rounded half up, (s + 2) >> 2, less one for the ties that it takes up to an odd
   // quarter: those with s & 7 == 2.
   const Vec<s16> quarter = splat<s16>(1 << 13), seven = splat<s16>(7), two = splat<s16>(2);
-  const auto mean = [&](const u8* upper, const u8* lower, Index at) {
-    const Vec<s16> sum = pairSums(upper, at) + pairSums(lower, at);
+  const auto mean = [&](const u8* upper, const u8* lower, Index at, auto inside) {
+    const Vec<s16> sum = pairSums(upper, at, inside) + pairSums(lower, at, inside);
     const Vec<s16> up = _mm_mulhrs_epi16(sum, quarter);
     return up + Vec<s16>(_mm_cmpeq_epi16(sum & seven, two));
   };
@@ -52,8 +57,9 @@ template <int channels>
     u8* const out = dst.row(y);
     Index first = 0;
     for (; first + 2 * outputs <= elements; first += 2 * outputs) {
-      const Vec<s16> low = mean(upper, lower, 2 * first);
-      const Vec<s16> high = mean(upper, lower, 2 * first + blockBytes);
+      const std::bool_constant<wholeBlocks> inside;
+      const Vec<s16> low = mean(upper, lower, 2 * first, inside);
+      const Vec<s16> high = mean(upper, lower, 2 * first + blockBytes, inside);
       if constexpr (outputs == 8) {
         store(out + first, narrowSaturated<u8>(low, high));
       } else {
@@ -69,7 +75,7 @@ template <int channels>
       }
     }
     for (; first < elements; first += outputs) {
-      const Vec<s16> low = mean(upper, lower, 2 * first);
+      const Vec<s16> low = mean(upper, lower, 2 * first, std::false_type{});
       store(out + first, narrowSaturated<u8>(low, low), std::min<Index>(outputs, elements - first));
     }
   }
