@@ -56,6 +56,33 @@ template <int channels>
     const u8 *const upper = src.row(2 * y), *const lower = src.row(2 * y + 1);
     u8* const out = dst.row(y);
     Index first = 0;
+    if constexpr (wholeBlocks) {
+      // Two steps at once, which keeps more loads in flight.
+      for (; first + 4 * outputs <= elements; first += 4 * outputs) {
+        const std::true_type inside;
+        const Index at = 2 * first;
+        const Vec<s16> a = mean(upper, lower, at, inside), b = mean(upper, lower, at + 16, inside);
+        const Vec<s16> c = mean(upper, lower, at + 32, inside);
+        const Vec<s16> d = mean(upper, lower, at + 48, inside);
+        store(out + first, narrowSaturated<u8>(a, b));
+        store(out + first + 16, narrowSaturated<u8>(c, d));
+      }
+    }
+    if constexpr (!wholeBlocks) {
+      // Four blocks of 12 bytes at once: their loads of 16 bytes, and the stores of 16 bytes that
+      // the next step overwrites in part, stay inside the row.
+      const Vec<u8> together =
+          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1);
+      for (; first + 4 * outputs + 4 <= elements; first += 4 * outputs) {
+        const std::true_type inside;
+        const Index at = 2 * first;
+        const Vec<s16> a = mean(upper, lower, at, inside), b = mean(upper, lower, at + 12, inside);
+        const Vec<s16> c = mean(upper, lower, at + 24, inside);
+        const Vec<s16> d = mean(upper, lower, at + 36, inside);
+        store(out + first, Vec<u8>(_mm_shuffle_epi8(narrowSaturated<u8>(a, b), together)));
+        store(out + first + 12, Vec<u8>(_mm_shuffle_epi8(narrowSaturated<u8>(c, d), together)));
+      }
+    }
     for (; first + 2 * outputs <= elements; first += 2 * outputs) {
       const std::bool_constant<wholeBlocks> inside;
       const Vec<s16> low = mean(upper, lower, 2 * first, inside);
