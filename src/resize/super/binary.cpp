@@ -142,30 +142,38 @@ class BinaryTile {
   }
 
   /// The outputs of the block at whole-destination column x; `room` elements of the row follow.
-  /// Four channels at 4:1 with whole rows: the rows first, two at a time as pairs of bytes, then
-  /// the four pixels of each output, two outputs a step. Returns the end of the pixels done.
+  /// Four channels at 4:1 with whole rows: the sums of pairs of pixels along each row, over the
+  /// rows, and then the two pairs of each output, four outputs a step. Returns the end of the
+  /// pixels done.
   Index quartersOfRow(Index first, Index end, Index x0, u8* out) const {
     const Vec<u8> ones = splat<u8>(1);
-    const auto pairSums = [&](Vec<u8> a, Vec<u8> b, Vec<s16>& low, Vec<s16>& high) {
-      low = low + Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(a, b), ones));
-      high = high + Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(a, b), ones));
-    };
-    // The sums of four pixels over the rows, two pixels in each half.
-    const auto columnsOf = [&](Index at) {
-      Vec<s16> low = zeros<s16>(), high = zeros<s16>();
-      int r = 0;
-      for (; r + 2 <= held_; r += 2)
-        pairSums(load(lines_[r] + at), load(lines_[r + 1] + at), low, high);
-      if (r < held_) pairSums(load(lines_[r] + at), zeros<u8>(), low, high);
-      return low + high;
+    // Channel c of pixels 0 and 1 side by side, then of pixels 2 and 3.
+    const Vec<u8> pairing = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    // Locals, which the stores of bytes cannot alias.
+    const int held = held_;
+    const u8* lines[heldRows];
+    std::copy_n(lines_, held, lines);
+    const auto pairsOf = [&](Index at) {
+      Vec<s16> sum = zeros<s16>();
+      for (int r = 0; r < held; ++r) {
+        const Vec<u8> pairs = _mm_shuffle_epi8(load(lines[r] + at), pairing);
+        sum = sum + Vec<s16>(_mm_maddubs_epi16(pairs, ones));
+      }
+      return sum;
     };
     const Vec<s16> one = splat<s16>(1), half = splat<s16>(s16((1 << (shift_ - 1)) - 1));
-    Index x = first;
-    for (; x + 2 <= end; x += 2) {
-      const Index at = x * 16;
-      const Vec<s16> a = columnsOf(at), b = columnsOf(at + 16);
+    const auto meansOf = [&](Index at) {
+      const Vec<s16> a = pairsOf(at), b = pairsOf(at + 16);
       const Vec<s16> sum = Vec<s16>(_mm_unpacklo_epi64(a, b)) + Vec<s16>(_mm_unpackhi_epi64(a, b));
-      const Vec<s16> mean = (sum + half + ((sum >> shift_) & one)) >> shift_;
+      return (sum + half + ((sum >> shift_) & one)) >> shift_;
+    };
+    Index x = first;
+    for (; x + 4 <= end; x += 4) {
+      const Vec<s16> low = meansOf(x * 16), high = meansOf(x * 16 + 32);
+      store(out + (x - x0) * 4, narrowSaturated<u8>(low, high));
+    }
+    for (; x + 2 <= end; x += 2) {
+      const Vec<s16> mean = meansOf(x * 16);
       storeFirst<8>(out + (x - x0) * 4, narrowSaturated<u8>(mean, mean));
     }
     return x;
