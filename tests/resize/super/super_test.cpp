@@ -388,12 +388,18 @@ TEST(ResizeSuper, refusesBadRecordsInOrder) {
       zubiResizeSuperShiftInit_16s(big, small, 0, 0, zubBorderTransparent, nullptr, 0, 2, spec),
       zubErrNumChannels);
 
-  // What the records hold.
-  ASSERT_EQ(zubiResizeSuperInit_32f(big, small, spec), zubOk);
+  // What the records hold. The four plain Inits are one.
   const ZubResizeSpec& header = resize::headerOf(spec);
-  EXPECT_EQ(header.dataType, zubType8u);
-  EXPECT_EQ(header.interpolation, zubInterpSuper);
-  EXPECT_EQ(header.hint, zubHintAccurate);
+  for (const auto init : {zubiResizeSuperInit_8u, zubiResizeSuperInit_16u, zubiResizeSuperInit_16s,
+                          zubiResizeSuperInit_32f}) {
+    ASSERT_EQ(init({12, 8}, {8, 6}, spec), zubOk);
+    EXPECT_EQ(header.dataType, zubType8u);
+    EXPECT_EQ(header.interpolation, zubInterpSuper);
+    EXPECT_EQ(header.hint, zubHintAccurate);
+    EXPECT_EQ(header.axisX.taps * header.axisX.dstReduced, 4);
+    EXPECT_EQ(std::vector<f32>(header.axisY.coef32f, header.axisY.coef32f + 6),
+              (std::vector<f32>{1, f32(1 / 3.), f32(2 / 3.), f32(2 / 3.), f32(1 / 3.), 1}));
+  }
   ASSERT_EQ(zubiResizeSuperShiftInit_16u(big, small, 5e-11, -1e-10, zubBorderTransparent, nullptr,
                                          3, 4, spec),
             zubOk);
