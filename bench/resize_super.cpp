@@ -34,6 +34,15 @@ void addCases() {
   addSuper("zubiResizeSuper_8u_C3R, to 1280x720", 45, zubiResizeSuper_8u_C3R, 3, {1280, 720});
   addSuper("zubiResizeSuper_8u_C1R, to 1366x768", 40, zubiResizeSuper_8u_C1R, 1, {1366, 768});
   addSuper("zubiResizeSuper_32f_C1R, to 640x360", 8.3, zubiResizeSuper_32f_C1R, 1, {640, 360});
+  // Siblings of the cases above, without budgets of their own.
+  addSuper("zubiResizeSuper_16u_C3R, to 1280x720", noBudget, zubiResizeSuper_16u_C3R, 3,
+           {1280, 720});
+  addSuper("zubiResizeSuper_32f_C3R, to 1280x720", noBudget, zubiResizeSuper_32f_C3R, 3,
+           {1280, 720});
+  addSuper("zubiResizeSuper_32f_C4R, to 480x270", noBudget, zubiResizeSuper_32f_C4R, 4, {480, 270});
+  addSuper("zubiResizeSuper_16s_C1R, to 1366x768", noBudget, zubiResizeSuper_16s_C1R, 1,
+           {1366, 768});
+  addSuper("zubiResizeSuper_8u_C4R, to 1280x720", noBudget, zubiResizeSuper_8u_C4R, 4, {1280, 720});
 }
 
 }  // namespace zub::bench

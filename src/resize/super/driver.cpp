@@ -55,7 +55,7 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
   const Index elements = cols.length * channels;
   f32* const acc = scratch.take<f32>(std::max<Index>(elements, block.width * channels), 32);
   const T* const columnsStart = src.data + (cols.first + cols.anchor) * channels;
-  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first};
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first, elements};
   const Grouping grouping = groupingOf<T, channels>(true, columns.taps);
   TurnedTables turnedRoom;
   const TurnedTables* const turned = channels == 1 && !isOneOf<T, f32> && !fixed.src
@@ -116,7 +116,7 @@ void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span c
   const Index elements = cols.length * channels;
   f32* const acc = scratch.take<f32>(elements, 32);
   const f32 scale = f32(columns.dst) / f32(columns.src);
-  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first};
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first, elements};
   const Grouping grouping = groupingOf<T, channels>(false, columns.taps);
   for (Index y = 0; y < block.height; ++y) {
     const T* const line = src.row(block.y + y) + cols.first * channels;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <type_traits>
 
 #include "core/simd.hpp"
 
@@ -30,60 +31,69 @@ struct Ratio {
 
 /// One channel: the groupings of a whole period.
 struct OneChannel {
-  template <class A>
-  ZUB_INLINE static f32 value(Ratio r, int j, A a) {
+  /// V is f32, or a vector that holds the channels of one pixel alike.
+  template <class V = f32, class A>
+  ZUB_INLINE static V value(Ratio r, int j, A a) {
+    const auto w = [](f32 weight) {
+      if constexpr (std::is_same_v<V, f32>)
+        return weight;
+      else
+        return splat<f32>(weight);
+    };
     switch (r.src * 16 + r.dst) {
       case 2 * 16 + 1: return a(0) + a(1);
       case 3 * 16 + 1: return (a(0) + a(1)) + a(2);
       case 4 * 16 + 1: return (a(0) + a(1)) + (a(2) + a(3));
       case 8 * 16 + 1: return ((a(0) + a(4)) + (a(2) + a(6))) + ((a(1) + a(5)) + (a(3) + a(7)));
-      case 3 * 16 + 2: return j == 0 ? a(0) + 0.5f * a(1) : 0.5f * a(1) + a(2);
-      case 5 * 16 + 2: return j == 0 ? (a(0) + a(1)) + 0.5f * a(2) : (a(3) + a(4)) + 0.5f * a(2);
+      case 3 * 16 + 2: return j == 0 ? a(0) + w(0.5f) * a(1) : w(0.5f) * a(1) + a(2);
+      case 5 * 16 + 2:
+        return j == 0 ? (a(0) + a(1)) + w(0.5f) * a(2) : (a(3) + a(4)) + w(0.5f) * a(2);
       case 7 * 16 + 2:
-        return j == 0 ? (0.5f * a(3) + a(2)) + (a(0) + a(1)) : (0.5f * a(3) + a(6)) + (a(4) + a(5));
+        return j == 0 ? (w(0.5f) * a(3) + a(2)) + (a(0) + a(1))
+                      : (w(0.5f) * a(3) + a(6)) + (a(4) + a(5));
       case 4 * 16 + 3:
-        return j == 0   ? a(0) + third * a(1)
-               : j == 1 ? twoThirds * a(1) + twoThirds * a(2)
-                        : third * a(2) + a(3);
+        return j == 0   ? a(0) + w(third) * a(1)
+               : j == 1 ? w(twoThirds) * a(1) + w(twoThirds) * a(2)
+                        : w(third) * a(2) + a(3);
       case 5 * 16 + 3:
-        return j == 0   ? a(0) + twoThirds * a(1)
-               : j == 1 ? (third * a(1) + a(2)) + third * a(3)
-                        : twoThirds * a(3) + a(4);
+        return j == 0   ? a(0) + w(twoThirds) * a(1)
+               : j == 1 ? (w(third) * a(1) + a(2)) + w(third) * a(3)
+                        : w(twoThirds) * a(3) + a(4);
       case 7 * 16 + 3:
-        return j == 0   ? third * a(2) + (a(0) + a(1))
-               : j == 1 ? twoThirds * a(4) + (twoThirds * a(2) + a(3))
-                        : a(6) + (third * a(4) + a(5));
+        return j == 0   ? w(third) * a(2) + (a(0) + a(1))
+               : j == 1 ? w(twoThirds) * a(4) + (w(twoThirds) * a(2) + a(3))
+                        : a(6) + (w(third) * a(4) + a(5));
       case 8 * 16 + 3:
-        return j == 0   ? twoThirds * a(2) + (a(0) + a(1))
-               : j == 1 ? (third * a(2) + third * a(5)) + (a(3) + a(4))
-                        : twoThirds * a(5) + (a(6) + a(7));
+        return j == 0   ? w(twoThirds) * a(2) + (a(0) + a(1))
+               : j == 1 ? (w(third) * a(2) + w(third) * a(5)) + (a(3) + a(4))
+                        : w(twoThirds) * a(5) + (a(6) + a(7));
       case 5 * 16 + 4:
-        return j == 0   ? a(0) + 0.25f * a(1)
-               : j == 1 ? 0.75f * a(1) + 0.5f * a(2)
-               : j == 2 ? 0.5f * a(2) + 0.75f * a(3)
-                        : 0.25f * a(3) + a(4);
+        return j == 0   ? a(0) + w(0.25f) * a(1)
+               : j == 1 ? w(0.75f) * a(1) + w(0.5f) * a(2)
+               : j == 2 ? w(0.5f) * a(2) + w(0.75f) * a(3)
+                        : w(0.25f) * a(3) + a(4);
       case 9 * 16 + 4:
-        return j == 0   ? 0.25f * a(2) + (a(0) + a(1))
-               : j == 1 ? 0.5f * a(4) + (0.75f * a(2) + a(3))
-               : j == 2 ? 0.75f * a(6) + (0.5f * a(4) + a(5))
-                        : a(8) + (0.25f * a(6) + a(7));
+        return j == 0   ? w(0.25f) * a(2) + (a(0) + a(1))
+               : j == 1 ? w(0.5f) * a(4) + (w(0.75f) * a(2) + a(3))
+               : j == 2 ? w(0.75f) * a(6) + (w(0.5f) * a(4) + a(5))
+                        : a(8) + (w(0.25f) * a(6) + a(7));
       case 6 * 16 + 5:
-        return j == 0   ? a(0) + fifth * a(1)
-               : j == 1 ? fourFifths * a(1) + twoFifths * a(2)
-               : j == 2 ? threeFifths * a(2) + threeFifths * a(3)
-               : j == 3 ? twoFifths * a(3) + fourFifths * a(4)
-                        : fifth * a(4) + a(5);
+        return j == 0   ? a(0) + w(fifth) * a(1)
+               : j == 1 ? w(fourFifths) * a(1) + w(twoFifths) * a(2)
+               : j == 2 ? w(threeFifths) * a(2) + w(threeFifths) * a(3)
+               : j == 3 ? w(twoFifths) * a(3) + w(fourFifths) * a(4)
+                        : w(fifth) * a(4) + a(5);
       case 10 * 16 + 7:
         switch (j) {
-          case 0: return a(0) + threeSevenths * a(1);
-          case 1: return fourSevenths * a(1) + sixSevenths * a(2);
-          case 2: return (twoSevenths * a(4) + oneSeventh * a(2)) + a(3);
-          case 3: return fiveSevenths * a(4) + fiveSevenths * a(5);
-          case 4: return (oneSeventh * a(7) + twoSevenths * a(5)) + a(6);
-          case 5: return sixSevenths * a(7) + fourSevenths * a(8);
-          default: return threeSevenths * a(8) + a(9);
+          case 0: return a(0) + w(threeSevenths) * a(1);
+          case 1: return w(fourSevenths) * a(1) + w(sixSevenths) * a(2);
+          case 2: return (w(twoSevenths) * a(4) + w(oneSeventh) * a(2)) + a(3);
+          case 3: return w(fiveSevenths) * a(4) + w(fiveSevenths) * a(5);
+          case 4: return (w(oneSeventh) * a(7) + w(twoSevenths) * a(5)) + a(6);
+          case 5: return w(sixSevenths) * a(7) + w(fourSevenths) * a(8);
+          default: return w(threeSevenths) * a(8) + a(9);
         }
-      default: return f32(8 - j) / 8 * a(j) + f32(j + 1) / 8 * a(j + 1);  // 9:8
+      default: return w(f32(8 - j) / 8) * a(j) + w(f32(j + 1) / 8) * a(j + 1);  // 9:8
     }
   }
 };
@@ -94,6 +104,15 @@ struct ThreeChannels {
   ZUB_INLINE static f32 value(Ratio r, int j, A a, int channel) {
     if (r == Ratio{5, 2} && j == 1 && channel > 0) return (0.5f * a(2) + a(3)) + a(4);
     return OneChannel::value(r, j, a);
+  }
+
+  /// The three channels of a pixel in the low lanes of a vector.
+  template <class A>
+  ZUB_INLINE static Vec<f32> lanes(Ratio r, int j, A a) {
+    const Vec<f32> first = OneChannel::value<Vec<f32>>(r, j, a);
+    if (!(r == Ratio{5, 2} && j == 1)) return first;
+    const Vec<f32> others = (splat<f32>(0.5f) * a(2) + a(3)) + a(4);
+    return _mm_blend_ps(others, first, 1);  // channel 0 from the first grouping
   }
 };
 

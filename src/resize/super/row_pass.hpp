@@ -107,29 +107,36 @@ template <class T, int channels>
 struct RowPass {
   const SuperAxis& columns;
   Index x0, width, firstColumn;  ///< the tile's columns, and the first accumulated one
+  Index elements;                ///< of the accumulated row
 
   /// Writes the tile's pixels over the start of the row, which they no longer need: a pixel never
   /// reads a column before its own position in the tile.
   template <class Pixel>
-  void run(f32* acc, Pixel pixel) const {
+  void run(f32* acc, const Pixel& pixel) const {
     run(acc, pixel, 0);
   }
 
-  /// The same from the tile's pixel `done` on.
+  /// The same from the tile's pixel `done` on. Three channels go as one vector where a load of
+  /// four floats stays in the row.
   template <class Pixel>
-  void run(f32* acc, Pixel pixel, Index done) const {
+  void run(f32* acc, const Pixel& pixel, Index done) const {
     // The phase and the period move on without a division for each pixel.
     int j = columns.phase(x0 + done);
     Index base = columns.periodStart(x0 + done) - firstColumn;
     for (Index x = done; x < width; ++x) {
       f32* const out = acc + x * channels;
       if constexpr (channels == 4) {
-        const Vec<f32> v = pixel(j, base, 0);
-        store(out, v);
+        store(out, pixel.lanes(j, base));
+      } else if constexpr (channels == 3) {
+        if ((base + pixel.reach(j)) * 3 + 4 <= elements) {
+          storeFirst<3>(out, pixel.lanes(j, base));
+        } else {
+          f32 v[3];
+          for (int c = 0; c < 3; ++c) v[c] = pixel(j, base, c);
+          for (int c = 0; c < 3; ++c) out[c] = v[c];
+        }
       } else {
-        f32 v[channels];
-        for (int c = 0; c < channels; ++c) v[c] = pixel(j, base, c);
-        for (int c = 0; c < channels; ++c) out[c] = v[c];
+        *out = pixel(j, base, 0);
       }
       if (++j == columns.dst) {
         j = 0;
@@ -139,46 +146,67 @@ struct RowPass {
   }
 };
 
-template <int channels>
-using LaneOf = std::conditional_t<channels == 4, Vec<f32>, f32>;
+/// A pixel through the tables: each element, or the channels of a pixel in one vector.
+template <int channels, Grouping grouping, int fixedTaps>
+struct TablePixel {
+  const SuperAxis& columns;
+  const f32* acc;
+  f32 scale;
+
+  Index reach(int j) const { return columns.index[(j + 1) * columns.taps - 1]; }
+
+  f32 operator()(int j, Index base, int c) const {
+    const s32* const index = columns.index + j * columns.taps;
+    const f32* const weight = columns.weight + j * columns.taps;
+    const auto product = [&](int k) { return weight[k] * acc[(base + index[k]) * channels + c]; };
+    return sumTaps<f32, grouping, fixedTaps>(columns.taps, product) * scale;
+  }
+
+  Vec<f32> lanes(int j, Index base) const {
+    const s32* const index = columns.index + j * columns.taps;
+    const f32* const weight = columns.weight + j * columns.taps;
+    const auto product = [&](int k) {
+      return splat<f32>(weight[k]) * load(acc + (base + index[k]) * channels);
+    };
+    return sumTaps<Vec<f32>, grouping, fixedTaps>(columns.taps, product) * splat<f32>(scale);
+  }
+};
 
 template <class T, int channels, Grouping grouping, int fixedTaps>
 auto tablePixel(const SuperAxis& columns, const f32* acc, f32 scale,
                 PassKind<grouping, fixedTaps>) {
-  return [=, &columns](int j, Index base, int c) {
-    const s32* const index = columns.index + j * columns.taps;
-    const f32* const weight = columns.weight + j * columns.taps;
-    using V = LaneOf<channels>;
-    const auto product = [&](int k) {
-      const Index pixel = base + index[k];
-      if constexpr (channels == 4)
-        return splat<f32>(weight[k]) * load(acc + pixel * 4);
-      else
-        return weight[k] * acc[pixel * channels + c];
-    };
-    const V sum = sumTaps<V, grouping, fixedTaps>(columns.taps, product);
-    if constexpr (channels == 4)
-      return sum * splat<f32>(scale);
-    else
-      return sum * scale;
-  };
+  return TablePixel<channels, grouping, fixedTaps>{columns, acc, scale};
 }
 
-/// With the ratio a constant, the choice of formula folds away.
+/// A pixel with the fixed weights of ratio r, which as a constant lets the choice of formula fold
+/// away.
+template <int channels, Ratio r>
+struct RatioPixel {
+  const f32* acc;
+  f32 scale;
+
+  static constexpr Index reach(int) { return r.src - 1; }
+
+  f32 operator()(int j, Index base, int c) const {
+    const auto a = [&](int k) { return acc[(base + k) * channels + c]; };
+    if constexpr (channels == 3)
+      return ratio::ThreeChannels::value(r, j, a, c) * scale;
+    else
+      return ratio::OneChannel::value(r, j, a) * scale;
+  }
+
+  Vec<f32> lanes(int j, Index base) const {
+    const auto a = [&](int k) { return load(acc + (base + k) * channels); };
+    if constexpr (channels == 4)
+      return ratio::FourChannels::value<Vec<f32>>(r, j, a) * splat<f32>(scale);
+    else
+      return ratio::ThreeChannels::lanes(r, j, a) * splat<f32>(scale);
+  }
+};
+
 template <class T, int channels, Ratio r>
 auto ratioPixel(const f32* acc, f32 scale) {
-  return [=](int j, Index base, int c) {
-    if constexpr (channels == 4) {
-      const auto a = [&](int k) { return load(acc + (base + k) * 4); };
-      return ratio::FourChannels::value<Vec<f32>>(r, j, a) * splat<f32>(scale);
-    } else {
-      const auto a = [&](int k) { return acc[(base + k) * channels + c]; };
-      if constexpr (channels == 3)
-        return ratio::ThreeChannels::value(r, j, a, c) * scale;
-      else
-        return ratio::OneChannel::value(r, j, a) * scale;
-    }
-  };
+  return RatioPixel<channels, r>{acc, scale};
 }
 
 template <Ratio r>
