@@ -292,6 +292,24 @@ TEST(ResizeSuper, roundsInTheCallersMode) {
   EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, {1, 1, 1, 2}), std::vector<u8>{1});
 }
 
+TEST(ResizeSuper, groupsTheSumsOfThreeChannelsByChannel) {
+  // At 5:2 the second pixel of a period adds (a3 + a4) + a2 / 2 in channel 0, and
+  // (a2 / 2 + a3) + a4 in the others, where a2 / 2 is lost beside 2^24.
+  const Operation& operation = operationNamed("zubiResizeSuper_32f_C3R");
+  const Record record({10, 2}, {4, 1}, false);
+  const f32 big = 16777216;
+  const std::vector<f32> period = {0, 0, 1, big, -big};
+  TestImage<f32> scene({{10, 2}}, 3);
+  scene.generate([&](Index x, Index y, int) { return y == 0 ? period[x % 5] : 0.0f; });
+  TestImage<f32> out({{4, 1}}, 3);
+  ASSERT_EQ((Resizing<f32>{operation, record, scene}.into(out, {0, 0}, {4, 1})), zubOk);
+  for (const Index x : {1, 3}) {
+    EXPECT_EQ(out(x, 0, 0), 0.5f * (2.0f / 10.0f)) << x;
+    EXPECT_EQ(out(x, 0, 1), 0.0f) << x;
+    EXPECT_EQ(out(x, 0, 2), 0.0f) << x;
+  }
+}
+
 TEST(ResizeSuper, keepsNonFiniteValuesInTheirOwnPixels) {
   // Three channels at 5:3: channel 2 of column 2 does not reach the second pixel's neighbours.
   const Operation& operation = operationNamed("zubiResizeSuper_32f_C3R");
