@@ -310,6 +310,20 @@ TEST(ResizeSuper, groupsTheSumsOfThreeChannelsByChannel) {
   }
 }
 
+TEST(ResizeSuper, weighsThirdsOneUnitBelowTheNearest) {
+  // 4:3 weighs a1 by 0x3EAAAAAA in the first pixel of a period, where the tables hold the nearest
+  // third; 3 * 0x3EAAAAAA is below 1.
+  const Operation& operation = operationNamed("zubiResizeSuper_32f_C1R");
+  const Record record({8, 2}, {6, 1}, false);
+  TestImage<f32> scene({{8, 2}}, 1);
+  scene.generate([](Index x, Index y, int) { return y == 0 && x % 4 == 1 ? 3.0f : 0.0f; });
+  TestImage<f32> out({{6, 1}}, 1);
+  ASSERT_EQ((Resizing<f32>{operation, record, scene}.into(out, {0, 0}, {6, 1})), zubOk);
+  const f32 third = std::bit_cast<f32>(0x3EAAAAAAu), scale = 3.0f / 8.0f;
+  EXPECT_EQ(out(0, 0), third * 3.0f * scale);
+  EXPECT_EQ(out(3, 0), third * 3.0f * scale);
+}
+
 TEST(ResizeSuper, keepsNonFiniteValuesInTheirOwnPixels) {
   // Three channels at 5:3: channel 2 of column 2 does not reach the second pixel's neighbours.
   const Operation& operation = operationNamed("zubiResizeSuper_32f_C3R");
