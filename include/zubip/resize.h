@@ -1,7 +1,7 @@
 /**
  * @file
- * Resizing by nearest neighbour and by linear, cubic and Lanczos interpolation, and the queries
- * that all methods of resizing share.
+ * Resizing by nearest neighbour, by linear, cubic and Lanczos interpolation and by super-sampling,
+ * and the queries that all methods of resizing share.
  *
  * 1. zubiResizeGetSize gives the sizes of a specification record and of its init buffer.
  * 2. The method's Init builds the record for one source size and one destination size. The record
@@ -742,6 +742,146 @@ ZUB_API ZubResult zubiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep
                                               ZubRoiSizeL dstSize, ZubBorderType border,
                                               const float* pBorderValue, const ZubResizeSpec* pSpec,
                                               uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Super-sampling
+ * Shrinks by the mean over each destination pixel's footprint, [x * r, (x + 1) * r) along each
+ * axis with r = srcLength / dstLength: every source pixel counts with the part of it that the
+ * footprint covers. Rows are summed first, in floats, then columns, and one float scale divides by
+ * the area; integer results round in the caller's mode and saturate, except that 8u images whose
+ * area is a power of two of whole pixels (2:1 on both axes, say) always round halves to even. The
+ * source is at least the destination on both axes. One record serves all types and layouts; the
+ * four plain Inits record 8u, and the shift Inits the type of their name.
+ *
+ * The shift Init moves the picture by `dx` columns and `dy` rows of the destination: pixel x then
+ * covers [(x - dx) * r, (x + 1 - dx) * r). `border` must be zubBorderTransparent exactly; pixels
+ * that the moved picture does not reach keep their values. A pixel that it covers at least half is
+ * computed, its missing part taken from the nearest source pixel; with `smoothEdge`, only pixels
+ * that it covers fully are computed, and the partly covered line beyond them is blended towards
+ * its inner neighbour by the part covered. A shift below 1e-10 counts as none. `pBorderValue` is
+ * not read, and `numChannels` (1, 3 or 4) is only checked. There is no `_L` shift Init.
+ *
+ * Init statuses, in order: zubErrNullPtr; zubWarnNoOperation for a length of 0; zubErrSize for a
+ * negative length or a source smaller than the destination; `_L`: zubErrTooBig and then
+ * zubErrDataType for a type other than 8u, 16u, 16s or 32f; shift: zubErrBorder, then
+ * zubErrNumChannels.
+ *
+ * The operations check as the others do, with no border. A record with a shift gives
+ * zubWarnNoOperation, and writes nothing, when the moved picture misses the tile or the shift is
+ * not finite.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeSuperInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                         ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperInit_16u(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                          ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperInit_16s(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                          ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperInit_32f(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                          ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
+                                        ZubDataType dataType, ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperShiftInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize, double dx,
+                                              double dy, ZubBorderType border,
+                                              const uint8_t* pBorderValue, uint32_t smoothEdge,
+                                              int numChannels, ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperShiftInit_16u(ZubRoiSize srcSize, ZubRoiSize dstSize, double dx,
+                                               double dy, ZubBorderType border,
+                                               const uint16_t* pBorderValue, uint32_t smoothEdge,
+                                               int numChannels, ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperShiftInit_16s(ZubRoiSize srcSize, ZubRoiSize dstSize, double dx,
+                                               double dy, ZubBorderType border,
+                                               const int16_t* pBorderValue, uint32_t smoothEdge,
+                                               int numChannels, ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuperShiftInit_32f(ZubRoiSize srcSize, ZubRoiSize dstSize, double dx,
+                                               double dy, ZubBorderType border,
+                                               const float* pBorderValue, uint32_t smoothEdge,
+                                               int numChannels, ZubResizeSpec* pSpec);
+ZUB_API ZubResult zubiResizeSuper_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                         const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                           int64_t dstStep, ZubRoiPointL dstOffset,
+                                           ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                         const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                           int64_t dstStep, ZubRoiPointL dstOffset,
+                                           ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                         const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                           int64_t dstStep, ZubRoiPointL dstOffset,
+                                           ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                          int dstStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                          ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                          ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                          ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                          const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                            int64_t dstStep, ZubRoiPointL dstOffset,
+                                            ZubRoiSizeL dstSize, const ZubResizeSpec* pSpec,
+                                            uint8_t* pBuffer);
 /** @} */
 
 ZUB_END_DECLS

@@ -1,0 +1,196 @@
+// Area averaging of one tile: a copy, one reduced axis, a ratio with fixed weights or the tables.
+//
+// Each destination row is accumulated over its source rows in floats, vertically first with the
+// rows' weights in table order, and then reduced along the row. The weights are not normalised:
+// one float scale multiplies each sum at the end.
+#include "resize/super/driver.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "resize/super/accumulate.hpp"
+#include "resize/super/binary.hpp"
+#include "resize/super/general.hpp"
+#include "resize/super/halving.hpp"
+#include "resize/super/row_pass.hpp"
+
+namespace zub::resize {
+namespace {
+
+using namespace pass;
+
+/// The ratios with fixed weights of each channel count.
+template <int channels>
+bool hasFixedWeights(Ratio r) {
+  static constexpr Ratio common[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 8},
+                                     {3, 1}, {5, 2}, {5, 3}, {7, 3}, {4, 1}};
+  static constexpr Ratio wider[] = {{9, 4}, {10, 7}, {7, 2}, {8, 3}};
+  if (std::ranges::find(common, r) != std::end(common)) return true;
+  if (channels == 3) return false;
+  if (std::ranges::find(wider, r) != std::end(wider)) return true;
+  return channels == 1 && r == Ratio{8, 1};
+}
+
+/// qx / px folded into one rounded constant, for the ratios whose quotient is not exact enough.
+f32 foldedRatio(Ratio r) {
+  if (r == Ratio{5, 3}) return ratio::threeFifthsScale;
+  if (r == Ratio{7, 3}) return ratio::threeSeventhsScale;
+  if (r == Ratio{9, 4}) return ratio::fourNinthsScale;
+  if (r == Ratio{10, 7}) return ratio::sevenTenthsScale;
+  if (r == Ratio{8, 3}) return ratio::threeEighthsScale;
+  return 0;
+}
+
+using Span = SuperSpan;
+
+}  // namespace
+
+/// The general pass over a block of the destination, with the record's tables or the shifted
+/// ones. Table column c is source column c + the span's anchor.
+template <class T, int channels>
+void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect block,
+                            SuperSpan cols, Index anchorY, f32 scale, Ratio fixed) {
+  const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
+  Arena scratch = tile.scratch;
+  const Index elements = cols.length * channels;
+  f32* const acc = scratch.take<f32>(std::max<Index>(elements, block.width * channels), 32);
+  const T* const columnsStart = src.data + (cols.first + cols.anchor) * channels;
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first, elements};
+  const Grouping grouping = groupingOf<T, channels>(true, columns.taps);
+  TurnedTables turnedRoom;
+  const TurnedTables* const turned = channels == 1 && !isOneOf<T, f32> && !fixed.src
+                                         ? TurnedTables::build(columns, scratch, turnedRoom)
+                                         : nullptr;
+  for (Index y = 0; y < block.height; ++y) {
+    accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
+    if (fixed.src)
+      withRatio(fixed, [&](auto r) {
+        constexpr Ratio ratio = r();
+        Index done = 0;
+        if constexpr (channels == 1 && ratio.dst == 1 && ratio.src != 8)
+          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale);
+        else if constexpr (channels == 1 && ratio.dst == 1)
+          done = wholeRatioFour<8>(acc, elements, block.width, scale);
+        pass.run(acc, ratioPixel<T, channels, ratio>(acc, scale), done);
+      });
+    else
+      withPassKind(grouping, columns.taps, [&](auto kind) {
+        Index done = 0;
+        if constexpr (channels == 1 && !isOneOf<T, f32>) {
+          if (turned) {
+            done = fourAtOnce<kind.grouping, kind.taps>(columns, *turned, acc, elements, block.x,
+                                                        block.width, cols.first, scale);
+          }
+        }
+        pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind), done);
+      });
+    storeRow(acc, dst.row(y), block.width * channels);
+  }
+}
+
+namespace {
+
+/// Only the rows are reduced: each accumulated element, scaled.
+template <class T, int channels>
+void heightOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span cols) {
+  const SuperAxis rows(tile.spec.axisY);
+  Arena scratch = tile.scratch;
+  const Index elements = block.width * channels;
+  f32* const acc = scratch.take<f32>(elements, 32);
+  const f32 scale = f32(rows.dst) / f32(rows.src);
+  const T* const columnsStart = src.data + cols.first * channels;
+  for (Index y = 0; y < block.height; ++y) {
+    accumulateRows(src, rows, block.y + y, 0, columnsStart, elements, acc);
+    forEachGroup<4>(elements, [&](Index i, auto n) {
+      store(acc + i, load(acc + i, n) * splat<f32>(scale), n);
+    });
+    storeRow(acc, dst.row(y), elements);
+  }
+}
+
+/// Only the columns are reduced: each source row, as floats, through the tables.
+template <class T, int channels>
+void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span cols) {
+  const SuperAxis columns(tile.spec.axisX);
+  Arena scratch = tile.scratch;
+  const Index elements = cols.length * channels;
+  f32* const acc = scratch.take<f32>(elements, 32);
+  const f32 scale = f32(columns.dst) / f32(columns.src);
+  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first, elements};
+  const Grouping grouping = groupingOf<T, channels>(false, columns.taps);
+  for (Index y = 0; y < block.height; ++y) {
+    const T* const line = src.row(block.y + y) + cols.first * channels;
+    forEachGroup<4>(elements, [&](Index i, auto n) {
+      store(acc + i, zeros<f32>() + loadAs<f32>(line + i, n), n);
+    });
+    withPassKind(grouping, columns.taps, [&](auto kind) {
+      pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind));
+    });
+    storeRow(acc, dst.row(y), block.width * channels);
+  }
+}
+
+template <class T, int channels>
+void copyRows(Source<T> src, Image<T> dst, Rect block, Span cols) {
+  for (Index y = 0; y < block.height; ++y) {
+    std::memcpy(dst.row(y), src.row(block.y + y) + cols.first * channels,
+                block.width * channels * sizeof(T));
+  }
+}
+
+template <class T, int channels>
+ZubResult unshifted(const Tile& tile) {
+  const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
+  const Rect block = tile.area;
+  const Source<T> src = tile.src.as<T>();
+  const Image<T> dst = tile.dst.as<T>();
+  const Index first = columns.firstColumn(block.x);
+  const Span cols{first, columns.endColumn(block.x + block.width) - first, 0};
+
+  if (!columns.isReduced() && !rows.isReduced()) {
+    copyRows<T, channels>(src, dst, block, cols);
+  } else if (!columns.isReduced()) {
+    heightOnly<T, channels>(tile, src, dst, block, cols);
+  } else if (!rows.isReduced()) {
+    widthOnly<T, channels>(tile, src, dst, block, cols);
+  } else if (isOneOf<T, u8> && columns.src == 2 && columns.dst == 1 && rows.src == 2 &&
+             rows.dst == 1) {
+    owniResizeSuperHalve<channels>(tile.src.from(cols.first * channels, 2 * block.y), tile.dst,
+                                   block.size());
+  } else {
+    const Ratio r{int(std::min<Index>(columns.src, 16)), int(columns.dst)};
+    const bool fixed = columns.src <= 10 && hasFixedWeights<channels>(r);
+    const f32 folded = fixed ? foldedRatio(r) : 0;
+    const f32 scale = folded
+                          ? f32(rows.dst) * folded / f32(rows.src)
+                          : f32(rows.dst) * f32(columns.dst) / (f32(rows.src) * f32(columns.src));
+    if constexpr (isOneOf<T, u8>) {
+      if (owniResizeSuperBinary<channels>(tile, scale)) return zubOk;
+    }
+    owniResizeSuperGeneral<T, channels>(tile, src, dst, block, cols, 0, scale,
+                                        fixed ? r : Ratio{0, 0});
+  }
+  return zubOk;
+}
+
+}  // namespace
+
+template <class T, int channels>
+ZubResult owniResizeSuperDriver(const Tile& tile) {
+  if (tile.spec.shiftX != 0 || tile.spec.shiftY != 0)
+    return owniResizeSuperShifted<T, channels>(tile);
+  return unshifted<T, channels>(tile);
+}
+
+#define ZUB_SUPER_DRIVER(T, channels)                                                       \
+  template ZubResult owniResizeSuperDriver<T, channels>(const Tile&);                       \
+  template void owniResizeSuperGeneral<T, channels>(const Tile&, Source<T>, Image<T>, Rect, \
+                                                    SuperSpan, Index, f32, Ratio);
+
+#define ZUB_SUPER_DRIVERS(T) ZUB_SUPER_DRIVER(T, 1) ZUB_SUPER_DRIVER(T, 3) ZUB_SUPER_DRIVER(T, 4)
+ZUB_SUPER_DRIVERS(u8)
+ZUB_SUPER_DRIVERS(u16)
+ZUB_SUPER_DRIVERS(s16)
+ZUB_SUPER_DRIVERS(f32)
+
+}  // namespace zub::resize
