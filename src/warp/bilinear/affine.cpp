@@ -1,0 +1,244 @@
+#include "warp/bilinear/affine.hpp"
+
+#include "core/simd.hpp"
+#include "remap/rows.hpp"
+#include "warp/bilinear/kernels.hpp"
+
+namespace zub::warp::bilinear {
+namespace {
+
+template <class T>
+ZUB_INLINE const T* pixelAt(const AffineJob<T>& job, Index x, Index y, int channels) {
+  return remap::rowOf(job.src, job.srcStep, y) + x * channels;
+}
+
+/// The two columns of a linear point, the last column stepping back, and the point held to the
+/// image against drift in the sums.
+template <class W>
+ZUB_INLINE int firstOfPair(W& v, int last) {
+  v = std::clamp(v, W(0), W(last));
+  const int i = int(v);
+  return i == last ? i - 1 : i;
+}
+
+constexpr int q14 = 16384;
+
+/// One linear point of every type and layout but 8u C1: 8u C3 and C4 in Q14 weights from double
+/// fractions, rounded (s + 2^19) >> 20; 16u C1 weighted down the columns, 32f C1 along the rows,
+/// the others in differences, all in float.
+template <class T, int Channels>
+ZUB_INLINE void linearPoint(const AffineJob<T>& job, f64 sx, f64 sy, T* pixel) {
+  const int i = firstOfPair(sx, job.xLast), j = firstOfPair(sy, job.yLast);
+  const T* top = pixelAt(job, i, j, Channels);
+  const T* bottom = pixelAt(job, i, j + 1, Channels);
+  if constexpr (std::is_same_v<T, u8>) {
+    const int wx = roundToInt((sx - i) * q14), wy = roundToInt((sy - j) * q14);
+    const int ax = saturate<s16>(q14 - wx), bx = saturate<s16>(wx);
+    const int ay = saturate<s16>(q14 - wy), by = saturate<s16>(wy);
+    for (int c = 0; c < Channels; ++c) {
+      const int t = saturate<s16>((top[c] * ax + top[Channels + c] * bx) >> 8);
+      const int d = saturate<s16>((bottom[c] * ax + bottom[Channels + c] * bx) >> 8);
+      pixel[c] = saturate<u8>((t * ay + d * by + (1 << 19)) >> 20);
+    }
+  } else {
+    const f32 fx = f32(sx - i), fy = f32(sy - j);
+    for (int c = 0; c < Channels; ++c) {
+      const f32 p00 = f32(loadElement(top + c)), p01 = f32(loadElement(top + Channels + c));
+      const f32 p10 = f32(loadElement(bottom + c)), p11 = f32(loadElement(bottom + Channels + c));
+      f32 v;
+      if (Channels == 1 && std::is_same_v<T, u16>) {
+        const f32 left = p00 * (1 - fy) + p10 * fy, right = p01 * (1 - fy) + p11 * fy;
+        v = left * (1 - fx) + right * fx;
+      } else if (Channels == 1) {
+        const f32 t = p00 * (1 - fx) + p01 * fx, d = p10 * (1 - fx) + p11 * fx;
+        v = t * (1 - fy) + d * fy;
+      } else {
+        const f32 t = p00 + (p01 - p00) * fx, d = p10 + (p11 - p10) * fx;
+        v = (d - t) * fy + t;
+      }
+      if constexpr (std::is_same_v<T, u16>)
+        storeElement(pixel + c, u16(roundToInt(v)));
+      else
+        storeElement(pixel + c, v);
+    }
+  }
+}
+
+/// 8u C1 linear: the point in float, form T in float, + 0.5 truncated.
+ZUB_INLINE u8 linearPoint8u(const AffineJob<u8>& job, f32 x, f32 y) {
+  const int i = firstOfPair(x, job.xLast), j = firstOfPair(y, job.yLast);
+  const u8* p = pixelAt(job, i, j, 1);
+  const f32 fx = x - f32(i), fy = y - f32(j);
+  const f32 p00 = p[0], p01 = p[1], p10 = p[job.srcStep], p11 = p[job.srcStep + 1];
+  const f32 t = p00 + (p01 - p00) * fx, d = p10 + (p11 - p10) * fx;
+  return u8(std::clamp(int((d - t) * fy + t + 0.5f), 0, 255));
+}
+
+/// 8u C1 linear along a span. Even and odd columns are two sequences of points, each stepping by
+/// twice the map's step; four points go through the vectors at once.
+void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
+  const f64 dx = job.toSource.c[0][0], dy = job.toSource.c[1][0];
+  __m128d even = _mm_setr_pd(sx, sy), odd = _mm_add_pd(even, _mm_setr_pd(dx, dy));
+  const __m128d twice = _mm_setr_pd(dx + dx, dy + dy);
+  const __m128 xHigh = _mm_set1_ps(f32(job.xLast)), yHigh = _mm_set1_ps(f32(job.yLast));
+  const __m128i xLast = _mm_set1_epi32(job.xLast), yLast = _mm_set1_epi32(job.yLast);
+  const __m128 half = _mm_set1_ps(0.5f);
+  const __m128i low = _mm_set1_epi32(0xFF);
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128d even2 = _mm_add_pd(even, twice), odd2 = _mm_add_pd(odd, twice);
+    const __m128 first = _mm_unpacklo_ps(_mm_cvtpd_ps(even), _mm_cvtpd_ps(odd));
+    const __m128 second = _mm_unpacklo_ps(_mm_cvtpd_ps(even2), _mm_cvtpd_ps(odd2));
+    even = _mm_add_pd(even2, twice), odd = _mm_add_pd(odd2, twice);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 x = _mm_min_ps(_mm_max_ps(_mm_movelh_ps(first, second), zero), xHigh);
+    const __m128 y = _mm_min_ps(_mm_max_ps(_mm_movehl_ps(second, first), zero), yHigh);
+    __m128i ix = _mm_cvttps_epi32(x), iy = _mm_cvttps_epi32(y);
+    ix = _mm_add_epi32(ix, _mm_cmpeq_epi32(ix, xLast));
+    iy = _mm_add_epi32(iy, _mm_cmpeq_epi32(iy, yLast));
+    const __m128 fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
+    alignas(16) s32 cols[4], rows[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(cols), ix);
+    _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
+    // Each row's two taps in one 16-bit load.
+    const auto taps = [&](int k, Index down) {
+      return int(
+          loadElement(reinterpret_cast<const u16*>(pixelAt(job, cols[k], rows[k], 1) + down)));
+    };
+    const __m128i t = _mm_setr_epi32(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0));
+    const __m128i b = _mm_setr_epi32(taps(0, job.srcStep), taps(1, job.srcStep),
+                                     taps(2, job.srcStep), taps(3, job.srcStep));
+    const __m128 p00 = _mm_cvtepi32_ps(_mm_and_si128(t, low));
+    const __m128 p01 = _mm_cvtepi32_ps(_mm_srli_epi32(t, 8));
+    const __m128 p10 = _mm_cvtepi32_ps(_mm_and_si128(b, low));
+    const __m128 p11 = _mm_cvtepi32_ps(_mm_srli_epi32(b, 8));
+    const __m128 upper = _mm_add_ps(p00, _mm_mul_ps(_mm_sub_ps(p01, p00), fx));
+    const __m128 lower = _mm_add_ps(p10, _mm_mul_ps(_mm_sub_ps(p11, p10), fx));
+    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(lower, upper), fy), upper);
+    const __m128i r = _mm_cvttps_epi32(_mm_add_ps(v, half));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r, r), r);
+    storeElement(reinterpret_cast<u32*>(out + i), u32(_mm_cvtsi128_si32(bytes)));
+  }
+  for (; i < n; ++i) {
+    const __m128d point = i % 2 ? odd : even;
+    out[i] = linearPoint8u(job, f32(_mm_cvtsd_f64(point)),
+                           f32(_mm_cvtsd_f64(_mm_unpackhi_pd(point, point))));
+    if (i % 2) even = _mm_add_pd(even, twice), odd = _mm_add_pd(odd, twice);
+  }
+}
+
+/// Catmull-Rom. Points whose window of 4 by 4 stays inside the image are summed in float with
+/// the weights in float; the others over taps clamped to the image, in double, halves up.
+template <class T, int Channels>
+ZUB_INLINE void catmullRomPoint(const AffineJob<T>& job, f64 sx, f64 sy, T* pixel) {
+  const f64 px = sx + 1e-7, py = sy + 1e-7;
+  const int i = int(std::clamp(px, 0.0, f64(job.xLast)));
+  const int j = int(std::clamp(py, 0.0, f64(job.yLast)));
+  const f32 fx = f32(px) - f32(i), fy = f32(py) - f32(j);
+  if (i >= 1 && j >= 1 && i < job.xLast - 1 && j < job.yLast - 1) {
+    const auto weights = [](f32 f) {
+      const f32 h = 0.5f * f, g = h * (f - 1), f2 = f * f;
+      return std::array<f32, 4>{-(f - 1) * g, (f2 * 3 - f * 5) * h + 1, (f * 4 - f2 * 3 + 1) * h,
+                                f * g};
+    };
+    const auto wx = weights(fx), wy = weights(fy);
+    for (int c = 0; c < Channels; ++c) {
+      f32 h[4];
+      for (int k = 0; k < 4; ++k) {
+        const T* q = pixelAt(job, i - 1, j - 1 + k, Channels) + c;
+        const auto tap = [&](int m) { return f32(loadElement(q + m * Channels)); };
+        h[k] = (tap(0) * wx[0] + tap(1) * wx[1]) + (tap(2) * wx[2] + tap(3) * wx[3]);
+      }
+      const f32 v = (h[0] * wy[0] + h[2] * wy[2]) + (h[1] * wy[1] + h[3] * wy[3]);
+      storeElement(pixel + c, remap::roundSaturated<T>(v));
+    }
+    return;
+  }
+  const auto weights = [](f64 f, f64(&w)[4]) {
+    const f64 f2 = f * f, f3 = f2 * f;
+    w[0] = -0.5 * f3 + f2 - 0.5 * f;
+    w[1] = 1.5 * f3 - 2.5 * f2 + 1;
+    w[2] = -1.5 * f3 + 2 * f2 + 0.5 * f;
+    w[3] = 0.5 * f3 - 0.5 * f2;
+  };
+  f64 wx[4], wy[4];
+  weights(fx, wx);
+  weights(fy, wy);
+  Index columns[4];
+  const T* rows[4];
+  for (int k = 0; k < 4; ++k) {
+    columns[k] = Index(std::clamp(i - 1 + k, 0, job.xLast)) * Channels;
+    rows[k] = pixelAt(job, 0, std::clamp(j - 1 + k, 0, job.yLast), Channels);
+  }
+  for (int c = 0; c < Channels; ++c) {
+    f64 v = 0;
+    for (int k = 0; k < 4; ++k) {
+      f64 h = 0;
+      for (int m = 0; m < 4; ++m) h += wx[m] * f64(loadElement(rows[k] + columns[m] + c));
+      v += wy[k] * h;
+    }
+    storeElement(pixel + c, remap::storeHalfUp<T>(v));
+  }
+}
+
+template <class T, int Channels>
+void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
+  const f64 dx = job.toSource.c[0][0], dy = job.toSource.c[1][0];
+  switch (job.method) {
+    case AffineMethod::nearest:
+      for (Index i = 0; i < n; ++i, sx += dx, sy += dy) {
+        const Index x = clampedIndex(sx + 0.5, 0, job.xLast);
+        const Index y = clampedIndex(sy + 0.5, 0, job.yLast);
+        copyElements(pixelAt(job, x, y, Channels), out + i * Channels, Channels);
+      }
+      return;
+    case AffineMethod::linear:
+      if constexpr (std::is_same_v<T, u8> && Channels == 1) {
+        linearSpan8u(job, sx, sy, n, out);
+      } else {
+        for (Index i = 0; i < n; ++i, sx += dx, sy += dy)
+          linearPoint<T, Channels>(job, sx, sy, out + i * Channels);
+      }
+      return;
+    case AffineMethod::cubic: {
+      f32* const xs = job.maps;
+      f32* const ys = job.maps + n;
+      for (Index i = 0; i < n; ++i, sx += dx, sy += dy) xs[i] = f32(sx), ys[i] = f32(sy);
+      const Sampling<T> s{job.src, job.srcStep, job.xLast, job.yLast, {}, Method::cubic, false};
+      sampleRow<T, Channels>(s, xs, ys, n, out);
+      return;
+    }
+    case AffineMethod::catmullRom:
+      for (Index i = 0; i < n; ++i, sx += dx, sy += dy)
+        catmullRomPoint<T, Channels>(job, sx, sy, out + i * Channels);
+      return;
+  }
+}
+
+}  // namespace
+
+template <class T, int Channels>
+void affineRows(const AffineJob<T>& job) {
+  const auto& b = job.toSource.c;
+  f64 rx = b[0][1] * job.rows.first + b[0][2], ry = b[1][1] * job.rows.first + b[1][2];
+  for (Index k = 0; k < job.rows.count(); ++k, rx += b[0][1], ry += b[1][1]) {
+    const Span columns = loadElement(job.table + k);
+    if (columns.isEmpty()) continue;
+    const f64 first = columns.first;
+    span<T, Channels>(job, b[0][0] * first + rx, b[1][0] * first + ry, columns.count(),
+                      job.dst.row(k) + Index(columns.first) * Channels);
+  }
+}
+
+#define ZUB_INSTANTIATE(T, C) template void affineRows<T, C>(const AffineJob<T>&);
+ZUB_INSTANTIATE(u8, 1)
+ZUB_INSTANTIATE(u8, 3)
+ZUB_INSTANTIATE(u8, 4)
+ZUB_INSTANTIATE(u16, 1)
+ZUB_INSTANTIATE(u16, 3)
+ZUB_INSTANTIATE(u16, 4)
+ZUB_INSTANTIATE(f32, 1)
+ZUB_INSTANTIATE(f32, 3)
+ZUB_INSTANTIATE(f32, 4)
+
+}  // namespace zub::warp::bilinear

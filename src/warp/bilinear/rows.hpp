@@ -1,0 +1,23 @@
+// The coordinate generators of the bilinear warps. Each fills one run of source points in double
+// running sums, stores them as floats in the work buffer, and hands the run to a sampler.
+#pragma once
+
+#include "warp/bilinear/kernels.hpp"
+#include "warp/geometry/region.hpp"
+#include "warp/geometry/solvers.hpp"
+
+namespace zub::warp::bilinear {
+
+/// Every pixel of `area` from the map's point of it, a row at a time. `dst` is the area's first
+/// pixel; the maps take 2 floats a pixel of a row.
+template <class T, int Channels>
+void backwardRows(const Sampling<T>& s, const Bilinear& map, Rect area, Image<T> dst, f32* maps);
+
+/// The pixels of the spans of `rows`, from the inverse of a map onto the destination, and, when
+/// `forward` is not null, that map's image of the inverse's point. `dst` is column 0 of the first
+/// row; the maps take 2 floats a pixel of the longest span.
+template <class T, int Channels>
+void inverseRows(const Sampling<T>& s, const BilinearInverse& inverse, const Bilinear* forward,
+                 Span rows, const Span* table, Image<T> dst, f32* maps);
+
+}  // namespace zub::warp::bilinear
