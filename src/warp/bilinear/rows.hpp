@@ -2,11 +2,29 @@
 // running sums, stores them as floats in the work buffer, and hands the run to a sampler.
 #pragma once
 
+#include "vector/scalar.hpp"
 #include "warp/bilinear/kernels.hpp"
 #include "warp/geometry/region.hpp"
 #include "warp/geometry/solvers.hpp"
 
 namespace zub::warp::bilinear {
+
+/// The inverse of a bilinear map at the point whose sums are p, q and r. A discriminant that
+/// rounds below zero counts as zero; a zero denominator gives a point that is not finite.
+ZUB_INLINE Vertex invertedPoint(const BilinearInverse& inverse, f64 p, f64 q, f64 r) {
+  const f64* t = inverse.t;
+  switch (inverse.shape) {
+    case BilinearInverse::general: {
+      const f64 discriminant = p * p - q;
+      const f64 s = ownSqrt_64f(discriminant < 0 ? 0 : discriminant);
+      const f64 u = inverse.addsRoot ? s + p : p - s;
+      return {u + t[10], u * t[3] + r};
+    }
+    case BilinearInverse::parallelRows: return {q / p + t[10], r};
+    case BilinearInverse::parallelColumns: return {q, r / p + t[10]};
+    default: return {q, r};
+  }
+}
 
 /// Every pixel of `area` from the map's point of it, a row at a time. `dst` is the area's first
 /// pixel; the maps take 2 floats a pixel of a row.

@@ -10,7 +10,7 @@
 #include "support/guarded_buffer.hpp"
 #include "support/random.hpp"
 #include "support/test_image.hpp"
-#include "warp/bilinear/kernels.hpp"
+#include "warp/bilinear/rows.hpp"
 #include "warp/bilinear/smooth_edge.hpp"
 #include "zubip/warp_bilinear.h"
 
@@ -337,6 +337,371 @@ TEST(WarpBilinearQuad, SweepsEveryExport) {
   sweepQuad(NAMED(zubiWarpBilinearQuad_32f_C1R));
   sweepQuad(NAMED(zubiWarpBilinearQuad_32f_C3R));
   sweepQuad(NAMED(zubiWarpBilinearQuad_32f_C4R));
+}
+
+/// Pointers to a caller's arrays of coefficients and vertices.
+const double (*asCoefficients(const Coefficients& c))[4] {
+  return reinterpret_cast<const double(*)[4]>(c.data());
+}
+const double (*asVertices(const Vertices& v))[2] {
+  return reinterpret_cast<const double(*)[2]>(v.data());
+}
+
+struct StatusCase {
+  ZubResult expected, actual;
+  const char* what;
+};
+
+void expectStatuses(std::initializer_list<StatusCase> cases) {
+  for (const StatusCase& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
+}
+
+// Each path checks in its own order; no failing call writes a pixel.
+TEST(WarpBilinear, ChecksArgumentsInOrderOfEachPath) {
+  const TestImage<u8> src({{8, 8}});
+  TestImage<u8> dst({{8, 8}});
+  const TestImage<u8> before(dst);
+  u8 buffer[4096];
+  const ZubRoiSize size = {8, 8};
+  const ZubRoiRect whole = {0, 0, 8, 8}, outside = {8, 0, 4, 4};
+  const Coefficients product = {{{0.01, 1, 0, 0}, {0, 0, 1, 0}}};
+  const Coefficients flat = {{{0.01, 0, 0, 0}, {0, 0, 1, 0}}};  // no affine part
+  const Coefficients affine = {{{0, 1, 0, 0}, {0, 0, 1, 0}}};
+  const Coefficients folded = {{{0, 1, 2, 0}, {0, 2, 4, 0}}};
+  const Coefficients left = {{{0.01, 1, 0, -50}, {0, 0, 1, 0}}};
+  const auto back = [&](const u8* s, ZubRoiSize sz, int step, ZubRoiRect sr, ZubRoiRect dr,
+                        const Coefficients* c, int method) {
+    return zubiWarpBilinearBack_8u_C1R(s, sz, step, sr, dst.data(), dst.step(), dr,
+                                       c ? asCoefficients(*c) : nullptr, method, buffer);
+  };
+  const auto forward = [&](const u8* s, ZubRoiSize sz, int step, ZubRoiRect sr, ZubRoiRect dr,
+                           const Coefficients* c, int method) {
+    return zubiWarpBilinear_8u_C1R(s, sz, step, sr, dst.data(), dst.step(), dr,
+                                   c ? asCoefficients(*c) : nullptr, method, buffer);
+  };
+  const u8* p = src.data();
+  const int st = src.step();
+  expectStatuses({
+      {zubErrNullPtr, back(p, {0, 0}, 0, {-1, 0, 0, 0}, whole, nullptr, 3), "coefficients first"},
+      {zubErrNullPtr, back(nullptr, size, 0, whole, whole, &product, 2), "backward pointers"},
+      {zubErrSize, back(p, {0, 8}, 0, whole, whole, &product, 2), "source size"},
+      {zubErrSize, back(p, size, 0, {-1, 0, 8, 8}, whole, &product, 2), "source region"},
+      {zubErrSize, back(p, size, 0, whole, {0, 0, 0, 8}, &product, 2), "destination region"},
+      {zubErrStep, back(p, size, 0, whole, whole, &product, 3), "step before method"},
+      {zubErrInterpolation, back(p, size, st, whole, whole, &product, 3), "method 3"},
+      {zubErrInterpolation, back(p, size, st, whole, whole, &product, 6), "no Catmull-Rom"},
+      {zubErrInterpolation, back(p, size, st, whole, whole, &affine, 6), "nor without products"},
+      {zubErrCoefficients, back(p, size, st, outside, whole, &flat, 2), "determinant first"},
+      {zubWarnRoiOutsideSource, back(p, size, st, outside, whole, &product, 2), "outside"},
+      {zubErrCoefficients, back(p, size, st, whole, {0, 0, 1, 8}, &product, 2), "flat image"},
+      {zubWarnNoIntersection, back(p, size, st, whole, whole, &left, 2), "left of the source"},
+      {zubErrNullPtr, back(nullptr, size, 0, whole, whole, &affine, 2), "affine pointers"},
+      {zubErrStep, back(p, size, 0, whole, whole, &affine, 2), "affine step"},
+      {zubWarnRoiOutsideSource, back(p, size, st, outside, whole, &affine, 2), "affine outside"},
+      {zubErrCoefficients, back(p, size, st, whole, whole, &folded, 2), "affine determinant"},
+      {zubErrStep, forward(nullptr, size, 0, whole, whole, &affine, 2), "forward affine step"},
+      {zubErrNullPtr, forward(nullptr, size, st, whole, whole, &affine, 2), "then pointers"},
+      {zubErrCoefficients, forward(p, size, st, outside, whole, &folded, 2), "before outside"},
+      {zubErrRect, forward(p, size, st, {7, 0, 4, 4}, whole, &affine, 2), "one column"},
+      {zubErrRect, forward(p, size, st, {0, 7, 4, 4}, whole, &product, 2), "one row"},
+      {zubErrNullPtr, forward(nullptr, size, 0, whole, whole, &product, 2), "forward pointers"},
+      {zubErrStep, forward(p, size, 0, whole, whole, &product, 2), "forward step"},
+      {zubErrInterpolation, forward(p, size, st, whole, whole, &product, 6), "forward method"},
+      {zubWarnNoIntersection, forward(p, size, st, whole, whole, &left, 2), "forward misses"},
+  });
+  EXPECT_TRUE(matches(dst, before));
+
+  const Vertices square = {{{1, 1}, {6, 1}, {6, 6}, {1, 6}}};
+  const Vertices line = {{{1, 1}, {3, 3}, {6, 6}, {1, 6}}};
+  const Vertices crossed = {{{1, 1}, {6, 6}, {6, 1}, {1, 6}}};
+  const Vertices gone = {{{-20, 1}, {-10, 1}, {-10, 6}, {-20, 6}}};
+  const Vertices tiny = {{{2.2, 2.2}, {2.8, 2.2}, {2.8, 2.8}, {2.2, 2.8}}};
+  const auto quad = [&](const u8* s, ZubRoiSize sz, int step, ZubRoiRect sr, const Vertices* from,
+                        ZubRoiRect dr, const Vertices& to, int method) {
+    return zubiWarpBilinearQuad_8u_C1R(s, sz, step, sr, from ? asVertices(*from) : nullptr,
+                                       dst.data(), dst.step(), dr, asVertices(to), method, buffer);
+  };
+  expectStatuses({
+      {zubErrNullPtr, quad(p, size, st, whole, nullptr, whole, square, 2), "quadrilateral"},
+      {zubErrNullPtr, quad(nullptr, {0, 0}, 0, whole, &square, whole, square, 2), "pointers"},
+      {zubErrSize, quad(p, size, 0, {0, -1, 1, 1}, &square, whole, square, 2), "sizes"},
+      {zubErrStep, quad(p, size, 0, whole, &line, whole, square, 3), "step"},
+      {zubErrInterpolation, quad(p, size, st, whole, &line, whole, square, 5), "method"},
+      {zubErrQuad, quad(p, size, st, outside, &line, whole, square, 2), "collinear first"},
+      {zubErrQuad, quad(p, size, st, whole, &square, whole, crossed, 2), "crossed"},
+      {zubWarnRoiOutsideSource, quad(p, size, st, outside, &square, whole, square, 2), "out"},
+      {zubWarnNoIntersection, quad(p, size, st, whole, &gone, whole, square, 2), "source gone"},
+      {zubWarnNoIntersection, quad(p, size, st, whole, &square, whole, gone, 2), "dst gone"},
+      {zubWarnNoIntersection, quad(p, size, st, whole, &square, whole, tiny, 2), "no column"},
+  });
+  EXPECT_TRUE(matches(dst, before));
+}
+
+TEST(WarpBilinear, QueriesCheckAndSize) {
+  int size = -7;
+  const ZubRoiSize src = {100, 100};
+  const ZubRoiRect whole = {0, 0, 100, 100}, dst = {0, 0, 100, 50};
+  const Coefficients product = {{{0.001, 1, 0, 0}, {0, 0, 1, 0}}};
+  const Coefficients away = {{{0.001, 1, 0, 1000}, {0, 0, 1, 0}}};
+  const Coefficients affine = {{{0, 1, 0, 0}, {0, 0, 1, 0}}};
+  const Coefficients folded = {{{0, 1, 2, 0}, {0, 2, 4, 0}}};
+  const auto query = [&](ZubRoiRect sr, ZubRoiRect dr, int direction, const Coefficients& c,
+                         int method) {
+    return zubiWarpBilinearGetBufferSize(src, sr, dr, direction, asCoefficients(c), method, &size);
+  };
+  expectStatuses({
+      {zubErrNullPtr, zubiWarpBilinearGetBufferSize(src, whole, dst, 1, nullptr, 2, &size), "c"},
+      {zubErrSize, query({0, 0, 0, 1}, dst, 2, product, 2), "size before direction"},
+      {zubErrDirection, query(whole, dst, 2, product, 2), "direction 2"},
+      {zubErrDirection, query(whole, dst, -1, product, 2), "direction -1"},
+      {zubErrInterpolation, query(whole, dst, 1, product, 6), "backward Catmull-Rom"},
+      {zubErrInterpolation, query(whole, dst, 0, product, 6), "forward general Catmull-Rom"},
+      {zubErrCoefficients, query({100, 0, 5, 5}, dst, 0, folded, 2), "forward determinant"},
+      {zubWarnRoiOutsideSource, query({100, 0, 5, 5}, dst, 1, folded, 2), "backward region"},
+      {zubErrRect, query({99, 0, 5, 5}, dst, 0, affine, 2), "forward one column"},
+      {zubWarnNoIntersection, query(whole, dst, 0, away, 2), "forward misses"},
+      {zubErrTooBig, query(whole, {0, 0, 1 << 28, 1}, 1, product, 2), "size beyond int"},
+  });
+  EXPECT_EQ(size, -7);
+  const auto sizeOf = [&](ZubRoiRect sr, ZubRoiRect dr, int direction, const Coefficients& c,
+                          int method) {
+    size = -1;
+    EXPECT_EQ(query(sr, dr, direction, c, method), zubOk);
+    return size;
+  };
+  // Backward with product terms needs one row of points, wherever the region maps to.
+  EXPECT_EQ(sizeOf(whole, dst, 1, away, 2), 8 * 100 + 128);
+  EXPECT_EQ(sizeOf(whole, dst, 1, product, 2 | smooth), 8 * 100 + 128);
+  EXPECT_EQ(sizeOf({99, 0, 5, 5}, dst, 1, product, 2), 8 * 100 + 128);
+  EXPECT_EQ(query({99, 0, 5, 5}, dst, 1, affine, 2), zubErrCoefficients);  // a flat image
+  EXPECT_EQ(sizeOf(whole, dst, 1, affine, 2), 8 * 49 + 88);                // rows 0 .. 49
+  EXPECT_EQ(sizeOf(whole, dst, 1, affine, 4), 8 * (49 + 100) + 152);
+  EXPECT_EQ(sizeOf(whole, dst, 0, affine, 6), ((8 * 49 + 55) & ~31) + 8 * 100 + 128);
+  EXPECT_EQ(sizeOf(whole, dst, 0, product, 1), ((8 * 49 + 55) & ~31) + 8 * 100 + 128);
+
+  const Vertices upright = {{{0, 0}, {99, 0}, {99, 49}, {0, 49}}};
+  const Vertices flipped = {{{0, 49}, {99, 49}, {99, 0}, {0, 0}}};
+  const Vertices from = {{{10, 10}, {80, 12}, {70, 90}, {5, 60}}};
+  const Vertices right = {{{110, 10}, {180, 12}, {170, 90}, {105, 60}}};
+  const Vertices line = {{{10, 10}, {20, 20}, {30, 30}, {5, 60}}};
+  const auto quadQuery = [&](const Vertices& s, const Vertices& d) {
+    size = -1;
+    return zubiWarpBilinearQuadGetBufferSize(src, whole, asVertices(s), dst, asVertices(d), 2,
+                                             &size);
+  };
+  EXPECT_EQ(quadQuery(from, upright), zubOk);
+  EXPECT_EQ(size, 8 * 96 + 320);
+  EXPECT_EQ(quadQuery(from, flipped), zubOk);
+  EXPECT_EQ(size, 1024 + 8 * 49 + 72);
+  EXPECT_EQ(quadQuery(right, upright), zubWarnNoIntersection);
+  EXPECT_EQ(quadQuery(line, upright), zubErrQuad);
+  EXPECT_EQ(zubiWarpBilinearQuadGetBufferSize(src, whole, asVertices(from), {0, 0, 1 << 29, 1},
+                                              asVertices(flipped), 2, &size),
+            zubErrTooBig);
+}
+
+/// A 32f source whose value at (x, y) is 1000 x + y, so that linear interpolation gives back
+/// the point.
+TestImage<f32> rampImage(Size size) {
+  TestImage<f32> src({size});
+  src.generate([](Index x, Index y, int) { return f32(1000 * x + y); });
+  return src;
+}
+
+// The inverse of a forward map, through a source on which linear interpolation shows the point.
+TEST(WarpBilinear, InvertsTheMapPixelByPixel) {
+  const TestImage<f32> src = rampImage({3, 3});
+  struct Case {
+    Coefficients c;
+    Index x;
+    f64 sx, sy;
+  } cases[] = {
+      // onto (0, 0), (4, 0), (2, 2), (0, 2): two edges stay parallel
+      {{{{-0.5, 2, 0, 0}, {0, 0, 1, 0}}}, 1, 0.6666667, 1},
+      {{{{-0.5, 2, 0, 0}, {0, 0, 1, 0}}}, 2, 1.3333334, 1},
+      // onto (0, 0), (4, 1), (3, 3), (0, 2): the general case, a square root a pixel
+      {{{{-0.25, 2, 0, 0}, {0, 0.5, 1, 0}}}, 1, 0.5498344, 0.7250828},
+      {{{{-0.25, 2, 0, 0}, {0, 0.5, 1, 0}}}, 2, 1.0622578, 0.46887112},
+  };
+  for (const Case& k : cases) {
+    TestImage<f32> dst({{5, 4}});
+    dst.fill(-1);
+    u8 buffer[1024];
+    ASSERT_EQ(
+        zubiWarpBilinear_32f_C1R(src.data(), src.size(), src.step(), {0, 0, 3, 3}, dst.data(),
+                                 dst.step(), {0, 0, 5, 4}, asCoefficients(k.c), linear, buffer),
+        zubOk);
+    EXPECT_NEAR(dst(k.x, 1), 1000 * k.sx + k.sy, 2e-3) << k.x;
+    EXPECT_EQ(dst(4, 3), -1);  // outside the quadrilateral
+  }
+}
+
+// With x' = x + 0.5, points halfway between two columns.
+TEST(WarpBilinear, KnownValuesOfEachPath) {
+  TestImage<u8> src({{4, 4}}), ramp({{4, 4}});
+  src.generate([](Index x, Index, int) { return u8(x % 2 ? 255 : 0); });
+  ramp.generate([](Index x, Index, int) { return u8(10 * x); });
+  const auto back = [&](const TestImage<u8>& from, const Coefficients& c, int method, Index x) {
+    TestImage<u8> dst({{4, 4}});
+    dst.fill(7);
+    u8 buffer[1024];
+    EXPECT_EQ(
+        zubiWarpBilinearBack_8u_C1R(from.data(), from.size(), from.step(), {0, 0, 4, 4}, dst.data(),
+                                    dst.step(), {0, 0, 4, 4}, asCoefficients(c), method, buffer),
+        zubOk);
+    return int(dst(x, 1));
+  };
+  const Coefficients shifted = {{{1e-300, 1, 0, 0.5}, {1e-300, 0, 1, 0}}};
+  const Coefficients affine = {{{0, 1, 0, 0.5}, {0, 0, 1, 0}}};
+  EXPECT_EQ(back(src, shifted, linear, 0), 127);  // rounds down
+  EXPECT_EQ(back(src, affine, linear, 0), 128);   // + 0.5 truncated
+  EXPECT_EQ(back(ramp, shifted, nearest, 0), 0);  // ties to the even column
+  EXPECT_EQ(back(ramp, shifted, nearest, 1), 20);
+  EXPECT_EQ(back(ramp, affine, nearest, 0), 10);  // + 0.5 truncated
+  EXPECT_EQ(back(ramp, affine, nearest, 1), 20);
+
+  TestImage<u8> colour({{4, 4}}, 3);
+  colour.generate([](Index x, Index, int) { return u8(x % 2 ? 255 : 0); });
+  TestImage<u8> out({{4, 4}}, 3);
+  u8 buffer[1024];
+  ASSERT_EQ(zubiWarpBilinearBack_8u_C3R(colour.data(), colour.size(), colour.step(), {0, 0, 4, 4},
+                                        out.data(), out.step(), {0, 0, 4, 4},
+                                        asCoefficients(affine), linear, buffer),
+            zubOk);
+  EXPECT_EQ(out(0, 1, 2), 128);  // Q14 weights, (s + 2^19) >> 20
+
+  TestImage<u16> wide({{4, 4}});
+  wide.generate([](Index x, Index, int) { return u16(x % 2 ? 65535 : 0); });
+  TestImage<u16> wideOut({{4, 4}});
+  ASSERT_EQ(zubiWarpBilinearBack_16u_C1R(wide.data(), wide.size(), wide.step(), {0, 0, 4, 4},
+                                         wideOut.data(), wideOut.step(), {0, 0, 4, 4},
+                                         asCoefficients(affine), linear, buffer),
+            zubOk);
+  EXPECT_EQ(wideOut(0, 1), 32768);  // 32767.5 to even
+}
+
+// The method follows the whole source image: one pixel high is nearest whatever was asked,
+// three pixels wide turns cubic into linear; a small region of a large image keeps its method.
+TEST(WarpBilinear, LowersTheMethodForSmallImages) {
+  // Row 0 of the destination maps onto row 0 of the source.
+  const Coefficients c = {{{1e-9, 0.37, 0.01, 0.3}, {1e-9, 0, 0.23, 0}}};
+  const auto value = [&](const TestImage<f32>& src, int method, Index y) {
+    TestImage<f32> dst({{3, 3}});
+    u8 buffer[1024];
+    EXPECT_EQ(zubiWarpBilinearBack_32f_C1R(
+                  src.data(), src.size(), src.step(), {0, 0, int(src.width()), int(src.height())},
+                  dst.data(), dst.step(), {0, 0, 3, 3}, asCoefficients(c), method, buffer),
+              zubOk);
+    return dst(2, y);
+  };
+  TestImage<f32> line({{50, 1}});
+  line.generate([](Index x, Index, int) { return f32(x * x); });
+  for (const int method : {linear, cubic}) EXPECT_EQ(value(line, method, 0), 1.0f);
+  TestImage<f32> narrow({{3, 50}});
+  narrow.generate([](Index x, Index y, int) { return f32(x * x * 7 + y * y); });
+  EXPECT_EQ(value(narrow, cubic, 2), value(narrow, linear, 2));
+  TestImage<f32> large({{50, 50}});
+  large.generate([](Index x, Index y, int) { return f32(x * x * x + y * y); });
+  EXPECT_NE(value(large, cubic, 2), value(large, linear, 2));
+}
+
+// A point beyond the image, from drift in the sums or a denominator near zero, is held to the
+// image's edge; one that is not finite keeps its pixel. The source ends at a guard page.
+TEST(WarpBilinear, UnboundedRunsStayInTheImage) {
+  TestImage<f32> src({{6, 5}, {.guarded = Edge::back}});
+  src.generate([](Index x, Index y, int) { return f32(10 * x + y); });
+  const f32 inf = INFINITY, nan = NAN;
+  for (const auto method : {warp::bilinear::Method::nearest, warp::bilinear::Method::linear,
+                            warp::bilinear::Method::cubic}) {
+    std::vector<f32> xs = {5.3f, -0.7f, 1e30f, inf, nan, 2, -inf, 1e9f};
+    std::vector<f32> ys = {4.2f, -3, 1e30f, 1, 1, nan, 1, -1e9f};
+    std::vector<f32> dst(xs.size(), -1);
+    const warp::bilinear::Sampling<f32> s = {src.data(),   src.step(), 5,    4,
+                                             {0, 0, 6, 5}, method,     false};
+    warp::bilinear::sampleRow<f32, 1>(s, xs.data(), ys.data(), Index(xs.size()), dst.data());
+    for (int k = 3; k < 7; ++k) EXPECT_EQ(dst[k], -1) << k;
+    if (method == warp::bilinear::Method::cubic) {
+      // Lagrange takes points up to a pixel beyond the image, and extrapolates there.
+      for (const int k : {0, 1, 2, 7}) EXPECT_NE(dst[k], -1) << k;
+      continue;
+    }
+    EXPECT_EQ(dst[0], 54);
+    EXPECT_EQ(dst[1], 0);
+    EXPECT_EQ(dst[2], 54);
+    EXPECT_EQ(dst[7], 50);
+  }
+}
+
+// A discriminant that rounds below zero counts as zero.
+TEST(WarpBilinear, NegativeDiscriminantCountsAsZero) {
+  warp::BilinearInverse inverse = {{0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0.5}, {}, true};
+  inverse.shape = warp::BilinearInverse::general;
+  const warp::Vertex point = warp::bilinear::invertedPoint(inverse, 3, 9 + 1e-14, 1);
+  EXPECT_EQ(point.x, 3.5);
+  EXPECT_EQ(point.y, 7);
+}
+
+// The outline's blend: a pixel just outside a slanted edge takes its inside neighbour's share.
+TEST(WarpBilinear, SmoothsSlantedEdges) {
+  TestImage<u8> image({{21, 21}});
+  image.generate([](Index x, Index y, int) { return u8(y >= 1 ? 10 : 200 + x % 2); });
+  const TestImage<u8> before(image);
+  const warp::Quad quad = {{{0, 0}, {10, 2}, {10, 10}, {0, 10}}};
+  warp::bilinear::smoothEdges(asBytes(image.view()), {zubType8u, 1}, quad, {0, 0, 20, 20}, true);
+  // At x = 3 the edge crosses at y = 0.6: 0.4 of the pixel below and 0.6 of the old value.
+  EXPECT_EQ(image(3, 0), u8(std::floor(0.4 * 10 + 0.6 * 201 + 0.5)));
+  EXPECT_EQ(image(5, 0), before(5, 0));  // an integer crossing changes nothing
+  EXPECT_EQ(image(15, 0), before(15, 0));
+  EXPECT_EQ(image(3, 1), before(3, 1));  // nor does anything inside
+  // An axis-aligned rectangle has no slanted edge.
+  TestImage<u8> other(before);
+  warp::bilinear::smoothEdges(asBytes(other.view()), {zubType8u, 1},
+                              {{{1, 1}, {9, 1}, {9, 9}, {1, 9}}}, {0, 0, 20, 20}, true);
+  EXPECT_TRUE(matches(other, before));
+}
+
+// Whatever the quadrilateral, no pixel outside the box changes: pairs with a pixel outside it
+// are skipped. The box reaches the image's last row and column, which end at a guard page.
+TEST(WarpBilinear, SmoothEdgesStayInTheBox) {
+  for (int k = 0; k < 500; ++k) {
+    TestImage<f32> image({{12, 10}, {.guarded = Edge::back}});
+    image.generate([](Index x, Index y, int) { return f32(x + 100 * y); });
+    const TestImage<f32> before(image);
+    const f64 a = randomReal(-3, 6), b = randomReal(-3, 6);
+    const warp::Quad quad = {{{a, randomReal(-2, 4)},
+                              {randomReal(8, 14), b},
+                              {randomReal(9, 15), randomReal(8, 13)},
+                              {randomReal(-3, 4), randomReal(7, 12)}}};
+    if (!warp::isConvex(quad)) continue;
+    const warp::Box box = {2, 3, 11, 9};
+    warp::bilinear::smoothEdges(asBytes(image.view()), {zubType32f, 1}, quad, box,
+                                warp::isClockwise(quad));
+    ASSERT_TRUE(matchesBy(
+        image,
+        [&](Index x, Index y, int) -> f64 { return x >= 2 && y >= 3 ? NAN : f64(before(x, y)); },
+        [](f64 actual, f64 wanted) { return std::isnan(wanted) || actual == wanted; }));
+  }
+}
+
+// The forward affine path masks underflow for its rows and leaves the mask and the flag as the
+// caller had them.
+TEST(WarpBilinear, KeepsTheCallersUnderflowState) {
+  TestImage<f32> src({{8, 8}});
+  src.generate([](Index x, Index y, int) { return f32((x + y) % 2 ? 1e-38 : 3e-38); });
+  TestImage<f32> dst({{8, 8}});
+  const Coefficients c = {{{0, 0.93, 0.11, 0.2}, {0, -0.07, 0.87, 0.4}}};
+  u8 buffer[2048];
+  const u32 saved = ownGetFPControl();
+  for (const u32 state : {mxcsr::underflowMasked, mxcsr::underflowFlag, u32(0)}) {
+    ownRestoreFPControl((saved & ~(mxcsr::underflowMasked | mxcsr::underflowFlag)) | state);
+    const ZubResult status =
+        zubiWarpBilinear_32f_C1R(src.data(), src.size(), src.step(), {0, 0, 8, 8}, dst.data(),
+                                 dst.step(), {0, 0, 8, 8}, asCoefficients(c), linear, buffer);
+    const u32 after = ownGetFPControl();
+    ownRestoreFPControl(saved);
+    EXPECT_EQ(status, zubOk);
+    EXPECT_EQ(after & (mxcsr::underflowMasked | mxcsr::underflowFlag), state);
+  }
 }
 
 }  // namespace
