@@ -42,7 +42,7 @@ void limitPoints(f32* values, Index n, f32 low, f32 high) {
 }
 
 template <class T, int Channels>
-void sampleRow(const Sampling<T>& s, f32* xs, f32* ys, Index n, T* dst) {
+void sampleRow(const Sampling<T>& s, f32* xs, f32* ys, Index n, T* dst, bool limited) {
   if (n < 1) return;
   remap::Limits limits = {int(s.region.x),
                           int(s.region.y),
@@ -51,11 +51,12 @@ void sampleRow(const Sampling<T>& s, f32* xs, f32* ys, Index n, T* dst) {
                           s.xLast,
                           s.yLast};
   if (!s.bounded) {
-    // The Lagrange samplers take points up to a pixel outside the image.
-    const int margin = s.method == Method::cubic ? 1 : 0;
-    limits = {-margin, -margin, s.xLast + margin, s.yLast + margin, s.xLast, s.yLast};
-    limitPoints(xs, n, f32(limits.xMin), f32(limits.xMax));
-    limitPoints(ys, n, f32(limits.yMin), f32(limits.yMax));
+    const Box box = pointLimitsOf(s);
+    limits = {int(box.left), int(box.top), int(box.right), int(box.bottom), s.xLast, s.yLast};
+    if (!limited) {
+      limitPoints(xs, n, f32(box.left), f32(box.right));
+      limitPoints(ys, n, f32(box.top), f32(box.bottom));
+    }
   }
   const remap::Job<T> job{s.src, s.srcStep, dst, 0, xs, 0, ys, 0, int(n), 1, limits};
   switch (s.method) {
@@ -87,8 +88,8 @@ void nearestArea(const Sampling<T>& s, const Bilinear& map, Rect area, Image<T> 
   }
 }
 
-#define ZUB_INSTANTIATE(T, C)                                               \
-  template void sampleRow<T, C>(const Sampling<T>&, f32*, f32*, Index, T*); \
+#define ZUB_INSTANTIATE(T, C)                                                     \
+  template void sampleRow<T, C>(const Sampling<T>&, f32*, f32*, Index, T*, bool); \
   template void nearestArea<T, C>(const Sampling<T>&, const Bilinear&, Rect, Image<T>);
 ZUB_INSTANTIATE(u8, 1)
 ZUB_INSTANTIATE(u8, 3)

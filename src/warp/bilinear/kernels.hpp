@@ -28,10 +28,19 @@ struct Sampling {
   bool bounded;
 };
 
+/// Where the points of an unbounded run are held: the image, and for Lagrange a pixel around it,
+/// whose points that sampler takes too.
+template <class T>
+Box pointLimitsOf(const Sampling<T>& s) {
+  const f64 margin = s.method == Method::cubic ? 1 : 0;
+  return {-margin, -margin, s.xLast + margin, s.yLast + margin};
+}
+
 /// Samples n points whose coordinates are at xs and ys into n consecutive pixels. The points of
-/// an unbounded run are limited in place; one that is not finite keeps its pixel.
+/// an unbounded run are limited in place, unless the caller has done so; one that is not finite
+/// keeps its pixel.
 template <class T, int Channels>
-void sampleRow(const Sampling<T>& s, f32* xs, f32* ys, Index n, T* dst);
+void sampleRow(const Sampling<T>& s, f32* xs, f32* ys, Index n, T* dst, bool limited = false);
 
 /// Limits finite values to [low, high] and makes infinities NaN.
 void limitPoints(f32* values, Index n, f32 low, f32 high);

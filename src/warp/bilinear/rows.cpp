@@ -1,5 +1,7 @@
 #include "warp/bilinear/rows.hpp"
 
+#include "core/simd.hpp"
+
 namespace zub::warp::bilinear {
 namespace {
 
@@ -17,21 +19,95 @@ ZUB_INLINE Vertex mappedPoint(const Bilinear& map, BilinearInverse::Shape shape,
 
 }  // namespace
 
+/// Up to eight rows go through together, in strips of columns, each row in its own part of the
+/// buffer: their sums do not wait on one another, and the source pixels of a strip stay in the
+/// cache. Every row keeps its own running sums from strip to strip.
+constexpr Index bandRows = 8;
+
+/// The next n points of `Rows` rows, two a step, each row's x then y at maps + 2 n j. With
+/// `Limit` the points are held to [low, high]: p + (p - p) is NaN unless p is finite, and max and
+/// min keep a NaN in their second operand.
+template <int Rows, bool Limit>
+ZUB_INLINE void storePoints(__m128d* point, const __m128d* step, Index n, f32* maps, __m128d low,
+                            __m128d high) {
+  const auto held = [&](__m128d v) {
+    return Limit ? _mm_min_pd(high, _mm_max_pd(low, _mm_add_pd(v, _mm_sub_pd(v, v)))) : v;
+  };
+  __m128d p[Rows], d[Rows];
+  for (int j = 0; j < Rows; ++j) p[j] = point[j], d[j] = step[j];
+  Index i = 0;
+  for (; i + 2 <= n; i += 2) {
+    for (int j = 0; j < Rows; ++j) {
+      const __m128d a = p[j], b = _mm_add_pd(a, d[j]);
+      p[j] = _mm_add_pd(b, d[j]);
+      const __m128 xy = _mm_unpacklo_ps(_mm_cvtpd_ps(held(a)), _mm_cvtpd_ps(held(b)));
+      f32* const xs = maps + j * 2 * n;
+      _mm_storel_pi(reinterpret_cast<__m64*>(xs + i), xy);
+      _mm_storeh_pi(reinterpret_cast<__m64*>(xs + n + i), xy);
+    }
+  }
+  for (; i < n; ++i) {
+    for (int j = 0; j < Rows; ++j) {
+      const __m128 xy = _mm_cvtpd_ps(held(p[j]));
+      p[j] = _mm_add_pd(p[j], d[j]);
+      f32* const xs = maps + j * 2 * n;
+      _mm_store_ss(xs + i, xy);
+      _mm_store_ss(xs + n + i, _mm_shuffle_ps(xy, xy, 1));
+    }
+  }
+  for (int j = 0; j < Rows; ++j) point[j] = p[j];
+}
+
+/// The points of an unbounded run need holding only where the ends of a row's strip come near
+/// the limits: between them the sums drift by far less than the margin.
+template <int Rows>
+void storeBand(__m128d* point, const __m128d* step, Index n, f32* maps, bool bounded, __m128d low,
+               __m128d high) {
+  bool limit = false;
+  if (!bounded) {
+    const __m128d margin = _mm_set1_pd(1e-6), last = _mm_set1_pd(f64(n - 1));
+    const __m128d inner = _mm_add_pd(low, margin), outer = _mm_sub_pd(high, margin);
+    for (int j = 0; j < Rows; ++j) {
+      const __m128d end = _mm_add_pd(point[j], _mm_mul_pd(step[j], last));
+      const __m128d least = _mm_min_pd(point[j], end), most = _mm_max_pd(point[j], end);
+      const __m128d safe = _mm_and_pd(_mm_cmpgt_pd(least, inner), _mm_cmplt_pd(most, outer));
+      limit |= _mm_movemask_pd(safe) != 3;
+    }
+  }
+  if (limit)
+    storePoints<Rows, true>(point, step, n, maps, low, high);
+  else
+    storePoints<Rows, false>(point, step, n, maps, low, high);
+}
+
 template <class T, int Channels>
 void backwardRows(const Sampling<T>& s, const Bilinear& map, Rect area, Image<T> dst, f32* maps) {
   const f64* c = &map.c[0][0];
   const f64 x0 = f64(area.x), y0 = f64(area.y);
   f64 ax = c[0] * y0 + c[1], bx = c[2] * y0 + c[3], ay = c[4] * y0 + c[5], by = c[6] * y0 + c[7];
-  f32* const xs = maps;
-  f32* const ys = maps + area.width;
-  for (Index j = 0; j < area.height; ++j) {
-    f64 x = ax * x0 + bx, y = ay * x0 + by;
-    for (Index i = 0; i < area.width; ++i) {
-      xs[i] = f32(x), ys[i] = f32(y);
-      x += ax, y += ay;
+  const Index band = std::clamp<Index>(area.width / 32, 1, bandRows);
+  const Index strip = area.width / band;
+  const Box box = pointLimitsOf(s);
+  const __m128d low = _mm_setr_pd(box.left, box.top), high = _mm_setr_pd(box.right, box.bottom);
+  for (Index first = 0; first < area.height; first += band) {
+    const Index rows = std::min(band, area.height - first);
+    __m128d point[bandRows], step[bandRows];
+    for (Index j = 0; j < rows; ++j) {
+      point[j] = _mm_setr_pd(ax * x0 + bx, ay * x0 + by), step[j] = _mm_setr_pd(ax, ay);
+      ax += c[0], bx += c[2], ay += c[4], by += c[6];
     }
-    sampleRow<T, Channels>(s, xs, ys, area.width, dst.row(j));
-    ax += c[0], bx += c[2], ay += c[4], by += c[6];
+    for (Index column = 0; column < area.width; column += strip) {
+      const Index n = std::min(strip, area.width - column);
+      if (rows == bandRows)
+        storeBand<bandRows>(point, step, n, maps, s.bounded, low, high);
+      else
+        for (Index j = 0; j < rows; ++j)
+          storeBand<1>(point + j, step + j, n, maps + j * 2 * n, s.bounded, low, high);
+      for (Index j = 0; j < rows; ++j) {
+        f32* const xs = maps + j * 2 * n;
+        sampleRow<T, Channels>(s, xs, xs + n, n, dst.row(first + j) + column * Channels, true);
+      }
+    }
   }
 }
 
