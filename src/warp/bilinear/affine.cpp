@@ -75,7 +75,9 @@ ZUB_INLINE u8 linearPoint8u(const AffineJob<u8>& job, f32 x, f32 y) {
 }
 
 /// 8u C1 linear along a span. Even and odd columns are two sequences of points, each stepping by
-/// twice the map's step; four points go through the vectors at once.
+/// twice the map's step; four points go through the vectors at once. Without `Limit` the span
+/// lies well inside the image, before its last column and row.
+template <bool Limit>
 void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
   const f64 dx = job.toSource.c[0][0], dy = job.toSource.c[1][0];
   __m128d even = _mm_setr_pd(sx, sy), odd = _mm_add_pd(even, _mm_setr_pd(dx, dy));
@@ -83,41 +85,75 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
   const __m128 xHigh = _mm_set1_ps(f32(job.xLast)), yHigh = _mm_set1_ps(f32(job.yLast));
   const __m128i xLast = _mm_set1_epi32(job.xLast), yLast = _mm_set1_epi32(job.yLast);
   const __m128 half = _mm_set1_ps(0.5f);
-  const __m128i low = _mm_set1_epi32(0xFF);
-  Index i = 0;
-  for (; i + 4 <= n; i += 4) {
+  const __m128i low = _mm_set1_epi16(0xFF), step = _mm_set1_epi32(int(job.srcStep));
+  const bool narrowOffsets = job.srcStep * (job.yLast + 1) < Index(1) << 31;
+  // Four points, up to their taps; the taps of the next four are loaded while the current ones
+  // are interpolated.
+  struct Group {
+    __m128i taps;  // the top rows' pairs in 16-bit lanes 0 to 3, the bottom rows' in 4 to 7
+    __m128 fx, fy;
+  };
+  const auto prepare = [&]() {
     const __m128d even2 = _mm_add_pd(even, twice), odd2 = _mm_add_pd(odd, twice);
     const __m128 first = _mm_unpacklo_ps(_mm_cvtpd_ps(even), _mm_cvtpd_ps(odd));
     const __m128 second = _mm_unpacklo_ps(_mm_cvtpd_ps(even2), _mm_cvtpd_ps(odd2));
     even = _mm_add_pd(even2, twice), odd = _mm_add_pd(odd2, twice);
-    const __m128 zero = _mm_setzero_ps();
-    const __m128 x = _mm_min_ps(_mm_max_ps(_mm_movelh_ps(first, second), zero), xHigh);
-    const __m128 y = _mm_min_ps(_mm_max_ps(_mm_movehl_ps(second, first), zero), yHigh);
+    __m128 x = _mm_movelh_ps(first, second), y = _mm_movehl_ps(second, first);
+    if constexpr (Limit) {
+      const __m128 zero = _mm_setzero_ps();
+      x = _mm_min_ps(_mm_max_ps(x, zero), xHigh), y = _mm_min_ps(_mm_max_ps(y, zero), yHigh);
+    }
     __m128i ix = _mm_cvttps_epi32(x), iy = _mm_cvttps_epi32(y);
-    ix = _mm_add_epi32(ix, _mm_cmpeq_epi32(ix, xLast));
-    iy = _mm_add_epi32(iy, _mm_cmpeq_epi32(iy, yLast));
-    const __m128 fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
-    alignas(16) s32 cols[4], rows[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(cols), ix);
-    _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
-    // Each row's two taps in one 16-bit load.
-    const auto taps = [&](int k, Index down) {
-      return int(
-          loadElement(reinterpret_cast<const u16*>(pixelAt(job, cols[k], rows[k], 1) + down)));
+    if constexpr (Limit) {
+      ix = _mm_add_epi32(ix, _mm_cmpeq_epi32(ix, xLast));
+      iy = _mm_add_epi32(iy, _mm_cmpeq_epi32(iy, yLast));
+    }
+    Group g;
+    g.fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), g.fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
+    // The byte offsets of the top-left taps, in 32 bits where every offset fits them.
+    alignas(16) s64 at[4];
+    if (narrowOffsets) {
+      const __m128i offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step), ix);
+      at[0] = _mm_cvtsi128_si32(offsets), at[1] = _mm_extract_epi32(offsets, 1);
+      at[2] = _mm_extract_epi32(offsets, 2), at[3] = _mm_extract_epi32(offsets, 3);
+    } else {
+      alignas(16) s32 cols[4], rows[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(cols), ix);
+      _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
+      for (int k = 0; k < 4; ++k) at[k] = rows[k] * job.srcStep + cols[k];
+    }
+    const auto tap = [&](int k, Index down) {
+      return short(loadElement(reinterpret_cast<const u16*>(job.src + at[k] + down)));
     };
-    const __m128i t = _mm_setr_epi32(taps(0, 0), taps(1, 0), taps(2, 0), taps(3, 0));
-    const __m128i b = _mm_setr_epi32(taps(0, job.srcStep), taps(1, job.srcStep),
-                                     taps(2, job.srcStep), taps(3, job.srcStep));
-    const __m128 p00 = _mm_cvtepi32_ps(_mm_and_si128(t, low));
-    const __m128 p01 = _mm_cvtepi32_ps(_mm_srli_epi32(t, 8));
-    const __m128 p10 = _mm_cvtepi32_ps(_mm_and_si128(b, low));
-    const __m128 p11 = _mm_cvtepi32_ps(_mm_srli_epi32(b, 8));
-    const __m128 upper = _mm_add_ps(p00, _mm_mul_ps(_mm_sub_ps(p01, p00), fx));
-    const __m128 lower = _mm_add_ps(p10, _mm_mul_ps(_mm_sub_ps(p11, p10), fx));
-    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(lower, upper), fy), upper);
+    const Index below = job.srcStep;
+    g.taps = _mm_setr_epi16(tap(0, 0), tap(1, 0), tap(2, 0), tap(3, 0), tap(0, below),
+                            tap(1, below), tap(2, below), tap(3, below));
+    return g;
+  };
+  const auto finish = [&](const Group& g, u8* to) {
+    const __m128i left = _mm_and_si128(g.taps, low), right = _mm_srli_epi16(g.taps, 8);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 p00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(left, zero));
+    const __m128 p10 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(left, zero));
+    const __m128 p01 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(right, zero));
+    const __m128 p11 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(right, zero));
+    const __m128 upper = _mm_add_ps(p00, _mm_mul_ps(_mm_sub_ps(p01, p00), g.fx));
+    const __m128 lower = _mm_add_ps(p10, _mm_mul_ps(_mm_sub_ps(p11, p10), g.fx));
+    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(lower, upper), g.fy), upper);
     const __m128i r = _mm_cvttps_epi32(_mm_add_ps(v, half));
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r, r), r);
-    storeElement(reinterpret_cast<u32*>(out + i), u32(_mm_cvtsi128_si32(bytes)));
+    storeElement(reinterpret_cast<u32*>(to), u32(_mm_cvtsi128_si32(bytes)));
+  };
+  Index i = 0;
+  if (n >= 4) {
+    Group current = prepare();
+    for (; i + 8 <= n; i += 4) {
+      const Group next = prepare();
+      finish(current, out + i);
+      current = next;
+    }
+    finish(current, out + i);
+    i += 4;
   }
   for (; i < n; ++i) {
     const __m128d point = i % 2 ? odd : even;
@@ -194,7 +230,15 @@ void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
       return;
     case AffineMethod::linear:
       if constexpr (std::is_same_v<T, u8> && Channels == 1) {
-        linearSpan8u(job, sx, sy, n, out);
+        // Between its ends a span's sums drift by far less than the margin.
+        const auto inside = [&](f64 from, f64 step, int last) {
+          const f64 to = from + step * f64(n - 1), margin = 1e-3;
+          return std::min(from, to) > margin && std::max(from, to) < last - margin;
+        };
+        if (inside(sx, dx, job.xLast) && inside(sy, dy, job.yLast))
+          linearSpan8u<false>(job, sx, sy, n, out);
+        else
+          linearSpan8u<true>(job, sx, sy, n, out);
       } else {
         for (Index i = 0; i < n; ++i, sx += dx, sy += dy)
           linearPoint<T, Channels>(job, sx, sy, out + i * Channels);
