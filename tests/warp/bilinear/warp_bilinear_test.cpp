@@ -704,5 +704,59 @@ TEST(WarpBilinear, KeepsTheCallersUnderflowState) {
   }
 }
 
+// With a smooth edge the forward and quadrilateral warps write what they write without it, and
+// change only pixels beside it; an upright destination or a source that leaves its region gets no
+// smooth edge at all.
+TEST(WarpBilinear, SmoothEdgesBesideWhatIsWritten) {
+  const TestImage<u8> src = sourceImage<u8>(1);
+  const auto compare = [&](const std::function<ZubResult(TestImage<u8>&, int)>& warp, bool blends) {
+    TestImage<u8> plain({{30, 24}}), smoothed({{30, 24}}), marked({{30, 24}});
+    plain.fill(0), smoothed.fill(0), marked.fill(255);  // no source value
+    ASSERT_EQ(warp(plain, linear), zubOk);
+    ASSERT_EQ(warp(smoothed, linear | smooth), zubOk);
+    ASSERT_EQ(warp(marked, nearest), zubOk);
+    marked.generate([&](Index x, Index y, int) { return marked(x, y) == 255 ? 0 : 1; });
+    int changed = 0;
+    for (Index y = 0; y < 24; ++y) {
+      for (Index x = 0; x < 30; ++x) {
+        if (smoothed(x, y) == plain(x, y)) continue;
+        ++changed;
+        ASSERT_EQ(marked(x, y), 0) << x << " " << y;  // not written
+        const bool beside = (x > 0 && marked(x - 1, y)) || (x < 29 && marked(x + 1, y)) ||
+                            (y > 0 && marked(x, y - 1)) || (y < 23 && marked(x, y + 1));
+        EXPECT_TRUE(beside) << x << " " << y;
+      }
+    }
+    EXPECT_EQ(changed > 0, blends);
+  };
+  const Coefficients turned = {{{0, 0.9, -0.4, 9}, {0, 0.4, 0.9, 2}}};
+  const Coefficients curved = {{{0.01, 0.9, -0.4, 9}, {0.003, 0.4, 0.9, 2}}};
+  for (const Coefficients* c : {&turned, &curved}) {
+    compare(
+        [&](TestImage<u8>& dst, int method) {
+          u8 buffer[4096];
+          return zubiWarpBilinear_8u_C1R(src.data(), src.size(), src.step(), {2, 2, 16, 14},
+                                         dst.data(), dst.step(), {0, 0, 30, 24}, asCoefficients(*c),
+                                         method, buffer);
+        },
+        true);
+  }
+  const auto quad = [&](const Vertices& from, const Vertices& to) {
+    return [=, &src](TestImage<u8>& dst, int method) {
+      u8 buffer[4096];
+      return zubiWarpBilinearQuad_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 40, 30},
+                                         asVertices(from), dst.data(), dst.step(), {0, 0, 30, 24},
+                                         asVertices(to), method, buffer);
+    };
+  };
+  const Vertices from = {{{3, 4}, {30, 2}, {33, 25}, {5, 20}}};
+  const Vertices slanted = {{{2, 3}, {25, 1}, {27, 20}, {4, 22}}};
+  const Vertices upright = {{{2, 3}, {25, 3}, {25, 20}, {2, 20}}};
+  const Vertices leaving = {{{-9, 4}, {30, 2}, {33, 25}, {5, 20}}};
+  compare(quad(from, slanted), true);
+  compare(quad(from, upright), false);
+  compare(quad(leaving, slanted), false);
+}
+
 }  // namespace
 }  // namespace zub::test
