@@ -369,6 +369,7 @@ TEST(WarpBilinear, ChecksArgumentsInOrderOfEachPath) {
   const Coefficients affine = {{{0, 1, 0, 0}, {0, 0, 1, 0}}};
   const Coefficients folded = {{{0, 1, 2, 0}, {0, 2, 4, 0}}};
   const Coefficients left = {{{0.01, 1, 0, -50}, {0, 0, 1, 0}}};
+  const Coefficients productOnly = {{{1, 0, 0, 0}, {0, 0, 1, 0}}};  // x' = x y, y' = y
   const auto back = [&](const u8* s, ZubRoiSize sz, int step, ZubRoiRect sr, ZubRoiRect dr,
                         const Coefficients* c, int method) {
     return zubiWarpBilinearBack_8u_C1R(s, sz, step, sr, dst.data(), dst.step(), dr,
@@ -435,6 +436,8 @@ TEST(WarpBilinear, ChecksArgumentsInOrderOfEachPath) {
       {zubWarnNoIntersection, quad(p, size, st, whole, &square, whole, tiny, 2), "no column"},
   });
   EXPECT_TRUE(matches(dst, before));
+  // The forward warp makes no determinant test.
+  EXPECT_EQ(forward(p, size, st, {1, 1, 2, 2}, whole, &productOnly, 2), zubOk);
 }
 
 TEST(WarpBilinear, QueriesCheckAndSize) {
@@ -506,6 +509,20 @@ TestImage<f32> rampImage(Size size) {
   TestImage<f32> src({size});
   src.generate([](Index x, Index y, int) { return f32(1000 * x + y); });
   return src;
+}
+
+// An almost identical map writes the pixels of the source region's image and no other.
+TEST(WarpBilinear, WritesOnlyTheImageOfTheSourceRegion) {
+  const TestImage<u8> src = sourceImage<u8>(1, {10, 10});
+  TestImage<u8> dst({{10, 10}});
+  dst.fill(255);
+  const Coefficients c = {{{1e-9, 1, 0, 0}, {0, 0, 1, 0}}};
+  u8 buffer[1024];
+  ASSERT_EQ(zubiWarpBilinear_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 4, 4}, dst.data(),
+                                    dst.step(), {0, 0, 10, 10}, asCoefficients(c), nearest, buffer),
+            zubOk);
+  EXPECT_TRUE(
+      matches(dst, [&](Index x, Index y, int) { return x < 4 && y < 4 ? src(x, y) : u8(255); }));
 }
 
 // The inverse of a forward map, through a source on which linear interpolation shows the point.
