@@ -649,6 +649,19 @@ TEST(WarpBilinear, UnboundedRunsStayInTheImage) {
   }
 }
 
+// The 8u Lagrange weights come from a table, whose index stays in it for points up to a pixel
+// beyond the image.
+TEST(WarpBilinear, LagrangeWeightsStayInTheirTable) {
+  TestImage<u8> src({{6, 5}, {.guarded = Edge::back}});
+  src.fill(90);
+  std::vector<f32> xs = {-1, -0.7f, 5.9f, 6, 2.5f}, ys = {2, -1, 4.95f, 5, 2.5f};
+  std::vector<u8> dst(xs.size(), 7);
+  const warp::bilinear::Sampling<u8> s = {src.data(), src.step(), 5, 4, {0, 0, 6, 5},
+                                          warp::bilinear::Method::cubic, false};
+  warp::bilinear::sampleRow<u8, 1>(s, xs.data(), ys.data(), Index(xs.size()), dst.data());
+  for (const u8 value : dst) EXPECT_EQ(value, 90);  // a flat image stays flat
+}
+
 // A discriminant that rounds below zero counts as zero.
 TEST(WarpBilinear, NegativeDiscriminantCountsAsZero) {
   warp::BilinearInverse inverse = {{0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0.5}, {}, true};
