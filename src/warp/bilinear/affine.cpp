@@ -163,6 +163,67 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
   }
 }
 
+/// 8u C3 and C4 linear along a span, four points at a time: each point's two rows of taps in one
+/// load each, spread into (left, right) pairs of 16-bit lanes for pmaddwd against its Q14
+/// weights. Without `Limit` the span lies well inside the image, before its last column and row.
+template <int Channels, bool Limit>
+void linearSpanColour8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
+  const __m128d step = _mm_setr_pd(job.toSource.c[0][0], job.toSource.c[1][0]);
+  const __m128d last = _mm_setr_pd(job.xLast, job.yLast), scale = _mm_set1_pd(q14);
+  const __m128i lastIndex = _mm_setr_epi32(job.xLast, job.yLast, -1, -1);
+  const __m128i one = _mm_set1_epi32(q14), rounding = _mm_set1_epi32(1 << 19);
+  constexpr char z = char(0x80);
+  const __m128i spread = Channels == 3
+                             ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
+                             : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
+  const auto load = [&](const u8* p) {
+    // Never past the second pixel: C3 takes four bytes and then two.
+    const u64 bytes = Channels == 4
+                          ? loadElement(reinterpret_cast<const u64*>(p))
+                          : loadElement(reinterpret_cast<const u32*>(p)) |
+                                u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
+    return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
+  };
+  __m128d point = _mm_setr_pd(sx, sy);
+  const auto next = [&]() {
+    __m128d p = point;
+    point = _mm_add_pd(point, step);
+    if constexpr (Limit) p = _mm_min_pd(_mm_max_pd(p, _mm_setzero_pd()), last);
+    __m128i at = _mm_cvttpd_epi32(p);
+    if constexpr (Limit) at = _mm_add_epi32(at, _mm_cmpeq_epi32(at, lastIndex));
+    const __m128d fraction = _mm_sub_pd(p, _mm_cvtepi32_pd(at));
+    const __m128i w = _mm_cvtpd_epi32(_mm_mul_pd(fraction, scale));
+    // (16384 - w, w) as a pair of 16-bit lanes, for x in lane 0 and y in lane 1.
+    const __m128i pairs = _mm_or_si128(_mm_sub_epi32(one, w), _mm_slli_epi32(w, 16));
+    const u8* taps = job.src + Index(_mm_extract_epi32(at, 1)) * job.srcStep +
+                     Index(_mm_cvtsi128_si32(at)) * Channels;
+    const __m128i wx = _mm_shuffle_epi32(pairs, 0x00), wy = _mm_shuffle_epi32(pairs, 0x55);
+    const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(taps), wx), 8);
+    const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(taps + job.srcStep), wx), 8);
+    const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), wy);
+    return _mm_srai_epi32(_mm_add_epi32(sum, rounding), 20);
+  };
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i r0 = next(), r1 = next(), r2 = next(), r3 = next();
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+    u8* const to = out + i * Channels;
+    if constexpr (Channels == 4) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+    } else {
+      const __m128i packed = _mm_shuffle_epi8(
+          bytes, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, z, z, z, z));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed);
+      storeElement(reinterpret_cast<u32*>(to + 8), u32(_mm_extract_epi32(packed, 2)));
+    }
+  }
+  for (; i < n; ++i) {
+    linearPoint<u8, Channels>(job, _mm_cvtsd_f64(point),
+                              _mm_cvtsd_f64(_mm_unpackhi_pd(point, point)), out + i * Channels);
+    point = _mm_add_pd(point, step);
+  }
+}
+
 /// Catmull-Rom. Points whose window of 4 by 4 stays inside the image are summed in float with
 /// the weights in float; the others over taps clamped to the image, in double, halves up.
 template <class T, int Channels>
@@ -229,16 +290,24 @@ void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
       }
       return;
     case AffineMethod::linear:
-      if constexpr (std::is_same_v<T, u8> && Channels == 1) {
+      if constexpr (std::is_same_v<T, u8>) {
         // Between its ends a span's sums drift by far less than the margin.
         const auto inside = [&](f64 from, f64 step, int last) {
           const f64 to = from + step * f64(n - 1), margin = 1e-3;
           return std::min(from, to) > margin && std::max(from, to) < last - margin;
         };
-        if (inside(sx, dx, job.xLast) && inside(sy, dy, job.yLast))
-          linearSpan8u<false>(job, sx, sy, n, out);
-        else
-          linearSpan8u<true>(job, sx, sy, n, out);
+        const bool limit = !inside(sx, dx, job.xLast) || !inside(sy, dy, job.yLast);
+        if constexpr (Channels == 1) {
+          if (limit)
+            linearSpan8u<true>(job, sx, sy, n, out);
+          else
+            linearSpan8u<false>(job, sx, sy, n, out);
+        } else {
+          if (limit)
+            linearSpanColour8u<Channels, true>(job, sx, sy, n, out);
+          else
+            linearSpanColour8u<Channels, false>(job, sx, sy, n, out);
+        }
       } else {
         for (Index i = 0; i < n; ++i, sx += dx, sy += dy)
           linearPoint<T, Channels>(job, sx, sy, out + i * Channels);

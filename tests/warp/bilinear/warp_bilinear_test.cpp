@@ -597,6 +597,43 @@ TEST(WarpBilinear, KnownValuesOfEachPath) {
   EXPECT_EQ(wideOut(0, 1), 32768);  // 32767.5 to even
 }
 
+// Without product terms, 8u linear follows its own rules exactly: C1 in float, + 0.5 truncated;
+// C3 and C4 in Q14 weights from double fractions, (s + 2^19) >> 20. The map's terms are binary
+// fractions, so that its sums are exact.
+template <int Channels>
+void affineLinearIsExact(Warp<u8> warp) {
+  TestImage<u8> src({{40, 30}, {.padded = true}}, Channels);
+  const Coefficients c = {{{0, 0.8125, 0.0625, 1.25}, {0, -0.125, 0.875, 4.5}}};
+  TestImage<u8> dst({{37, 25}}, Channels);
+  const TestImage<u8> before(dst);
+  u8 buffer[4096];
+  ASSERT_EQ(warp(src.data(), src.size(), src.step(), {0, 0, 40, 30}, dst.data(), dst.step(),
+                 {0, 0, 37, 25}, asCoefficients(c), linear, buffer),
+            zubOk);
+  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int ch) -> int {
+    const f64 sx = 0.8125 * x + 0.0625 * y + 1.25, sy = -0.125 * x + 0.875 * y + 4.5;
+    if (sx < 0 || sx > 39 || sy < 0 || sy > 29) return before(x, y, ch);
+    const Index i = std::min<Index>(Index(sx), 38), j = std::min<Index>(Index(sy), 28);
+    const int p00 = src(i, j, ch), p01 = src(i + 1, j, ch);
+    const int p10 = src(i, j + 1, ch), p11 = src(i + 1, j + 1, ch);
+    if (Channels == 1) {
+      const f32 fx = f32(sx) - f32(i), fy = f32(sy) - f32(j);
+      const f32 t = f32(p00) + f32(p01 - p00) * fx, b = f32(p10) + f32(p11 - p10) * fx;
+      return int((b - t) * fy + t + 0.5f);
+    }
+    const int wx = int(std::nearbyint((sx - f64(i)) * 16384));
+    const int wy = int(std::nearbyint((sy - f64(j)) * 16384));
+    const int t = (p00 * (16384 - wx) + p01 * wx) >> 8, b = (p10 * (16384 - wx) + p11 * wx) >> 8;
+    return (t * (16384 - wy) + b * wy + (1 << 19)) >> 20;
+  }));
+}
+
+TEST(WarpBilinear, AffineLinearFollowsItsRulesExactly) {
+  affineLinearIsExact<1>(zubiWarpBilinearBack_8u_C1R);
+  affineLinearIsExact<3>(zubiWarpBilinearBack_8u_C3R);
+  affineLinearIsExact<4>(zubiWarpBilinearBack_8u_C4R);
+}
+
 // The method follows the whole source image: one pixel high is nearest whatever was asked,
 // three pixels wide turns cubic into linear; a small region of a large image keeps its method.
 TEST(WarpBilinear, LowersTheMethodForSmallImages) {
@@ -656,8 +693,8 @@ TEST(WarpBilinear, LagrangeWeightsStayInTheirTable) {
   src.fill(90);
   std::vector<f32> xs = {-1, -0.7f, 5.9f, 6, 2.5f}, ys = {2, -1, 4.95f, 5, 2.5f};
   std::vector<u8> dst(xs.size(), 7);
-  const warp::bilinear::Sampling<u8> s = {src.data(), src.step(), 5, 4, {0, 0, 6, 5},
-                                          warp::bilinear::Method::cubic, false};
+  const warp::bilinear::Sampling<u8> s = {
+      src.data(), src.step(), 5, 4, {0, 0, 6, 5}, warp::bilinear::Method::cubic, false};
   warp::bilinear::sampleRow<u8, 1>(s, xs.data(), ys.data(), Index(xs.size()), dst.data());
   for (const u8 value : dst) EXPECT_EQ(value, 90);  // a flat image stays flat
 }
