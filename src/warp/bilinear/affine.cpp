@@ -224,6 +224,131 @@ void linearSpanColour8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* o
   }
 }
 
+/// The next point of a span as its top-left tap and its fractions (fx, fy, 0, 0) in float.
+template <bool Limit>
+struct PointStepper {
+  __m128d point, step, last;
+  __m128i lastIndex;
+
+  template <class T>
+  PointStepper(const AffineJob<T>& job, f64 sx, f64 sy)
+      : point(_mm_setr_pd(sx, sy)),
+        step(_mm_setr_pd(job.toSource.c[0][0], job.toSource.c[1][0])),
+        last(_mm_setr_pd(job.xLast, job.yLast)),
+        lastIndex(_mm_setr_epi32(job.xLast, job.yLast, -1, -1)) {}
+
+  ZUB_INLINE __m128 next(__m128i& at) {
+    __m128d p = point;
+    point = _mm_add_pd(point, step);
+    if constexpr (Limit) p = _mm_min_pd(_mm_max_pd(p, _mm_setzero_pd()), last);
+    at = _mm_cvttpd_epi32(p);
+    if constexpr (Limit) at = _mm_add_epi32(at, _mm_cmpeq_epi32(at, lastIndex));
+    return _mm_cvtpd_ps(_mm_sub_pd(p, _mm_cvtepi32_pd(at)));
+  }
+};
+
+/// The channels of one 16u or 32f pixel as floats, reading no further than the pixel.
+template <class T, int Channels>
+ZUB_INLINE __m128 pixelOf(const T* p) {
+  if constexpr (std::is_same_v<T, f32>) {
+    if constexpr (Channels == 4) return _mm_loadu_ps(p);
+    const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const f64*>(p)));
+    return _mm_movelh_ps(xy, _mm_load_ss(p + 2));
+  } else {
+    const u64 bits = Channels == 4 ? loadElement(reinterpret_cast<const u64*>(p))
+                                   : loadElement(reinterpret_cast<const u32*>(p)) |
+                                         u64(loadElement(p + 2)) << 32;
+    return _mm_cvtepi32_ps(_mm_cvtepu16_epi32(_mm_cvtsi64_si128(s64(bits))));
+  }
+}
+
+/// Stores the channels of one pixel: 32f as they are, 16u rounded in the mode in force.
+template <class T, int Channels>
+ZUB_INLINE void storePixel(T* p, __m128 v) {
+  if constexpr (std::is_same_v<T, f32>) {
+    if constexpr (Channels == 4) {
+      _mm_storeu_ps(p, v);
+    } else {
+      _mm_store_sd(reinterpret_cast<f64*>(p), _mm_castps_pd(v));
+      _mm_store_ss(p + 2, _mm_movehl_ps(v, v));
+    }
+  } else {
+    const __m128i r = _mm_packus_epi32(_mm_cvtps_epi32(v), _mm_setzero_si128());
+    if constexpr (Channels == 4) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), r);
+    } else {
+      storeElement(reinterpret_cast<u32*>(p), u32(_mm_cvtsi128_si32(r)));
+      storeElement(p + 2, u16(_mm_extract_epi16(r, 2)));
+    }
+  }
+}
+
+/// 16u and 32f linear along a span in float. C3 and C4 take all channels of a point in one
+/// vector, in differences; C1 takes four points at once, 16u weighted down the columns and 32f
+/// along the rows. Without `Limit` the span lies well inside the image, before its last column
+/// and row.
+template <class T, int Channels, bool Limit>
+void linearSpanFloat(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
+  PointStepper<Limit> points(job, sx, sy);
+  const Index below = job.srcStep;
+  const auto tapsAt = [&](__m128i at) {
+    return pixelAt(job, _mm_cvtsi128_si32(at), _mm_extract_epi32(at, 1), Channels);
+  };
+  Index i = 0;
+  if constexpr (Channels > 1) {
+    for (; i < n; ++i) {
+      __m128i at;
+      const __m128 f = points.next(at);
+      const __m128 fx = _mm_shuffle_ps(f, f, 0x00), fy = _mm_shuffle_ps(f, f, 0x55);
+      const T* top = tapsAt(at);
+      const T* bottom = remap::rowOf(top, below, 1);
+      const __m128 p00 = pixelOf<T, Channels>(top), p01 = pixelOf<T, Channels>(top + Channels);
+      const __m128 p10 = pixelOf<T, Channels>(bottom);
+      const __m128 p11 = pixelOf<T, Channels>(bottom + Channels);
+      const __m128 t = _mm_add_ps(p00, _mm_mul_ps(_mm_sub_ps(p01, p00), fx));
+      const __m128 b = _mm_add_ps(p10, _mm_mul_ps(_mm_sub_ps(p11, p10), fx));
+      storePixel<T, Channels>(out + i * Channels, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t));
+    }
+  } else {
+    const __m128 ones = _mm_set1_ps(1);
+    for (; i + 4 <= n; i += 4) {
+      __m128 f[4];
+      f32 p[4][4];
+      for (int k = 0; k < 4; ++k) {
+        __m128i at;
+        f[k] = points.next(at);
+        const T* top = tapsAt(at);
+        const T* bottom = remap::rowOf(top, below, 1);
+        p[0][k] = f32(loadElement(top)), p[1][k] = f32(loadElement(top + 1));
+        p[2][k] = f32(loadElement(bottom)), p[3][k] = f32(loadElement(bottom + 1));
+      }
+      // (fx, fy) of four points into a vector of each.
+      const __m128 low = _mm_unpacklo_ps(f[0], f[1]), high = _mm_unpacklo_ps(f[2], f[3]);
+      const __m128 fx = _mm_movelh_ps(low, high), fy = _mm_movehl_ps(high, low);
+      const __m128 gx = _mm_sub_ps(ones, fx), gy = _mm_sub_ps(ones, fy);
+      const __m128 p00 = _mm_loadu_ps(p[0]), p01 = _mm_loadu_ps(p[1]);
+      const __m128 p10 = _mm_loadu_ps(p[2]), p11 = _mm_loadu_ps(p[3]);
+      __m128 v;
+      if constexpr (std::is_same_v<T, u16>) {
+        const __m128 left = _mm_add_ps(_mm_mul_ps(p00, gy), _mm_mul_ps(p10, fy));
+        const __m128 right = _mm_add_ps(_mm_mul_ps(p01, gy), _mm_mul_ps(p11, fy));
+        v = _mm_add_ps(_mm_mul_ps(left, gx), _mm_mul_ps(right, fx));
+        const __m128i r = _mm_packus_epi32(_mm_cvtps_epi32(v), _mm_setzero_si128());
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), r);
+      } else {
+        const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
+        const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
+        _mm_storeu_ps(out + i, _mm_add_ps(_mm_mul_ps(t, gy), _mm_mul_ps(b, fy)));
+      }
+    }
+    for (; i < n; ++i) {
+      const __m128d p = points.point;
+      linearPoint<T, 1>(job, _mm_cvtsd_f64(p), _mm_cvtsd_f64(_mm_unpackhi_pd(p, p)), out + i);
+      points.point = _mm_add_pd(p, points.step);
+    }
+  }
+}
+
 /// Catmull-Rom. Points whose window of 4 by 4 stays inside the image are summed in float with
 /// the weights in float; the others over taps clamped to the image, in double, halves up.
 template <class T, int Channels>
@@ -289,14 +414,14 @@ void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
         copyElements(pixelAt(job, x, y, Channels), out + i * Channels, Channels);
       }
       return;
-    case AffineMethod::linear:
+    case AffineMethod::linear: {
+      // Between its ends a span's sums drift by far less than the margin.
+      const auto inside = [&](f64 from, f64 step, int last) {
+        const f64 to = from + step * f64(n - 1), margin = 1e-3;
+        return std::min(from, to) > margin && std::max(from, to) < last - margin;
+      };
+      const bool limit = !inside(sx, dx, job.xLast) || !inside(sy, dy, job.yLast);
       if constexpr (std::is_same_v<T, u8>) {
-        // Between its ends a span's sums drift by far less than the margin.
-        const auto inside = [&](f64 from, f64 step, int last) {
-          const f64 to = from + step * f64(n - 1), margin = 1e-3;
-          return std::min(from, to) > margin && std::max(from, to) < last - margin;
-        };
-        const bool limit = !inside(sx, dx, job.xLast) || !inside(sy, dy, job.yLast);
         if constexpr (Channels == 1) {
           if (limit)
             linearSpan8u<true>(job, sx, sy, n, out);
@@ -309,10 +434,13 @@ void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
             linearSpanColour8u<Channels, false>(job, sx, sy, n, out);
         }
       } else {
-        for (Index i = 0; i < n; ++i, sx += dx, sy += dy)
-          linearPoint<T, Channels>(job, sx, sy, out + i * Channels);
+        if (limit)
+          linearSpanFloat<T, Channels, true>(job, sx, sy, n, out);
+        else
+          linearSpanFloat<T, Channels, false>(job, sx, sy, n, out);
       }
       return;
+    }
     case AffineMethod::cubic: {
       f32* const xs = job.maps;
       f32* const ys = job.maps + n;

@@ -597,41 +597,64 @@ TEST(WarpBilinear, KnownValuesOfEachPath) {
   EXPECT_EQ(wideOut(0, 1), 32768);  // 32767.5 to even
 }
 
-// Without product terms, 8u linear follows its own rules exactly: C1 in float, + 0.5 truncated;
-// C3 and C4 in Q14 weights from double fractions, (s + 2^19) >> 20. The map's terms are binary
-// fractions, so that its sums are exact.
-template <int Channels>
-void affineLinearIsExact(Warp<u8> warp) {
-  TestImage<u8> src({{40, 30}, {.padded = true}}, Channels);
+// Without product terms, linear follows the rules of each type and layout exactly: 8u C1 in
+// float, + 0.5 truncated; 8u C3 and C4 in Q14 weights from double fractions, (s + 2^19) >> 20;
+// 16u C1 weighted down the columns, 32f C1 along the rows, the others in differences, in float.
+// The map's terms are binary fractions, so that its sums are exact.
+template <class T, int Channels>
+void affineLinearIsExact(Warp<T> warp) {
+  SCOPED_TRACE(Channels);
+  TestImage<T> src({{40, 30}, {.padded = true}}, Channels);
+  src.generate([](Index, Index, int) { return T(randomInt(0, isFloat<T> ? 1000 : highestOf<T>)); });
   const Coefficients c = {{{0, 0.8125, 0.0625, 1.25}, {0, -0.125, 0.875, 4.5}}};
-  TestImage<u8> dst({{37, 25}}, Channels);
-  const TestImage<u8> before(dst);
+  TestImage<T> dst({{37, 25}}, Channels);
+  const TestImage<T> before(dst);
   u8 buffer[4096];
   ASSERT_EQ(warp(src.data(), src.size(), src.step(), {0, 0, 40, 30}, dst.data(), dst.step(),
                  {0, 0, 37, 25}, asCoefficients(c), linear, buffer),
             zubOk);
-  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int ch) -> int {
+  EXPECT_TRUE(matches(dst, [&](Index x, Index y, int ch) -> T {
     const f64 sx = 0.8125 * x + 0.0625 * y + 1.25, sy = -0.125 * x + 0.875 * y + 4.5;
     if (sx < 0 || sx > 39 || sy < 0 || sy > 29) return before(x, y, ch);
     const Index i = std::min<Index>(Index(sx), 38), j = std::min<Index>(Index(sy), 28);
-    const int p00 = src(i, j, ch), p01 = src(i + 1, j, ch);
-    const int p10 = src(i, j + 1, ch), p11 = src(i + 1, j + 1, ch);
-    if (Channels == 1) {
-      const f32 fx = f32(sx) - f32(i), fy = f32(sy) - f32(j);
-      const f32 t = f32(p00) + f32(p01 - p00) * fx, b = f32(p10) + f32(p11 - p10) * fx;
-      return int((b - t) * fy + t + 0.5f);
+    const f32 p00 = f32(src(i, j, ch)), p01 = f32(src(i + 1, j, ch));
+    const f32 p10 = f32(src(i, j + 1, ch)), p11 = f32(src(i + 1, j + 1, ch));
+    if constexpr (std::is_same_v<T, u8>) {
+      if (Channels == 1) {
+        const f32 fx = f32(sx) - f32(i), fy = f32(sy) - f32(j);
+        const f32 t = p00 + (p01 - p00) * fx, b = p10 + (p11 - p10) * fx;
+        return T((b - t) * fy + t + 0.5f);
+      }
+      const int wx = int(std::nearbyint((sx - f64(i)) * 16384));
+      const int wy = int(std::nearbyint((sy - f64(j)) * 16384));
+      const int t = (int(p00) * (16384 - wx) + int(p01) * wx) >> 8;
+      const int b = (int(p10) * (16384 - wx) + int(p11) * wx) >> 8;
+      return T((t * (16384 - wy) + b * wy + (1 << 19)) >> 20);
     }
-    const int wx = int(std::nearbyint((sx - f64(i)) * 16384));
-    const int wy = int(std::nearbyint((sy - f64(j)) * 16384));
-    const int t = (p00 * (16384 - wx) + p01 * wx) >> 8, b = (p10 * (16384 - wx) + p11 * wx) >> 8;
-    return (t * (16384 - wy) + b * wy + (1 << 19)) >> 20;
+    const f32 fx = f32(sx - f64(i)), fy = f32(sy - f64(j));
+    f32 v;
+    if (Channels == 1 && std::is_same_v<T, u16>) {
+      v = (p00 * (1 - fy) + p10 * fy) * (1 - fx) + (p01 * (1 - fy) + p11 * fy) * fx;
+    } else if (Channels == 1) {
+      v = (p00 * (1 - fx) + p01 * fx) * (1 - fy) + (p10 * (1 - fx) + p11 * fx) * fy;
+    } else {
+      const f32 t = p00 + (p01 - p00) * fx, b = p10 + (p11 - p10) * fx;
+      v = (b - t) * fy + t;
+    }
+    return isFloat<T> ? T(v) : T(std::nearbyint(v));
   }));
 }
 
 TEST(WarpBilinear, AffineLinearFollowsItsRulesExactly) {
-  affineLinearIsExact<1>(zubiWarpBilinearBack_8u_C1R);
-  affineLinearIsExact<3>(zubiWarpBilinearBack_8u_C3R);
-  affineLinearIsExact<4>(zubiWarpBilinearBack_8u_C4R);
+  affineLinearIsExact<u8, 1>(zubiWarpBilinearBack_8u_C1R);
+  affineLinearIsExact<u8, 3>(zubiWarpBilinearBack_8u_C3R);
+  affineLinearIsExact<u8, 4>(zubiWarpBilinearBack_8u_C4R);
+  affineLinearIsExact<u16, 1>(zubiWarpBilinearBack_16u_C1R);
+  affineLinearIsExact<u16, 3>(zubiWarpBilinearBack_16u_C3R);
+  affineLinearIsExact<u16, 4>(zubiWarpBilinearBack_16u_C4R);
+  affineLinearIsExact<f32, 1>(zubiWarpBilinearBack_32f_C1R);
+  affineLinearIsExact<f32, 3>(zubiWarpBilinearBack_32f_C3R);
+  affineLinearIsExact<f32, 4>(zubiWarpBilinearBack_32f_C4R);
 }
 
 // The method follows the whole source image: one pixel high is nearest whatever was asked,
