@@ -3,8 +3,8 @@
  * Bilinear warps: images mapped through x' = c[0][0] x y + c[0][1] x + c[0][2] y + c[0][3] and
  * y' = c[1][0] x y + c[1][1] x + c[1][2] y + c[1][3], or from one quadrilateral onto another.
  *
- * `pSrc` and `pDst` are pixel (0, 0) of the whole images; `srcRoi` is the part of the source that
- * may be sampled, and is cut to `srcSize`; `dstRoi` is the part of the destination that may be
+ * `pSrc` and `pDst` are pixel (0, 0) of the whole images; `srcRoi` is the region of the source that
+ * may be sampled, and is cut to `srcSize`; `dstRoi` is the region of the destination that may be
  * written. Pixel centres lie at whole coordinates. Nothing outside `dstRoi` is written, and no
  * pixel outside the source image is read. The warps take a work buffer of the size that their
  * query reports for the same geometry, and hold nothing between calls.
@@ -78,7 +78,7 @@ ZUB_API ZubResult zubiWarpBilinearQuadGetBufferSize(ZubRoiSize srcSize, ZubRoiRe
  *                                 coordinate.
  * @retval zubErrStep              A step is below 1.
  * @retval zubErrInterpolation     The method is not nearest, linear or cubic.
- * @retval zubErrCoefficients      The affine part c[0][1] c[1][2] - c[0][2] c[1][1] is nearly 0,
+ * @retval zubErrCoefficients      The affine terms give c[0][1] c[1][2] - c[0][2] c[1][1] near 0,
  *                                 or the destination region maps to a quadrilateral that is not
  *                                 convex (with product terms), or the source region's image under
  *                                 the inverse is not (without them).
@@ -143,7 +143,7 @@ ZUB_API ZubResult zubiWarpBilinearBack_32f_C4R(const float* pSrc, ZubRoiSize src
  * @retval zubErrSize              A size is below 1, or a rectangle starts at a negative
  *                                 coordinate.
  * @retval zubErrInterpolation     The method is not one of those above.
- * @retval zubErrCoefficients      The affine part is degenerate (without product terms), or the
+ * @retval zubErrCoefficients      The affine terms are degenerate (without product terms), or the
  *                                 source region's image is not convex.
  * @retval zubWarnRoiOutsideSource The source region starts beyond the source image.
  * @retval zubErrRect              The clipped source region is narrower or lower than 2 pixels.
@@ -190,7 +190,7 @@ ZUB_API ZubResult zubiWarpBilinear_32f_C4R(const float* pSrc, ZubRoiSize srcSize
 
 /**
  * @name Quadrilateral bilinear warps
- * The part of the source inside `srcQuad` goes onto `dstQuad`, vertex i onto vertex i, by the
+ * What the source holds inside `srcQuad` goes onto `dstQuad`, vertex i onto vertex i, by the
  * bilinear maps of the unit square onto each. Each destination pixel inside `dstQuad` takes the
  * source value at its point, if that lies in the source region; other pixels keep their values.
  * Where `dstQuad` is an upright rectangle (vertices top-left, top-right, bottom-right,

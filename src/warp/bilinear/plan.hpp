@@ -40,7 +40,7 @@ inline ZubResult clipSource(Size src, Rect& roi) {
 }
 
 /// Whether x c[0][0] + y c[0][1] and x c[1][0] + y c[1][1] are nearly dependent. Only the
-/// affine part of a bilinear map counts.
+/// affine terms of a bilinear map count.
 inline bool isDegenerate(const Affine& a) {
   return nearlyEqual(a.c[0][0] * a.c[1][1], a.c[0][1] * a.c[1][0]);
 }

@@ -19,7 +19,7 @@ ZUB_INLINE Vertex mappedPoint(const Bilinear& map, BilinearInverse::Shape shape,
 
 }  // namespace
 
-/// Up to eight rows go through together, in strips of columns, each row in its own part of the
+/// Up to eight rows go through together, in strips of columns, each row in its own stretch of the
 /// buffer: their sums do not wait on one another, and the source pixels of a strip stay in the
 /// cache. Every row keeps its own running sums from strip to strip.
 constexpr Index bandRows = 8;

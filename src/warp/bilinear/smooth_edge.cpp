@@ -50,10 +50,10 @@ class EdgeBlender {
 
 void smoothEdges(Image<u8> dst, PixelFormat format, const Quad& quad, const Box& box,
                  bool clockwise) {
-  const Polygon part = owniTrimPolygonToRect(Polygon(quad), box);
-  if (part.count() < 3) return;
+  const Polygon trimmed = owniTrimPolygonToRect(Polygon(quad), box);
+  if (trimmed.count() < 3) return;
   EdgeBlender blender(dst, format, box);
-  for (int i = 0; i < part.count(); ++i) blender.walk(part[i], part.after(i), clockwise);
+  for (int i = 0; i < trimmed.count(); ++i) blender.walk(trimmed[i], trimmed.after(i), clockwise);
 }
 
 }  // namespace zub::warp::bilinear

@@ -365,7 +365,7 @@ TEST(WarpBilinear, ChecksArgumentsInOrderOfEachPath) {
   const ZubRoiSize size = {8, 8};
   const ZubRoiRect whole = {0, 0, 8, 8}, outside = {8, 0, 4, 4};
   const Coefficients product = {{{0.01, 1, 0, 0}, {0, 0, 1, 0}}};
-  const Coefficients flat = {{{0.01, 0, 0, 0}, {0, 0, 1, 0}}};  // no affine part
+  const Coefficients flat = {{{0.01, 0, 0, 0}, {0, 0, 1, 0}}};  // no affine terms
   const Coefficients affine = {{{0, 1, 0, 0}, {0, 0, 1, 0}}};
   const Coefficients folded = {{{0, 1, 2, 0}, {0, 2, 4, 0}}};
   const Coefficients left = {{{0.01, 1, 0, -50}, {0, 0, 1, 0}}};
