@@ -252,8 +252,8 @@ template <class T, int Channels>
 ZUB_INLINE __m128 pixelOf(const T* p) {
   if constexpr (std::is_same_v<T, f32>) {
     if constexpr (Channels == 4) return _mm_loadu_ps(p);
-    const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const f64*>(p)));
-    return _mm_movelh_ps(xy, _mm_load_ss(p + 2));
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    return _mm_movelh_ps(xy, _mm_set_ss(loadElement(p + 2)));
   } else {
     const u64 bits = Channels == 4 ? loadElement(reinterpret_cast<const u64*>(p))
                                    : loadElement(reinterpret_cast<const u32*>(p)) |
@@ -269,8 +269,8 @@ ZUB_INLINE void storePixel(T* p, __m128 v) {
     if constexpr (Channels == 4) {
       _mm_storeu_ps(p, v);
     } else {
-      _mm_store_sd(reinterpret_cast<f64*>(p), _mm_castps_pd(v));
-      _mm_store_ss(p + 2, _mm_movehl_ps(v, v));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
+      storeElement(p + 2, _mm_cvtss_f32(_mm_movehl_ps(v, v)));
     }
   } else {
     const __m128i r = _mm_packus_epi32(_mm_cvtps_epi32(v), _mm_setzero_si128());
