@@ -472,14 +472,6 @@ void affineRows(const AffineJob<T>& job) {
 }
 
 #define ZUB_INSTANTIATE(T, C) template void affineRows<T, C>(const AffineJob<T>&);
-ZUB_INSTANTIATE(u8, 1)
-ZUB_INSTANTIATE(u8, 3)
-ZUB_INSTANTIATE(u8, 4)
-ZUB_INSTANTIATE(u16, 1)
-ZUB_INSTANTIATE(u16, 3)
-ZUB_INSTANTIATE(u16, 4)
-ZUB_INSTANTIATE(f32, 1)
-ZUB_INSTANTIATE(f32, 3)
-ZUB_INSTANTIATE(f32, 4)
+ZUB_BILINEAR_EACH(ZUB_INSTANTIATE)
 
 }  // namespace zub::warp::bilinear

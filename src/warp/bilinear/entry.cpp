@@ -28,6 +28,14 @@ struct Images {
   bool hasBadSize() const { return isEmpty(srcSize) || isBadRect(srcRoi) || isBadRect(dstRoi); }
   bool hasBadStep() const { return srcStep < 1 || dstStep < 1; }
 
+  /// The checks that the warps of nearest, linear and cubic open with, in their order.
+  ZubResult check(int interpolation) const {
+    if (hasNull()) return zubErrNullPtr;
+    if (hasBadSize()) return zubErrSize;
+    if (hasBadStep()) return zubErrStep;
+    return isWarpMethod(methodOf(interpolation)) ? zubOk : zubErrInterpolation;
+  }
+
   Sampling<T> sampling(int method, bool bounded) const {
     return {src,
             srcStep,
@@ -89,11 +97,8 @@ void runAffine(const Images<T>& a, const Affine& toSource, Span rows, int method
 
 template <class T, int Channels>
 ZubResult backwardGeneral(Images<T> a, const Bilinear& map, int interpolation) {
-  if (a.hasNull()) return zubErrNullPtr;
-  if (a.hasBadSize()) return zubErrSize;
-  if (a.hasBadStep()) return zubErrStep;
+  if (const ZubResult status = a.check(interpolation); status != zubOk) return status;
   const int m = methodOf(interpolation);
-  if (!isWarpMethod(m)) return zubErrInterpolation;
   if (isDegenerate(affinePart(map))) return zubErrCoefficients;
   const int method = effectiveMethod(m, a.srcSize);
   if (const ZubResult status = clipSource(a.srcSize, a.srcRoi); status != zubOk) return status;
@@ -107,11 +112,8 @@ ZubResult backwardGeneral(Images<T> a, const Bilinear& map, int interpolation) {
 
 template <class T, int Channels>
 ZubResult backwardAffine(Images<T> a, const Affine& map, int interpolation) {
-  if (a.hasNull()) return zubErrNullPtr;
-  if (a.hasBadSize()) return zubErrSize;
-  if (a.hasBadStep()) return zubErrStep;
+  if (const ZubResult status = a.check(interpolation); status != zubOk) return status;
   const int m = methodOf(interpolation);
-  if (!isWarpMethod(m)) return zubErrInterpolation;
   if (isDegenerate(map)) return zubErrCoefficients;
   const int method = effectiveMethod(m, a.srcSize);
   if (const ZubResult status = clipSource(a.srcSize, a.srcRoi); status != zubOk) return status;
@@ -151,11 +153,8 @@ ZubResult forwardAffine(Images<T> a, const Affine& map, int interpolation) {
 
 template <class T, int Channels>
 ZubResult forwardGeneral(Images<T> a, const Bilinear& map, int interpolation) {
-  if (a.hasNull()) return zubErrNullPtr;
-  if (a.hasBadSize()) return zubErrSize;
-  if (a.hasBadStep()) return zubErrStep;
+  if (const ZubResult status = a.check(interpolation); status != zubOk) return status;
   const int m = methodOf(interpolation);
-  if (!isWarpMethod(m)) return zubErrInterpolation;
   const int method = effectiveMethod(m, a.srcSize);
   Span* const table = reinterpret_cast<Span*>(a.buffer);
   Outline outline;
@@ -193,11 +192,9 @@ Box diagonalOf(const Quad& q) { return {q[0].x, q[0].y, q[2].x, q[2].y}; }
 template <class T, int Channels>
 ZubResult warpQuad(Images<T> a, const double srcQuad[4][2], const double dstQuad[4][2],
                    int interpolation) {
-  if (anyNull(srcQuad, dstQuad) || a.hasNull()) return zubErrNullPtr;
-  if (a.hasBadSize()) return zubErrSize;
-  if (a.hasBadStep()) return zubErrStep;
+  if (anyNull(srcQuad, dstQuad)) return zubErrNullPtr;
+  if (const ZubResult status = a.check(interpolation); status != zubOk) return status;
   const int m = methodOf(interpolation);
-  if (!isWarpMethod(m)) return zubErrInterpolation;
   const Quad from = readAs<Quad>(srcQuad), to = readAs<Quad>(dstQuad);
   Span* const table =
       reinterpret_cast<Span*>(advanceBytes(a.alignedBuffer(), quadTableOffset(a.dstRoi)));

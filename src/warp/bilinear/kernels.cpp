@@ -91,14 +91,6 @@ void nearestArea(const Sampling<T>& s, const Bilinear& map, Rect area, Image<T> 
 #define ZUB_INSTANTIATE(T, C)                                                     \
   template void sampleRow<T, C>(const Sampling<T>&, f32*, f32*, Index, T*, bool); \
   template void nearestArea<T, C>(const Sampling<T>&, const Bilinear&, Rect, Image<T>);
-ZUB_INSTANTIATE(u8, 1)
-ZUB_INSTANTIATE(u8, 3)
-ZUB_INSTANTIATE(u8, 4)
-ZUB_INSTANTIATE(u16, 1)
-ZUB_INSTANTIATE(u16, 3)
-ZUB_INSTANTIATE(u16, 4)
-ZUB_INSTANTIATE(f32, 1)
-ZUB_INSTANTIATE(f32, 3)
-ZUB_INSTANTIATE(f32, 4)
+ZUB_BILINEAR_EACH(ZUB_INSTANTIATE)
 
 }  // namespace zub::warp::bilinear

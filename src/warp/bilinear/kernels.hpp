@@ -5,6 +5,10 @@
 #include "remap/rows.hpp"
 #include "warp/geometry/quad.hpp"
 
+/// The element types and channel counts of the bilinear warps, for explicit instantiation.
+#define ZUB_BILINEAR_EACH(X) \
+  X(u8, 1) X(u8, 3) X(u8, 4) X(u16, 1) X(u16, 3) X(u16, 4) X(f32, 1) X(f32, 3) X(f32, 4)
+
 namespace zub::warp::bilinear {
 
 enum class Method { nearest, linear, cubic };

@@ -137,14 +137,6 @@ void inverseRows(const Sampling<T>& s, const BilinearInverse& inverse, const Bil
   template void backwardRows<T, C>(const Sampling<T>&, const Bilinear&, Rect, Image<T>, f32*); \
   template void inverseRows<T, C>(const Sampling<T>&, const BilinearInverse&, const Bilinear*, \
                                   Span, const Span*, Image<T>, f32*);
-ZUB_INSTANTIATE(u8, 1)
-ZUB_INSTANTIATE(u8, 3)
-ZUB_INSTANTIATE(u8, 4)
-ZUB_INSTANTIATE(u16, 1)
-ZUB_INSTANTIATE(u16, 3)
-ZUB_INSTANTIATE(u16, 4)
-ZUB_INSTANTIATE(f32, 1)
-ZUB_INSTANTIATE(f32, 3)
-ZUB_INSTANTIATE(f32, 4)
+ZUB_BILINEAR_EACH(ZUB_INSTANTIATE)
 
 }  // namespace zub::warp::bilinear
