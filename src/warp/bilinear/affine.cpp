@@ -93,7 +93,7 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
     __m128i taps;  // the top rows' pairs in 16-bit lanes 0 to 3, the bottom rows' in 4 to 7
     __m128 fx, fy;
   };
-  const auto prepare = [&]() {
+  const auto prepare = [&]() __attribute__((always_inline)) {
     const __m128d even2 = _mm_add_pd(even, twice), odd2 = _mm_add_pd(odd, twice);
     const __m128 first = _mm_unpacklo_ps(_mm_cvtpd_ps(even), _mm_cvtpd_ps(odd));
     const __m128 second = _mm_unpacklo_ps(_mm_cvtpd_ps(even2), _mm_cvtpd_ps(odd2));
@@ -122,7 +122,7 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
       _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
       for (int k = 0; k < 4; ++k) at[k] = rows[k] * job.srcStep + cols[k];
     }
-    const auto tap = [&](int k, Index down) {
+    const auto tap = [&](int k, Index down) __attribute__((always_inline)) {
       return short(loadElement(reinterpret_cast<const u16*>(job.src + at[k] + down)));
     };
     const Index below = job.srcStep;
@@ -130,7 +130,7 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
                             tap(1, below), tap(2, below), tap(3, below));
     return g;
   };
-  const auto finish = [&](const Group& g, u8* to) {
+  const auto finish = [&](const Group& g, u8* to) __attribute__((always_inline)) {
     const __m128i left = _mm_and_si128(g.taps, low), right = _mm_srli_epi16(g.taps, 8);
     const __m128i zero = _mm_setzero_si128();
     const __m128 p00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(left, zero));
@@ -176,7 +176,7 @@ void linearSpanColour8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* o
   const __m128i spread = Channels == 3
                              ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
                              : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
-  const auto load = [&](const u8* p) {
+  const auto load = [&](const u8* p) __attribute__((always_inline)) {
     // Never past the second pixel: C3 takes four bytes and then two.
     const u64 bytes = Channels == 4
                           ? loadElement(reinterpret_cast<const u64*>(p))
@@ -185,7 +185,7 @@ void linearSpanColour8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* o
     return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
   };
   __m128d point = _mm_setr_pd(sx, sy);
-  const auto next = [&]() {
+  const auto next = [&]() __attribute__((always_inline)) {
     __m128d p = point;
     point = _mm_add_pd(point, step);
     if constexpr (Limit) p = _mm_min_pd(_mm_max_pd(p, _mm_setzero_pd()), last);

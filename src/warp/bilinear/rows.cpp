@@ -30,7 +30,7 @@ constexpr Index bandRows = 8;
 template <int Rows, bool Limit>
 ZUB_INLINE void storePoints(__m128d* point, const __m128d* step, Index n, f32* maps, __m128d low,
                             __m128d high) {
-  const auto held = [&](__m128d v) {
+  const auto held = [&](__m128d v) __attribute__((always_inline)) {
     return Limit ? _mm_min_pd(high, _mm_max_pd(low, _mm_add_pd(v, _mm_sub_pd(v, v)))) : v;
   };
   __m128d p[Rows], d[Rows];
