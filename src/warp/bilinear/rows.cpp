@@ -103,6 +103,20 @@ void backwardRows(const Sampling<T>& s, const Bilinear& map, Rect area, Image<T>
       else
         for (Index j = 0; j < rows; ++j)
           storeBand<1>(point + j, step + j, n, maps + j * 2 * n, s.bounded, low, high);
+      // The next band's source pixels of this strip, on every other row, come into the cache
+      // while this band is sampled.
+      for (Index j = 0; j < band && first + band + j < area.height; j += 2) {
+        const f64 rx = ax + f64(j) * c[0], ry = ay + f64(j) * c[4];
+        const f64 tx = bx + f64(j) * c[2], ty = by + f64(j) * c[6];
+        for (Index i = 0; i < n; i += 16) {
+          const f64 x = x0 + f64(column + i);
+          const Index sx = clampedIndex(rx * x + tx, 0, s.xLast);
+          const Index sy = clampedIndex(ry * x + ty, 0, s.yLast);
+          const char* p = reinterpret_cast<const char*>(s.src + sx * Channels) + sy * s.srcStep;
+          _mm_prefetch(p, _MM_HINT_T0);
+          if (sy < s.yLast) _mm_prefetch(p + s.srcStep, _MM_HINT_T0);
+        }
+      }
       for (Index j = 0; j < rows; ++j) {
         f32* const xs = maps + j * 2 * n;
         sampleRow<T, Channels>(s, xs, xs + n, n, dst.row(first + j) + column * Channels, true);
