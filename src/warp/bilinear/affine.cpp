@@ -462,7 +462,18 @@ template <class T, int Channels>
 void affineRows(const AffineJob<T>& job) {
   const auto& b = job.toSource.c;
   f64 rx = b[0][1] * job.rows.first + b[0][2], ry = b[1][1] * job.rows.first + b[1][2];
+  // The source pixels of the row some rows ahead come into the cache while a row is written.
+  constexpr Index ahead = 4;
   for (Index k = 0; k < job.rows.count(); ++k, rx += b[0][1], ry += b[1][1]) {
+    if (k + ahead < job.rows.count()) {
+      const Span later = loadElement(job.table + k + ahead);
+      const f64 lx = rx + f64(ahead) * b[0][1], ly = ry + f64(ahead) * b[1][1];
+      for (Index x = later.first; x <= later.last; x += 32 / (bytesOf<T> * Channels) + 1) {
+        const Index sx = clampedIndex(b[0][0] * f64(x) + lx, 0, job.xLast);
+        const Index sy = clampedIndex(b[1][0] * f64(x) + ly, 0, job.yLast);
+        _mm_prefetch(reinterpret_cast<const char*>(pixelAt(job, sx, sy, Channels)), _MM_HINT_T0);
+      }
+    }
     const Span columns = loadElement(job.table + k);
     if (columns.isEmpty()) continue;
     const f64 first = columns.first;
