@@ -80,25 +80,25 @@ ZUB_INLINE u8 linearPoint8u(const AffineJob<u8>& job, f32 x, f32 y) {
 template <bool Limit>
 void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
   const f64 dx = job.toSource.c[0][0], dy = job.toSource.c[1][0];
-  __m128d even = _mm_setr_pd(sx, sy), odd = _mm_add_pd(even, _mm_setr_pd(dx, dy));
-  const __m128d twice = _mm_setr_pd(dx + dx, dy + dy);
+  // The x of the even and the odd sequence in one register, and their y in another.
+  __m128d xs = _mm_setr_pd(sx, sx + dx), ys = _mm_setr_pd(sy, sy + dy);
+  const __m128d xTwice = _mm_set1_pd(dx + dx), yTwice = _mm_set1_pd(dy + dy);
   const __m128 xHigh = _mm_set1_ps(f32(job.xLast)), yHigh = _mm_set1_ps(f32(job.yLast));
   const __m128i xLast = _mm_set1_epi32(job.xLast), yLast = _mm_set1_epi32(job.yLast);
   const __m128 half = _mm_set1_ps(0.5f);
-  const __m128i low = _mm_set1_epi16(0xFF), step = _mm_set1_epi32(int(job.srcStep));
+  const __m128i low = _mm_set1_epi32(0xFF), step = _mm_set1_epi32(int(job.srcStep));
   const bool narrowOffsets = job.srcStep * (job.yLast + 1) < Index(1) << 31;
   // Four points, up to their taps; the taps of the next four are loaded while the current ones
   // are interpolated.
   struct Group {
-    __m128i taps;  // the top rows' pairs in 16-bit lanes 0 to 3, the bottom rows' in 4 to 7
+    __m128i top, bottom;  // each point's two taps of a row in the low 16 bits of its lane
     __m128 fx, fy;
   };
   const auto prepare = [&]() __attribute__((always_inline)) {
-    const __m128d even2 = _mm_add_pd(even, twice), odd2 = _mm_add_pd(odd, twice);
-    const __m128 first = _mm_unpacklo_ps(_mm_cvtpd_ps(even), _mm_cvtpd_ps(odd));
-    const __m128 second = _mm_unpacklo_ps(_mm_cvtpd_ps(even2), _mm_cvtpd_ps(odd2));
-    even = _mm_add_pd(even2, twice), odd = _mm_add_pd(odd2, twice);
-    __m128 x = _mm_movelh_ps(first, second), y = _mm_movehl_ps(second, first);
+    const __m128d xs2 = _mm_add_pd(xs, xTwice), ys2 = _mm_add_pd(ys, yTwice);
+    __m128 x = _mm_movelh_ps(_mm_cvtpd_ps(xs), _mm_cvtpd_ps(xs2));
+    __m128 y = _mm_movelh_ps(_mm_cvtpd_ps(ys), _mm_cvtpd_ps(ys2));
+    xs = _mm_add_pd(xs2, xTwice), ys = _mm_add_pd(ys2, yTwice);
     if constexpr (Limit) {
       const __m128 zero = _mm_setzero_ps();
       x = _mm_min_ps(_mm_max_ps(x, zero), xHigh), y = _mm_min_ps(_mm_max_ps(y, zero), yHigh);
@@ -122,21 +122,23 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
       _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
       for (int k = 0; k < 4; ++k) at[k] = rows[k] * job.srcStep + cols[k];
     }
-    const auto tap = [&](int k, Index down) __attribute__((always_inline)) {
-      return short(loadElement(reinterpret_cast<const u16*>(job.src + at[k] + down)));
+    // Two points' taps of a row as one 64-bit number, put together outside the vector unit.
+    const auto pair = [&](int k, Index down) __attribute__((always_inline)) {
+      const auto tap = [&](int m) {
+        return u64(loadElement(reinterpret_cast<const u16*>(job.src + at[m] + down)));
+      };
+      return s64(tap(k) | tap(k + 1) << 32);
     };
     const Index below = job.srcStep;
-    g.taps = _mm_setr_epi16(tap(0, 0), tap(1, 0), tap(2, 0), tap(3, 0), tap(0, below),
-                            tap(1, below), tap(2, below), tap(3, below));
+    g.top = _mm_set_epi64x(pair(2, 0), pair(0, 0));
+    g.bottom = _mm_set_epi64x(pair(2, below), pair(0, below));
     return g;
   };
   const auto finish = [&](const Group& g, u8* to) __attribute__((always_inline)) {
-    const __m128i left = _mm_and_si128(g.taps, low), right = _mm_srli_epi16(g.taps, 8);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 p00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(left, zero));
-    const __m128 p10 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(left, zero));
-    const __m128 p01 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(right, zero));
-    const __m128 p11 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(right, zero));
+    const __m128 p00 = _mm_cvtepi32_ps(_mm_and_si128(g.top, low));
+    const __m128 p01 = _mm_cvtepi32_ps(_mm_srli_epi32(g.top, 8));
+    const __m128 p10 = _mm_cvtepi32_ps(_mm_and_si128(g.bottom, low));
+    const __m128 p11 = _mm_cvtepi32_ps(_mm_srli_epi32(g.bottom, 8));
     const __m128 upper = _mm_add_ps(p00, _mm_mul_ps(_mm_sub_ps(p01, p00), g.fx));
     const __m128 lower = _mm_add_ps(p10, _mm_mul_ps(_mm_sub_ps(p11, p10), g.fx));
     const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(lower, upper), g.fy), upper);
@@ -156,10 +158,11 @@ void linearSpan8u(const AffineJob<u8>& job, f64 sx, f64 sy, Index n, u8* out) {
     i += 4;
   }
   for (; i < n; ++i) {
-    const __m128d point = i % 2 ? odd : even;
-    out[i] = linearPoint8u(job, f32(_mm_cvtsd_f64(point)),
-                           f32(_mm_cvtsd_f64(_mm_unpackhi_pd(point, point))));
-    if (i % 2) even = _mm_add_pd(even, twice), odd = _mm_add_pd(odd, twice);
+    // The even sequence's point in the low lanes, the odd one's in the high lanes.
+    const f64 x = i % 2 ? _mm_cvtsd_f64(_mm_unpackhi_pd(xs, xs)) : _mm_cvtsd_f64(xs);
+    const f64 y = i % 2 ? _mm_cvtsd_f64(_mm_unpackhi_pd(ys, ys)) : _mm_cvtsd_f64(ys);
+    out[i] = linearPoint8u(job, f32(x), f32(y));
+    if (i % 2) xs = _mm_add_pd(xs, xTwice), ys = _mm_add_pd(ys, yTwice);
   }
 }
 
