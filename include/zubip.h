@@ -49,6 +49,7 @@
 #include "zubip/synthetic.h"
 #include "zubip/threshold.h"
 #include "zubip/warp.h"
+#include "zubip/warp_bilinear.h"
 #include "zubip/warp_geometry.h"
 #include "zubip/wavelet.h"
 #include "zubip/wiener.h"

@@ -41,7 +41,7 @@ constexpr int q14 = 16384;
 /// and before the step-back column and row, which the one-by-one path handles.
 template <class T, int Stride, int Channels>
 struct FourPoints {
-  static constexpr bool exists = std::is_same_v<T, u8> || std::is_same_v<T, f32>;
+  static constexpr bool exists = isOneOf<T, u8, u16, f32>;
   bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
   __m128i xBack, yBack, step;
@@ -74,7 +74,8 @@ struct FourPoints {
   }
 };
 
-template <class T, int Stride, int Channels, bool Smooth>
+/// `Planes`: one plane of a planar image, which takes the difference form in every type.
+template <class T, int Stride, int Channels, bool Smooth, bool Planes = false>
 struct Linear : FourPoints<T, Stride, Channels> {
   static constexpr NanPoint nanPoint = NanPoint::keepsPixel;
   using W = MapOf<T>;
@@ -106,9 +107,6 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128i spread = Stride == 3
                                    ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
                                    : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
-        alignas(16) s32 xs4[4], ys4[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
-        _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
         // C3 may load eight bytes where they end inside the image: not near its last pixel.
         const bool wide = Stride == 3 && std::max(std::max(at[0], at[1]), std::max(at[2], at[3])) <=
                                              this->wideLimit;
@@ -122,16 +120,34 @@ struct Linear : FourPoints<T, Stride, Channels> {
                                       u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
           return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
         };
-        for (int k = 0; k < 4; ++k) {
+        // Each point's weights are one lane of the pairs, spread over the register.
+        const auto point = [&]<int k>(std::integral_constant<int, k>) {
           const char* p = base + at[k];
-          const __m128i wx = _mm_set1_epi32(xs4[k]);
+          const __m128i wx = _mm_shuffle_epi32(xPair, k * 0x55);
           const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
           const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
-          const __m128i sum =
-              _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), _mm_set1_epi32(ys4[k]));
-          const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
-          const u32 packed = u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r)));
-          std::memcpy(out + k * Stride, &packed, Channels);
+          const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)),
+                                             _mm_shuffle_epi32(yPair, k * 0x55));
+          return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+        };
+        const __m128i r0 = point(std::integral_constant<int, 0>{});
+        const __m128i r1 = point(std::integral_constant<int, 1>{});
+        const __m128i r2 = point(std::integral_constant<int, 2>{});
+        const __m128i r3 = point(std::integral_constant<int, 3>{});
+        // Four pixels' channels as bytes, in order, each in its own four bytes.
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+        if constexpr (Channels == 4) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        } else if constexpr (Stride == 3) {
+          const __m128i packed = _mm_shuffle_epi8(
+              bytes, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, z, z, z, z));
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+          storeElement(reinterpret_cast<u32*>(out + 8), u32(_mm_extract_epi32(packed, 2)));
+        } else {
+          // The fourth channel is not written.
+          alignas(16) u32 pixels[4];
+          _mm_store_si128(reinterpret_cast<__m128i*>(pixels), bytes);
+          for (int k = 0; k < 4; ++k) std::memcpy(out + k * Stride, pixels + k, Channels);
         }
         return true;
       }
@@ -155,7 +171,8 @@ struct Linear : FourPoints<T, Stride, Channels> {
     } else {
       for (int c = 0; c < Channels; ++c) {
         const auto tap = [&](int k, Index down, int across) {
-          return loadElement(reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4));
+          const char* element = base + at[k] + down + across + c * bytesOf<T>;
+          return f32(loadElement(reinterpret_cast<const T*>(element)));
         };
         const __m128 p00 = _mm_setr_ps(tap(0, 0, 0), tap(1, 0, 0), tap(2, 0, 0), tap(3, 0, 0));
         const __m128 p01 =
@@ -165,7 +182,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128 p11 = _mm_setr_ps(tap(0, below, right), tap(1, below, right),
                                        tap(2, below, right), tap(3, below, right));
         __m128 r;
-        if constexpr (Stride == 1) {
+        if constexpr (Stride == 1 && !Planes) {
           const __m128 gx = _mm_sub_ps(_mm_set1_ps(1), fx), gy = _mm_sub_ps(_mm_set1_ps(1), fy);
           const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
           const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
@@ -175,9 +192,18 @@ struct Linear : FourPoints<T, Stride, Channels> {
           const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), fx), p10);
           r = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t);
         }
-        alignas(16) f32 v[4];
-        _mm_store_ps(v, r);
-        for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
+        if constexpr (std::is_same_v<T, u16>) {
+          // To nearest in the mode in force; a bilinear value stays in the range of its taps.
+          const __m128i q = _mm_packus_epi32(_mm_cvtps_epi32(r), _mm_setzero_si128());
+          storeElement(out + c, u16(_mm_extract_epi16(q, 0)));
+          storeElement(out + Stride + c, u16(_mm_extract_epi16(q, 1)));
+          storeElement(out + 2 * Stride + c, u16(_mm_extract_epi16(q, 2)));
+          storeElement(out + 3 * Stride + c, u16(_mm_extract_epi16(q, 3)));
+        } else {
+          alignas(16) f32 v[4];
+          _mm_store_ps(v, r);
+          for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
+        }
       }
     }
     return true;
@@ -201,7 +227,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const int d =
             (loadElement(bottom + a + c) * (q14 - wx) + loadElement(bottom + b + c) * wx) >> 8;
         storeElement(pixel + c, u8((t * (q14 - wy) + d * wy + 33) >> 20));
-      } else if constexpr (!Smooth && Channels == 1 && Stride == 1 &&
+      } else if constexpr (!Smooth && !Planes && Channels == 1 && Stride == 1 &&
                            (std::is_same_v<T, u16> || std::is_same_v<T, f32>)) {
         const W gx = 1 - fx, gy = 1 - fy;
         const W t = p00 * gx + p01 * fx, d = p10 * gx + p11 * fx;
@@ -223,6 +249,15 @@ void remapLinear(const Job<T>& job, bool smooth) {
   else
     remapRows<T, Stride, Channels, false>(job, Linear<T, Stride, Channels, false>{job});
 }
+
+template <class T>
+void remapLinearPlane(const Job<T>& job) {
+  remapRows<T, 1, 1, false>(job, Linear<T, 1, 1, false, true>{job});
+}
+
+template void remapLinearPlane<u8>(const Job<u8>&);
+template void remapLinearPlane<u16>(const Job<u16>&);
+template void remapLinearPlane<f32>(const Job<f32>&);
 
 #define ZUB_INSTANTIATE(T, S, C) template void remapLinear<T, S, C>(const Job<T>&, bool);
 ZUB_REMAP_EACH(ZUB_INSTANTIATE)
