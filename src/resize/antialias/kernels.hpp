@@ -47,8 +47,9 @@ ZUB_INLINE T converted(Real sum) {
     return saturate<T>(roundToInt(f64(sum)));  // NaN gives the lowest value
 }
 
-/// Writes the four edge strips. The horizontal sums of a strip row are shared by all its pixels
-/// that read the same source row, through a cache of `2 * radiusY` rows.
+/// Writes the four edge strips. A horizontal sum depends only on the source row and the
+/// destination column, so the bands keep the sums of recent source rows over the whole width, and
+/// the side strips keep those of a window's rows over their columns.
 template <class T, int channels>
 void owniResizeAntialiasingBorder(const Block<T>& b, const StripTables& s, Arena scratch) {
   using Real = RealOf<T>;
@@ -72,9 +73,10 @@ void owniResizeAntialiasingBorder(const Block<T>& b, const StripTables& s, Arena
   };
 
   if (s.top > 0 || s.bottom > 0) {
-    Image<Real> cache = scratch.takeImage<Real>(n, tapsY + 1, 32);
+    Arena bandScratch = scratch;  // the side strips use the same memory afterwards
+    Image<Real> cache = bandScratch.takeImage<Real>(n, tapsY + 1, 32);
     Real* const sums = cache.row(tapsY);
-    Index* const cached = scratch.take<Index>(tapsY, 8);
+    Index* const cached = bandScratch.take<Index>(tapsY, 8);
     std::fill_n(cached, tapsY, lowestOf<Index>);
 
     const Index rowStep = b.srcStep == 0 ? 1 : b.srcStep;
@@ -107,23 +109,35 @@ void owniResizeAntialiasingBorder(const Block<T>& b, const StripTables& s, Arena
     band(b.height - s.bottom, s.bottom, s.bottomRows);
   }
 
-  // The side strips between the bands read their rows in place.
-  const auto side = [&](Index first, Index count) {
-    for (Index r = s.top; r < b.height - s.bottom; ++r) {
-      const Real* const w = b.rowWeights + r * tapsY;
-      const T* const top = b.src + (Index{b.rows[r]} - b.radiusY + 1) * b.srcStep;
-      T* const out = b.dst + r * b.dstStep;
-      for (Index c = first; c < first + count; ++c) {
+  // The side strips between the bands read their rows in place. Each source row is summed once
+  // for all their columns, into a ring of rows as in the inner block.
+  const Index sideColumns = s.left + s.right, firstRow = s.top, endRow = b.height - s.bottom;
+  if (sideColumns == 0 || firstRow >= endRow) return;
+  const Image<Real> ring = scratch.takeImage<Real>(sideColumns * channels, tapsY, 32);
+  const auto slotOf = [&](Index row) { return ring.row(((row % tapsY) + tapsY) % tapsY); };
+  const auto columnOf = [&](Index q) { return q < s.left ? q : middleEnd + (q - s.left); };
+  Index filtered = lowestOf<Index>;
+  for (Index r = firstRow; r < endRow; ++r) {
+    const Index first = Index{b.rows[r]} - b.radiusY + 1, last = first + tapsY - 1;
+    for (Index y = std::max(first, filtered + 1); y <= last; ++y) {
+      Real* const h = slotOf(y);
+      for (Index q = 0; q < sideColumns; ++q) {
         for (int ch = 0; ch < channels; ++ch) {
-          Real sum = 0;
-          for (int k = 0; k < tapsY; ++k) sum = sum + columnSum(top + k * b.srcStep, c, ch) * w[k];
-          out[c * channels + ch] = converted<T>(sum);
+          h[q * channels + ch] = columnSum(b.src + y * b.srcStep, columnOf(q), ch);
         }
       }
     }
-  };
-  side(0, s.left);
-  side(middleEnd, s.right);
+    filtered = std::max(filtered, last);
+    const Real* const w = b.rowWeights + r * tapsY;
+    T* const out = b.dst + r * b.dstStep;
+    for (Index q = 0; q < sideColumns; ++q) {
+      for (int ch = 0; ch < channels; ++ch) {
+        Real sum = 0;
+        for (int k = 0; k < tapsY; ++k) sum = sum + slotOf(first + k)[q * channels + ch] * w[k];
+        out[columnOf(q) * channels + ch] = converted<T>(sum);
+      }
+    }
+  }
 }
 
 /// One pixel of a source row as floats, in the first lanes.
