@@ -21,7 +21,9 @@ ZubInterpolation methodOf(Kernel kernel) {
 
 void initialise(const Job& job, ZubResizeSpec* spec, u8* initBuffer) {
   switch (job.kernel) {
-    case Kernel::linear: zubiResizeAntialiasingLinearInit(job.src, job.dst, spec, initBuffer); break;
+    case Kernel::linear:
+      zubiResizeAntialiasingLinearInit(job.src, job.dst, spec, initBuffer);
+      break;
     case Kernel::cubic:
       zubiResizeAntialiasingCubicInit(job.src, job.dst, 0, 0.5f, spec, initBuffer);
       break;
@@ -54,8 +56,8 @@ void addResize(const std::string& name, double budget,
 
 void addCases() {
   constexpr ZubRoiSize third = {640, 360}, fwvga = {854, 480};
-  addResize("zubiResizeAntialiasing_8u_C3R, to 640x360, linear", 100,
-            zubiResizeAntialiasing_8u_C3R, {Kernel::linear, 3, fullHd, third});
+  addResize("zubiResizeAntialiasing_8u_C3R, to 640x360, linear", 100, zubiResizeAntialiasing_8u_C3R,
+            {Kernel::linear, 3, fullHd, third});
   addResize("zubiResizeAntialiasing_8u_C1R, to 854x480, Lanczos 3 lobes", 110,
             zubiResizeAntialiasing_8u_C1R, {Kernel::lanczos3, 1, fullHd, fwvga});
   addResize("zubiResizeAntialiasing_8u_C4R, to 854x480, cubic", noBudget,

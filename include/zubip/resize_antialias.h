@@ -14,9 +14,9 @@
  * the `_L` ones f32 tables for every image type. A Lanczos record reports zubInterpCubicBC.
  *
  * **Arithmetic.** Rows are filtered first, then columns, in f32 (f64 for 64f images), in the
- * orders of addition that each path fixes, so that tiles give the pixels of a single call. At radius
- * 1 a filtered value is a + t * (b - a) with t the second weight. Integer results round in the
- * caller's mode and saturate; a NaN gives the lowest value.
+ * orders of addition that each path fixes, so that tiles give the pixels of a single call. At
+ * radius 1 a filtered value is a + t * (b - a) with t the second weight. Integer results round in
+ * the caller's mode and saturate; a NaN gives the lowest value.
  *
  * **Borders.** Pixels whose taps leave the source are summed directly, with each outside tap
  * brought inside by `border`: zubBorderReplicate, zubBorderMirror or zubBorderMirrorRepeat, which
@@ -72,8 +72,8 @@ ZUB_API ZubResult zubiResizeAntialiasingLinearInit_L(ZubRoiSizeL srcSize, ZubRoi
                                                      ZubDataType dataType, ZubResizeSpec* pSpec,
                                                      uint8_t* pInitBuf);
 ZUB_API ZubResult zubiResizeAntialiasingCubicInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
-                                                  float valueB, float valueC,
-                                                  ZubResizeSpec* pSpec, uint8_t* pInitBuf);
+                                                  float valueB, float valueC, ZubResizeSpec* pSpec,
+                                                  uint8_t* pInitBuf);
 ZUB_API ZubResult zubiResizeAntialiasingCubicInit_64f(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                                       double valueB, double valueC,
                                                       ZubResizeSpec* pSpec, uint8_t* pInitBuf);
@@ -96,81 +96,137 @@ ZUB_API ZubResult zubiResizeAntialiasingLanczosInit_L(ZubRoiSizeL srcSize, ZubRo
  * @name Resizing a tile
  * @{
  */
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
-    ZubRoiPoint dstOffset, ZubRoiSize dstSize, ZubBorderType border, const double* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint8_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const uint16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const int16_t* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
-ZUB_API ZubResult zubiResizeAntialiasing_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep,
-    ZubRoiPointL dstOffset, ZubRoiSizeL dstSize, ZubBorderType border, const float* pBorderValue,
-    const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiPoint dstOffset,
+                                                ZubRoiSize dstSize, ZubBorderType border,
+                                                const uint8_t* pBorderValue,
+                                                const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiPoint dstOffset,
+                                                ZubRoiSize dstSize, ZubBorderType border,
+                                                const uint8_t* pBorderValue,
+                                                const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, ZubRoiPoint dstOffset,
+                                                ZubRoiSize dstSize, ZubBorderType border,
+                                                const uint8_t* pBorderValue,
+                                                const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const uint16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const uint16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const uint16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const int16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const int16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const int16_t* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const float* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const float* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const float* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                                 int dstStep, ZubRoiPoint dstOffset,
+                                                 ZubRoiSize dstSize, ZubBorderType border,
+                                                 const double* pBorderValue,
+                                                 const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                  uint8_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                  ZubBorderType border, const uint8_t* pBorderValue,
+                                                  const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                  uint8_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                  ZubBorderType border, const uint8_t* pBorderValue,
+                                                  const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                  uint8_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                  ZubBorderType border, const uint8_t* pBorderValue,
+                                                  const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                   uint16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const uint16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                   uint16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const uint16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                   uint16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const uint16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C1R_L(const int16_t* pSrc, int64_t srcStep,
+                                                   int16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const int16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C3R_L(const int16_t* pSrc, int64_t srcStep,
+                                                   int16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const int16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_16s_C4R_L(const int16_t* pSrc, int64_t srcStep,
+                                                   int16_t* pDst, int64_t dstStep,
+                                                   ZubRoiPointL dstOffset, ZubRoiSizeL dstSize,
+                                                   ZubBorderType border,
+                                                   const int16_t* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                   int64_t dstStep, ZubRoiPointL dstOffset,
+                                                   ZubRoiSizeL dstSize, ZubBorderType border,
+                                                   const float* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                   int64_t dstStep, ZubRoiPointL dstOffset,
+                                                   ZubRoiSizeL dstSize, ZubBorderType border,
+                                                   const float* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiResizeAntialiasing_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                   int64_t dstStep, ZubRoiPointL dstOffset,
+                                                   ZubRoiSizeL dstSize, ZubBorderType border,
+                                                   const float* pBorderValue,
+                                                   const ZubResizeSpec* pSpec, uint8_t* pBuffer);
 /** @} */
 
 ZUB_END_DECLS

@@ -32,8 +32,8 @@ Index fold(Index s, Index n, ZubBorderType mode, bool low, bool high) {
 }
 
 /// The folded offsets of the taps of `count` positions from `first`, position-major.
-Index* foldedTable(Arena& scratch, const ZubResizeAxis& axis, int radius, Index first,
-                   Index count, Index scale, ZubBorderType mode, bool low, bool high) {
+Index* foldedTable(Arena& scratch, const ZubResizeAxis& axis, int radius, Index first, Index count,
+                   Index scale, ZubBorderType mode, bool low, bool high) {
   const int taps = 2 * radius;
   Index* const table = scratch.take<Index>(count * taps, 32);
   for (Index q = 0; q < count; ++q) {
@@ -101,10 +101,9 @@ ZubResult owniResizeAntialiasingDriver(const TileCall& call, ZubBorderType borde
                   !inBottom),
       foldedTable(scratch, spec.axisY, spec.radiusY, area.y + area.height - r.high, r.high,
                   rowScale, mode, !inTop, true),
-      foldedTable(scratch, spec.axisX, spec.radiusX, area.x, c.low, channels, mode, true,
-                  !inRight),
-      foldedTable(scratch, spec.axisX, spec.radiusX, area.x + area.width - c.high, c.high,
-                  channels, mode, !inLeft, true)};
+      foldedTable(scratch, spec.axisX, spec.radiusX, area.x, c.low, channels, mode, true, !inRight),
+      foldedTable(scratch, spec.axisX, spec.radiusX, area.x + area.width - c.high, c.high, channels,
+                  mode, !inLeft, true)};
   owniResizeAntialiasingBorder<T, channels>(whole, strips, scratch);
 
   const Index innerWidth = area.width - c.low - c.high, innerHeight = area.height - r.low - r.high;

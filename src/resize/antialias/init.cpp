@@ -1,4 +1,5 @@
-// The antialiasing Inits: linear, cubic and Lanczos weights whose support widens with the reduction.
+// The antialiasing Inits: linear, cubic and Lanczos weights whose support widens with the
+// reduction.
 #include <cmath>
 #include <numbers>
 
@@ -155,7 +156,8 @@ ZubDataType tableTypeFor(u32 id, ZubDataType type) { return id == largeId ? zubT
 
 ZubResult linearInit(u32 id, Size src, Size dst, ZubDataType type, void* block, u8* initBuffer) {
   const Request request = {id, src, dst, zubInterpLinear, tableTypeFor(id, type), true};
-  if (const ZubResult status = checkInit({id, src, dst, zubInterpLinear, type}, block, initBuffer, 0))
+  if (const ZubResult status =
+          checkInit({id, src, dst, zubInterpLinear, type}, block, initBuffer, 0))
     return status;
   // Tiny weights are flushed, and the caller's underflow flag is as it was.
   withFlushToZero([&] {
@@ -199,8 +201,7 @@ extern "C" ZubResult zubiResizeAntialiasingLinearInit(ZubRoiSize srcSize, ZubRoi
 }
 
 extern "C" ZubResult zubiResizeAntialiasingLinearInit_64f(ZubRoiSize srcSize, ZubRoiSize dstSize,
-                                                          ZubResizeSpec* pSpec,
-                                                          uint8_t* pInitBuf) {
+                                                          ZubResizeSpec* pSpec, uint8_t* pInitBuf) {
   return linearInit(plainId, srcSize, dstSize, zubType64f, pSpec, pInitBuf);
 }
 
@@ -243,7 +244,6 @@ extern "C" ZubResult zubiResizeAntialiasingLanczosInit_64f(ZubRoiSize srcSize, Z
 
 extern "C" ZubResult zubiResizeAntialiasingLanczosInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
                                                          ZubDataType dataType, uint32_t numLobes,
-                                                         ZubResizeSpec* pSpec,
-                                                         uint8_t* pInitBuf) {
+                                                         ZubResizeSpec* pSpec, uint8_t* pInitBuf) {
   return lanczosInit(largeId, srcSize, dstSize, dataType, numLobes, pSpec, pInitBuf);
 }

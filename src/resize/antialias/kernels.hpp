@@ -19,7 +19,7 @@ using RealOf = std::conditional_t<isOneOf<T, f64>, f64, f32>;
 template <class T>
 struct Block {
   using Real = RealOf<T>;
-  const T* src;  ///< Source pixel (0, 0); the tables hold positions in the whole source.
+  const T* src;   ///< Source pixel (0, 0); the tables hold positions in the whole source.
   Index srcStep;  ///< In elements, as is everything below.
   T* dst;
   Index dstStep;
@@ -35,7 +35,7 @@ struct Block {
 /// The strips of a tile and their tables of folded offsets, 2 * radius entries a position.
 struct StripTables {
   Index top, bottom, left, right;
-  const Index *topRows, *bottomRows;       ///< Source row times the source step.
+  const Index *topRows, *bottomRows;        ///< Source row times the source step.
   const Index *leftColumns, *rightColumns;  ///< Source column times the channels.
 };
 
@@ -68,8 +68,8 @@ void owniResizeAntialiasingBorder(const Block<T>& b, const StripTables& s, Arena
           tapsX, [&](int j) { return w[j] * Real(row[offsets[j] + ch]); });
     }
     const T* const first = row + b.columns[c] + (1 - b.radiusX) * channels + ch;
-    return sumInOrder<Orders::run, Real>(
-        tapsX, [&](int j) { return w[j] * Real(first[j * channels]); });
+    return sumInOrder<Orders::run, Real>(tapsX,
+                                         [&](int j) { return w[j] * Real(first[j * channels]); });
   };
 
   if (s.top > 0 || s.bottom > 0) {

@@ -53,14 +53,14 @@ ZUB_INLINE Real sumInOrder(int taps, Product p) {
 template <class T, int channels>
 struct StripOrders {
   static constexpr bool one = channels == 1, four = channels == 4;
-  static constexpr Order table = four                                ? Order::ascending
-                                 : !one                              ? Order::chainedFours
-                                 : isOneOf<T, u8, f64>               ? Order::chainedFours
-                                                                     : Order::pairedFours;
-  static constexpr Order run = four                    ? Order::ascending
-                               : !one                  ? Order::chainedFours
-                               : isOneOf<T, f32, f64>  ? Order::eights
-                                                       : Order::twoRunsOfEight;
+  static constexpr Order table = four                  ? Order::ascending
+                                 : !one                ? Order::chainedFours
+                                 : isOneOf<T, u8, f64> ? Order::chainedFours
+                                                       : Order::pairedFours;
+  static constexpr Order run = four                   ? Order::ascending
+                               : !one                 ? Order::chainedFours
+                               : isOneOf<T, f32, f64> ? Order::eights
+                                                      : Order::twoRunsOfEight;
 };
 
 }  // namespace zub::resize::antialias

@@ -32,9 +32,9 @@ class Record {
   explicit Record(const Recipe& r) : form_(r.form) {
     int64_t specSize = 0, initSize = 0;
     if (r.form == Form::large) {
-      EXPECT_EQ(zubiResizeGetSize_L(r.src, r.dst, zubType8u, methodOf(r.kernel), 1, &specSize,
-                                    &initSize),
-                zubOk);
+      EXPECT_EQ(
+          zubiResizeGetSize_L(r.src, r.dst, zubType8u, methodOf(r.kernel), 1, &specSize, &initSize),
+          zubOk);
     } else {
       int spec = 0, init = 0;
       const auto query = r.form == Form::doubles ? zubiResizeGetSize_64f : zubiResizeGetSize_8u;
@@ -59,7 +59,8 @@ class Record {
     u8* const buffer = initBuffer();
     switch (r.form) {
       case Form::plain:
-        if (r.kernel == Kernel::linear) return zubiResizeAntialiasingLinearInit(r.src, r.dst, s, buffer);
+        if (r.kernel == Kernel::linear)
+          return zubiResizeAntialiasingLinearInit(r.src, r.dst, s, buffer);
         if (r.kernel == Kernel::cubic)
           return zubiResizeAntialiasingCubicInit(r.src, r.dst, r.b, r.c, s, buffer);
         return zubiResizeAntialiasingLanczosInit(r.src, r.dst, lobes, s, buffer);
@@ -113,38 +114,42 @@ struct Operation {
       : name(name),
         type(dataTypeOf<T>),
         channels(channelsOf(name).count),
-        form(sizeof(Int) == 8 ? Form::large : isOneOf<T, f64> ? Form::doubles : Form::plain) {
+        form(sizeof(Int) == 8  ? Form::large
+             : isOneOf<T, f64> ? Form::doubles
+                               : Form::plain) {
     call = [f](const Arguments& a) {
-      return f(static_cast<const T*>(a.src), Int(a.srcStep), static_cast<T*>(a.dst),
-               Int(a.dstStep), a.offset, a.size, a.border, nullptr, a.spec, a.buffer);
+      return f(static_cast<const T*>(a.src), Int(a.srcStep), static_cast<T*>(a.dst), Int(a.dstStep),
+               a.offset, a.size, a.border, nullptr, a.spec, a.buffer);
     };
   }
 };
 
 const std::vector<Operation> operations = {
-    {NAMED(zubiResizeAntialiasing_8u_C1R)},    {NAMED(zubiResizeAntialiasing_8u_C1R_L)},
-    {NAMED(zubiResizeAntialiasing_8u_C3R)},    {NAMED(zubiResizeAntialiasing_8u_C3R_L)},
-    {NAMED(zubiResizeAntialiasing_8u_C4R)},    {NAMED(zubiResizeAntialiasing_8u_C4R_L)},
-    {NAMED(zubiResizeAntialiasing_16u_C1R)},   {NAMED(zubiResizeAntialiasing_16u_C1R_L)},
-    {NAMED(zubiResizeAntialiasing_16u_C3R)},   {NAMED(zubiResizeAntialiasing_16u_C3R_L)},
-    {NAMED(zubiResizeAntialiasing_16u_C4R)},   {NAMED(zubiResizeAntialiasing_16u_C4R_L)},
-    {NAMED(zubiResizeAntialiasing_16s_C1R)},   {NAMED(zubiResizeAntialiasing_16s_C1R_L)},
-    {NAMED(zubiResizeAntialiasing_16s_C3R)},   {NAMED(zubiResizeAntialiasing_16s_C3R_L)},
-    {NAMED(zubiResizeAntialiasing_16s_C4R)},   {NAMED(zubiResizeAntialiasing_16s_C4R_L)},
-    {NAMED(zubiResizeAntialiasing_32f_C1R)},   {NAMED(zubiResizeAntialiasing_32f_C1R_L)},
-    {NAMED(zubiResizeAntialiasing_32f_C3R)},   {NAMED(zubiResizeAntialiasing_32f_C3R_L)},
-    {NAMED(zubiResizeAntialiasing_32f_C4R)},   {NAMED(zubiResizeAntialiasing_32f_C4R_L)},
+    {NAMED(zubiResizeAntialiasing_8u_C1R)},  {NAMED(zubiResizeAntialiasing_8u_C1R_L)},
+    {NAMED(zubiResizeAntialiasing_8u_C3R)},  {NAMED(zubiResizeAntialiasing_8u_C3R_L)},
+    {NAMED(zubiResizeAntialiasing_8u_C4R)},  {NAMED(zubiResizeAntialiasing_8u_C4R_L)},
+    {NAMED(zubiResizeAntialiasing_16u_C1R)}, {NAMED(zubiResizeAntialiasing_16u_C1R_L)},
+    {NAMED(zubiResizeAntialiasing_16u_C3R)}, {NAMED(zubiResizeAntialiasing_16u_C3R_L)},
+    {NAMED(zubiResizeAntialiasing_16u_C4R)}, {NAMED(zubiResizeAntialiasing_16u_C4R_L)},
+    {NAMED(zubiResizeAntialiasing_16s_C1R)}, {NAMED(zubiResizeAntialiasing_16s_C1R_L)},
+    {NAMED(zubiResizeAntialiasing_16s_C3R)}, {NAMED(zubiResizeAntialiasing_16s_C3R_L)},
+    {NAMED(zubiResizeAntialiasing_16s_C4R)}, {NAMED(zubiResizeAntialiasing_16s_C4R_L)},
+    {NAMED(zubiResizeAntialiasing_32f_C1R)}, {NAMED(zubiResizeAntialiasing_32f_C1R_L)},
+    {NAMED(zubiResizeAntialiasing_32f_C3R)}, {NAMED(zubiResizeAntialiasing_32f_C3R_L)},
+    {NAMED(zubiResizeAntialiasing_32f_C4R)}, {NAMED(zubiResizeAntialiasing_32f_C4R_L)},
     {NAMED(zubiResizeAntialiasing_64f_C1R)},
 };
 
 Index bufferSize(const Operation& op, const Record& record, Roi size) {
   if (op.form == Form::large) {
     int64_t bytes = 0;
-    EXPECT_LE(zubiResizeGetBufferSize_L(record.spec(), size, op.channels, &bytes), zubWarnSizeAdjusted);
+    EXPECT_LE(zubiResizeGetBufferSize_L(record.spec(), size, op.channels, &bytes),
+              zubWarnSizeAdjusted);
     return bytes;
   }
   int bytes = 0;
-  const auto query = op.form == Form::doubles ? zubiResizeGetBufferSize_64f : zubiResizeGetBufferSize_8u;
+  const auto query =
+      op.form == Form::doubles ? zubiResizeGetBufferSize_64f : zubiResizeGetBufferSize_8u;
   EXPECT_LE(query(record.spec(), size, op.channels, &bytes), zubWarnSizeAdjusted);
   return bytes;
 }
@@ -226,8 +231,15 @@ void expectDefinition(const Operation& op, const Record& record, ZubBorderType b
   const Scene<T> scene(spec, border, op.channels, placement);
   TestImage<T> dst({dstSize, placement}, op.channels);
   GuardedBuffer buffer(bufferSize(op, record, dstSize), Edge::back, 0);
-  ASSERT_EQ(op.call({scene.at({}), scene.image.step(), dst.data(), dst.step(), {}, dstSize, border,
-                     record.spec(), buffer.data()}),
+  ASSERT_EQ(op.call({scene.at({}),
+                     scene.image.step(),
+                     dst.data(),
+                     dst.step(),
+                     {},
+                     dstSize,
+                     border,
+                     record.spec(),
+                     buffer.data()}),
             zubOk);
   const f64 tolerance = isOneOf<T, f64> ? 1e-9 : isFloat<T> ? 2e-3 : 1;
   EXPECT_TRUE(matchesWithin(tolerance, dst, [&](Index x, Index y, int c) {
@@ -252,12 +264,16 @@ Recipe inForm(Recipe recipe, Form form) {
 }
 
 const std::vector<Recipe> recipes = {
-    {Kernel::linear, {13, 9}, {5, 4}},     {Kernel::linear, {5, 4}, {11, 7}},
-    {Kernel::cubic, {9, 9}, {9, 3}},       {Kernel::cubic, {7, 5}, {4, 9}, Form::plain, 1, 0},
-    {Kernel::lanczos3, {20, 11}, {7, 5}},  {Kernel::lanczos2, {6, 4}, {13, 9}},
+    {Kernel::linear, {13, 9}, {5, 4}},
+    {Kernel::linear, {5, 4}, {11, 7}},
+    {Kernel::cubic, {9, 9}, {9, 3}},
+    {Kernel::cubic, {7, 5}, {4, 9}, Form::plain, 1, 0},
+    {Kernel::lanczos3, {20, 11}, {7, 5}},
+    {Kernel::lanczos2, {6, 4}, {13, 9}},
     {Kernel::lanczos3, {8, 5}, {8, 5}},
     // Windows wider than the source, on both axes: the mirrors go round more than once.
-    {Kernel::linear, {3, 2}, {1, 1}},      {Kernel::cubic, {5, 4}, {2, 1}},
+    {Kernel::linear, {3, 2}, {1, 1}},
+    {Kernel::cubic, {5, 4}, {2, 1}},
 };
 
 const ZubBorderType borders[] = {
@@ -278,9 +294,9 @@ TEST(ResizeAntialiasing, MatchesTheDefinition) {
       for (const Operation& op : operations) {
         if (op.form != form) continue;
         for (const ZubBorderType border : borders) {
-          SCOPED_TRACE(testing::Message() << op.name << ", " << recipe.src.width << "x"
-                                          << recipe.src.height << " to " << recipe.dst.width
-                                          << "x" << recipe.dst.height << ", border " << border);
+          SCOPED_TRACE(testing::Message()
+                       << op.name << ", " << recipe.src.width << "x" << recipe.src.height << " to "
+                       << recipe.dst.width << "x" << recipe.dst.height << ", border " << border);
           sweep(Steps::wholeElements, {Size{1, 1}}, [&](const Shape& shape) {
             forEachType(op.type, [&]<class T>(T) {
               expectDefinition<T>(op, record, border, shape.placement);
@@ -302,8 +318,15 @@ void expectTilesMatchOneCall(const Operation& op, const Record& record, ZubBorde
   TestImage<T> once({whole}, op.channels), tiled({whole}, op.channels);
   {
     GuardedBuffer buffer(bufferSize(op, record, whole), Edge::front, 3);
-    ASSERT_EQ(op.call({scene.at({}), scene.image.step(), once.data(), once.step(), {}, whole,
-                       border, record.spec(), buffer.data()}),
+    ASSERT_EQ(op.call({scene.at({}),
+                       scene.image.step(),
+                       once.data(),
+                       once.step(),
+                       {},
+                       whole,
+                       border,
+                       record.spec(),
+                       buffer.data()}),
               zubOk);
   }
   const Index tileWidth = 5, tileHeight = 3;
@@ -313,8 +336,15 @@ void expectTilesMatchOneCall(const Operation& op, const Record& record, ZubBorde
       const Roi size = {tileWidth, tileHeight};
       GuardedBuffer buffer(bufferSize(op, record, size), Edge::back, 0);
       const Point from = srcOffsetOf(record, {x, y});
-      ASSERT_EQ(op.call({scene.at(from), scene.image.step(), tiled.address(x, y), tiled.step(),
-                         {x, y}, size, border, record.spec(), buffer.data()}),
+      ASSERT_EQ(op.call({scene.at(from),
+                         scene.image.step(),
+                         tiled.address(x, y),
+                         tiled.step(),
+                         {x, y},
+                         size,
+                         border,
+                         record.spec(),
+                         buffer.data()}),
                 zubOk);
     }
   }
@@ -330,9 +360,9 @@ TEST(ResizeAntialiasing, TilesMatchOneCall) {
       const Record record(inForm(plain, form));
       for (const Operation& op : operations) {
         if (op.form != form) continue;
-        for (const ZubBorderType border : {ZubBorderType{zubBorderReplicate}, ZubBorderType{zubBorderMirror},
-                                           zubBorderMirrorRepeat | zubBorderInMemTop,
-                                           ZubBorderType{zubBorderInMem}}) {
+        for (const ZubBorderType border :
+             {ZubBorderType{zubBorderReplicate}, ZubBorderType{zubBorderMirror},
+              zubBorderMirrorRepeat | zubBorderInMemTop, ZubBorderType{zubBorderInMem}}) {
           SCOPED_TRACE(testing::Message() << op.name << ", border " << border);
           forEachType(op.type, [&]<class T>(T) { expectTilesMatchOneCall<T>(op, record, border); });
           if (testing::Test::HasFailure()) return;
@@ -374,7 +404,8 @@ TEST(ResizeAntialiasing, KnownRecords) {
     EXPECT_EQ(x.index[1], 2);
     EXPECT_EQ(x.lowCount, 1);
     EXPECT_EQ(x.highCount, 1);
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(x.coef32f[i], (i % 4 == 0 || i % 4 == 3) ? 0.125 : 0.375);
+    for (int i = 0; i < 8; ++i)
+      EXPECT_FLOAT_EQ(x.coef32f[i], (i % 4 == 0 || i % 4 == 3) ? 0.125 : 0.375);
     EXPECT_EQ(x.aux32f, nullptr);
   }
   {
@@ -465,27 +496,44 @@ TEST(ResizeAntialiasing, InitsCheckArgumentsInOrder) {
     ZubResult expected;
     std::function<ZubResult()> call;
   } cases[] = {
-      {zubErrNullPtr, [&] { return zubiResizeAntialiasingLinearInit({0, 0}, good, nullptr, init); }},
       {zubErrNullPtr,
-       [&] { return zubiResizeAntialiasingCubicInit(good, good, 0, 0, (ZubResizeSpec*)block, nullptr); }},
+       [&] {
+         return zubiResizeAntialiasingLinearInit({0, 0}, good, nullptr, init);
+       }},
+      {zubErrNullPtr,
+       [&] {
+         return zubiResizeAntialiasingCubicInit(good, good, 0, 0, (ZubResizeSpec*)block, nullptr);
+       }},
       {zubWarnNoOperation,
-       [&] { return zubiResizeAntialiasingLanczosInit({4, 0}, {-1, 4}, 9, (ZubResizeSpec*)block, init); }},
+       [&] {
+         return zubiResizeAntialiasingLanczosInit({4, 0}, {-1, 4}, 9, (ZubResizeSpec*)block, init);
+       }},
       {zubErrSize,
-       [&] { return zubiResizeAntialiasingLinearInit_64f({4, -4}, good, (ZubResizeSpec*)block, init); }},
-      {zubErrMode,
-       [&] { return zubiResizeAntialiasingLanczosInit_64f(good, good, 4, (ZubResizeSpec*)block, init); }},
-      {zubErrMode,
-       [&] { return zubiResizeAntialiasingLanczosInit(good, good, 0, (ZubResizeSpec*)block, init); }},
+       [&] {
+         return zubiResizeAntialiasingLinearInit_64f({4, -4}, good, (ZubResizeSpec*)block, init);
+       }},
       {zubErrMode,
        [&] {
-         return zubiResizeAntialiasingLanczosInit_L({4, 4}, {4, 4}, zubType64f, 1, (ZubResizeSpec*)block, init);
+         return zubiResizeAntialiasingLanczosInit_64f(good, good, 4, (ZubResizeSpec*)block, init);
+       }},
+      {zubErrMode,
+       [&] {
+         return zubiResizeAntialiasingLanczosInit(good, good, 0, (ZubResizeSpec*)block, init);
+       }},
+      {zubErrMode,
+       [&] {
+         return zubiResizeAntialiasingLanczosInit_L({4, 4}, {4, 4}, zubType64f, 1,
+                                                    (ZubResizeSpec*)block, init);
        }},
       {zubErrDataType,
-       [&] { return zubiResizeAntialiasingLinearInit_L({4, 4}, {4, 4}, zubType64f, (ZubResizeSpec*)block, init); }},
+       [&] {
+         return zubiResizeAntialiasingLinearInit_L({4, 4}, {4, 4}, zubType64f,
+                                                   (ZubResizeSpec*)block, init);
+       }},
       {zubErrTooBig,
        [&] {
-         return zubiResizeAntialiasingCubicInit_L({1 << 25, 4}, {4, 4}, zubType8u, 0, 0, (ZubResizeSpec*)block,
-                                                  init);
+         return zubiResizeAntialiasingCubicInit_L({1 << 25, 4}, {4, 4}, zubType8u, 0, 0,
+                                                  (ZubResizeSpec*)block, init);
        }},
   };
   std::fill(std::begin(block), std::end(block), 0xA5);
@@ -496,7 +544,8 @@ TEST(ResizeAntialiasing, InitsCheckArgumentsInOrder) {
 }
 
 TEST(ResizeAntialiasing, OperationsCheckArgumentsInOrder) {
-  const Record plain({Kernel::linear, {8, 8}, {4, 4}}), doubles({Kernel::linear, {8, 8}, {4, 4}, Form::doubles}),
+  const Record plain({Kernel::linear, {8, 8}, {4, 4}}),
+      doubles({Kernel::linear, {8, 8}, {4, 4}, Form::doubles}),
       large({Kernel::linear, {8, 8}, {4, 4}, Form::large});
   int fastSize = 0, fastInit = 0;
   ASSERT_EQ(zubiResizeGetSize_8u({8, 8}, {4, 4}, zubInterpLinear, 0, &fastSize, &fastInit), zubOk);
@@ -504,8 +553,8 @@ TEST(ResizeAntialiasing, OperationsCheckArgumentsInOrder) {
   ASSERT_EQ(zubiResizeLinearInit_8u({8, 8}, {4, 4}, fast.as<ZubResizeSpec>()), zubOk);
   std::vector<f64> src(64), dst(16, 7.0);
   u8 buffer[1 << 14];
-  const auto call = [&](const char* name, ZubBorderType border, const ZubResizeSpec* spec, Offset offset,
-                        Roi size, Index srcStep = 64, Index dstStep = 32) {
+  const auto call = [&](const char* name, ZubBorderType border, const ZubResizeSpec* spec,
+                        Offset offset, Roi size, Index srcStep = 64, Index dstStep = 32) {
     const Operation& op = *std::find_if(operations.begin(), operations.end(),
                                         [&](const Operation& o) { return o.name == name; });
     return op.call({src.data(), srcStep, dst.data(), dstStep, offset, size, border, spec, buffer});
@@ -521,7 +570,12 @@ TEST(ResizeAntialiasing, OperationsCheckArgumentsInOrder) {
   } cases[] = {
       {zubErrBorder, "zubiResizeAntialiasing_8u_C1R", 0x101, nullptr, {}, {4, 4}},
       {zubErrBorder, "zubiResizeAntialiasing_8u_C1R", 0x02, plain.spec(), {}, {4, 4}},
-      {zubErrBorder, "zubiResizeAntialiasing_16s_C3R_L", zubBorderConstant, large.spec(), {}, {4, 4}},
+      {zubErrBorder,
+       "zubiResizeAntialiasing_16s_C3R_L",
+       zubBorderConstant,
+       large.spec(),
+       {},
+       {4, 4}},
       {zubErrBorder, "zubiResizeAntialiasing_32f_C1R", 0x70, plain.spec(), {}, {4, 4}},
       {zubErrNullPtr, "zubiResizeAntialiasing_8u_C1R", 0x11, nullptr, {}, {4, 4}},
       {zubWarnNoOperation, "zubiResizeAntialiasing_8u_C4R", 0xF0, doubles.spec(), {}, {0, -1}},
@@ -548,21 +602,23 @@ TEST(ResizeAntialiasing, ClipsTilesOfAnySize) {
   const TestImage<u8> src({{12, 10}});
   TestImage<u8> whole({{6, 5}}), tile(whole);
   GuardedBuffer buffer(bufferSize(operations[1], record, {6, 5}), Edge::back, 0);
-  const ZubRoiSizeL huge = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()};
+  const ZubRoiSizeL huge = {std::numeric_limits<int64_t>::max(),
+                            std::numeric_limits<int64_t>::max()};
   const Point from = srcOffsetOf(record, {1, 1});
-  ASSERT_EQ(zubiResizeAntialiasing_8u_C1R_L(src.data(), src.step(), whole.data(), whole.step(), {0, 0},
-                                            {6, 5}, zubBorderReplicate, nullptr, record.spec(),
-                                            buffer.data()),
+  ASSERT_EQ(zubiResizeAntialiasing_8u_C1R_L(src.data(), src.step(), whole.data(), whole.step(),
+                                            {0, 0}, {6, 5}, zubBorderReplicate, nullptr,
+                                            record.spec(), buffer.data()),
             zubOk);
-  EXPECT_EQ(zubiResizeAntialiasing_8u_C1R_L(src.address(from.x, from.y), src.step(), tile.address(1, 1),
-                                            tile.step(), {1, 1}, huge, zubBorderReplicate, nullptr,
-                                            record.spec(), buffer.data()),
+  EXPECT_EQ(zubiResizeAntialiasing_8u_C1R_L(
+                src.address(from.x, from.y), src.step(), tile.address(1, 1), tile.step(), {1, 1},
+                huge, zubBorderReplicate, nullptr, record.spec(), buffer.data()),
             zubWarnSizeAdjusted);
-  EXPECT_TRUE(matches(tile, [&](Index x, Index y, int) { return x && y ? whole(x, y) : tile(x, y); }));
+  EXPECT_TRUE(
+      matches(tile, [&](Index x, Index y, int) { return x && y ? whole(x, y) : tile(x, y); }));
   // A tile that only its offset pushes over the edge is clipped without the warning.
-  EXPECT_EQ(zubiResizeAntialiasing_8u_C1R_L(src.address(from.x, from.y), src.step(), tile.address(1, 1),
-                                            tile.step(), {1, 1}, {6, 5}, zubBorderReplicate, nullptr,
-                                            record.spec(), buffer.data()),
+  EXPECT_EQ(zubiResizeAntialiasing_8u_C1R_L(
+                src.address(from.x, from.y), src.step(), tile.address(1, 1), tile.step(), {1, 1},
+                {6, 5}, zubBorderReplicate, nullptr, record.spec(), buffer.data()),
             zubOk);
 }
 
