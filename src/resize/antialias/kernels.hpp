@@ -206,9 +206,16 @@ void filterRowWithSecondWeights(const T* row, const Block<T>& b, f32* out) {
   for (Index i = 0; i < b.width; ++i) {
     const T* const s = row + b.columns[i];
     const f32 t = b.secondWeights[i];
-    for (int ch = 0; ch < channels; ++ch) {
-      const f32 first = f32(s[ch]), second = f32(s[ch + channels]);
-      out[i * channels + ch] = (second - first) * t + first;
+    if constexpr (channels == 1) {
+      const f32 first = f32(s[0]), second = f32(s[1]);
+      out[i] = (second - first) * t + first;
+    } else {
+      const Vec<f32> first = pixelAt<channels>(s), second = pixelAt<channels>(s + channels);
+      const Vec<f32> v = (second - first) * splat<f32>(t) + first;
+      if (i + 1 < b.width)
+        store(out + i * channels, v);  // the next pixel overwrites the fourth lane
+      else
+        storeFirst<channels>(out + i * channels, v);
     }
   }
 }
