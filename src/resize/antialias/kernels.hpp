@@ -149,6 +149,18 @@ ZUB_INLINE Vec<f32> pixelAt(const T* p) {
     return toFloat(extend<s32>(loadFirst<channels>(p)));
 }
 
+/// The same for tap k of a window: three channels load four elements, from the pixel or, for the
+/// last tap, up to the window's end, so that no load leaves the window. The fourth lane is junk.
+template <int channels, class T>
+ZUB_INLINE Vec<f32> tapAt(const T* p, bool isLast) {
+  if constexpr (channels == 3) {
+    if (!isLast) return pixelAt<4>(p);
+    return bitCast<f32>(Vec<u8>(_mm_srli_si128(bitCast<u8>(pixelAt<4>(p - 1)).raw, 4)));
+  } else {
+    return pixelAt<channels>(p);
+  }
+}
+
 /// Filters one source row of f32 sums. One channel adds its taps in fours across the window,
 /// `taps` being fixed when not 0; pixels of three and four channels are summed a pixel at a time.
 template <class T, int channels, int fixedTaps>
@@ -168,7 +180,9 @@ void filterRow(const T* row, const Block<T>& b, f32* out) {
       for (; k < taps; ++k) sum += f32(s[k]) * w[k];
       out[i] = sum;
     } else {
-      const auto p = [&](int k) { return pixelAt<channels>(s + k * channels) * splat<f32>(w[k]); };
+      const auto p = [&](int k) {
+        return tapAt<channels>(s + k * channels, k + 1 == taps) * splat<f32>(w[k]);
+      };
       Vec<f32> v;
       if constexpr (fixedTaps == 4) {
         v = (p(0) + p(3)) + (p(1) + p(2));
@@ -210,7 +224,8 @@ void filterRowWithSecondWeights(const T* row, const Block<T>& b, f32* out) {
       const f32 first = f32(s[0]), second = f32(s[1]);
       out[i] = (second - first) * t + first;
     } else {
-      const Vec<f32> first = pixelAt<channels>(s), second = pixelAt<channels>(s + channels);
+      const Vec<f32> first = tapAt<channels>(s, false),
+                     second = tapAt<channels>(s + channels, true);
       const Vec<f32> v = (second - first) * splat<f32>(t) + first;
       if (i + 1 < b.width)
         store(out + i * channels, v);  // the next pixel overwrites the fourth lane
