@@ -40,6 +40,7 @@
 #include "zubip/rank.h"
 #include "zubip/remap.h"
 #include "zubip/resize.h"
+#include "zubip/resize_antialias.h"
 #include "zubip/resize_filter.h"
 #include "zubip/scale.h"
 #include "zubip/set.h"
