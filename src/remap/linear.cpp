@@ -106,9 +106,6 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128i spread = Stride == 3
                                    ? _mm_setr_epi8(0, z, 3, z, 1, z, 4, z, 2, z, 5, z, z, z, z, z)
                                    : _mm_setr_epi8(0, z, 4, z, 1, z, 5, z, 2, z, 6, z, 3, z, 7, z);
-        alignas(16) s32 xs4[4], ys4[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(xs4), xPair);
-        _mm_store_si128(reinterpret_cast<__m128i*>(ys4), yPair);
         // C3 may load eight bytes where they end inside the image: not near its last pixel.
         const bool wide = Stride == 3 && std::max(std::max(at[0], at[1]), std::max(at[2], at[3])) <=
                                              this->wideLimit;
@@ -122,16 +119,35 @@ struct Linear : FourPoints<T, Stride, Channels> {
                                       u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
           return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
         };
-        for (int k = 0; k < 4; ++k) {
+        // Each point's weights are one lane of the pairs, spread over the register.
+        const auto point = [&]<int k>(std::integral_constant<int, k>) {
           const char* p = base + at[k];
-          const __m128i wx = _mm_set1_epi32(xs4[k]);
+          const __m128i wx = _mm_shuffle_epi32(xPair, k * 0x55);
           const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
           const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
-          const __m128i sum =
-              _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), _mm_set1_epi32(ys4[k]));
-          const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
-          const u32 packed = u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r)));
-          std::memcpy(out + k * Stride, &packed, Channels);
+          const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)),
+                                             _mm_shuffle_epi32(yPair, k * 0x55));
+          return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
+        };
+        const __m128i r0 = point(std::integral_constant<int, 0>{});
+        const __m128i r1 = point(std::integral_constant<int, 1>{});
+        const __m128i r2 = point(std::integral_constant<int, 2>{});
+        const __m128i r3 = point(std::integral_constant<int, 3>{});
+        // Four pixels' channels as bytes, in order, each in its own four bytes.
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+        if constexpr (Channels == 4) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        } else if constexpr (Stride == 3) {
+          const __m128i packed = _mm_shuffle_epi8(
+              bytes, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, z, z, z, z));
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+          storeElement(reinterpret_cast<u32*>(out + 8), u32(_mm_extract_epi32(packed, 2)));
+        } else {
+          // The fourth channel is not written.
+          alignas(16) u32 pixels[4];
+          _mm_store_si128(reinterpret_cast<__m128i*>(pixels), bytes);
+          for (int k = 0; k < 4; ++k) std::memcpy(out + k * Stride, pixels + k, Channels);
         }
         return true;
       }
