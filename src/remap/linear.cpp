@@ -74,7 +74,8 @@ struct FourPoints {
   }
 };
 
-template <class T, int Stride, int Channels, bool Smooth>
+/// `Planes`: one plane of a planar image, which takes the difference form in every type.
+template <class T, int Stride, int Channels, bool Smooth, bool Planes = false>
 struct Linear : FourPoints<T, Stride, Channels> {
   static constexpr NanPoint nanPoint = NanPoint::keepsPixel;
   using W = MapOf<T>;
@@ -134,8 +135,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128i r2 = point(std::integral_constant<int, 2>{});
         const __m128i r3 = point(std::integral_constant<int, 3>{});
         // Four pixels' channels as bytes, in order, each in its own four bytes.
-        const __m128i bytes =
-            _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
         if constexpr (Channels == 4) {
           _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
         } else if constexpr (Stride == 3) {
@@ -181,7 +181,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128 p11 = _mm_setr_ps(tap(0, below, right), tap(1, below, right),
                                        tap(2, below, right), tap(3, below, right));
         __m128 r;
-        if constexpr (Stride == 1) {
+        if constexpr (Stride == 1 && !Planes) {
           const __m128 gx = _mm_sub_ps(_mm_set1_ps(1), fx), gy = _mm_sub_ps(_mm_set1_ps(1), fy);
           const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
           const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
@@ -217,7 +217,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const int d =
             (loadElement(bottom + a + c) * (q14 - wx) + loadElement(bottom + b + c) * wx) >> 8;
         storeElement(pixel + c, u8((t * (q14 - wy) + d * wy + 33) >> 20));
-      } else if constexpr (!Smooth && Channels == 1 && Stride == 1 &&
+      } else if constexpr (!Smooth && !Planes && Channels == 1 && Stride == 1 &&
                            (std::is_same_v<T, u16> || std::is_same_v<T, f32>)) {
         const W gx = 1 - fx, gy = 1 - fy;
         const W t = p00 * gx + p01 * fx, d = p10 * gx + p11 * fx;
@@ -239,6 +239,15 @@ void remapLinear(const Job<T>& job, bool smooth) {
   else
     remapRows<T, Stride, Channels, false>(job, Linear<T, Stride, Channels, false>{job});
 }
+
+template <class T>
+void remapLinearPlane(const Job<T>& job) {
+  remapRows<T, 1, 1, false>(job, Linear<T, 1, 1, false, true>{job});
+}
+
+template void remapLinearPlane<u8>(const Job<u8>&);
+template void remapLinearPlane<u16>(const Job<u16>&);
+template void remapLinearPlane<f32>(const Job<f32>&);
 
 #define ZUB_INSTANTIATE(T, S, C) template void remapLinear<T, S, C>(const Job<T>&, bool);
 ZUB_REMAP_EACH(ZUB_INSTANTIATE)

@@ -221,4 +221,15 @@ void remapCatmullRom(const Job<T>& job, bool smooth);
 template <class T, int Stride, int Channels>
 void remapLanczos(const Job<T>& job, bool smooth);
 
+/// Linear over one plane of a planar image: as one channel, but in the difference form for every
+/// type.
+template <class T>
+void remapLinearPlane(const Job<T>& job);
+
+/// The planar remaps: each of `planes` one-channel images, all with the job's steps, maps, sizes
+/// and limits, by nearest neighbour, linear in the difference form, or Lagrange cubic. A job one
+/// row high remaps a row. The job's own image pointers are not used. No export reaches these.
+template <class T>
+void remapPlanes(int method, const T* const* src, T* const* dst, int planes, const Job<T>& shape);
+
 }  // namespace zub::remap

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "remap/rows.hpp"
 #include "support/random.hpp"
 #include "support/test_image.hpp"
 #include "zubip/remap.h"
@@ -456,6 +457,51 @@ TEST(Remap, ChannelsMatchTheirPlanes) {
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C3R), zubiRemap_8u_C1R);
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C4R), zubiRemap_8u_C1R);
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_AC4R), zubiRemap_8u_C1R);
+}
+
+// A planar image remaps plane by plane as the interleaved layout does channel by channel: the
+// same points, the same region, and linear in the difference form for every type.
+template <class T>
+void planesMatchChannels(Remap<T> interleaved, int planes) {
+  SCOPED_TRACE(planes);
+  TestImage<T> src({{9, 8}}, planes);
+  src.generate([](Index, Index, int) { return T(randomInt(0, 100)); });
+  TestImage<f32> xs({{13, 5}}), ys({{13, 5}});
+  xs.generate([](Index, Index, int) { return f32(randomReal(-1, 9)); });
+  ys.generate([](Index, Index, int) { return f32(randomReal(-1, 8)); });
+  const remap::Limits limits = {1, 1, 7, 6, 8, 7};
+  for (const int method : {nearest, linear, lagrange}) {
+    TestImage<T> dst({{13, 5}}, planes);
+    dst.generate([](Index, Index, int) { return T(randomInt(0, 100)); });
+    std::vector<TestImage<T>> from, to;
+    std::vector<const T*> sources;
+    std::vector<T*> destinations;
+    for (int c = 0; c < planes; ++c) {
+      from.emplace_back(Shape{{9, 8}}, 1);
+      from.back().generate([&](Index x, Index y, int) { return src(x, y, c); });
+      to.emplace_back(Shape{{13, 5}}, 1);
+      to.back().generate([&](Index x, Index y, int) { return dst(x, y, c); });
+    }
+    for (int c = 0; c < planes; ++c) sources.push_back(from[c].data());
+    for (int c = 0; c < planes; ++c) destinations.push_back(to[c].data());
+    ASSERT_EQ(run(interleaved, src, {1, 1, 7, 6}, xs, ys, dst, method), zubOk);
+    const remap::Job<T> shape{nullptr,   from[0].step(), nullptr,   to[0].step(), xs.data(),
+                              xs.step(), ys.data(),      ys.step(), 13,           5,
+                              limits};
+    remap::remapPlanes<T>(method, sources.data(), destinations.data(), planes, shape);
+    for (int c = 0; c < planes; ++c)
+      EXPECT_TRUE(matches(to[c], [&](Index x, Index y, int) { return dst(x, y, c); }))
+          << method << " " << c;
+  }
+}
+
+TEST(Remap, PlanesMatchChannels) {
+  planesMatchChannels<u8>(zubiRemap_8u_C3R, 3);
+  planesMatchChannels<u8>(zubiRemap_8u_C4R, 4);
+  planesMatchChannels<u16>(zubiRemap_16u_C3R, 3);
+  planesMatchChannels<u16>(zubiRemap_16u_C4R, 4);
+  planesMatchChannels<f32>(zubiRemap_32f_C3R, 3);
+  planesMatchChannels<f32>(zubiRemap_32f_C4R, 4);
 }
 
 }  // namespace
