@@ -41,7 +41,7 @@ constexpr int q14 = 16384;
 /// and before the step-back column and row, which the one-by-one path handles.
 template <class T, int Stride, int Channels>
 struct FourPoints {
-  static constexpr bool exists = std::is_same_v<T, u8> || std::is_same_v<T, f32>;
+  static constexpr bool exists = isOneOf<T, u8, u16, f32>;
   bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
   __m128i xBack, yBack, step;
@@ -171,7 +171,8 @@ struct Linear : FourPoints<T, Stride, Channels> {
     } else {
       for (int c = 0; c < Channels; ++c) {
         const auto tap = [&](int k, Index down, int across) {
-          return loadElement(reinterpret_cast<const f32*>(base + at[k] + down + across + c * 4));
+          const char* element = base + at[k] + down + across + c * bytesOf<T>;
+          return f32(loadElement(reinterpret_cast<const T*>(element)));
         };
         const __m128 p00 = _mm_setr_ps(tap(0, 0, 0), tap(1, 0, 0), tap(2, 0, 0), tap(3, 0, 0));
         const __m128 p01 =
@@ -191,9 +192,18 @@ struct Linear : FourPoints<T, Stride, Channels> {
           const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), fx), p10);
           r = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t);
         }
-        alignas(16) f32 v[4];
-        _mm_store_ps(v, r);
-        for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
+        if constexpr (std::is_same_v<T, u16>) {
+          // To nearest in the mode in force; a bilinear value stays in the range of its taps.
+          const __m128i q = _mm_packus_epi32(_mm_cvtps_epi32(r), _mm_setzero_si128());
+          storeElement(out + c, u16(_mm_extract_epi16(q, 0)));
+          storeElement(out + Stride + c, u16(_mm_extract_epi16(q, 1)));
+          storeElement(out + 2 * Stride + c, u16(_mm_extract_epi16(q, 2)));
+          storeElement(out + 3 * Stride + c, u16(_mm_extract_epi16(q, 3)));
+        } else {
+          alignas(16) f32 v[4];
+          _mm_store_ps(v, r);
+          for (int k = 0; k < 4; ++k) storeElement(out + k * Stride + c, v[k]);
+        }
       }
     }
     return true;

@@ -504,5 +504,29 @@ TEST(Remap, PlanesMatchChannels) {
   planesMatchChannels<f32>(zubiRemap_32f_C4R, 4);
 }
 
+// 16u linear computes in float as 32f does, and rounds the same value to nearest, ties to even.
+void sixteenBitsRoundFloats(Remap<u16> narrow, Remap<f32> wide, int channels) {
+  TestImage<u16> src({{20, 14}}, channels);
+  src.generate([](Index, Index, int) { return u16(randomInt(0, 65535)); });
+  TestImage<f32> srcFloat({{20, 14}}, channels);
+  srcFloat.generate([&](Index x, Index y, int c) { return f32(src(x, y, c)); });
+  TestImage<f32> xs({{37, 9}}), ys({{37, 9}});
+  xs.generate([](Index, Index, int) { return f32(randomReal(0, 19)); });
+  ys.generate([](Index, Index, int) { return f32(randomReal(0, 13)); });
+  TestImage<u16> dst({{37, 9}}, channels);
+  TestImage<f32> dstFloat({{37, 9}}, channels);
+  const ZubRoiRect rect = {0, 0, 20, 14};
+  ASSERT_EQ(run(narrow, src, rect, xs, ys, dst, linear), zubOk);
+  ASSERT_EQ(run(wide, srcFloat, rect, xs, ys, dstFloat, linear), zubOk);
+  EXPECT_TRUE(
+      matches(dst, [&](Index x, Index y, int c) { return std::nearbyint(dstFloat(x, y, c)); }));
+}
+
+TEST(Remap, SixteenBitLinearRoundsTheFloatValue) {
+  sixteenBitsRoundFloats(zubiRemap_16u_C1R, zubiRemap_32f_C1R, 1);
+  sixteenBitsRoundFloats(zubiRemap_16u_C3R, zubiRemap_32f_C3R, 3);
+  sixteenBitsRoundFloats(zubiRemap_16u_C4R, zubiRemap_32f_C4R, 4);
+}
+
 }  // namespace
 }  // namespace zub::test
