@@ -379,6 +379,36 @@ TEST(Remap, SixtyFourBitLanczosBlendsAsWeightedSum) {
     EXPECT_EQ(v, 0.75 * 8 + 0.25 * 4);
 }
 
+// The smooth-edge 64f C1 and C3 routines take the first distance from the first tap. Just above
+// 14, -2 - x would round to -16 and lose the point's offset from its pixel; 12 - x keeps it, so the
+// bright column 15 weighs L(1 - 2^-49), about 1.5e-15, rather than the 4e-17 of L(1).
+TEST(Remap, SmoothSixtyFourBitLanczosMeasuresFromTheTaps) {
+  const f64 t = 0x1p-49, x = 14 + t;
+  const auto L = [](f64 d) {
+    if (std::fabs(d) >= 3) return 0.0;
+    const f64 a = M_PI * d;
+    return d == 0 ? 1.0 : std::sin(a) / a * std::sin(a / 3) / (a / 3);
+  };
+  f64 sum = 0;
+  for (int k = -2; k <= 3; ++k) sum += L(k - t);
+  const f64 expected = 1e6 * L(1 - t) / sum;
+  TestImage<f64> grey({{30, 30}}), colour({{30, 30}}, 3);
+  grey.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  colour.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  EXPECT_NEAR(at1(zubiRemap_64f_C1R, grey, wholeOf(grey), x, 5, lanczos | smooth), expected, 1e-12);
+  for (const f64 v : at(zubiRemap_64f_C3R, colour, wholeOf(colour), x, 5, lanczos | smooth))
+    EXPECT_NEAR(v, expected, 1e-12);
+  // The plain routines and the smooth-edge C4 one go from the point, and so from -16 + 14.
+  f64 whole = 0;
+  for (int k = -2; k <= 3; ++k) whole += L(k);
+  TestImage<f64> four({{30, 30}}, 4);
+  four.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  EXPECT_NEAR(at1(zubiRemap_64f_C1R, grey, wholeOf(grey), x, 5, lanczos), 1e6 * L(1) / whole,
+              1e-12);
+  EXPECT_NEAR(at(zubiRemap_64f_C4R, four, wholeOf(four), x, 5, lanczos | smooth)[0],
+              1e6 * L(1) / whole, 1e-12);
+}
+
 }  // namespace
 }  // namespace zub::test
 
