@@ -120,14 +120,16 @@ struct Linear : FourPoints<T, Stride, Channels> {
                                       u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
           return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
         };
-        // Each point's weights are one lane of the pairs, spread over the register.
+        // Each point's weights are one lane of the pairs, spread over the register. The bottom
+        // row sum shifted left by 8 holds the shifted sum in its upper half, as it stays below
+        // 2^22; beside the top one's it forms the pairs of the vertical step.
         const auto point = [&]<int k>(std::integral_constant<int, k>) {
           const char* p = base + at[k];
           const __m128i wx = _mm_shuffle_epi32(xPair, k * 0x55);
           const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
-          const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
-          const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)),
-                                             _mm_shuffle_epi32(yPair, k * 0x55));
+          const __m128i b = _mm_slli_epi32(_mm_madd_epi16(load(p + below), wx), 8);
+          const __m128i sum =
+              _mm_madd_epi16(_mm_blend_epi16(t, b, 0xAA), _mm_shuffle_epi32(yPair, k * 0x55));
           return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
         };
         const __m128i r0 = point(std::integral_constant<int, 0>{});
