@@ -88,7 +88,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
     __m128i offsets;
     __m128 fx, fy;
     if (!this->place(xs, ys, offsets, fx, fy)) return false;
-    alignas(16) s32 at[4];
+    alignas(16) u32 at[4];  // offsets, never negative: widened for free
     _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
     const char* base = reinterpret_cast<const char*>(job.src);
     const Index below = job.srcStep;
