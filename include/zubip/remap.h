@@ -29,12 +29,13 @@ ZUB_BEGIN_DECLS
  * | Method | Computation |
  * |---|---|
  * | zubInterpNearest | the pixel at x + 0.5, y + 0.5 truncated, copied bit for bit |
- * | zubInterpLinear | bilinear; plain 8u in Q14 weights, rounded down, (s + 33) >> 20 |
- * | zubInterpCubic | four-point Lagrange, the window slid inward at the image's edge; plain 8u with
- * Q14 weights at steps of 1/512, halves up | | zubInterpCubicBC | Catmull-Rom; near the image's
- * edge in double over replicated pixels, halves up | | zubInterpLanczos | three lobes, 6 x 6;
- * inside from a table of L in float, near the edge in double over replicated pixels, halves up; 64f
- * in double |
+ * | zubInterpLinear | bilinear; plain 8u in Q14 weights, rounded down: (s + 33) >> 20 |
+ * | zubInterpCubic | four-point Lagrange, its window slid inward at the image's edge |
+ * | zubInterpCubicBC | Catmull-Rom; near the image's edge in double, replicated, halves up |
+ * | zubInterpLanczos | three lobes, 6 x 6; inside from a float table, at the edge as Catmull-Rom |
+ *
+ * Plain 8u Lagrange takes Q14 weights at steps of 1/512 and rounds halves up. 64f Lanczos is in
+ * double throughout and blends its band as p (1 - f) + d f.
  *
  * Windows are bounded by the image, not by the rectangle. Integer results round to nearest, ties
  * to even, and saturate, except where the table says otherwise; the mode in force is used. A

@@ -82,9 +82,13 @@ struct Lanczos {
     const int ix = int(x + W(1e-7)), iy = int(y + W(1e-7));
     const bool interior = ix >= 2 && ix <= l.xLast - 3 && iy >= 2 && iy <= l.yLast - 3;
     if constexpr (isDouble) {
+      // The smooth-edge C1 and C3 routines measure the first distance from the first tap, which
+      // rounds once; the others go from the point, which rounds twice where -2 - x gains a bit.
+      constexpr bool fromTap = Smooth && Stride != 4;
+      const auto first = [](f64 v, int i) { return fromTap ? f64(i - 2) - v : (-2 - v) + i; };
       f64 wx[6], wy[6];
-      edgeWeights((-2 - x) + ix, wx);
-      edgeWeights((-2 - y) + iy, wy);
+      edgeWeights(first(x, ix), wx);
+      edgeWeights(first(y, iy), wy);
       edgePixel<T, Stride, Channels>(job, ix, iy, wx, wy, pixel);
     } else {
       const f32 d0x = -(x - f32(ix)) - 2, d0y = -(y - f32(iy)) - 2;

@@ -4,6 +4,7 @@
 // every other plain kernel differences. Plain 8u, 16u and 32f step back at the region's last column
 // and row, the others at the image's. With a smooth edge every type uses the difference form in
 // the map's precision and steps back at the image's last column and row.
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -44,7 +45,7 @@ struct FourPoints {
   static constexpr bool exists = isOneOf<T, u8, u16, f32>;
   bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
-  __m128i xBack, yBack, step;
+  __m128i step;
   Index wideLimit;  // the last top-left offset from which a row pair may take eight bytes
 
   explicit FourPoints(const Job<T>& job) {
@@ -52,7 +53,6 @@ struct FourPoints {
     hasFour = fitsOffsets(job.srcStep, l, Stride * bytesOf<T>);
     xMin = _mm_set1_ps(f32(l.xMin)), yMin = _mm_set1_ps(f32(l.yMin));
     xMax = _mm_set1_ps(f32(l.xMax)), yMax = _mm_set1_ps(f32(l.yMax));
-    xBack = _mm_set1_epi32(l.xMax), yBack = _mm_set1_epi32(l.yMax);
     step = _mm_set1_epi32(int(job.srcStep));
     const Index end = job.srcStep * l.yLast + Index(l.xLast + 1) * Stride * bytesOf<T>;
     wideLimit = Index(std::max<Index>(end - job.srcStep - 8, -1));
@@ -62,15 +62,28 @@ struct FourPoints {
   ZUB_INLINE bool place(const f32* xs, const f32* ys, __m128i& offsets, __m128& fx,
                         __m128& fy) const {
     const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys);
-    const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(x, xMin), _mm_cmple_ps(x, xMax)),
-                                     _mm_and_ps(_mm_cmpge_ps(y, yMin), _mm_cmple_ps(y, yMax)));
+    // In the region and before its last column and row: as xMax is a whole number, x < xMax
+    // is the integer part's being below it.
+    const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(x, xMin), _mm_cmplt_ps(x, xMax)),
+                                     _mm_and_ps(_mm_cmpge_ps(y, yMin), _mm_cmplt_ps(y, yMax)));
+    if (_mm_movemask_ps(inside) != 15) return false;
     const __m128i ix = _mm_cvttps_epi32(x), iy = _mm_cvttps_epi32(y);
-    const __m128i before = _mm_and_si128(_mm_cmplt_epi32(ix, xBack), _mm_cmplt_epi32(iy, yBack));
-    if (_mm_movemask_ps(_mm_and_ps(inside, _mm_castsi128_ps(before))) != 15) return false;
     fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
-    offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step),
-                            _mm_mullo_epi32(ix, _mm_set1_epi32(Stride * bytesOf<T>)));
+    offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step), timesPixel(ix));
     return true;
+  }
+
+  /// Column indices times the pixel's bytes, by shifts and adds where they serve.
+  ZUB_INLINE static __m128i timesPixel(__m128i ix) {
+    constexpr int bytes = Stride * bytesOf<T>;
+    if constexpr (bytes == 3 || bytes == 6 || bytes == 12) {
+      constexpr int shift = bytes == 3 ? 0 : bytes == 6 ? 1 : 2;
+      return _mm_slli_epi32(_mm_add_epi32(ix, _mm_slli_epi32(ix, 1)), shift);
+    } else if constexpr ((bytes & (bytes - 1)) == 0) {
+      return _mm_slli_epi32(ix, std::countr_zero(unsigned(bytes)));
+    } else {
+      return _mm_mullo_epi32(ix, _mm_set1_epi32(bytes));
+    }
   }
 };
 
@@ -88,7 +101,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
     __m128i offsets;
     __m128 fx, fy;
     if (!this->place(xs, ys, offsets, fx, fy)) return false;
-    alignas(16) s32 at[4];
+    alignas(16) u32 at[4];  // offsets, never negative: widened for free
     _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
     const char* base = reinterpret_cast<const char*>(job.src);
     const Index below = job.srcStep;
@@ -120,14 +133,16 @@ struct Linear : FourPoints<T, Stride, Channels> {
                                       u64(loadElement(reinterpret_cast<const u16*>(p + 4))) << 32;
           return _mm_shuffle_epi8(_mm_cvtsi64_si128(s64(bytes)), spread);
         };
-        // Each point's weights are one lane of the pairs, spread over the register.
+        // Each point's weights are one lane of the pairs, spread over the register. The bottom
+        // row sum shifted left by 8 holds the shifted sum in its upper half, as it stays below
+        // 2^22; beside the top one's it forms the pairs of the vertical step.
         const auto point = [&]<int k>(std::integral_constant<int, k>) {
           const char* p = base + at[k];
           const __m128i wx = _mm_shuffle_epi32(xPair, k * 0x55);
           const __m128i t = _mm_srai_epi32(_mm_madd_epi16(load(p), wx), 8);
-          const __m128i b = _mm_srai_epi32(_mm_madd_epi16(load(p + below), wx), 8);
-          const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)),
-                                             _mm_shuffle_epi32(yPair, k * 0x55));
+          const __m128i b = _mm_slli_epi32(_mm_madd_epi16(load(p + below), wx), 8);
+          const __m128i sum =
+              _mm_madd_epi16(_mm_blend_epi16(t, b, 0xAA), _mm_shuffle_epi32(yPair, k * 0x55));
           return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
         };
         const __m128i r0 = point(std::integral_constant<int, 0>{});

@@ -35,7 +35,7 @@ struct Nearest {
     const __m128 half = _mm_set1_ps(0.5f);
     const __m128i ix = _mm_cvttps_epi32(_mm_add_ps(x, half));
     const __m128i iy = _mm_cvttps_epi32(_mm_add_ps(y, half));
-    alignas(16) s32 at[4];
+    alignas(16) u32 at[4];  // offsets, never negative: widened for free
     _mm_store_si128(reinterpret_cast<__m128i*>(at),
                     _mm_add_epi32(_mm_mullo_epi32(iy, step),
                                   _mm_mullo_epi32(ix, _mm_set1_epi32(Stride * bytesOf<T>))));

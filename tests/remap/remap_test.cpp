@@ -212,6 +212,11 @@ TEST(Remap, LinearKnownValues) {
   const auto ramp = rowsOf<u8>({40, 80, 120}, 3);
   EXPECT_EQ(at1(zubiRemap_8u_C1R, ramp, {0, 0, 1, 1}, 0, 0, linear), 40);
   EXPECT_EQ(at1(zubiRemap_32f_C1R, rowsOf<f32>({4, 8, 12}, 3), {0, 0, 1, 3}, 0, 2.0, linear), 4);
+  // And one whose last row is row 0 takes row 0 for both.
+  const TestImage<u8> columns({{3, 3}}, 1, {40, 80, 120, 1, 1, 1, 9, 9, 9});
+  EXPECT_EQ(at1(zubiRemap_8u_C1R, columns, {0, 0, 3, 1}, 1.5, 0, linear), 100);
+  const TestImage<u16> deep({{3, 3}}, 1, {40, 80, 120, 1, 1, 1, 9, 9, 9});
+  EXPECT_EQ(at1(zubiRemap_16u_C1R, deep, {0, 0, 3, 1}, 1.5, 0, linear), 100);
 }
 
 TEST(Remap, NearestRoundsHalvesUpAndTestsTheUnroundedPoint) {
@@ -297,6 +302,21 @@ TEST(Remap, CatmullRomRoundsEachPathItsOwnWay) {
   EXPECT_EQ(at1(zubiRemap_32f_C1R, tiny, {0, 0, 4, 4}, 1, 1, catmullRom), 1e-39f);
 }
 
+// The bilinear warps hand the Lagrange rows bounds a pixel beyond the image; the 8u weights of such
+// points come from the ends of their table, so a flat image stays flat.
+TEST(Remap, LagrangeWeightsStayInTheirTable) {
+  TestImage<u8> src({{6, 5}});
+  src.fill(90);
+  TestImage<f32> xs({{5, 1}}, 1, {-1, -0.7f, 5.9f, 6, 2.5f}),
+      ys({{5, 1}}, 1, {2, -1, 4.95f, 5, 2.5f});
+  TestImage<u8> dst({{5, 1}}, 1, std::vector<u8>(5, 7));
+  const remap::Job<u8> job{src.data(), src.step(), dst.data(),          dst.step(),
+                           xs.data(),  xs.step(),  ys.data(),           ys.step(),
+                           5,          1,          {-1, -1, 6, 5, 5, 4}};
+  remap::remapLagrange<u8, 1, 1>(job, false);
+  EXPECT_TRUE(matches(dst, [](Index, Index, int) { return 90; }));
+}
+
 // Just below an integer the single-precision sum with 1e-7 reaches it; the taps and the fraction
 // both follow that integer part.
 TEST(Remap, EdgePointsPlaceTapsByTheKernelsIntegerPart) {
@@ -379,6 +399,36 @@ TEST(Remap, SixtyFourBitLanczosBlendsAsWeightedSum) {
     EXPECT_EQ(v, 0.75 * 8 + 0.25 * 4);
 }
 
+// The smooth-edge 64f C1 and C3 routines take the first distance from the first tap. Just above
+// 14, -2 - x would round to -16 and lose the point's offset from its pixel; 12 - x keeps it, so the
+// bright column 15 weighs L(1 - 2^-49), about 1.5e-15, rather than the 4e-17 of L(1).
+TEST(Remap, SmoothSixtyFourBitLanczosMeasuresFromTheTaps) {
+  const f64 t = 0x1p-49, x = 14 + t;
+  const auto L = [](f64 d) {
+    if (std::fabs(d) >= 3) return 0.0;
+    const f64 a = M_PI * d;
+    return d == 0 ? 1.0 : std::sin(a) / a * std::sin(a / 3) / (a / 3);
+  };
+  f64 sum = 0;
+  for (int k = -2; k <= 3; ++k) sum += L(k - t);
+  const f64 expected = 1e6 * L(1 - t) / sum;
+  TestImage<f64> grey({{30, 30}}), colour({{30, 30}}, 3);
+  grey.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  colour.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  EXPECT_NEAR(at1(zubiRemap_64f_C1R, grey, wholeOf(grey), x, 5, lanczos | smooth), expected, 1e-12);
+  for (const f64 v : at(zubiRemap_64f_C3R, colour, wholeOf(colour), x, 5, lanczos | smooth))
+    EXPECT_NEAR(v, expected, 1e-12);
+  // The plain routines and the smooth-edge C4 one go from the point, and so from -16 + 14.
+  f64 whole = 0;
+  for (int k = -2; k <= 3; ++k) whole += L(k);
+  TestImage<f64> four({{30, 30}}, 4);
+  four.generate([](Index i, Index, int) { return i == 15 ? 1e6 : 0.0; });
+  EXPECT_NEAR(at1(zubiRemap_64f_C1R, grey, wholeOf(grey), x, 5, lanczos), 1e6 * L(1) / whole,
+              1e-12);
+  EXPECT_NEAR(at(zubiRemap_64f_C4R, four, wholeOf(four), x, 5, lanczos | smooth)[0],
+              1e6 * L(1) / whole, 1e-12);
+}
+
 }  // namespace
 }  // namespace zub::test
 
@@ -399,6 +449,9 @@ void rowAgreesWithSinglePoints(const char* name, Remap<T> remap) {
   xs.generate([](Index, Index, int) { return Map<T>(randomReal(1.5, 21)); });
   ys.generate([](Index, Index, int) { return Map<T>(randomReal(0.5, 16)); });
   for (const Index i : {5, 6, 13, 30}) xs.set(i, 0, 0, 20), ys.set(i + 1, 0, 0, 15);
+  // NaN points among others: a group of four holding one must not take it as an address.
+  for (const Index i : {9, 22}) xs.set(i, 0, 0, Map<T>(NAN));
+  ys.set(41, 0, 0, Map<T>(NAN));
   for (const int method : methods) {
     TestImage<T> row({{width, 1}}, channels);
     row.fill(T(9));
