@@ -657,6 +657,22 @@ TEST(WarpBilinear, AffineLinearFollowsItsRulesExactly) {
   affineLinearIsExact<f32, 4>(zubiWarpBilinearBack_32f_C4R);
 }
 
+// On a wide image a point just before the last column becomes that column as a float; the 8u C1
+// rows still take their pair of columns inside the image, which ends at a guard page.
+TEST(WarpBilinear, AffineLinearStaysInAWideImage) {
+  TestImage<u8> src({{65536, 2}, {.guarded = Edge::back}});
+  src.fill(77);
+  // Column 7 maps to x = 65534.9985, within a thousandth of the last column.
+  const Coefficients c = {{{0, 65533.9985 / 7, 0, 1}, {0, 0, 0.25, 0.5}}};
+  TestImage<u8> dst({{8, 1}});
+  u8 buffer[1024];
+  ASSERT_EQ(zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 65536, 2},
+                                        dst.data(), dst.step(), {0, 0, 8, 1}, asCoefficients(c),
+                                        linear, buffer),
+            zubOk);
+  EXPECT_TRUE(matches(dst, [](Index, Index, int) { return u8(77); }));
+}
+
 // The method follows the whole source image: one pixel high is nearest whatever was asked,
 // three pixels wide turns cubic into linear; a small region of a large image keeps its method.
 TEST(WarpBilinear, LowersTheMethodForSmallImages) {
