@@ -503,6 +503,33 @@ TEST(WarpBilinear, QueriesCheckAndSize) {
             zubErrTooBig);
 }
 
+// The backward query without product terms inverts the map as the warp does, so that it sees
+// the rows that the warp writes: here one row, where a division for each term would see none.
+TEST(WarpBilinear, BackwardAffineQuerySeesTheWarpsRows) {
+  const Coefficients c = {{{0, -2, 2.0 / 3, -2}, {0, -5.0 / 3, -7.0 / 6, 4}}};
+  TestImage<u8> src({{6, 19}}), dst({{40, 40}});
+  src.fill(200);
+  dst.fill(7);
+  int size = -1;
+  ASSERT_EQ(zubiWarpBilinearGetBufferSize(src.size(), {0, 0, 6, 19}, {0, 0, 40, 40},
+                                          zubWarpBackward, asCoefficients(c), nearest, &size),
+            zubOk);
+  EXPECT_EQ(size, 88);  // one row
+  GuardedBuffer buffer(size, Edge::back);
+  ASSERT_EQ(zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 6, 19},
+                                        dst.data(), dst.step(), {0, 0, 40, 40}, asCoefficients(c),
+                                        nearest, buffer.data()),
+            zubOk);
+  Index written = 0;
+  for (Index y = 0; y < 40; ++y)
+    for (Index x = 0; x < 40; ++x)
+      if (dst(x, y, 0) != 7) {
+        EXPECT_EQ(y, 3);
+        ++written;
+      }
+  EXPECT_GT(written, 0);
+}
+
 /// A 32f source whose value at (x, y) is 1000 x + y, so that linear interpolation gives back
 /// the point.
 TestImage<f32> rampImage(Size size) {
