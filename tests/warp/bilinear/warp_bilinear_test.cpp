@@ -693,10 +693,10 @@ TEST(WarpBilinear, AffineLinearStaysInAWideImage) {
   const Coefficients c = {{{0, 65533.9985 / 7, 0, 1}, {0, 0, 0.25, 0.5}}};
   TestImage<u8> dst({{8, 1}});
   u8 buffer[1024];
-  ASSERT_EQ(zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 65536, 2},
-                                        dst.data(), dst.step(), {0, 0, 8, 1}, asCoefficients(c),
-                                        linear, buffer),
-            zubOk);
+  ASSERT_EQ(
+      zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 65536, 2}, dst.data(),
+                                  dst.step(), {0, 0, 8, 1}, asCoefficients(c), linear, buffer),
+      zubOk);
   EXPECT_TRUE(matches(dst, [](Index, Index, int) { return u8(77); }));
 }
 
