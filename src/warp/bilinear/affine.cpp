@@ -418,9 +418,10 @@ void span(const AffineJob<T>& job, f64 sx, f64 sy, Index n, T* out) {
       }
       return;
     case AffineMethod::linear: {
-      // Between its ends a span's sums drift by far less than the margin.
+      // Between its ends a span's sums drift by far less than the margin, which also keeps the
+      // points of 8u C1, rounded to float, off the last column and row.
       const auto inside = [&](f64 from, f64 step, int last) {
-        const f64 to = from + step * f64(n - 1), margin = 1e-3;
+        const f64 to = from + step * f64(n - 1), margin = 1e-3 + f64(last) * 0x1p-22;
         return std::min(from, to) > margin && std::max(from, to) < last - margin;
       };
       const bool limit = !inside(sx, dx, job.xLast) || !inside(sy, dy, job.yLast);

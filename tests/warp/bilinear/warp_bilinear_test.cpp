@@ -503,6 +503,33 @@ TEST(WarpBilinear, QueriesCheckAndSize) {
             zubErrTooBig);
 }
 
+// The backward query without product terms inverts the map as the warp does, so that it sees
+// the rows that the warp writes: here one row, where a division for each term would see none.
+TEST(WarpBilinear, BackwardAffineQuerySeesTheWarpsRows) {
+  const Coefficients c = {{{0, -2, 2.0 / 3, -2}, {0, -5.0 / 3, -7.0 / 6, 4}}};
+  TestImage<u8> src({{6, 19}}), dst({{40, 40}});
+  src.fill(200);
+  dst.fill(7);
+  int size = -1;
+  ASSERT_EQ(zubiWarpBilinearGetBufferSize(src.size(), {0, 0, 6, 19}, {0, 0, 40, 40},
+                                          zubWarpBackward, asCoefficients(c), nearest, &size),
+            zubOk);
+  EXPECT_EQ(size, 88);  // one row
+  GuardedBuffer buffer(size, Edge::back);
+  ASSERT_EQ(zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 6, 19},
+                                        dst.data(), dst.step(), {0, 0, 40, 40}, asCoefficients(c),
+                                        nearest, buffer.data()),
+            zubOk);
+  Index written = 0;
+  for (Index y = 0; y < 40; ++y)
+    for (Index x = 0; x < 40; ++x)
+      if (dst(x, y, 0) != 7) {
+        EXPECT_EQ(y, 3);
+        ++written;
+      }
+  EXPECT_GT(written, 0);
+}
+
 /// A 32f source whose value at (x, y) is 1000 x + y, so that linear interpolation gives back
 /// the point.
 TestImage<f32> rampImage(Size size) {
@@ -655,6 +682,22 @@ TEST(WarpBilinear, AffineLinearFollowsItsRulesExactly) {
   affineLinearIsExact<f32, 1>(zubiWarpBilinearBack_32f_C1R);
   affineLinearIsExact<f32, 3>(zubiWarpBilinearBack_32f_C3R);
   affineLinearIsExact<f32, 4>(zubiWarpBilinearBack_32f_C4R);
+}
+
+// On a wide image a point just before the last column becomes that column as a float; the 8u C1
+// rows still take their pair of columns inside the image, which ends at a guard page.
+TEST(WarpBilinear, AffineLinearStaysInAWideImage) {
+  TestImage<u8> src({{65536, 2}, {.guarded = Edge::back}});
+  src.fill(77);
+  // Column 7 maps to x = 65534.9985, within a thousandth of the last column.
+  const Coefficients c = {{{0, 65533.9985 / 7, 0, 1}, {0, 0, 0.25, 0.5}}};
+  TestImage<u8> dst({{8, 1}});
+  u8 buffer[1024];
+  ASSERT_EQ(
+      zubiWarpBilinearBack_8u_C1R(src.data(), src.size(), src.step(), {0, 0, 65536, 2}, dst.data(),
+                                  dst.step(), {0, 0, 8, 1}, asCoefficients(c), linear, buffer),
+      zubOk);
+  EXPECT_TRUE(matches(dst, [](Index, Index, int) { return u8(77); }));
 }
 
 // The method follows the whole source image: one pixel high is nearest whatever was asked,
