@@ -12,7 +12,7 @@ namespace zub::warp {
 template <int pixelBytes, int chainCount>
 class NearestSampler {
  public:
-  static constexpr int chains = chainCount;
+  static constexpr int innerChains = chainCount, edgeChains = chainCount;
   static constexpr f64 runBias = 0.5;
 
   explicit NearestSampler(const TileJob& job)
@@ -62,13 +62,11 @@ inline Walk nearestWalkOf(u32 border) {
 template <int pixelBytes, int chains>
 ZubResult nearestKernel(const TileJob& job, Walk walk) {
   using Sampler = NearestSampler<pixelBytes, chains>;
-  using Coords = AffineSums<chains>;
   const Sampler sampler(job);
   switch (walk) {
-    case Walk::inner:
-      return walkTile<Walk::inner, Coords>(job, sampler) ? zubOk : zubWarnNoIntersection;
-    case Walk::tile: walkTile<Walk::tile, Coords>(job, sampler); return zubOk;
-    default: walkTile<Walk::outer, Coords>(job, sampler); return zubOk;
+    case Walk::inner: return walkTile<Walk::inner>(job, sampler) ? zubOk : zubWarnNoIntersection;
+    case Walk::tile: walkTile<Walk::tile>(job, sampler); return zubOk;
+    default: walkTile<Walk::outer>(job, sampler); return zubOk;
   }
 }
 

@@ -13,20 +13,21 @@
 //   run and then carried as running sums.
 // - The sampler computes the pixels from their positions. It is a class with
 //
-//     static constexpr int chains;       // the number of running sums along a run: 1, 2 or 4
-//     static constexpr f64 runBias;      // added once to the first position of a run
+//     static constexpr int innerChains;  // running sums along an inner run: 1, 2 or 4
+//     static constexpr int edgeChains;   // the same along an edge run
+//     static constexpr f64 runBias;      // added once to the first position of every run
 //     void inner(const Chunk& chunk, u8* row, Index x) const;
 //     void edge(const Chunk& chunk, u8* row, Index x) const;
 //
 //   Each call gets the positions of the pixels x .. x + chunk.count - 1 of one row, where `row`
 //   is the address of column 0 of that row in the whole destination (so pixel x lies at
 //   row + x * pixelBytes), and writes exactly those pixels. `inner` serves the pixels of the
-//   inner region, whose whole footprint lies in the source as far as the walk's region says;
+//   inner region, whose whole footprint lies in the source as far as the record's region says;
 //   `edge` the others, which follow the border's rule: clamped indices, border-valued taps or
 //   taps kept within the readable rectangle. A sampler first turns the four positions into
 //   offsets and fractions in a small array on the stack, then gathers and blends; it knows its
 //   element type, channel count and border rule, and reads the source and the border value from
-//   its own members.
+//   its own members. It must not read the source for lanes past chunk.count.
 //
 // A perspective coordinate source adds another class with the same members as `AffineSums`.
 #pragma once
@@ -41,7 +42,8 @@ namespace zub::warp {
 /// a sampler may compute with but must not read the source at.
 struct Chunk {
   Vec<f64> x[2], y[2];
-  int count;  ///< 1 to 4
+  int count;      ///< 1 to 4
+  bool opensRun;  ///< The first chunk of its run.
 
   f64 xAt(int i) const { return lane(x[i >> 1], i & 1); }
   f64 yAt(int i) const { return lane(y[i >> 1], i & 1); }
@@ -56,17 +58,17 @@ struct Chunk {
 /// and c4 added after every row, written or not) or recomputed for every row.
 enum class RowStart { carried, recomputed };
 
-/// The positions of an affine map as running double sums. A run starting at column x0 begins at
+/// The positions of an affine map as running double sums, in runs of one, two or four chains. A
+/// run starting at column x0 begins at
 /// (c0 x0 + row start) + bias, one product and two additions per coordinate. With two chains,
 /// pixel 1 is c + pixel 0, and each chain advances by 2c; with four, pixels 1 to 3 are c, 2c
 /// (c + c) and 3c (c + 2c) plus pixel 0, each advancing by 4c (4c = 2c + 2c), and a run's last
 /// one to three pixels go on in pairs from the first two chains by 2c; with one, every pixel is
 /// the one before plus c.
-template <int chains, RowStart rowStart = RowStart::carried>
+template <RowStart rowStart = RowStart::carried>
 class AffineSums {
-  static_assert(chains == 1 || chains == 2 || chains == 4);
-
  public:
+  template <int chains>
   class Run;
 
   AffineSums(const f64* c, Index firstRow, f64 bias)
@@ -92,9 +94,15 @@ class AffineSums {
     }
   }
 
-  Run run(Index x0) const { return Run(*this, x0); }
+  template <int chains>
+  Run<chains> run(Index x0) const {
+    return Run<chains>(*this, x0);
+  }
 
+  template <int chains>
   class Run {
+    static_assert(chains == 1 || chains == 2 || chains == 4);
+
    public:
     Run(const AffineSums& m, Index x0) {
       const f64 fx = f64(x0);
@@ -129,6 +137,8 @@ class AffineSums {
     ZUB_INLINE Chunk next() {
       Chunk chunk;
       chunk.count = 4;
+      chunk.opensRun = opens_;
+      opens_ = false;
       if constexpr (chains == 1) {
         fillOneByOne(chunk);
       } else if constexpr (chains == 2) {
@@ -163,6 +173,7 @@ class AffineSums {
         chunk.y[1] = _mm_add_pd(y_[0], step2y_);
       }
       chunk.count = count;
+      chunk.opensRun = opens_;
       return chunk;
     }
 
@@ -187,6 +198,7 @@ class AffineSums {
     f64 sx_ = 0, sy_ = 0, cx_ = 0, cy_ = 0;
     __m128d x_[2]{}, y_[2]{};
     __m128d step2x_{}, step2y_{}, step4x_{}, step4y_{};
+    bool opens_ = true;
   };
 
  private:
@@ -210,12 +222,13 @@ template <class Coords, class Sampler>
 ZUB_INLINE void walkRun(const Coords& coords, const Sampler& sampler, bool edge, u8* row,
                         Index first, Index last) {
   if (last < first) return;
-  auto run = coords.run(first);
   Index x = first;
   if (edge) {
+    auto run = coords.template run<Sampler::edgeChains>(first);
     for (; x + 3 <= last; x += 4) sampler.edge(run.next(), row, x);
     if (x <= last) sampler.edge(run.last(int(last - x + 1)), row, x);
   } else {
+    auto run = coords.template run<Sampler::innerChains>(first);
     for (; x + 3 <= last; x += 4) sampler.inner(run.next(), row, x);
     if (x <= last) sampler.inner(run.last(int(last - x + 1)), row, x);
   }
@@ -223,7 +236,7 @@ ZUB_INLINE void walkRun(const Coords& coords, const Sampler& sampler, bool edge,
 
 /// Walks the rows of a tile and returns how many pixels it wrote. Each run of a row starts its
 /// positions afresh: the inner run of a row, and its edge runs left and right of it.
-template <Walk walk, class Coords, class Sampler>
+template <Walk walk, class Coords = AffineSums<>, class Sampler>
 Index walkTile(const TileJob& job, const Sampler& sampler) {
   const Span rows = walk == Walk::inner  ? job.inner.rows
                     : walk == Walk::tile ? job.rows
