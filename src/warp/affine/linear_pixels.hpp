@@ -10,6 +10,7 @@
 
 #include "core/rounding.hpp"
 #include "core/simd.hpp"
+#include "core/view.hpp"
 #include "resize/lanes.hpp"
 #include "vector/scalar.hpp"
 
@@ -180,11 +181,12 @@ struct LinearSampler {
         .store(out);
   }
 
-  /// Four one-channel pixels whose windows lie inside, of which the first `count` are written.
-  /// All four positions are valid ones. The first `singles` take their positions in single
-  /// precision.
-  ZUB_INLINE void innerFour(const f64* sx, const f64* sy, Index count, int singles, T* out) const
-      requires(channels == 1 && !isOneOf<T, f64>);
+  /// Four one-channel pixels whose windows lie inside, pixels 0 and 1 in the lanes of x[0] and
+  /// y[0], 2 and 3 in those of x[1] and y[1], of which the first `count` are written. All four
+  /// positions must be ones that may be read at. The first `singles` take their positions in
+  /// single precision.
+  ZUB_INLINE void innerFour(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2], Index count,
+                            int singles, T* out) const requires(channels == 1 && !isOneOf<T, f64>);
 
  private:
   ZUB_INLINE void innerAt(AxisTaps<R> x, AxisTaps<R> y, T* out) const {
@@ -204,8 +206,7 @@ struct FourTaps {
   Vec<f32> fraction;
 };
 
-ZUB_INLINE FourTaps innerFourTaps(const f64* s, s32 last, int singles) {
-  const Vec<f64> low = load(s), high = load(s + 2);
+ZUB_INLINE FourTaps innerFourTaps(Vec<f64> low, Vec<f64> high, s32 last, int singles) {
   const Vec<s32> limit = splat<s32>(last - 1);
   const Vec<s32> fromDouble = min(truncateToInt(low, high), limit);
   const Vecs<f64, 2> whole = toDouble(fromDouble);
@@ -225,14 +226,15 @@ ZUB_INLINE FourTaps innerFourTaps(const f64* s, s32 last, int singles) {
 }  // namespace detail
 
 template <class T, int channels>
-ZUB_INLINE void LinearSampler<T, channels>::innerFour(const f64* sx, const f64* sy, Index count,
+ZUB_INLINE void LinearSampler<T, channels>::innerFour(const Vec<f64> (&x)[2],
+                                                      const Vec<f64> (&y)[2], Index count,
                                                       int singles, T* out) const
     requires(channels == 1 && !isOneOf<T, f64>) {
-  const detail::FourTaps x = detail::innerFourTaps(sx, lastX, singles);
-  const detail::FourTaps y = detail::innerFourTaps(sy, lastY, singles);
+  const detail::FourTaps columns = detail::innerFourTaps(x[0], x[1], lastX, singles);
+  const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
   alignas(16) s32 column[4], row[4];
-  store(column, x.index);
-  store(row, y.index);
+  store(column, columns.index);
+  store(row, rows.index);
   const auto top = [&](int i) { return at(column[i], row[i]); };
   const auto bottom = [&](int i) { return at(column[i], row[i] + 1); };
   Vec<f32> tl, tr, bl, br;
@@ -265,7 +267,7 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFour(const f64* sx, const f64* 
       tl = left(t), tr = right(t), bl = left(b), br = right(b);
     }
   }
-  const Vec<f32> v = blendVerticalFirst(tl, tr, bl, br, x.fraction, y.fraction);
+  const Vec<f32> v = blendVerticalFirst(tl, tr, bl, br, columns.fraction, rows.fraction);
   if constexpr (isOneOf<T, f32>) {
     count == 4 ? store(out, v) : store(out, v, count);
   } else {

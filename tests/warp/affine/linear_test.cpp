@@ -145,7 +145,8 @@ void checkFourAtOnce() {
     const Index count = randomInt(1, 4);
     const int singles = isOneOf<T, u8> ? 4 : int(randomInt(0, 2));
     T four[4] = {}, one[4] = {};
-    sampler.innerFour(sx, sy, count, singles, four);
+    const Vec<f64> xs[2] = {load(sx), load(sx + 2)}, ys[2] = {load(sy), load(sy + 2)};
+    sampler.innerFour(xs, ys, count, singles, four);
     for (int i = 0; i < count; ++i) {
       if (i < singles)
         sampler.template inner<true>(sx[i], sy[i], one + i);
