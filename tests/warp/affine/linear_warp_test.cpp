@@ -142,7 +142,7 @@ void checkEmptyTile(const WarpExport<T>& warp, ZubResult expected) {
   SCOPED_TRACE(warp.name);
   WarpSetup setup;
   setup.interpolation = zubInterpLinear;
-  setup.map(0.5, 0.25, 0, -0.25, 0.5, 0);  // turned: the source covers the top left only
+  setup.map(2, 0.5, 0, -0.5, 2, 3);  // turned: the source covers the top left only
   const BuiltSpec spec(setup, dataTypeOf<T>, 1, false);
   const TestImage<T> src({setup.src});
   const TestImage<T> before({setup.dst});
