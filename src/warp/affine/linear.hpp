@@ -43,6 +43,8 @@ class LinearWarpSampler {
         readableLanes(chunk, xs, ys);
         sampler_.innerFour(xs, ys, chunk.count, singles, out);
       }
+    } else if constexpr (!isOneOf<T, f64>) {
+      sampler_.innerFourPixels(chunk.x, chunk.y, chunk.count, out);
     } else {
       for (int i = 0; i < chunk.count; ++i)
         sampler_.template inner<single>(chunk.xAt(i), chunk.yAt(i), out + i * channels);

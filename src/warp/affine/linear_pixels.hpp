@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "core/rounding.hpp"
 #include "core/simd.hpp"
@@ -74,11 +75,11 @@ ZUB_INLINE V blendVerticalFirst(V tl, V tr, V bl, V br, V fx, V fy) {
   return left + (right - left) * fx;
 }
 
-/// Rounds in the caller's mode and saturates: NaN gives the lowest value of an unsigned type and
-/// -32768 for 16s.
+/// Rounds in the caller's mode and saturates. A blend of 16-bit taps, extrapolated by at most
+/// two, stays well inside the 32-bit range.
 template <class T>
 ZUB_INLINE Vec<T> roundedLanes(Vec<f32> v) {
-  const Vec<s32> whole = roundToInt(min(splat<f32>(f32(highestOf<T>)), v));
+  const Vec<s32> whole = roundToInt(v);
   if constexpr (isOneOf<T, u8>)
     return narrowSaturated<u8>(narrowSaturated<s16>(whole, whole), zeros<s16>());
   else
@@ -188,6 +189,10 @@ struct LinearSampler {
   ZUB_INLINE void innerFour(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2], Index count,
                             int singles, T* out) const requires(channels == 1 && !isOneOf<T, f64>);
 
+  /// The same for three or four channels: positions past `count` are not read at.
+  ZUB_INLINE void innerFourPixels(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2], int count,
+                                  T* out) const requires(channels > 1 && !isOneOf<T, f64>);
+
  private:
   ZUB_INLINE void innerAt(AxisTaps<R> x, AxisTaps<R> y, T* out) const {
     const T* const top = at(x.first, y.first);
@@ -273,6 +278,70 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFour(const Vec<f64> (&x)[2],
   } else {
     const Vec<T> values = roundedLanes<T>(v);
     count == 4 ? storeFirst<4>(out, values) : store(out, values, count);
+  }
+}
+
+namespace detail {
+
+/// Two adjacent pixels of three or four channels, each in the lanes of one vector. The fourth
+/// lane of a three-channel pixel is the next element, or zero; nothing past the pair is read.
+template <int channels, class T>
+ZUB_INLINE std::pair<Vec<f32>, Vec<f32>> loadPixelPair(const T* at, bool thirdFollows) {
+  if constexpr (isOneOf<T, f32>) {
+    if constexpr (channels == 4) {
+      return {load(at), load(at + 4)};
+    } else {
+      return {load(at), shuffle<1, 2, 3, 3>(load(at + 2))};
+    }
+  } else {
+    // Three channels read a little of a third pixel where there is one: whole loads are cheaper.
+    const Vec<T> both = thirdFollows ? loadFirst<8>(at) : loadFirst<2 * channels>(at);
+    constexpr int secondBytes = channels * bytesOf<T>;
+    const Vec<T> second = bitCast<T>(Vec<u8>(_mm_srli_si128(bitCast<u8>(both), secondBytes)));
+    return {toFloat(extend<s32>(both)), toFloat(extend<s32>(second))};
+  }
+}
+
+/// One pixel of three or four channels. With `more`, another pixel follows in memory and will
+/// be written after this one, so that a three-channel pixel may be written as four elements.
+template <int channels, class T>
+ZUB_INLINE void storePixel(T* at, Vec<f32> v, bool more) {
+  if constexpr (isOneOf<T, f32>) {
+    if (channels == 4 || more)
+      store(at, v);
+    else
+      storeFirst<3>(at, v);
+  } else {
+    const Vec<T> values = roundedLanes<T>(v);
+    if (channels == 4 || more)
+      storeFirst<4>(at, values);
+    else
+      storeFirst<3>(at, values);
+  }
+}
+
+}  // namespace detail
+
+template <class T, int channels>
+ZUB_INLINE void LinearSampler<T, channels>::innerFourPixels(const Vec<f64> (&x)[2],
+                                                            const Vec<f64> (&y)[2], int count,
+                                                            T* out) const
+    requires(channels > 1 && !isOneOf<T, f64>) {
+  constexpr int singles = isOneOf<T, u8> ? 4 : 0;
+  const detail::FourTaps columns = detail::innerFourTaps(x[0], x[1], lastX, singles);
+  const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
+  alignas(16) s32 column[4], row[4];
+  alignas(16) f32 fx[4], fy[4];
+  store(column, columns.index), store(row, rows.index);
+  store(fx, columns.fraction), store(fy, rows.fraction);
+  for (int i = 0; i < count; ++i) {
+    const T* const top = at(column[i], row[i]);
+    const bool thirdFollows = column[i] + 1 < lastX;
+    const auto [tl, tr] = detail::loadPixelPair<channels>(top, thirdFollows);
+    const auto [bl, br] =
+        detail::loadPixelPair<channels>(advanceBytes(top, src.step), thirdFollows);
+    const Vec<f32> v = blendVerticalFirst(tl, tr, bl, br, splat<f32>(fx[i]), splat<f32>(fy[i]));
+    detail::storePixel<channels>(out + i * channels, v, i + 1 < count);
   }
 }
 

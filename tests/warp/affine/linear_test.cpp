@@ -130,30 +130,35 @@ TEST_F(EdgePixels, ConstantBlendsTheBorderIntoOutsideTaps) {
   }
 }
 
-/// The one-channel path that takes four pixels at a time gives what one at a time gives.
-template <class T>
+/// The paths that take four pixels at a time give what one at a time gives.
+template <class T, int channels>
 void checkFourAtOnce() {
+  SCOPED_TRACE(testing::Message() << sizeof(T) << " bytes, " << channels << " channels");
   const Index width = 9, height = 7;
-  test::TestImage<T> image(test::Shape{{width, height}});
-  const linear::LinearSampler<T, 1> sampler = {image.view(), s32(width - 1), s32(height - 1)};
+  test::TestImage<T> image(test::Shape{{width, height}}, channels);
+  const linear::LinearSampler<T, channels> sampler = {image.view(), s32(width - 1),
+                                                      s32(height - 1)};
   for (int trial = 0; trial < 500; ++trial) {
     alignas(16) f64 sx[4], sy[4];
     for (int i = 0; i < 4; ++i) {
       sx[i] = randomReal(-0.9, f64(width) - 0.1);
       sy[i] = randomReal(-0.9, f64(height) - 0.1);
     }
-    const Index count = randomInt(1, 4);
-    const int singles = isOneOf<T, u8> ? 4 : int(randomInt(0, 2));
-    T four[4] = {}, one[4] = {};
+    const int count = int(randomInt(1, 4));
+    const int singles = isOneOf<T, u8> ? 4 : channels == 1 ? int(randomInt(0, 2)) : 0;
+    T four[4 * channels] = {}, one[4 * channels] = {};
     const Vec<f64> xs[2] = {load(sx), load(sx + 2)}, ys[2] = {load(sy), load(sy + 2)};
-    sampler.innerFour(xs, ys, count, singles, four);
+    if constexpr (channels == 1)
+      sampler.innerFour(xs, ys, count, singles, four);
+    else
+      sampler.innerFourPixels(xs, ys, count, four);
     for (int i = 0; i < count; ++i) {
       if (i < singles)
-        sampler.template inner<true>(sx[i], sy[i], one + i);
+        sampler.template inner<true>(sx[i], sy[i], one + i * channels);
       else
-        sampler.template inner<false>(sx[i], sy[i], one + i);
+        sampler.template inner<false>(sx[i], sy[i], one + i * channels);
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 * channels; ++i) {
       if constexpr (isFloat<T>) {
         EXPECT_EQ(Bits<T>(four[i]), Bits<T>(one[i])) << i << " of " << count;
       } else {
@@ -164,10 +169,16 @@ void checkFourAtOnce() {
 }
 
 TEST(LinearBlend, FourAtOnce) {
-  checkFourAtOnce<u8>();
-  checkFourAtOnce<s16>();
-  checkFourAtOnce<u16>();
-  checkFourAtOnce<f32>();
+  checkFourAtOnce<u8, 1>();
+  checkFourAtOnce<s16, 1>();
+  checkFourAtOnce<u16, 1>();
+  checkFourAtOnce<f32, 1>();
+  checkFourAtOnce<u8, 3>();
+  checkFourAtOnce<u8, 4>();
+  checkFourAtOnce<s16, 3>();
+  checkFourAtOnce<u16, 4>();
+  checkFourAtOnce<f32, 3>();
+  checkFourAtOnce<f32, 4>();
 }
 
 // ---- The edge strips of the scale path ----
