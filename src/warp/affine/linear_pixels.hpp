@@ -320,6 +320,35 @@ ZUB_INLINE void storePixel(T* at, Vec<f32> v, bool more) {
   }
 }
 
+/// Two adjacent pixels; with `more`, as for storePixel().
+template <int channels, class T>
+ZUB_INLINE void storePixelPair(T* at, Vec<f32> a, Vec<f32> b, bool more) {
+  if constexpr (isOneOf<T, f32>) {
+    store(at, a);
+    storePixel<channels>(at + channels, b, more);
+  } else {
+    Vec<T> both;
+    if constexpr (isOneOf<T, u8>) {
+      both = narrowSaturated<u8>(narrowSaturated<s16>(roundToInt(a), roundToInt(b)), zeros<s16>());
+    } else {
+      both = narrowSaturated<T>(roundToInt(a), roundToInt(b));
+    }
+    if constexpr (channels == 3) {
+      // The second pixel's elements move down against the first's.
+      const Vec<u8> packed =
+          bytesOf<T> == 1 ? _mm_setr_epi8(0, 1, 2, 4, 5, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)
+                          : _mm_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1);
+      both = shuffleBytes(both, packed);
+      if (more)
+        storeFirst<8>(at, both);
+      else
+        storeFirst<6>(at, both);
+    } else {
+      storeFirst<8>(at, both);
+    }
+  }
+}
+
 }  // namespace detail
 
 template <class T, int channels>
@@ -331,18 +360,29 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFourPixels(const Vec<f64> (&x)[
   const detail::FourTaps columns = detail::innerFourTaps(x[0], x[1], lastX, singles);
   const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
   alignas(16) s32 column[4], row[4];
-  alignas(16) f32 fx[4], fy[4];
   store(column, columns.index), store(row, rows.index);
-  store(fx, columns.fraction), store(fy, rows.fraction);
-  for (int i = 0; i < count; ++i) {
+  const auto pixel = [&](auto i) {
     const T* const top = at(column[i], row[i]);
     const bool thirdFollows = column[i] + 1 < lastX;
     const auto [tl, tr] = detail::loadPixelPair<channels>(top, thirdFollows);
     const auto [bl, br] =
         detail::loadPixelPair<channels>(advanceBytes(top, src.step), thirdFollows);
-    const Vec<f32> v = blendVerticalFirst(tl, tr, bl, br, splat<f32>(fx[i]), splat<f32>(fy[i]));
-    detail::storePixel<channels>(out + i * channels, v, i + 1 < count);
-  }
+    return blendVerticalFirst(tl, tr, bl, br, shuffle<i, i, i, i>(columns.fraction),
+                              shuffle<i, i, i, i>(rows.fraction));
+  };
+  // In pairs, which integers round and narrow together.
+  unrolled<2>([&](auto pair) {
+    constexpr int first = 2 * pair;
+    if (first >= count) return;
+    T* const at = out + first * channels;
+    const Vec<f32> a = pixel(std::integral_constant<int, first>{});
+    if (first + 1 < count) {
+      const Vec<f32> b = pixel(std::integral_constant<int, first + 1>{});
+      detail::storePixelPair<channels>(at, a, b, first + 2 < count);
+    } else {
+      detail::storePixel<channels>(at, a, false);
+    }
+  });
 }
 
 }  // namespace zub::warp::linear

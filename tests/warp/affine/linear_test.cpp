@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/test_image.hpp"
-#include "warp/affine/linear_pixels.hpp"
+#include "warp/affine/linear.hpp"
 #include "warp/affine/linear_scale.hpp"
 #include "warp/geometry/resize_plan.hpp"
 
@@ -179,6 +179,39 @@ TEST(LinearBlend, FourAtOnce) {
   checkFourAtOnce<u16, 4>();
   checkFourAtOnce<f32, 3>();
   checkFourAtOnce<f32, 4>();
+}
+
+// 16s with one channel takes the first two positions of a run shorter than four in single
+// precision. At 4.5 - 2^-23 that is 4.5, whose blend of -32767 and 32766 is a tie that rounds to
+// 0; in double it is a little less, and rounds to -1.
+TEST(LinearWalk, ShortRunsOf16sTakeSinglePositions) {
+  test::TestImage<s16> src(test::Shape{{17, 7}});
+  src.generate([](Index x, Index, int) { return x % 2 ? 32766 : -32767; });
+  test::TestImage<s16> dst(test::Shape{{8, 5}});
+  dst.fill(99);
+  // Row r has a run of r + 1 pixels.
+  const Span spans[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+  TileJob job{};
+  job.src = reinterpret_cast<const u8*>(src.data());
+  job.srcStep = src.step();
+  job.origin = reinterpret_cast<u8*>(dst.data());
+  job.dstStep = dst.step();
+  job.columns = {0, 7};
+  job.rows = {0, 4};
+  job.inner = {{0, 4}, spans};
+  job.outer = job.inner;
+  const f64 coeffs[6] = {2, 0, 4.5 - 0x1p-23, 0, 1, 0};  // even pixels start at an even column
+  std::copy(coeffs, coeffs + 6, job.coeffs);
+  job.srcLastX = 16, job.srcLastY = 6;
+  const LinearWarpSampler<s16, 1, LinearEdge::none> sampler(job);
+  EXPECT_EQ((walkTile<Walk::inner, LinearSums<s16>>(job, sampler)), 15);
+  for (Index y = 0; y < 5; ++y) {
+    for (Index x = 0; x < 8; ++x) {
+      const bool written = x <= y, single = y < 3 && x < 2;
+      SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+      EXPECT_EQ(dst(x, y), !written ? 99 : single ? 0 : -1);
+    }
+  }
 }
 
 // ---- The edge strips of the scale path ----

@@ -28,8 +28,9 @@ struct Map {
 /// Destination to source. The last two only scale and shift, which 16s, 16u and 32f warp as a
 /// separable resize.
 const Map maps[] = {
-    {"turned by 15 degrees", {0.9659258262890683, -0.25881904510252074, 1.1, 0.25881904510252074,
-                              0.9659258262890683, -1.3}},
+    {"turned by 15 degrees",
+     {0.9659258262890683, -0.25881904510252074, 1.1, 0.25881904510252074, 0.9659258262890683,
+      -1.3}},
     {"mirrored and sheared", {-0.625, 0.25, 7.5, 0.125, 1.0, -1.75}},
     {"reduced beyond the source", {2.0, 0.5, -4.0, -0.25, 1.5, 1.0}},
     {"enlarged", {0.45, 0, -1.3, 0, 0.55, 0.7}},
@@ -47,7 +48,8 @@ f64 bilinearAt(const TestImage<T>& src, u32 mode, f64 sx, f64 sy, int c, f64 bor
   const f64 lastX = f64(src.width() - 1), lastY = f64(src.height() - 1);
   if (mode == 1) sx = std::clamp(sx, 0.0, lastX), sy = std::clamp(sy, 0.0, lastY);
   f64 x0 = std::floor(sx), y0 = std::floor(sy);
-  if (mode != 1 && mode != 6) x0 = std::clamp(x0, 0.0, lastX - 1), y0 = std::clamp(y0, 0.0, lastY - 1);
+  if (mode != 1 && mode != 6)
+    x0 = std::clamp(x0, 0.0, lastX - 1), y0 = std::clamp(y0, 0.0, lastY - 1);
   const auto tap = [&](f64 x, f64 y) {
     if (x < 0 || y < 0 || x > lastX || y > lastY) return mode == 6 ? border : f64(src(0, 0, c));
     return f64(src(Index(x), Index(y), c));
@@ -101,12 +103,12 @@ void checkMaps(const WarpExport<T>& warp) {
               dst,
               [&](Index x, Index y, int c) -> f64 {
                 if (!tile.columns.contains(x) || !tile.rows.contains(y)) return before(x, y, c);
-                const bool writes =
-                    inner ? inRegion(record.innerRowFirst, record.innerRowLast,
-                                     record.innerRanges, x, y)
-                    : mode == 1 ? true
-                                : inRegion(record.outerRowFirst, record.outerRowLast,
-                                           record.outerRanges, x, y);
+                const bool writes = inner ? inRegion(record.innerRowFirst, record.innerRowLast,
+                                                     record.innerRanges, x, y)
+                                    : mode == 1
+                                        ? true
+                                        : inRegion(record.outerRowFirst, record.outerRowLast,
+                                                   record.outerRanges, x, y);
                 if (!writes) return mode == 6 ? record.borderValue[c] : f64(before(x, y, c));
                 return bilinearAt(src, inner ? 7 : mode, m[0] * x + m[1] * y + m[2],
                                   m[3] * x + m[4] * y + m[5], c, record.borderValue[c]);
@@ -148,8 +150,9 @@ void checkEmptyTile(const WarpExport<T>& warp, ZubResult expected) {
   const TestImage<T> before({setup.dst});
   const TestImage<T> dst(before);
   EXPECT_EQ(warpTile(warp, false, src, dst, {}, {10, 9}, {1, 1}, spec), expected);
-  EXPECT_TRUE(matchesBy(dst, [&](Index x, Index y, int) { return before(x, y); },
-                        [](T a, T b) { return sameBits(a, b); }));
+  EXPECT_TRUE(matchesBy(
+      dst, [&](Index x, Index y, int) { return before(x, y); },
+      [](T a, T b) { return sameBits(a, b); }));
 }
 
 TEST(WarpAffineLinear, ReportsATransparentTileWithoutPixels) {
