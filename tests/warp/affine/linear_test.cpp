@@ -159,11 +159,7 @@ void checkFourAtOnce() {
         sampler.template inner<false>(sx[i], sy[i], one + i * channels);
     }
     for (int i = 0; i < 4 * channels; ++i) {
-      if constexpr (isFloat<T>) {
-        EXPECT_EQ(Bits<T>(four[i]), Bits<T>(one[i])) << i << " of " << count;
-      } else {
-        EXPECT_EQ(four[i], one[i]) << i << " of " << count;
-      }
+      EXPECT_TRUE(test::sameBits(four[i], one[i])) << i << " of " << count;
     }
   }
 }
