@@ -129,7 +129,7 @@ struct PixelValue {
                                      R fx, R fy) {
     PixelValue out;
     const Vec<R> x = splat<R>(fx), y = splat<R>(fy);
-    unrolled<groups>([&](auto g) {
+    unrolled<groups>([&](auto g) __attribute__((always_inline)) {
       out.part[g] = blendVerticalFirst(tl.part[g], tr.part[g], bl.part[g], br.part[g], x, y);
     });
     return out;
@@ -173,7 +173,7 @@ struct LinearSampler {
   ZUB_INLINE void bordered(f64 sx, f64 sy, T* out) const {
     const AxisTaps<R> x = borderedTaps<R>(sx), y = borderedTaps<R>(sy);
     const Pixel outside = Pixel::load(border);
-    const auto tap = [&](s32 column, s32 row) {
+    const auto tap = [&](s32 column, s32 row) __attribute__((always_inline)) {
       return isWithin(column, lastX) && isWithin(row, lastY) ? Pixel::load(at(column, row))
                                                              : outside;
     };
@@ -240,8 +240,10 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFour(const Vec<f64> (&x)[2],
   alignas(16) s32 column[4], row[4];
   store(column, columns.index);
   store(row, rows.index);
-  const auto top = [&](int i) { return at(column[i], row[i]); };
-  const auto bottom = [&](int i) { return at(column[i], row[i] + 1); };
+  const auto top = [&](int i) __attribute__((always_inline)) { return at(column[i], row[i]); };
+  const auto bottom = [&](int i) __attribute__((always_inline)) {
+    return at(column[i], row[i] + 1);
+  };
   Vec<f32> tl, tr, bl, br;
   if constexpr (isOneOf<T, f32>) {
     using resize::loadHalves, resize::twoOfEach;
@@ -252,9 +254,11 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFour(const Vec<f64> (&x)[2],
   } else {
     // Each lane holds a pair of adjacent elements: the left one in its low half.
     using Pair = UnsignedOfSize<2 * sizeof(T)>;
-    const auto pairs = [&](auto place) {
+    const auto pairs = [&](auto place) __attribute__((always_inline)) {
       alignas(16) u32 bits[4];
-      unrolled<4>([&](auto i) { bits[i] = loadElement(reinterpret_cast<const Pair*>(place(i))); });
+      unrolled<4>([&](auto i) __attribute__((always_inline)) {
+        bits[i] = loadElement(reinterpret_cast<const Pair*>(place(i)));
+      });
       return load(bits);
     };
     const Vec<u32> t = pairs(top), b = pairs(bottom);
@@ -265,10 +269,12 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFour(const Vec<f64> (&x)[2],
       bl = toFloat((w >> 16) & byte), br = toFloat(bitCast<s32>(bitCast<u32>(w) >> 24));
     } else {
       using Lane = std::conditional_t<isOneOf<T, s16>, s32, u32>;
-      const auto left = [](Vec<u32> v) {
+      const auto left = [](Vec<u32> v) __attribute__((always_inline)) {
         return toFloat(bitCast<s32>(bitCast<Lane>(v << 16) >> 16));
       };
-      const auto right = [](Vec<u32> v) { return toFloat(bitCast<s32>(bitCast<Lane>(v) >> 16)); };
+      const auto right = [](Vec<u32> v) __attribute__((always_inline)) {
+        return toFloat(bitCast<s32>(bitCast<Lane>(v) >> 16));
+      };
       tl = left(t), tr = right(t), bl = left(b), br = right(b);
     }
   }
@@ -294,8 +300,15 @@ ZUB_INLINE std::pair<Vec<f32>, Vec<f32>> loadPixelPair(const T* at, bool thirdFo
       return {load(at), shuffle<1, 2, 3, 3>(load(at + 2))};
     }
   } else {
-    // Three channels read a little of a third pixel where there is one: whole loads are cheaper.
-    const Vec<T> both = thirdFollows ? loadFirst<8>(at) : loadFirst<2 * channels>(at);
+    // Four elements at a time, which for three channels reach into a third pixel: where there is
+    // one, that is cheaper than shifting the pair into place.
+    if (channels == 4 || thirdFollows) {
+      const auto four = [](const T* p) __attribute__((always_inline)) {
+        return toFloat(extend<s32>(loadFirst<4>(p)));
+      };
+      return {four(at), four(at + channels)};
+    }
+    const Vec<T> both = loadFirst<2 * channels>(at);
     constexpr int secondBytes = channels * bytesOf<T>;
     const Vec<T> second = bitCast<T>(Vec<u8>(_mm_srli_si128(bitCast<u8>(both), secondBytes)));
     return {toFloat(extend<s32>(both)), toFloat(extend<s32>(second))};
@@ -361,7 +374,7 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFourPixels(const Vec<f64> (&x)[
   const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
   alignas(16) s32 column[4], row[4];
   store(column, columns.index), store(row, rows.index);
-  const auto pixel = [&](auto i) {
+  const auto pixel = [&](auto i) __attribute__((always_inline)) {
     const T* const top = at(column[i], row[i]);
     const bool thirdFollows = column[i] + 1 < lastX;
     const auto [tl, tr] = detail::loadPixelPair<channels>(top, thirdFollows);
@@ -371,7 +384,7 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFourPixels(const Vec<f64> (&x)[
                               shuffle<i, i, i, i>(rows.fraction));
   };
   // In pairs, which integers round and narrow together.
-  unrolled<2>([&](auto pair) {
+  unrolled<2>([&](auto pair) __attribute__((always_inline)) {
     constexpr int first = 2 * pair;
     if (first >= count) return;
     T* const at = out + first * channels;
