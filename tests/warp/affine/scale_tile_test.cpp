@@ -188,7 +188,9 @@ TEST(WarpLinearScaleTile, ComputesTheValidRectangleAndFillsAroundItForThePlainCo
     EXPECT_EQ(linear(call.tile(c.offset, c.size)), zubOk);
     const bool computes = c.computed.x0 <= c.computed.x1;
     ASSERT_EQ(calls.kernel.size(), computes ? 1u : 0u);
-    if (computes) EXPECT_TRUE(calls.kernel[0] == c.computed);
+    if (computes) {
+      EXPECT_TRUE(calls.kernel[0] == c.computed);
+    }
     for (Index y = 0; y < 100; ++y) {
       for (Index x = 0; x < 100; ++x) {
         const bool inTile = x >= c.offset.x && x < c.offset.x + c.size.width && y >= c.offset.y &&
