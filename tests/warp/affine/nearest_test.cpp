@@ -207,5 +207,22 @@ TEST(WarpAffineNearest, SmoothsTheEdgesOfTheTileItWrote) {
   }
 }
 
+TEST(WarpAffineNearest, ReplicatesTheNearEdgeForPositionsBeyondTheIntegers) {
+  for (const f64 shift : {3e9, -3e9, 1e15}) {
+    WarpSetup setup;
+    setup.map(1, 0, shift, 0.5, 1, -shift);
+    setup.border = zubBorderReplicate;
+    const BuiltSpec spec(setup, zubType32f, 1, false);
+    const TestImage<f32> src(Shape{setup.src}), dst(Shape{setup.dst});
+    const WarpExport<f32> warp = WARP(zubiWarpAffineNearest_32f_C1R);
+    ASSERT_EQ(warpTile(warp, false, src, dst, {}, {0, 0}, setup.dst, spec), zubOk);
+    const Index column = shift > 0 ? src.width() - 1 : 0, row = shift > 0 ? 0 : src.height() - 1;
+    EXPECT_TRUE(matchesBy(
+        dst, [&](Index, Index, int) { return src(column, row); },
+        [](f32 a, f32 b) { return sameBits(a, b); }))
+        << shift;
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
