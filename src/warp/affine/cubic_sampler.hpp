@@ -80,6 +80,46 @@ ZUB_INLINE Vec<f32> floatsAt(const T* p) {
     return toFloat(extend<s32>(loadFirst<count>(p)));
 }
 
+/// The elements of a row of a window that lies inside, from one run of loads of exactly them, as
+/// f32 lanes: `group` lanes from each multiple of `group`, which is the channel count or 4.
+template <int channels, int group, class T>
+ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]) {
+  constexpr int elements = 4 * channels, lanes = lanesOf<T>;
+  constexpr int vectors = (elements + lanes - 1) / lanes;
+  Vec<T> parts[vectors + 1];
+  unrolled<vectors>([&](auto i) {
+    parts[i] = loadFirst<std::min(lanes, elements - i * lanes)>(row + i * lanes);
+  });
+  parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
+  unrolled<4 * channels / group>([&](auto k) {
+    constexpr int at = k * group;
+    const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
+    if constexpr (isOneOf<T, f32>)
+      groups[k] = part;
+    else
+      groups[k] = toFloat(extend<s32>(part));
+  });
+}
+
+/// Three channels of a window that lies inside, the columns first: the same sums as
+/// sumChannels<false>(), on the rows' twelve elements in three vectors.
+template <class T>
+ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], Vec<f32> wx, Vec<f32> wy) {
+  Vec<f32> window[4][3];
+  unrolled<4>([&](auto r) { windowRow<3, 4>(rows[r], window[r]); });
+  const Vec<f32> columnWeights[3] = {shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx),
+                                     shuffle<2, 3, 3, 3>(wx)};
+  Vec<f32> products[3];
+  unrolled<3>([&](auto j) {
+    products[j] = (((window[0][j] * tapWeight<0>(wy) + window[1][j] * tapWeight<1>(wy)) +
+                    window[2][j] * tapWeight<2>(wy)) +
+                   window[3][j] * tapWeight<3>(wy)) *
+                  columnWeights[j];
+  });
+  const auto [a, b, c] = products;
+  return (a + slide<3>(a, b)) + (slide<2>(b, c) + slide<1>(c, c));
+}
+
 /// Rounds in the caller's mode and saturates, however large the lanes are; a NaN gives the
 /// lowest T. Then stores the first `count` lanes.
 template <int count, class T>
@@ -169,8 +209,13 @@ class CubicSampler {
         readable_(readable),
         weights_(b, c),
         borderValue_(borderValue),
-        innerFits_(Index{readable.xHigh} - readable.xLow >= 3 &&
-                   Index{readable.yHigh} - readable.yLow >= 3) {}
+        fits_{f64(readable.xLow) + 1, f64(readable.xHigh) - 1, f64(readable.yLow) + 1,
+              f64(readable.yHigh) - 1} {
+    // A rectangle narrower than four pixels holds no window, and none fits.
+    if (Index{readable.xHigh} - readable.xLow < 3 || Index{readable.yHigh} - readable.yLow < 3) {
+      fits_ = {1, 0, 1, 0};
+    }
+  }
 
   ZUB_INLINE void inner(f64 sx, f64 sy, T* dst) const {
     if constexpr (border != CubicBorder::inMemory) {
@@ -188,12 +233,14 @@ class CubicSampler {
       const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
       const f32 value = cubic::sumOneChannel(row, weights_(x.t), weights_(y.t));
       cubic::storeRounded<1>(dst, splat<f32>(value));
+    } else if constexpr (channels == 3) {
+      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
+      cubic::storeRounded<3>(dst, cubic::sumThreeChannels(rows, weights_(x.t), weights_(y.t)));
     } else {
-      const auto tap = [&](int r, int k) {
-        return cubic::floatsAt<channels>(rowAt(r) + k * channels);
-      };
-      cubic::storeRounded<channels>(
-          dst, cubic::sumChannels<channels == 4>(tap, weights_(x.t), weights_(y.t)));
+      Vec<f32> window[4][4];
+      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
+      const auto tap = [&](int r, int k) { return window[r][k]; };
+      cubic::storeRounded<4>(dst, cubic::sumChannels<true>(tap, weights_(x.t), weights_(y.t)));
     }
   }
 
@@ -242,8 +289,7 @@ class CubicSampler {
   /// a position on the last whole column or row but one counts, since its clamped base gives it
   /// the weights of the unclamped one.
   ZUB_INLINE bool fitsInside(f64 sx, f64 sy) const {
-    return innerFits_ && sx >= readable_.xLow + 1 && sx <= readable_.xHigh - 1 &&
-           sy >= readable_.yLow + 1 && sy <= readable_.yHigh - 1;
+    return sx >= fits_.xLow && sx <= fits_.xHigh && sy >= fits_.yLow && sy <= fits_.yHigh;
   }
 
   template <class Tap>
@@ -258,7 +304,10 @@ class CubicSampler {
   Readable readable_;
   Weights weights_;
   const T* borderValue_;
-  bool innerFits_;
+  /// The positions whose windows fit.
+  struct {
+    f64 xLow, xHigh, yLow, yHigh;
+  } fits_;
 };
 
 }  // namespace zub::warp

@@ -21,10 +21,9 @@ class CubicWeights {
   }
 
   /// t^3 * cubes + (t^2 * squares + (t * lines + constants)), with t^3 = t * (t * t).
-  ZUB_INLINE Vec<f32> operator()(f32 t) const {
-    const f32 square = t * t, cube = t * square;
-    return splat<f32>(cube) * rows_[0] +
-           (splat<f32>(square) * rows_[1] + (splat<f32>(t) * rows_[2] + rows_[3]));
+  ZUB_INLINE Vec<f32> operator()(f32 fraction) const {
+    const Vec<f32> t = splat<f32>(fraction), square = t * t, cube = t * square;
+    return cube * rows_[0] + (square * rows_[1] + (t * rows_[2] + rows_[3]));
   }
 
  private:
