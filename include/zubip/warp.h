@@ -181,6 +181,160 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
                                         int32_t smoothEdge, ZubWarpSpec* spec, uint8_t* initBuf);
 /** @} */
 
+/**
+ * @name Affine warps
+ * Each call warps one tile of the destination that pSpec describes: the dstRoiSize pixels from
+ * dstRoiOffset on, where pDst is the tile's first pixel and pSrc source pixel (0, 0). Destination
+ * pixel (x, y) takes the source at sx = c00 x + c01 y + c02, sy = c10 x + c11 y + c12 of the
+ * specification's destination-to-source map.
+ *
+ * - Nearest copies the source pixel at (floor(sx + 0.5), floor(sy + 0.5)).
+ *
+ * Which pixels are written depends on the specification's border: with zubBorderTransparent, or
+ * with all four in-memory flags (0xF0 and up), those whose source lies in the source; with
+ * zubBorderReplicate every pixel of the tile, from the nearest edge pixels beyond the source; with
+ * zubBorderConstant every pixel, the border value where the source lies beyond the interpolation's
+ * reach. A whole-pixel shift is a copy, with the border filled around it. Steps may be negative.
+ * Nothing outside the source image and the tile is read or written.
+ *
+ * Tiles of one destination may be warped in any order and at once, on one specification, each
+ * with its own buffer of zubiWarpGetBufferSize bytes; the buffer is required.
+ *
+ * @retval zubErrNullPtr         A pointer is null.
+ * @retval zubWarnNoOperation    The tile is empty.
+ * @retval zubErrSpecMismatch    The specification is for another warp, or from an Init of the
+ *                               other width.
+ * @retval zubErrSize            A side of the tile is negative.
+ * @retval zubErrStep            A step is not a multiple of the element size.
+ * @retval zubErrOutOfRange      The offset lies outside the destination.
+ * @retval zubWarnNoIntersection The Init found that the source misses the destination; nothing is
+ *                               written.
+ * @retval zubErrBorder          The specification's border type is not one that Init accepts.
+ * @retval zubWarnSizeAdjusted   The tile reached past the destination and was cut to it.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C1R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C3R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C4R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

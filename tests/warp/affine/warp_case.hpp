@@ -1,0 +1,130 @@
+// A warp specification in a guarded block of exactly the queried size, and calls of one export
+// on one tile of it, in both widths.
+#pragma once
+
+#include <memory>
+
+#include "support/test_image.hpp"
+#include "warp/geometry/record.hpp"
+#include "zubip/warp.h"
+
+namespace zub::test {
+
+template <class T>
+using Warp = ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize, const ZubWarpSpec*,
+                           uint8_t*);
+template <class T>
+using WarpL = ZubResult (*)(const T*, int64_t, T*, int64_t, ZubRoiPointL, ZubRoiSizeL,
+                            const ZubWarpSpec*, uint8_t*);
+
+/// The two forms of one export.
+template <class T>
+struct WarpExport {
+  const char* name;
+  Warp<T> plain;
+  WarpL<T> large;
+};
+
+/// What an Init is given.
+struct WarpSetup {
+  Size src = {9, 7}, dst = {11, 10};
+  f64 coeffs[2][3] = {{1, 0, 0}, {0, 1, 0}};
+  ZubWarpDirection direction = zubWarpBackward;
+  ZubInterpolation interpolation = zubInterpNearest;
+  ZubBorderType border = zubBorderTransparent;
+  f64 value[4] = {7, 8, 9, 10};
+  f64 b = 0, c = 0.5;
+  int smoothEdge = 0;
+
+  WarpSetup& map(f64 c0, f64 c1, f64 c2, f64 c3, f64 c4, f64 c5) {
+    const f64 m[2][3] = {{c0, c1, c2}, {c3, c4, c5}};
+    std::memcpy(coeffs, m, sizeof coeffs);
+    return *this;
+  }
+};
+
+/// A specification built by the 32-bit or the `_L` Init, with a work buffer for the whole
+/// destination.
+class BuiltSpec {
+ public:
+  BuiltSpec(const WarpSetup& setup, ZubDataType type, int channels, bool large) {
+    const ZubRoiSizeL src = {setup.src.width, setup.src.height},
+                      dst = {setup.dst.width, setup.dst.height};
+    s64 specSize = 0, initSize = 0;
+    status_ = zubiWarpAffineGetSize_L(&src, &dst, type, setup.coeffs, setup.interpolation,
+                                      setup.direction, setup.border, &specSize, &initSize);
+    EXPECT_GE(status_, 0);
+    block_ = std::make_unique<GuardedBuffer>(specSize);
+    GuardedBuffer init(initSize);
+    auto* spec = block_->as<ZubWarpSpec>();
+    const ZubRoiSize src32 = {int(src.width), int(src.height)},
+                     dst32 = {int(dst.width), int(dst.height)};
+    switch (setup.interpolation) {
+      case zubInterpNearest:
+        status_ = large ? zubiWarpAffineNearestInit_L(&src, &dst, type, setup.coeffs,
+                                                      setup.direction, channels, setup.border,
+                                                      setup.value, setup.smoothEdge, spec)
+                        : zubiWarpAffineNearestInit(src32, dst32, type, setup.coeffs,
+                                                    setup.direction, channels, setup.border,
+                                                    setup.value, setup.smoothEdge, spec);
+        break;
+      case zubInterpLinear:
+        status_ = large ? zubiWarpAffineLinearInit_L(&src, &dst, type, setup.coeffs,
+                                                     setup.direction, channels, setup.border,
+                                                     setup.value, setup.smoothEdge, spec)
+                        : zubiWarpAffineLinearInit(src32, dst32, type, setup.coeffs,
+                                                   setup.direction, channels, setup.border,
+                                                   setup.value, setup.smoothEdge, spec);
+        break;
+      default:
+        status_ = large
+                      ? zubiWarpAffineCubicInit_L(&src, &dst, type, setup.coeffs, setup.direction,
+                                                  channels, setup.b, setup.c, setup.border,
+                                                  setup.value, setup.smoothEdge, spec, init.data())
+                      : zubiWarpAffineCubicInit(src32, dst32, type, setup.coeffs, setup.direction,
+                                                channels, setup.b, setup.c, setup.border,
+                                                setup.value, setup.smoothEdge, spec, init.data());
+    }
+    EXPECT_GE(status_, 0);
+    s64 bufferSize = 0;
+    if (large) {
+      EXPECT_GE(zubiWarpGetBufferSize_L(spec, &dst, &bufferSize), 0);
+    } else {
+      s32 size32 = 0;
+      EXPECT_GE(zubiWarpGetBufferSize(spec, dst32, &size32), 0);
+      bufferSize = size32;
+    }
+    buffer_ = std::make_unique<GuardedBuffer>(std::max<s64>(bufferSize, 1));
+  }
+
+  const ZubWarpSpec* get() const { return block_->as<ZubWarpSpec>(); }
+  ZubWarpSpec record() const { return warp::readSpec(block_->data()); }
+  u8* buffer() const { return buffer_->data(); }
+  ZubResult initStatus() const { return status_; }
+
+ private:
+  ZubResult status_;
+  std::unique_ptr<GuardedBuffer> block_, buffer_;
+};
+
+/// Calls one form of an export on a tile of `dst`, whose pixel (0, 0) is destination pixel
+/// `origin` of the specification.
+template <class T>
+ZubResult warpTile(const WarpExport<T>& warp, bool large, const TestImage<T>& src,
+                   const TestImage<T>& dst, Point origin, Point offset, Size size,
+                   const BuiltSpec& spec) {
+  T* const first = dst.address(offset.x - origin.x, offset.y - origin.y);
+  if (large)
+    return warp.large(src.data(), src.step(), first, dst.step(), {offset.x, offset.y},
+                      {size.width, size.height}, spec.get(), spec.buffer());
+  return warp.plain(src.data(), src.step(), first, dst.step(), {int(offset.x), int(offset.y)},
+                    {int(size.width), int(size.height)}, spec.get(), spec.buffer());
+}
+
+/// Whether pixel (x, y) of the whole destination lies in a region of the record.
+inline bool inRegion(s32 first, s32 last, const warp::Span* table, Index x, Index y) {
+  if (!table || y < first || y > last) return false;
+  return warp::Region{{first, last}, table}.contains({x, y});
+}
+
+}  // namespace zub::test
