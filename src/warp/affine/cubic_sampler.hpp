@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/rounding.hpp"
+#include "core/view.hpp"
 #include "warp/affine/cubic_weights.hpp"
 
 namespace zub::warp {
