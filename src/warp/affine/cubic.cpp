@@ -23,8 +23,14 @@ class CubicRuns {
 
   ZUB_INLINE void inner(const Chunk& chunk, u8* row, Index x) const {
     T* const to = reinterpret_cast<T*>(row) + x * channels;
-    for (int i = 0; i < chunk.count; ++i)
-      pixels_.inner(chunk.xAt(i), chunk.yAt(i), to + i * channels);
+    if constexpr (isOneOf<T, f64>) {
+      for (int i = 0; i < chunk.count; ++i)
+        pixels_.inner(chunk.xAt(i), chunk.yAt(i), to + i * channels);
+    } else {
+      pixels_.innerPair(chunk.x[0], chunk.y[0], std::min(chunk.count, 2), to);
+      if (chunk.count > 2)
+        pixels_.innerPair(chunk.x[1], chunk.y[1], chunk.count - 2, to + 2 * channels);
+    }
   }
 
   ZUB_INLINE void edge(const Chunk& chunk, u8* row, Index x) const {

@@ -211,7 +211,11 @@ class CubicSampler {
         weights_(b, c),
         borderValue_(borderValue),
         fits_{f64(readable.xLow) + 1, f64(readable.xHigh) - 1, f64(readable.yLow) + 1,
-              f64(readable.yHigh) - 1} {
+              f64(readable.yHigh) - 1},
+        innerLow_(
+            vecOf<s32>(readable.xLow + 1, readable.xLow + 1, readable.yLow + 1, readable.yLow + 1)),
+        innerHigh_(vecOf<s32>(readable.xHigh - 2, readable.xHigh - 2, readable.yHigh - 2,
+                              readable.yHigh - 2)) {
     // A rectangle narrower than four pixels holds no window, and none fits.
     if (Index{readable.xHigh} - readable.xLow < 3 || Index{readable.yHigh} - readable.yLow < 3) {
       fits_ = {1, 0, 1, 0};
@@ -224,25 +228,39 @@ class CubicSampler {
     }
     const auto x = cubic::innerAxis<Real>(sx, readable_.xLow, readable_.xHigh);
     const auto y = cubic::innerAxis<Real>(sy, readable_.yLow, readable_.yHigh);
-    const T* const corner = src_.row(y.base - 1) + (Index{x.base} - 1) * channels;
-    const Index step = src_.step;
-    const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
     if constexpr (isOneOf<T, f64>) {
+      const T* const corner = cornerOf(x.base, y.base);
       interpolate(
-          x.t, y.t, [&](int r, int k) { return rowAt(r) + k * channels; }, dst);
-    } else if constexpr (channels == 1) {
-      const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
-      const f32 value = cubic::sumOneChannel(row, weights_(x.t), weights_(y.t));
-      cubic::storeRounded<1>(dst, splat<f32>(value));
-    } else if constexpr (channels == 3) {
-      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
-      cubic::storeRounded<3>(dst, cubic::sumThreeChannels(rows, weights_(x.t), weights_(y.t)));
+          x.t, y.t,
+          [&](int r, int k) { return advanceBytes(corner, r * src_.step) + k * channels; }, dst);
     } else {
-      Vec<f32> window[4][4];
-      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
-      const auto tap = [&](int r, int k) { return window[r][k]; };
-      cubic::storeRounded<4>(dst, cubic::sumChannels<true>(tap, weights_(x.t), weights_(y.t)));
+      inside(x.base, y.base, weights_(x.t), weights_(y.t), dst);
     }
+  }
+
+  /// inner() for the first `count` of two positions, 1 or 2, whose lanes give the same bases,
+  /// fractions and weights as one position at a time.
+  ZUB_INLINE void innerPair(Vec<f64> sx, Vec<f64> sy, int count, T* dst) const {
+    static_assert(!isOneOf<T, f64>);
+    const int lanes = count == 1 ? 1 : 3;
+    if constexpr (border != CubicBorder::inMemory) {
+      const Vec<f64> fits = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
+                                                  _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
+                                       _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
+                                                  _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
+      if ((_mm_movemask_pd(fits) & lanes) != lanes) {
+        inner(lane<0>(sx), lane<0>(sy), dst);
+        if (count > 1) inner(lane<1>(sx), lane<1>(sy), dst + channels);
+        return;
+      }
+    }
+    // Lanes: the column bases of both, then the row bases.
+    const Vec<s32> bases = min(max(truncateToInt(sx, sy), innerLow_), innerHigh_);
+    const Vecs<f64, 2> whole = toDouble(bases);
+    Vec<f32> w[4];
+    weights_(toFloat(sx - whole[0], sy - whole[1]), w);
+    inside(lane<0>(bases), lane<2>(bases), w[0], w[2], dst);
+    if (count > 1) inside(lane<1>(bases), lane<3>(bases), w[1], w[3], dst + channels);
   }
 
   ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
@@ -286,6 +304,29 @@ class CubicSampler {
   }
 
  private:
+  const T* cornerOf(s32 xBase, s32 yBase) const {
+    return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
+  }
+
+  /// The window at the bases, which lies in the readable rectangle.
+  ZUB_INLINE void inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy, T* dst) const {
+    const T* const corner = cornerOf(xBase, yBase);
+    const Index step = src_.step;
+    const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
+    if constexpr (channels == 1) {
+      const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
+      cubic::storeRounded<1>(dst, splat<f32>(cubic::sumOneChannel(row, wx, wy)));
+    } else if constexpr (channels == 3) {
+      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
+      cubic::storeRounded<3>(dst, cubic::sumThreeChannels(rows, wx, wy));
+    } else {
+      Vec<f32> window[4][4];
+      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
+      const auto tap = [&](int r, int k) { return window[r][k]; };
+      cubic::storeRounded<4>(dst, cubic::sumChannels<true>(tap, wx, wy));
+    }
+  }
+
   /// Whether the window of the position, with its base by floor, lies in the readable rectangle;
   /// a position on the last whole column or row but one counts, since its clamped base gives it
   /// the weights of the unclamped one.
@@ -309,6 +350,8 @@ class CubicSampler {
   struct {
     f64 xLow, xHigh, yLow, yHigh;
   } fits_;
+  /// The bounds of the bases of inner windows, for two columns and two rows.
+  Vec<s32> innerLow_, innerHigh_;
 };
 
 }  // namespace zub::warp

@@ -17,7 +17,10 @@ class CubicWeights {
   CubicWeights(f64 b, f64 c) {
     f32 table[16];
     owniCubicPolyBC_32f(b, c, table);
-    unrolled<4>([&](auto power) { rows_[power] = load(table + 4 * power); });
+    unrolled<4>([&](auto power) {
+      rows_[power] = load(table + 4 * power);
+      unrolled<4>([&](auto k) { entries_[k][power] = splat<f32>(table[4 * power + k]); });
+    });
   }
 
   /// t^3 * cubes + (t^2 * squares + (t * lines + constants)), with t^3 = t * (t * t).
@@ -26,8 +29,21 @@ class CubicWeights {
     return cube * rows_[0] + (square * rows_[1] + (t * rows_[2] + rows_[3]));
   }
 
+  /// The same for four fractions at once, the weights of fraction i in w[i].
+  ZUB_INLINE void operator()(Vec<f32> t, Vec<f32> (&w)[4]) const {
+    const Vec<f32> square = t * t, cube = t * square;
+    Vecs<f32, 4> taps;
+    unrolled<4>([&](auto k) {
+      const Vec<f32>(&e)[4] = entries_[k];
+      taps[k] = cube * e[0] + (square * e[1] + (t * e[2] + e[3]));
+    });
+    const Vecs<f32, 4> byFraction = transposed(taps);
+    unrolled<4>([&](auto i) { w[i] = byFraction[i]; });
+  }
+
  private:
   Vec<f32> rows_[4];
+  Vec<f32> entries_[4][4];  ///< Each entry of the table in every lane, by tap and power.
 };
 
 /// The same polynomials in f64 for 64f images, each weight grouped in its own way.

@@ -172,6 +172,13 @@ void checkAgainstDefinition() {
           SCOPED_TRACE(testing::Message() << "position " << sx << ", " << sy);
           if constexpr (border != CubicBorder::inMemory) sampler.edge(sx, sy, edge);
           sampler.inner(sx, sy, inner);
+          if constexpr (!isOneOf<T, f64>) {
+            // Two at once, the first of which is the same position, give the same bits.
+            T pair[2 * channels];
+            const f64 sx2 = randomPosition(r.xLow - 1, r.xHigh + 1), sy2 = randomPosition(0, 2);
+            sampler.innerPair(_mm_set_pd(sx2, sx), _mm_set_pd(sy2, sy), 1 + i % 2, pair);
+            for (int ch = 0; ch < channels; ++ch) EXPECT_TRUE(test::sameBits(pair[ch], inner[ch]));
+          }
           for (int ch = 0; ch < channels; ++ch) {
             const auto [expected, magnitude] = source.expected(sx, sy, ch, b, c, value);
             if (!inMemory) expectNear(edge[ch], expected, magnitude, "edge");
