@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/fp_control.hpp"
 #include "warp/affine/warp_case.hpp"
 
 namespace zub::test {
@@ -229,6 +230,65 @@ TEST(WarpAffineCubic, InterpolatesUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineCubic_64f_C1R));
   checkMaps(WARP(zubiWarpAffineCubic_64f_C3R));
   checkMaps(WARP(zubiWarpAffineCubic_64f_C4R));
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+/// A backward map, one tile of the whole destination.
+template <class T, class Warp>
+std::vector<T> warped(Warp warp, Size size, const f64 (&map)[2][3], ZubBorderType border,
+                      const std::vector<T>& pixels, f64 b = 0, f64 c = 0.5) {
+  WarpSetup setup;
+  setup.src = setup.dst = size;
+  setup.interpolation = zubInterpCubicBC;
+  std::memcpy(setup.coeffs, map, sizeof map);
+  setup.border = border;
+  setup.b = b;
+  setup.c = c;
+  const BuiltSpec spec(setup, dataTypeOf<T>, 1, false);
+  std::vector<T> out(pixels.size());
+  const int step = int(size.width * sizeof(T));
+  EXPECT_EQ(warp(pixels.data(), step, out.data(), step, {0, 0}, {int(size.width), int(size.height)},
+                 spec.get(), spec.buffer()),
+            zubOk);
+  return out;
+}
+
+TEST(WarpAffineCubic, KnownValues) {
+  // A quarter-pixel shift across a step from 0 to 1 overshoots it, exactly.
+  std::vector<f64> step(16 * 6);
+  for (Index i = 0; i < Index(step.size()); ++i) step[i] = i % 16 >= 10 ? 1 : 0;
+  const f64 quarter[2][3] = {{1, 0, 0.25}, {0, 1, 0}};
+  const auto shifted =
+      warped(zubiWarpAffineCubic_64f_C1R, {16, 6}, quarter, zubBorderReplicate, step);
+  EXPECT_EQ(shifted[2 * 16 + 9], 0.203125);
+  EXPECT_EQ(shifted[2 * 16 + 10], 1.0703125);
+
+  // Tiny results are flushed, and the caller's control comes back as it was.
+  const std::vector<f64> tiny(16 * 6, 1e-310);
+  const f64 half[2][3] = {{1, 0, 0.5}, {0, 1, 0.5}};
+  const u32 before = ownGetFPControl();
+  const auto flushed = warped(zubiWarpAffineCubic_64f_C1R, {16, 6}, half, zubBorderReplicate, tiny);
+  EXPECT_EQ(
+      ownGetFPControl() & (mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag),
+      before & (mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag));
+  EXPECT_EQ(flushed[2 * 16 + 5], 0);
+
+  // Half a pixel along a step of Catmull-Rom is 127.5, which rounds to even; a constant border
+  // blends in with the weights of its taps.
+  std::vector<u8> bytes(8 * 5);
+  for (Index i = 0; i < Index(bytes.size()); ++i) bytes[i] = i % 8 >= 4 ? 255 : 0;
+  const f64 halfX[2][3] = {{1, 0, 0.5}, {0, 1, 0}};
+  EXPECT_EQ(warped(zubiWarpAffineCubic_8u_C1R, {8, 5}, halfX, zubBorderReplicate, bytes)[2 * 8 + 3],
+            128);
+  const std::vector<u16> bright(8 * 5, 65535);
+  EXPECT_EQ((warped(zubiWarpAffineCubic_16u_C1R, {8, 5}, halfX, zubBorderReplicate, bright, 0,
+                    0.75)[2 * 8 + 6]),
+            65535);
 }
 
 }  // namespace
