@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/fp_control.hpp"
 #include "warp/affine/warp_case.hpp"
@@ -68,6 +69,22 @@ struct Margined {
   Margined(Size size, int channels)
       : image({{size.width + 2, size.height + 2}, {.padded = true}}, channels), size(size) {}
   const T* origin() const { return image.address(1, 1); }
+
+  /// Float pixels beyond a side without its in-memory flag become NaN, which shows a read.
+  void poison(u32 border) {
+    if constexpr (isFloat<T>) {
+      for (Index y = -1; y <= size.height; ++y) {
+        for (Index x = -1; x <= size.width; ++x) {
+          const bool unreadable =
+              (x < 0 && !(border & 0x40)) || (x == size.width && !(border & 0x80)) ||
+              (y < 0 && !(border & 0x10)) || (y == size.height && !(border & 0x20));
+          if (!unreadable) continue;
+          for (int c = 0; c < image.channels(); ++c)
+            image.set(x + 1, y + 1, c, std::numeric_limits<T>::quiet_NaN());
+        }
+      }
+    }
+  }
   T at(Index x, Index y, int c) const { return image(x + 1, y + 1, c); }
 };
 
@@ -148,7 +165,8 @@ void checkMaps(const WarpExport<T>& warp) {
         setup.c = large ? 1.0 / 3 : 0.75;
         const BuiltSpec spec(setup, dataTypeOf<T>, channels, large);
         const ZubWarpSpec record = spec.record();
-        const Margined<T> src(setup.src, channels);
+        Margined<T> src(setup.src, channels);
+        src.poison(border);
         const Index w = setup.dst.width, h = setup.dst.height;
         warp::Area planned = {{0, -1}, {0, -1}};
         if (record.resizePlan) {
