@@ -51,6 +51,31 @@ void addTurn(const std::string& name, double budget, Warp<T> warp, ZubDataType t
   });
 }
 
+/// The same with the two-parameter cubic, B 0 and C 0.75.
+template <class T>
+void addCubicTurn(const std::string& name, double budget, Warp<T> warp, ZubDataType type,
+                  int channels) {
+  addCase(name, budget, [=](const Measure& measure) {
+    const auto src = photograph<T>(channels, fullHd);
+    auto dst = Frame<T>(channels, fullHd);
+    const Turn turn(15);
+    const double zero[4] = {};
+    int specSize = 0, initSize = 0, bufferSize = 0;
+    zubiWarpAffineGetSize(fullHd, fullHd, type, turn.coeffs, zubInterpCubicBC, zubWarpForward,
+                          zubBorderConstant, &specSize, &initSize);
+    std::vector<u8> spec(specSize), init(std::max(initSize, 1));
+    auto* record = reinterpret_cast<ZubWarpSpec*>(spec.data());
+    zubiWarpAffineCubicInit(fullHd, fullHd, type, turn.coeffs, zubWarpForward, channels, 0, 0.75,
+                            zubBorderConstant, zero, 0, record, init.data());
+    zubiWarpGetBufferSize(record, fullHd, &bufferSize);
+    std::vector<u8> buffer(bufferSize);
+    measure([&] {
+      return warp(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, fullHd, record,
+                  buffer.data());
+    });
+  });
+}
+
 }  // namespace
 
 void addCases() {
@@ -67,6 +92,10 @@ void addCases() {
               4, zubInterpLinear);
   addTurn<f32>("zubiWarpAffineLinear_32f_C1R," + turned, 100, zubiWarpAffineLinear_32f_C1R,
                zubType32f, 1, zubInterpLinear);
+  addCubicTurn<u8>("zubiWarpAffineCubic_8u_C3R," + turned + ", B 0, C 0.75", 440,
+                   zubiWarpAffineCubic_8u_C3R, zubType8u, 3);
+  addCubicTurn<f32>("zubiWarpAffineCubic_32f_C1R," + turned + ", B 0, C 0.75", 230,
+                    zubiWarpAffineCubic_32f_C1R, zubType32f, 1);
 }
 
 }  // namespace zub::bench

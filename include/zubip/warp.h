@@ -464,6 +464,146 @@ ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t src
                                                  uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Cubic affine warps
+ * The warps above with the two-parameter cubic of the specification's B and C. A pixel is the
+ * sum of the 4 x 4 source pixels around its source point, the columns and rows i - 1 to i + 2 of
+ * its integer part i, each weighted by the cubic at its distance, in single precision (double for
+ * 64f); integer results are rounded in the current rounding mode and saturated. A tap beyond the
+ * source takes the nearest source pixel with zubBorderReplicate and zubBorderTransparent and the
+ * border value with zubBorderConstant; an in-memory flag makes the column or row beyond its side a
+ * part of the source. zubBorderTransparent writes the pixels whose source point lies in the
+ * source, zubBorderConstant those within two pixels of it and the border value elsewhere. The
+ * bulk of a tile of a transform without rotation or shear is computed separably, from the
+ * specification's tables; all else runs with tiny results flushed to zero. The caller's
+ * floating-point control is as it was afterwards. Arguments and statuses are those above, and:
+ *
+ * @retval zubWarnNoIntersection The tile holds no pixel to write, with zubBorderTransparent or all
+ *                               four in-memory flags; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

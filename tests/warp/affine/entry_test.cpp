@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/fp_control.hpp"
+#include "support/sparse_buffer.hpp"
 #include "warp/affine/entry.hpp"
 #include "warp/affine/warp_case.hpp"
 
@@ -270,6 +271,15 @@ TEST(WarpAffinePrefill, FillsExactlyTheRectangle) {
   const u8 byte = 1;
   EXPECT_EQ(fill(&byte, shorts.data(), 6, {0, 2}), zubErrSize);
   EXPECT_EQ(fill(&byte, shorts.data(), Index{1} << 32, {0, 2}), zubOk);
+
+  // Rows 2^32 bytes apart, last first.
+  const Index step = Index{1} << 32;
+  SparseBuffer far(3 * step);
+  u8* const lastRow = far.data() + 2 * step;
+  EXPECT_EQ(fill(&byte, lastRow, -step, {5, 3}), zubOk);
+  for (Index y = 0; y < 3; ++y) {
+    for (Index x = 0; x < 6; ++x) EXPECT_EQ(far.data()[y * step + x], x < 5 ? 1 : 0) << y << x;
+  }
 }
 
 }  // namespace
