@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "support/sparse_buffer.hpp"
 #include "warp/affine/warp_case.hpp"
 
 namespace zub::test {
@@ -136,6 +138,54 @@ TEST(WarpAffineLinear, BlendsTheFourNearestPixelsUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineLinear_64f_C1R));
   checkMaps(WARP(zubiWarpAffineLinear_64f_C3R));
   checkMaps(WARP(zubiWarpAffineLinear_64f_C4R));
+}
+
+/// Steps beyond 31 bits give the same pixels as the same images at short steps, on the general
+/// path and on the separable one.
+template <class T>
+void checkWideSteps(const WarpExport<T>& warp) {
+  SCOPED_TRACE(warp.name);
+  const int channels = channelsOf(warp.name).count;
+  const Index pixelBytes = Index(sizeof(T)) * channels;
+  for (const Map& map : {maps[0], maps[3]}) {
+    for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
+      SCOPED_TRACE(testing::Message() << map.what << ", border " << border);
+      WarpSetup setup;
+      setup.interpolation = zubInterpLinear;
+      setup.map(map.c[0], map.c[1], map.c[2], map.c[3], map.c[4], map.c[5]);
+      setup.border = border;
+      const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
+      const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
+      const TestImage<T> wideDst(dst);
+      ASSERT_GE(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), 0);
+
+      // Rows 2^31 + 64 bytes apart, the source's upside down.
+      const Index step = (Index{1} << 31) + 64;
+      SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
+      u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
+      for (Index y = 0; y < setup.src.height; ++y)
+        std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
+      for (Index y = 0; y < setup.dst.height; ++y)
+        std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
+      ASSERT_GE(warp.large(reinterpret_cast<const T*>(srcLast), -step,
+                           reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
+                           {9, 8}, spec.get(), spec.buffer()),
+                0);
+      for (Index y = 0; y < setup.dst.height; ++y) {
+        EXPECT_EQ(
+            std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
+            0)
+            << "row " << y;
+      }
+    }
+  }
+}
+
+TEST(WarpAffineLinear, TakesStepsBeyond31Bits) {
+  checkWideSteps(WARP(zubiWarpAffineLinear_8u_C3R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_16s_C1R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_32f_C4R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_64f_C1R));
 }
 
 /// A transparent tile that no pixel reaches: 16s, 16u and 32f say so, 8u and 64f do not.
