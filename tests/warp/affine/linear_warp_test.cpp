@@ -10,19 +10,6 @@
 namespace zub::test {
 namespace {
 
-#define WARP(name) \
-  WarpExport<ElementOf<decltype(name)>> { #name, name, name##_L }
-
-template <class F>
-struct ElementOfCall;
-template <class T>
-struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
-                                   const ZubWarpSpec*, uint8_t*)> {
-  using Type = T;
-};
-template <class F>
-using ElementOf = typename ElementOfCall<F*>::Type;
-
 struct Map {
   const char* what;
   f64 c[6];

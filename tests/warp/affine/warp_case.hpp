@@ -25,6 +25,21 @@ struct WarpExport {
   WarpL<T> large;
 };
 
+/// The element type of a 32-bit export.
+template <class F>
+struct ElementOfCall;
+template <class T>
+struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
+                                   const ZubWarpSpec*, uint8_t*)> {
+  using Type = T;
+};
+template <class F>
+using ElementOf = typename ElementOfCall<F*>::Type;
+
+/// Both forms of the export `name`.
+#define WARP(name) \
+  ::zub::test::WarpExport<::zub::test::ElementOf<decltype(name)>> { #name, name, name##_L }
+
 /// What an Init is given.
 struct WarpSetup {
   Size src = {9, 7}, dst = {11, 10};
