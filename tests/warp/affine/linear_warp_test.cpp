@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
-#include "support/sparse_buffer.hpp"
 #include "warp/affine/warp_case.hpp"
 
 namespace zub::test {
@@ -132,8 +130,6 @@ TEST(WarpAffineLinear, BlendsTheFourNearestPixelsUnderEveryBorder) {
 template <class T>
 void checkWideSteps(const WarpExport<T>& warp) {
   SCOPED_TRACE(warp.name);
-  const int channels = channelsOf(warp.name).count;
-  const Index pixelBytes = Index(sizeof(T)) * channels;
   for (const Map& map : {maps[0], maps[3]}) {
     for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
       SCOPED_TRACE(testing::Message() << map.what << ", border " << border);
@@ -141,29 +137,7 @@ void checkWideSteps(const WarpExport<T>& warp) {
       setup.interpolation = zubInterpLinear;
       setup.map(map.c[0], map.c[1], map.c[2], map.c[3], map.c[4], map.c[5]);
       setup.border = border;
-      const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
-      const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
-      const TestImage<T> wideDst(dst);
-      ASSERT_GE(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), 0);
-
-      // Rows 2^31 + 64 bytes apart, the source's upside down.
-      const Index step = (Index{1} << 31) + 64;
-      SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
-      u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
-      for (Index y = 0; y < setup.src.height; ++y)
-        std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
-      for (Index y = 0; y < setup.dst.height; ++y)
-        std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
-      ASSERT_GE(warp.large(reinterpret_cast<const T*>(srcLast), -step,
-                           reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
-                           {9, 8}, spec.get(), spec.buffer()),
-                0);
-      for (Index y = 0; y < setup.dst.height; ++y) {
-        EXPECT_EQ(
-            std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
-            0)
-            << "row " << y;
-      }
+      expectSameAtWideSteps(warp, setup, channelsOf(warp.name).count);
     }
   }
 }
