@@ -6,8 +6,8 @@
 
 namespace zub::warp {
 
-/// One tile of one call, after the checks: the tile lies inside the destination of the
-/// specification, and its sides are at least 1.
+/// One tile of one call, after the checks: the tile lies inside the destination of the warp
+/// record, and its sides are at least 1.
 struct TileCall {
   const u8* src;  ///< Source pixel (0, 0).
   Index srcStep;
