@@ -6,8 +6,8 @@
 
 namespace zub::warp {
 
-/// One tile of one call, after the checks: the tile lies inside the destination of the
-/// specification, and its sides are at least 1.
+/// One tile of one call, after the checks: the tile lies inside the destination of the warp
+/// record, and its sides are at least 1.
 struct TileCall {
   const u8* src;  ///< Source pixel (0, 0).
   Index srcStep;
@@ -52,20 +52,20 @@ struct TileJob {
   /// inner rows `inner.rows` is {first tile row, the one before}; without outer rows `outer.rows`
   /// is {last tile row, the first tile row - 1}.
   Region inner, outer;
-  f64 coeffs[6];           ///< Destination to source: x' = c0 x + c1 y + c2, y' = c3 x + c4 y + c5.
+  /// Destination to source, row-major 3 by 3: x' = c0 x + c1 y + c2, y' = c3 x + c4 y + c5 for
+  /// an affine map, whose last row is zero.
+  f64 coeffs[9];
   s32 srcLastX, srcLastY;  ///< The last readable source column and row.
   const void* value;       ///< The border value in the element type.
 
   u8* row(Index y) const { return origin + y * dstStep; }
 };
 
-/// A region of the record cut to the rows of a tile, with its table at the first row kept. The
-/// table pointer moves by the rows cut off above, also when no row is left.
+/// A region of the record cut to the rows of a tile, with its table at the first row kept.
 inline Region regionInRows(Span recordRows, const Span* table, Span tileRows, Span whenEmpty) {
   const Span rows = recordRows & tileRows;
-  const Span* at =
-      table ? table + (std::max(recordRows.first, tileRows.first) - recordRows.first) : nullptr;
-  return {rows.isEmpty() ? whenEmpty : rows, at};
+  if (rows.isEmpty()) return {whenEmpty, table};
+  return {rows, table ? table + (rows.first - recordRows.first) : nullptr};
 }
 
 /// The job of a tile for a kernel of `pixelBytes` bytes a pixel. The last readable column and row
@@ -84,7 +84,7 @@ inline TileJob jobOf(const TileCall& call, int pixelBytes) {
                            {area.rows.first, area.rows.first - 1});
   job.outer = regionInRows({spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges, area.rows,
                            {area.rows.last, area.rows.first - 1});
-  for (int i = 0; i < 6; ++i) job.coeffs[i] = spec.coeffs[i];
+  for (int i = 0; i < 9; ++i) job.coeffs[i] = spec.coeffs[i];
   job.srcLastX = spec.srcWidth - 1;
   job.srcLastY = spec.srcHeight - 1;
   job.value = call.value;

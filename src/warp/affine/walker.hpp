@@ -5,7 +5,7 @@
 // Three policies make a kernel of it:
 //
 // - The walk (`Walk`) says which rows and columns are written and which of them are edge pixels,
-//   from the regions of the specification. It stands for the border: in memory and transparent
+//   from the regions of the warp record. It stands for the border: in memory and transparent
 //   write the inner region only, replicate writes the whole tile, constant (and the cubic
 //   transparent border) write the outer region.
 // - The coordinate source (`AffineSums` here) gives the source position of the first pixel of a

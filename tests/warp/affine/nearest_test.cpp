@@ -186,5 +186,39 @@ TEST(WarpAffineNearest, ReplicatesTheNearEdgeForPositionsBeyondTheIntegers) {
   }
 }
 
+TEST(WarpAffineNearest, TurnsByAnyAngleAsTheMapSays) {
+  // Positions of a true turn are rounded sums; a pixel within 1e-9 of a tie may go either way.
+  const auto nearTie = [](f64 s) {
+    const f64 f = s + 0.5 - std::floor(s + 0.5);
+    return f < 1e-9 || f > 1 - 1e-9;
+  };
+  for (const f64 degrees : {15.0, -70.0, 180.0}) {
+    const f64 a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    WarpSetup setup;
+    setup.src = {40, 30}, setup.dst = {50, 44};
+    setup.map(c, -s, 12.5, s, c, -3.25);
+    setup.border = zubBorderConstant;
+    for (const bool large : {false, true}) {
+      const WarpExport<f64> warp = WARP(zubiWarpAffineNearest_64f_C1R);
+      const BuiltSpec spec(setup, zubType64f, 1, large);
+      const ZubWarpSpec record = spec.record();
+      const TestImage<f64> src(Shape{setup.src}), dst(Shape{setup.dst});
+      const TestImage<f64> before(dst);
+      const warp::Area tile = warp::areaOf({}, setup.dst);
+      ASSERT_EQ(warpTile(warp, large, src, dst, {}, {0, 0}, setup.dst, spec), zubOk);
+      EXPECT_TRUE(matchesBy(
+          dst,
+          [&](Index x, Index y, int ch) {
+            const f64* m = record.coeffs;
+            const f64 sx = m[0] * x + m[1] * y + m[2], sy = m[3] * x + m[4] * y + m[5];
+            return nearTie(sx) || nearTie(sy) ? dst(x, y, ch)
+                                              : expectedAt(record, src, before, tile, x, y, ch);
+          },
+          [](f64 a, f64 b) { return sameBits(a, b); }))
+          << degrees;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
