@@ -2,25 +2,11 @@
 
 #include <cmath>
 
-#include "support/sparse_buffer.hpp"
 #include "warp/affine/warp_case.hpp"
 #include "warp/geometry/smooth_edge.hpp"
 
 namespace zub::test {
 namespace {
-
-#define WARP(name) \
-  WarpExport<ElementOf<decltype(name)>> { #name, name, name##_L }
-
-template <class F>
-struct ElementOfCall;
-template <class T>
-struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
-                                   const ZubWarpSpec*, uint8_t*)> {
-  using Type = T;
-};
-template <class F>
-using ElementOf = typename ElementOfCall<F*>::Type;
 
 /// The maps under test, destination to source. Their coefficients have few bits, so that every
 /// position is exact however it is summed, and ties of one half occur.
@@ -130,36 +116,12 @@ TEST(WarpAffineNearest, TakesTheNearestSourcePixelUnderEveryBorder) {
 template <class T>
 void checkWideSteps(const WarpExport<T>& warp) {
   SCOPED_TRACE(warp.name);
-  const int channels = channelsFrom(warp.name);
-  const Index pixelBytes = Index(sizeof(T)) * channels;
   for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
     SCOPED_TRACE(border);
     WarpSetup setup;
     setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
     setup.border = border;
-    const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
-    const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
-    const TestImage<T> wideDst(dst);
-    ASSERT_EQ(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), zubOk);
-
-    // Rows 2^31 + 64 bytes apart, the source's upside down.
-    const Index step = (Index{1} << 31) + 64;
-    SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
-    u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
-    for (Index y = 0; y < setup.src.height; ++y)
-      std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
-    for (Index y = 0; y < setup.dst.height; ++y)
-      std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
-    ASSERT_EQ(warp.large(reinterpret_cast<const T*>(srcLast), -step,
-                         reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
-                         {9, 8}, spec.get(), spec.buffer()),
-              zubOk);
-    for (Index y = 0; y < setup.dst.height; ++y) {
-      EXPECT_EQ(
-          std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
-          0)
-          << "row " << y;
-    }
+    expectSameAtWideSteps(warp, setup, channelsFrom(warp.name));
   }
 }
 
