@@ -94,11 +94,17 @@ ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]
   parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
   unrolled<4 * channels / group>([&](auto k) {
     constexpr int at = k * group;
-    const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
-    if constexpr (isOneOf<T, f32>)
-      groups[k] = part;
-    else
-      groups[k] = toFloat(extend<s32>(part));
+    if constexpr (isOneOf<T, u8> && group == 4) {
+      // Bytes widen to lanes in one shuffle.
+      constexpr auto widened = [](int i) { return i % 4 == 0 ? at + i / 4 : noLane; };
+      groups[k] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{parts[0]}, widened)[0]));
+    } else {
+      const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
+      if constexpr (isOneOf<T, f32>)
+        groups[k] = part;
+      else
+        groups[k] = toFloat(extend<s32>(part));
+    }
   });
 }
 
