@@ -26,19 +26,22 @@ using Warp = ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize, cons
 
 /// A warp of the whole frame, turned 15 degrees, with a constant border of 0.
 template <class T>
-void addTurn(const std::string& name, double budget, Warp<T> warp, ZubDataType type, int channels) {
+void addTurn(const std::string& name, double budget, Warp<T> warp, ZubDataType type, int channels,
+             ZubInterpolation interpolation = zubInterpNearest) {
   addCase(name, budget, [=](const Measure& measure) {
     const auto src = photograph<T>(channels, fullHd);
     auto dst = Frame<T>(channels, fullHd);
     const Turn turn(15);
     const double zero[4] = {};
     int specSize = 0, initSize = 0, bufferSize = 0;
-    zubiWarpAffineGetSize(fullHd, fullHd, type, turn.coeffs, zubInterpNearest, zubWarpForward,
+    zubiWarpAffineGetSize(fullHd, fullHd, type, turn.coeffs, interpolation, zubWarpForward,
                           zubBorderConstant, &specSize, &initSize);
     std::vector<u8> spec(specSize);
     auto* record = reinterpret_cast<ZubWarpSpec*>(spec.data());
-    zubiWarpAffineNearestInit(fullHd, fullHd, type, turn.coeffs, zubWarpForward, channels,
-                              zubBorderConstant, zero, 0, record);
+    const auto init =
+        interpolation == zubInterpLinear ? zubiWarpAffineLinearInit : zubiWarpAffineNearestInit;
+    init(fullHd, fullHd, type, turn.coeffs, zubWarpForward, channels, zubBorderConstant, zero, 0,
+         record);
     zubiWarpGetBufferSize(record, fullHd, &bufferSize);
     std::vector<u8> buffer(bufferSize);
     measure([&] {
@@ -81,6 +84,14 @@ void addCases() {
               1);
   addTurn<u8>("zubiWarpAffineNearest_8u_C4R," + turned, 49, zubiWarpAffineNearest_8u_C4R, zubType8u,
               4);
+  addTurn<u8>("zubiWarpAffineLinear_8u_C1R," + turned, 74, zubiWarpAffineLinear_8u_C1R, zubType8u,
+              1, zubInterpLinear);
+  addTurn<u8>("zubiWarpAffineLinear_8u_C3R," + turned, 110, zubiWarpAffineLinear_8u_C3R, zubType8u,
+              3, zubInterpLinear);
+  addTurn<u8>("zubiWarpAffineLinear_8u_C4R," + turned, 100, zubiWarpAffineLinear_8u_C4R, zubType8u,
+              4, zubInterpLinear);
+  addTurn<f32>("zubiWarpAffineLinear_32f_C1R," + turned, 100, zubiWarpAffineLinear_32f_C1R,
+               zubType32f, 1, zubInterpLinear);
   addCubicTurn<u8>("zubiWarpAffineCubic_8u_C3R," + turned + ", B 0, C 0.75", 440,
                    zubiWarpAffineCubic_8u_C3R, zubType8u, 3);
   addCubicTurn<f32>("zubiWarpAffineCubic_32f_C1R," + turned + ", B 0, C 0.75", 230,

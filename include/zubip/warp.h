@@ -189,6 +189,15 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
  * specification's destination-to-source map.
  *
  * - Nearest copies the source pixel at (floor(sx + 0.5), floor(sy + 0.5)).
+ * - Linear blends the four source pixels around (sx, sy) by the fractions fx and fy of the
+ *   position, vertically first: left = TL + (BL - TL) fy, right = TR + (BR - TR) fy, then
+ *   left + (right - left) fx, each step rounded to single precision (double for 64f); 8u rounds
+ *   sx and sy to single precision first. Integer results round in the current rounding mode and
+ *   saturate. Beyond the source, zubBorderReplicate pins each tap to it and zubBorderConstant
+ *   takes the border value for each tap outside, so that the image fades into the value over one
+ *   source pixel. A 16s, 16u or 32f transform that only scales and shifts runs as a separable
+ *   resize on the same taps, blending each row first. A 16s, 16u or 32f tile whose transparent
+ *   border lets no pixel through gives zubWarnNoIntersection.
  *
  * Which pixels are written depends on the specification's border: with zubBorderTransparent, or
  * with all four in-memory flags (0xF0 and up), those whose source lies in the source; with
@@ -333,6 +342,126 @@ ZUB_API ZubResult zubiWarpAffineNearest_64f_C4R_L(const double* pSrc, int64_t sr
                                                   int64_t dstStep, ZubRoiPointL dstRoiOffset,
                                                   ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
                                                   uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C1R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C3R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C4R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
 /** @} */
 
 /**

@@ -79,12 +79,6 @@ ZubResult warpAffine(const T* src, Index srcStep, T* dst, Index dstStep, Point o
   for (int c = 0; c < channels; ++c) value[c] = borderElement<T>(spec.borderValue[c]);
   const bool usesPlan = hasScalePath<method, T> && spec.resizePlan != nullptr;
 
-  if (borderMode(spec.borderType) == 6 && spec.exactShift == nullptr &&
-      !(method == Method::linear && usesPlan)) {
-    const ZubResult filled = prefill<T, channels>(value, {dst, dstStep}, size);
-    if (filled < 0) return filled;
-  }
-
   const TileCall call = {reinterpret_cast<const u8*>(src),
                          srcStep,
                          reinterpret_cast<u8*>(dst),
@@ -94,6 +88,16 @@ ZubResult warpAffine(const T* src, Index srcStep, T* dst, Index dstStep, Point o
                          &spec,
                          value,
                          buffer};
+  // A constant border takes the value wherever the kernels will not write: outside the outer
+  // region, or outside the inner one when all four sides are in memory.
+  if (borderMode(spec.borderType) == 6 && spec.exactShift == nullptr &&
+      !(method == Method::linear && usesPlan)) {
+    const bool outer = !allSidesInMemory(spec.borderType) && spec.outerRanges != nullptr;
+    prefillAround<T, channels>(
+        call, outer ? Region{{spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges}
+                    : Region{{spec.innerRowFirst, spec.innerRowLast}, spec.innerRanges});
+  }
+
   ZubResult status;
   if constexpr (method == Method::nearest) {
     status = nearestTile<T, channels>(call);

@@ -79,7 +79,7 @@ class NearestSampler {
 
 /// Four running sums for one-channel doubles, two for the rest.
 template <class T, int channels>
-inline constexpr int nearestChains = isOneOf<T, f64>&& channels == 1 ? 4 : 2;
+inline constexpr int nearestChains = (isOneOf<T, f64> && channels == 1) ? 4 : 2;
 
 /// The walk of a border word: the inner region for all sides in memory and for the transparent
 /// border, the whole tile for replicate, the outer region for constant.

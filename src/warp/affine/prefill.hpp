@@ -37,4 +37,25 @@ void prefillPart(const TileCall& call, Area part) {
                        {reinterpret_cast<T*>(inside.dst), inside.dstStep}, inside.size);
 }
 
+/// The constant border of a tile before its kernel runs: every pixel outside `written`, which the
+/// kernel writes whole. The tile ends as if it had been filled whole first.
+template <class T, int channels>
+void prefillAround(const TileCall& call, const Region& written) {
+  const Area tile = call.area();
+  const auto writtenIn = [&](Index y) { return written.columnsOf(y) & tile.columns; };
+  for (Index y = tile.rows.first; y <= tile.rows.last; ++y) {
+    const Span span = writtenIn(y);
+    if (span.isEmpty()) {
+      // Rows that get nothing else, in one fill.
+      Index last = y;
+      while (last < tile.rows.last && writtenIn(last + 1).isEmpty()) ++last;
+      prefillPart<T, channels>(call, {tile.columns, {s32(y), s32(last)}});
+      y = last;
+    } else {
+      prefillPart<T, channels>(call, {{tile.columns.first, span.first - 1}, {s32(y), s32(y)}});
+      prefillPart<T, channels>(call, {{span.last + 1, tile.columns.last}, {s32(y), s32(y)}});
+    }
+  }
+}
+
 }  // namespace zub::warp

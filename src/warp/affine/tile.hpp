@@ -6,8 +6,8 @@
 
 namespace zub::warp {
 
-/// One tile of one call, after the checks: the tile lies inside the destination of the
-/// specification, and its sides are at least 1.
+/// One tile of one call, after the checks: the tile lies inside the destination of the warp
+/// record, and its sides are at least 1.
 struct TileCall {
   const u8* src;  ///< Source pixel (0, 0).
   Index srcStep;
@@ -52,7 +52,9 @@ struct TileJob {
   /// inner rows `inner.rows` is {first tile row, the one before}; without outer rows `outer.rows`
   /// is {last tile row, the first tile row - 1}.
   Region inner, outer;
-  f64 coeffs[6];           ///< Destination to source: x' = c0 x + c1 y + c2, y' = c3 x + c4 y + c5.
+  /// Destination to source, row-major 3 by 3: x' = c0 x + c1 y + c2, y' = c3 x + c4 y + c5 for
+  /// an affine map, whose last row is zero.
+  f64 coeffs[9];
   s32 srcLastX, srcLastY;  ///< The last readable source column and row.
   const void* value;       ///< The border value in the element type.
 
@@ -84,7 +86,7 @@ inline TileJob jobOf(const TileCall& call, int pixelBytes) {
                            {area.rows.first, area.rows.first - 1});
   job.outer = regionInRows({spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges, area.rows,
                            {area.rows.last, area.rows.first - 1});
-  for (int i = 0; i < 6; ++i) job.coeffs[i] = spec.coeffs[i];
+  for (int i = 0; i < 9; ++i) job.coeffs[i] = spec.coeffs[i];
   job.srcLastX = spec.srcWidth - 1;
   job.srcLastY = spec.srcHeight - 1;
   job.value = call.value;

@@ -5,7 +5,7 @@
 // Three policies make a kernel of it:
 //
 // - The walk (`Walk`) says which rows and columns are written and which of them are edge pixels,
-//   from the regions of the specification. It stands for the border: in memory and transparent
+//   from the regions of the warp record. It stands for the border: in memory and transparent
 //   write the inner region only, replicate writes the whole tile, constant (and the cubic
 //   transparent border) write the outer region.
 // - The coordinate source (`AffineSums` here) gives the source position of the first pixel of a
@@ -59,12 +59,11 @@ struct Chunk {
 enum class RowStart { carried, recomputed };
 
 /// The positions of an affine map as running double sums, in runs of one, two or four chains. A
-/// run starting at column x0 begins at
-/// (c0 x0 + row start) + bias, one product and two additions per coordinate. With two chains,
-/// pixel 1 is c + pixel 0, and each chain advances by 2c; with four, pixels 1 to 3 are c, 2c
-/// (c + c) and 3c (c + 2c) plus pixel 0, each advancing by 4c (4c = 2c + 2c), and a run's last
-/// one to three pixels go on in pairs from the first two chains by 2c; with one, every pixel is
-/// the one before plus c.
+/// run starting at column x0 begins at (c0 x0 + row start) + bias, one product and two additions
+/// per coordinate. With one chain every pixel is the one before plus c. With two, pixel 1 is
+/// c + pixel 0, and each chain advances by 2c. With four, pixels 1 to 3 are c, 2c (c + c) and 3c
+/// (c + 2c) plus pixel 0, each chain advancing by 4c (2c + 2c), and a run's last one to three
+/// pixels go on in pairs from the first two chains by 2c.
 template <RowStart rowStart = RowStart::carried>
 class AffineSums {
  public:

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "support/sparse_buffer.hpp"
 #include "warp/affine/warp_case.hpp"
+#include "warp/geometry/smooth_edge.hpp"
 
 namespace zub::test {
 namespace {
@@ -122,6 +124,138 @@ TEST(WarpAffineNearest, TakesTheNearestSourcePixelUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineNearest_64f_C1R));
   checkMaps(WARP(zubiWarpAffineNearest_64f_C3R));
   checkMaps(WARP(zubiWarpAffineNearest_64f_C4R));
+}
+
+/// Steps beyond 31 bits give the same pixels as the same images at short steps.
+template <class T>
+void checkWideSteps(const WarpExport<T>& warp) {
+  SCOPED_TRACE(warp.name);
+  const int channels = channelsFrom(warp.name);
+  const Index pixelBytes = Index(sizeof(T)) * channels;
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
+    SCOPED_TRACE(border);
+    WarpSetup setup;
+    setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
+    setup.border = border;
+    const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
+    const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
+    const TestImage<T> wideDst(dst);
+    ASSERT_EQ(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), zubOk);
+
+    // Rows 2^31 + 64 bytes apart, the source's upside down.
+    const Index step = (Index{1} << 31) + 64;
+    SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
+    u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
+    for (Index y = 0; y < setup.src.height; ++y)
+      std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
+    for (Index y = 0; y < setup.dst.height; ++y)
+      std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
+    ASSERT_EQ(warp.large(reinterpret_cast<const T*>(srcLast), -step,
+                         reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
+                         {9, 8}, spec.get(), spec.buffer()),
+              zubOk);
+    for (Index y = 0; y < setup.dst.height; ++y) {
+      EXPECT_EQ(
+          std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
+          0)
+          << "row " << y;
+    }
+  }
+}
+
+TEST(WarpAffineNearest, TakesStepsBeyond31Bits) {
+  checkWideSteps(WARP(zubiWarpAffineNearest_8u_C1R));
+  checkWideSteps(WARP(zubiWarpAffineNearest_16s_C3R));
+  checkWideSteps(WARP(zubiWarpAffineNearest_64f_C1R));
+}
+
+TEST(WarpAffineNearest, SmoothsTheEdgesOfTheTileItWrote) {
+  for (ZubBorderType border : {ZubBorderType{zubBorderTransparent}, 0xF0}) {
+    WarpSetup setup;
+    setup.src = {12, 12}, setup.dst = {20, 20};
+    setup.map(0.75, -0.5, 6.25, 0.5, 0.75, -4.5);
+    setup.border = border;
+    const BuiltSpec plain(setup, zubType16s, 3, false);
+    setup.smoothEdge = 1;
+    const BuiltSpec smooth(setup, zubType16s, 3, false);
+    const WarpExport<s16> warp = WARP(zubiWarpAffineNearest_16s_C3R);
+    const TestImage<s16> src(Shape{setup.src}, 3), dst(Shape{setup.dst}, 3);
+    TestImage<s16> expected(dst);
+    const Point offset = {2, 3};
+    const Size size = {15, 14};
+    EXPECT_EQ(warpTile(warp, false, src, dst, {}, offset, size, smooth), zubOk);
+    EXPECT_EQ(warpTile(warp, false, src, expected, {}, offset, size, plain), zubOk);
+    const TestImage<s16> unsmoothed(expected);
+    const ZubWarpSpec record = smooth.record();
+    warp::Quad outline;
+    for (int i = 0; i < 4; ++i) outline[i] = {record.edgeQuad[2 * i], record.edgeQuad[2 * i + 1]};
+    const warp::Tile tile = {
+        {reinterpret_cast<u8*>(expected.address(offset.x, offset.y)), expected.step()},
+        warp::areaOf(offset, size),
+        {zubType16s, 3}};
+    warp::owniWarpSmoothEdge(
+        tile, outline, record.edgeQuadOrientation != 0,
+        warp::Region{{record.innerRowFirst, record.innerRowLast}, record.innerRanges});
+    int blended = 0;
+    for (Index y = 0; y < 20; ++y) {
+      for (Index x = 0; x < 20; ++x) blended += expected(x, y) != unsmoothed(x, y);
+    }
+    EXPECT_GT(blended, 0);
+    EXPECT_TRUE(matchesBy(
+        dst, [&](Index x, Index y, int c) { return expected(x, y, c); },
+        [](s16 a, s16 b) { return a == b; }));
+  }
+}
+
+TEST(WarpAffineNearest, ReplicatesTheNearEdgeForPositionsBeyondTheIntegers) {
+  for (const f64 shift : {3e9, -3e9, 1e15}) {
+    WarpSetup setup;
+    setup.map(1, 0, shift, 0.5, 1, -shift);
+    setup.border = zubBorderReplicate;
+    const BuiltSpec spec(setup, zubType32f, 1, false);
+    const TestImage<f32> src(Shape{setup.src}), dst(Shape{setup.dst});
+    const WarpExport<f32> warp = WARP(zubiWarpAffineNearest_32f_C1R);
+    ASSERT_EQ(warpTile(warp, false, src, dst, {}, {0, 0}, setup.dst, spec), zubOk);
+    const Index column = shift > 0 ? src.width() - 1 : 0, row = shift > 0 ? 0 : src.height() - 1;
+    EXPECT_TRUE(matchesBy(
+        dst, [&](Index, Index, int) { return src(column, row); },
+        [](f32 a, f32 b) { return sameBits(a, b); }))
+        << shift;
+  }
+}
+
+TEST(WarpAffineNearest, TurnsByAnyAngleAsTheMapSays) {
+  // Positions of a true turn are rounded sums; a pixel within 1e-9 of a tie may go either way.
+  const auto nearTie = [](f64 s) {
+    const f64 f = s + 0.5 - std::floor(s + 0.5);
+    return f < 1e-9 || f > 1 - 1e-9;
+  };
+  for (const f64 degrees : {15.0, -70.0, 180.0}) {
+    const f64 a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    WarpSetup setup;
+    setup.src = {40, 30}, setup.dst = {50, 44};
+    setup.map(c, -s, 12.5, s, c, -3.25);
+    setup.border = zubBorderConstant;
+    for (const bool large : {false, true}) {
+      const WarpExport<f64> warp = WARP(zubiWarpAffineNearest_64f_C1R);
+      const BuiltSpec spec(setup, zubType64f, 1, large);
+      const ZubWarpSpec record = spec.record();
+      const TestImage<f64> src(Shape{setup.src}), dst(Shape{setup.dst});
+      const TestImage<f64> before(dst);
+      const warp::Area tile = warp::areaOf({}, setup.dst);
+      ASSERT_EQ(warpTile(warp, large, src, dst, {}, {0, 0}, setup.dst, spec), zubOk);
+      EXPECT_TRUE(matchesBy(
+          dst,
+          [&](Index x, Index y, int ch) {
+            const f64* m = record.coeffs;
+            const f64 sx = m[0] * x + m[1] * y + m[2], sy = m[3] * x + m[4] * y + m[5];
+            return nearTie(sx) || nearTie(sy) ? dst(x, y, ch)
+                                              : expectedAt(record, src, before, tile, x, y, ch);
+          },
+          [](f64 a, f64 b) { return sameBits(a, b); }))
+          << degrees;
+    }
+  }
 }
 
 }  // namespace
