@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/fp_control.hpp"
-#include "support/sparse_buffer.hpp"
 #include "warp/affine/warp_case.hpp"
 
 namespace zub::test {
@@ -251,49 +250,11 @@ TEST(WarpAffineCubic, InterpolatesUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineCubic_64f_C4R));
 }
 
-/// Steps beyond 31 bits give the same pixels as the same images at short steps: the source
-/// upside down, rows 2^31 + 64 bytes apart.
-template <class T>
-void checkWideSteps(const WarpExport<T>& warp) {
-  SCOPED_TRACE(warp.name);
-  const int channels = channelsOf(warp.name).count;
-  const Index pixelBytes = Index(sizeof(T)) * channels;
-  for (const ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
-    SCOPED_TRACE(border);
-    WarpSetup setup;
-    setup.interpolation = zubInterpCubicBC;
-    setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
-    setup.border = border;
-    const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
-    const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
-    const TestImage<T> wideDst(dst);
-    ASSERT_EQ(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), zubOk);
-
-    const Index step = (Index{1} << 31) + 64;
-    SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
-    u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
-    for (Index y = 0; y < setup.src.height; ++y)
-      std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
-    for (Index y = 0; y < setup.dst.height; ++y)
-      std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
-    ASSERT_EQ(warp.large(reinterpret_cast<const T*>(srcLast), -step,
-                         reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
-                         {9, 8}, spec.get(), spec.buffer()),
-              zubOk);
-    for (Index y = 0; y < setup.dst.height; ++y) {
-      EXPECT_EQ(
-          std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
-          0)
-          << "row " << y;
-    }
-  }
-}
-
 TEST(WarpAffineCubic, TakesStepsBeyond31Bits) {
-  checkWideSteps(WARP(zubiWarpAffineCubic_8u_C3R));
-  checkWideSteps(WARP(zubiWarpAffineCubic_16s_C4R));
-  checkWideSteps(WARP(zubiWarpAffineCubic_32f_C1R));
-  checkWideSteps(WARP(zubiWarpAffineCubic_64f_C3R));
+  checkWideSteps(WARP(zubiWarpAffineCubic_8u_C3R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_16s_C4R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_32f_C1R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_64f_C3R), zubInterpCubicBC);
 }
 }  // namespace
 }  // namespace zub::test
