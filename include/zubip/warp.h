@@ -192,12 +192,12 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
  * - Linear blends the four source pixels around (sx, sy) by the fractions fx and fy of the
  *   position, vertically first: left = TL + (BL - TL) fy, right = TR + (BR - TR) fy, then
  *   left + (right - left) fx, each step rounded to single precision (double for 64f); 8u rounds
- *   sx and sy to single precision first. Integer results round in the current rounding mode and
- *   saturate. Beyond the source, zubBorderReplicate pins each tap to it and zubBorderConstant
- *   takes the border value for each tap outside, so that the image fades into the value over one
- *   source pixel. A 16s, 16u or 32f transform that only scales and shifts runs as a separable
- *   resize on the same taps, blending each row first. A 16s, 16u or 32f tile whose transparent
- *   border lets no pixel through gives zubWarnNoIntersection.
+ *   the position of a pixel whose taps all lie in the source to single precision first. Integer
+ *   results round in the current rounding mode and saturate. Beyond the source, replicate pins
+ *   each tap to it, and constant takes the border value for each tap outside, so that the image
+ *   fades into the value over one source pixel. A 16s, 16u or 32f transform that only scales and
+ *   shifts runs as a separable resize on the same taps, blending each row first. A 16s, 16u or
+ *   32f tile whose transparent border lets no pixel through gives zubWarnNoIntersection.
  *
  * Which pixels are written depends on the specification's border: with zubBorderTransparent, or
  * with all four in-memory flags (0xF0 and up), those whose source lies in the source; with

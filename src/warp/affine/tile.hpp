@@ -61,13 +61,11 @@ struct TileJob {
   u8* row(Index y) const { return origin + y * dstStep; }
 };
 
-/// A region of the record cut to the rows of a tile, with its table at the first row kept. The
-/// table pointer moves by the rows cut off above, also when no row is left.
+/// A region of the record cut to the rows of a tile, with its table at the first row kept.
 inline Region regionInRows(Span recordRows, const Span* table, Span tileRows, Span whenEmpty) {
   const Span rows = recordRows & tileRows;
-  const Span* at =
-      table ? table + (std::max(recordRows.first, tileRows.first) - recordRows.first) : nullptr;
-  return {rows.isEmpty() ? whenEmpty : rows, at};
+  if (rows.isEmpty()) return {whenEmpty, table};
+  return {rows, table ? table + (rows.first - recordRows.first) : nullptr};
 }
 
 /// The job of a tile for a kernel of `pixelBytes` bytes a pixel. The last readable column and row

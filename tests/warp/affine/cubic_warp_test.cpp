@@ -9,19 +9,6 @@
 namespace zub::test {
 namespace {
 
-#define WARP(name) \
-  WarpExport<ElementOf<decltype(name)>> { #name, name, name##_L }
-
-template <class F>
-struct ElementOfCall;
-template <class T>
-struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
-                                   const ZubWarpSpec*, uint8_t*)> {
-  using Type = T;
-};
-template <class F>
-using ElementOf = typename ElementOfCall<F*>::Type;
-
 /// The two-parameter cubic at a distance.
 f64 cubicAt(f64 d, f64 b, f64 c) {
   d = std::abs(d);

@@ -8,19 +8,6 @@
 namespace zub::test {
 namespace {
 
-#define WARP(name) \
-  WarpExport<ElementOf<decltype(name)>> { #name, name, name##_L }
-
-template <class F>
-struct ElementOfCall;
-template <class T>
-struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
-                                   const ZubWarpSpec*, uint8_t*)> {
-  using Type = T;
-};
-template <class F>
-using ElementOf = typename ElementOfCall<F*>::Type;
-
 struct Map {
   const char* what;
   f64 c[6];
@@ -136,6 +123,30 @@ TEST(WarpAffineLinear, BlendsTheFourNearestPixelsUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineLinear_64f_C1R));
   checkMaps(WARP(zubiWarpAffineLinear_64f_C3R));
   checkMaps(WARP(zubiWarpAffineLinear_64f_C4R));
+}
+
+/// Steps beyond 31 bits give the same pixels as the same images at short steps, on the general
+/// path and on the separable one.
+template <class T>
+void checkWideSteps(const WarpExport<T>& warp) {
+  SCOPED_TRACE(warp.name);
+  for (const Map& map : {maps[0], maps[3]}) {
+    for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
+      SCOPED_TRACE(testing::Message() << map.what << ", border " << border);
+      WarpSetup setup;
+      setup.interpolation = zubInterpLinear;
+      setup.map(map.c[0], map.c[1], map.c[2], map.c[3], map.c[4], map.c[5]);
+      setup.border = border;
+      expectSameAtWideSteps(warp, setup, channelsOf(warp.name).count);
+    }
+  }
+}
+
+TEST(WarpAffineLinear, TakesStepsBeyond31Bits) {
+  checkWideSteps(WARP(zubiWarpAffineLinear_8u_C3R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_16s_C1R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_32f_C4R));
+  checkWideSteps(WARP(zubiWarpAffineLinear_64f_C1R));
 }
 
 /// A transparent tile that no pixel reaches: 16s, 16u and 32f say so, 8u and 64f do not.

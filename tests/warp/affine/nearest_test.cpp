@@ -8,19 +8,6 @@
 namespace zub::test {
 namespace {
 
-#define WARP(name) \
-  WarpExport<ElementOf<decltype(name)>> { #name, name, name##_L }
-
-template <class F>
-struct ElementOfCall;
-template <class T>
-struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
-                                   const ZubWarpSpec*, uint8_t*)> {
-  using Type = T;
-};
-template <class F>
-using ElementOf = typename ElementOfCall<F*>::Type;
-
 /// The maps under test, destination to source. Their coefficients have few bits, so that every
 /// position is exact however it is summed, and ties of one half occur.
 struct Map {
@@ -125,10 +112,23 @@ TEST(WarpAffineNearest, TakesTheNearestSourcePixelUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineNearest_64f_C4R));
 }
 
+/// Steps beyond 31 bits give the same pixels as the same images at short steps.
+template <class T>
+void checkWideSteps(const WarpExport<T>& warp) {
+  SCOPED_TRACE(warp.name);
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
+    SCOPED_TRACE(border);
+    WarpSetup setup;
+    setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
+    setup.border = border;
+    expectSameAtWideSteps(warp, setup, channelsFrom(warp.name));
+  }
+}
+
 TEST(WarpAffineNearest, TakesStepsBeyond31Bits) {
-  checkWideSteps(WARP(zubiWarpAffineNearest_8u_C1R), zubInterpNearest);
-  checkWideSteps(WARP(zubiWarpAffineNearest_16s_C3R), zubInterpNearest);
-  checkWideSteps(WARP(zubiWarpAffineNearest_64f_C1R), zubInterpNearest);
+  checkWideSteps(WARP(zubiWarpAffineNearest_8u_C1R));
+  checkWideSteps(WARP(zubiWarpAffineNearest_16s_C3R));
+  checkWideSteps(WARP(zubiWarpAffineNearest_64f_C1R));
 }
 
 TEST(WarpAffineNearest, SmoothsTheEdgesOfTheTileItWrote) {

@@ -2,6 +2,7 @@
 // on one tile of it, in both widths.
 #pragma once
 
+#include <cstring>
 #include <memory>
 
 #include "support/sparse_buffer.hpp"
@@ -25,6 +26,21 @@ struct WarpExport {
   Warp<T> plain;
   WarpL<T> large;
 };
+
+/// The element type of a 32-bit export.
+template <class F>
+struct ElementOfCall;
+template <class T>
+struct ElementOfCall<ZubResult (*)(const T*, int, T*, int, ZubRoiPoint, ZubRoiSize,
+                                   const ZubWarpSpec*, uint8_t*)> {
+  using Type = T;
+};
+template <class F>
+using ElementOf = typename ElementOfCall<F*>::Type;
+
+/// Both forms of the export `name`.
+#define WARP(name) \
+  ::zub::test::WarpExport<::zub::test::ElementOf<decltype(name)>> { #name, name, name##_L }
 
 /// What an Init is given.
 struct WarpSetup {
@@ -120,6 +136,35 @@ ZubResult warpTile(const WarpExport<T>& warp, bool large, const TestImage<T>& sr
                       {size.width, size.height}, spec.get(), spec.buffer());
   return warp.plain(src.data(), src.step(), first, dst.step(), {int(offset.x), int(offset.y)},
                     {int(size.width), int(size.height)}, spec.get(), spec.buffer());
+}
+
+/// Warps the tile of 9 by 8 pixels at (1, 1) with the `_L` form, at short steps and then with
+/// rows 2^31 + 64 bytes apart and the source upside down, and expects the same bytes.
+template <class T>
+void expectSameAtWideSteps(const WarpExport<T>& warp, const WarpSetup& setup, int channels) {
+  const Index pixelBytes = Index(sizeof(T)) * channels;
+  const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
+  const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
+  const TestImage<T> wideDst(dst);
+  const ZubResult status = warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec);
+  ASSERT_GE(status, 0);
+
+  const Index step = (Index{1} << 31) + 64;
+  SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
+  u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
+  for (Index y = 0; y < setup.src.height; ++y)
+    std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
+  for (Index y = 0; y < setup.dst.height; ++y)
+    std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
+  ASSERT_EQ(warp.large(reinterpret_cast<const T*>(srcLast), -step,
+                       reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
+                       {9, 8}, spec.get(), spec.buffer()),
+            status);
+  for (Index y = 0; y < setup.dst.height; ++y) {
+    EXPECT_EQ(
+        std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes), 0)
+        << "row " << y;
+  }
 }
 
 /// Whether pixel (x, y) of the whole destination lies in a region of the record.
