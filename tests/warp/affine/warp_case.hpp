@@ -173,41 +173,18 @@ inline bool inRegion(s32 first, s32 last, const warp::Span* table, Index x, Inde
   return warp::Region{{first, last}, table}.contains({x, y});
 }
 
-/// Steps beyond 31 bits give the same pixels as the same images at short steps: the source
-/// upside down, rows 2^31 + 64 bytes apart.
+/// Steps beyond 31 bits give the same pixels as the same images at short steps, under the three
+/// borders.
 template <class T>
 void checkWideSteps(const WarpExport<T>& warp, ZubInterpolation interpolation) {
   SCOPED_TRACE(warp.name);
-  const int channels = channelsOf(warp.name).count;
-  const Index pixelBytes = Index(sizeof(T)) * channels;
   for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
     SCOPED_TRACE(border);
     WarpSetup setup;
     setup.interpolation = interpolation;
     setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
     setup.border = border;
-    const BuiltSpec spec(setup, dataTypeOf<T>, channels, true);
-    const TestImage<T> src(Shape{setup.src}, channels), dst(Shape{setup.dst}, channels);
-    const TestImage<T> wideDst(dst);
-    ASSERT_EQ(warpTile(warp, true, src, dst, {}, {1, 1}, {9, 8}, spec), zubOk);
-
-    const Index step = (Index{1} << 31) + 64;
-    SparseBuffer srcRows(step * setup.src.height), dstRows(step * setup.dst.height);
-    u8* const srcLast = srcRows.data() + step * (setup.src.height - 1);
-    for (Index y = 0; y < setup.src.height; ++y)
-      std::memcpy(srcLast - y * step, src.address(0, y), setup.src.width * pixelBytes);
-    for (Index y = 0; y < setup.dst.height; ++y)
-      std::memcpy(dstRows.data() + y * step, wideDst.address(0, y), setup.dst.width * pixelBytes);
-    ASSERT_EQ(warp.large(reinterpret_cast<const T*>(srcLast), -step,
-                         reinterpret_cast<T*>(dstRows.data() + step + pixelBytes), step, {1, 1},
-                         {9, 8}, spec.get(), spec.buffer()),
-              zubOk);
-    for (Index y = 0; y < setup.dst.height; ++y) {
-      EXPECT_EQ(
-          std::memcmp(dstRows.data() + y * step, dst.address(0, y), setup.dst.width * pixelBytes),
-          0)
-          << "row " << y;
-    }
+    expectSameAtWideSteps(warp, setup, channelsOf(warp.name).count);
   }
 }
 
