@@ -181,6 +181,429 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
                                         int32_t smoothEdge, ZubWarpSpec* spec, uint8_t* initBuf);
 /** @} */
 
+/**
+ * @name Affine warps
+ * Each call warps one tile of the destination that pSpec describes: the dstRoiSize pixels from
+ * dstRoiOffset on, where pDst is the tile's first pixel and pSrc source pixel (0, 0). Destination
+ * pixel (x, y) takes the source at sx = c00 x + c01 y + c02, sy = c10 x + c11 y + c12 of the
+ * specification's destination-to-source map.
+ *
+ * - Nearest copies the source pixel at (floor(sx + 0.5), floor(sy + 0.5)).
+ * - Linear blends the four source pixels around (sx, sy) by the fractions fx and fy of the
+ *   position, vertically first: left = TL + (BL - TL) fy, right = TR + (BR - TR) fy, then
+ *   left + (right - left) fx, each step rounded to single precision (double for 64f); 8u rounds
+ *   the position of a pixel whose taps all lie in the source to single precision first. Integer
+ *   results round in the current rounding mode and saturate. Beyond the source, replicate pins
+ *   each tap to it, and constant takes the border value for each tap outside, so that the image
+ *   fades into the value over one source pixel. A 16s, 16u or 32f transform that only scales and
+ *   shifts runs as a separable resize on the same taps, blending each row first. A 16s, 16u or
+ *   32f tile whose transparent border lets no pixel through gives zubWarnNoIntersection.
+ *
+ * Which pixels are written depends on the specification's border: with zubBorderTransparent, or
+ * with all four in-memory flags (0xF0 and up), those whose source lies in the source; with
+ * zubBorderReplicate every pixel of the tile, from the nearest edge pixels beyond the source; with
+ * zubBorderConstant every pixel, the border value where the source lies beyond the interpolation's
+ * reach. A whole-pixel shift is a copy, with the border filled around it. Steps may be negative.
+ * Nothing outside the source image and the tile is read or written.
+ *
+ * Tiles of one destination may be warped in any order and at once, on one specification, each
+ * with its own buffer of zubiWarpGetBufferSize bytes; the buffer is required.
+ *
+ * @retval zubErrNullPtr         A pointer is null.
+ * @retval zubWarnNoOperation    The tile is empty.
+ * @retval zubErrSpecMismatch    The specification is for another warp, or from an Init of the
+ *                               other width.
+ * @retval zubErrSize            A side of the tile is negative.
+ * @retval zubErrStep            A step is not a multiple of the element size.
+ * @retval zubErrOutOfRange      The offset lies outside the destination.
+ * @retval zubWarnNoIntersection The Init found that the source misses the destination; nothing is
+ *                               written.
+ * @retval zubErrBorder          The specification's border type is not one that Init accepts.
+ * @retval zubWarnSizeAdjusted   The tile reached past the destination and was cut to it.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep,
+                                                 uint8_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                  uint16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C1R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C3R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_16s_C4R_L(const int16_t* pSrc, int64_t srcStep,
+                                                  int16_t* pDst, int64_t dstStep,
+                                                  ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                  const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                                int dstStep, ZubRoiPoint dstRoiOffset,
+                                                ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineNearest_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                  int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                  ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                  uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                 uint16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C1R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C3R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_16s_C4R_L(const int16_t* pSrc, int64_t srcStep,
+                                                 int16_t* pDst, int64_t dstStep,
+                                                 ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                 const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                               int dstStep, ZubRoiPoint dstRoiOffset,
+                                               ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                 int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                 ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                 uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Cubic affine warps
+ * The warps above with the two-parameter cubic of the specification's B and C. A pixel is the
+ * sum of the 4 x 4 source pixels around its source point, the columns and rows i - 1 to i + 2 of
+ * its integer part i, each weighted by the cubic at its distance, in single precision (double for
+ * 64f); integer results are rounded in the current rounding mode and saturated. A tap beyond the
+ * source takes the nearest source pixel with zubBorderReplicate and zubBorderTransparent and the
+ * border value with zubBorderConstant; an in-memory flag makes the column or row beyond its side a
+ * part of the source. zubBorderTransparent writes the pixels whose source point lies in the
+ * source, zubBorderConstant those within two pixels of it and the border value elsewhere. The
+ * bulk of a tile of a transform without rotation or shear is computed separably, from the
+ * specification's tables; all else runs with tiny results flushed to zero. The caller's
+ * floating-point control is as it was afterwards. Arguments and statuses are those above, and:
+ *
+ * @retval zubWarnNoIntersection The tile holds no pixel to write, with zubBorderTransparent or all
+ *                               four in-memory flags; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                             int dstStep, ZubRoiPoint dstRoiOffset,
+                                             ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                             uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst,
+                                               int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                               ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                               uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep,
+                                                uint16_t* pDst, int64_t dstStep,
+                                                ZubRoiPointL dstRoiOffset, ZubRoiSizeL dstRoiSize,
+                                                const ZubWarpSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C1R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C3R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst,
+                                              int dstStep, ZubRoiPoint dstRoiOffset,
+                                              ZubRoiSize dstRoiSize, const ZubWarpSpec* pSpec,
+                                              uint8_t* pBuffer);
+ZUB_API ZubResult zubiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst,
+                                                int64_t dstStep, ZubRoiPointL dstRoiOffset,
+                                                ZubRoiSizeL dstRoiSize, const ZubWarpSpec* pSpec,
+                                                uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

@@ -156,6 +156,12 @@ ZubResult planAffine(const AffineRequest& r, Span* table, AffineLayout& layout) 
   if (r.interpolation == zubInterpNearest ||
       !owniWarpUseResizePlan(r.type, layout.forward, r.interpolation))
     return zubOk;
+  // The linear separable path fills around its rectangle for the plain words only, so a replicate
+  // or constant border with side flags takes the general path, which fills as the word says.
+  const bool flagged = r.border != r.mode();
+  if (r.interpolation == zubInterpLinear && flagged &&
+      (r.mode() == zubBorderReplicate || r.mode() == zubBorderConstant))
+    return zubOk;
   const std::optional<Corners> fits =
       owniWarpResizeRect(r.sides.src, r.sides.dst, layout.forward, r.interpolation, r.border);
   if (!fits) return zubOk;

@@ -1,0 +1,392 @@
+// The two-parameter cubic at one source position: the 4 x 4 window around it, its weights and
+// its sums, for each way in which a border supplies the taps that leave the source.
+//
+// A position is a pair of doubles in source pixels, pixel (i, j) having its centre at (i, j). The
+// window of a position is the columns and rows base - 1 to base + 2 of each axis, weighted by the
+// cubic at the fraction s - base. Sums are in f32, or in f64 for 64f images, and their grouping is
+// a part of the result:
+// - one channel: the columns first, (t(-1) + t(0)) + (t(1) + t(2)) over the rows, then the same
+//   grouping across the columns;
+// - three channels, and four on edges: the columns first, summed row after row, then in pairs;
+// - four channels inside: the rows first, summed column after column, then in pairs;
+// - 64f: the columns first, one channel in pairs and three or four row after row; then one and
+//   three channels (t(-1) + t(1)) + (t(0) + t(2)), four in pairs.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/rounding.hpp"
+#include "core/view.hpp"
+#include "warp/affine/cubic_weights.hpp"
+
+namespace zub::warp {
+
+/// How the taps that leave the readable rectangle are found.
+enum class CubicBorder {
+  inMemory,     ///< They do not: the rectangle holds every window that is asked for.
+  replicate,    ///< Each tap index is clamped into the rectangle on its own.
+  constant,     ///< Such a tap is the border value.
+  transparent,  ///< As replicate; only the pixels that the caller asks for are written.
+};
+
+/// The source pixels that may be read: columns xLow to xHigh and rows yLow to yHigh, where a low
+/// bound is -1 or 0 and a high bound is the source's last pixel or the one beyond it.
+struct Readable {
+  s32 xLow, xHigh, yLow, yHigh;
+};
+
+namespace cubic {
+
+/// The tap at offset 0, and the fraction beyond it.
+template <class Real>
+struct Axis {
+  s32 base;
+  Real t;
+};
+
+/// A window that lies inside: the base by truncation, moved into low + 1 to high - 2. Where it is
+/// moved, the fraction leaves [0, 1) and the polynomials are evaluated there as they stand.
+template <class Real>
+ZUB_INLINE Axis<Real> innerAxis(f64 s, s32 low, s32 high) {
+  const s32 base = std::min(std::max(truncateToInt(s), low + 1), high - 2);
+  return {base, Real(s - base)};
+}
+
+/// A window that may leave the rectangle: the base by floor or by rounding s - 0.5 to nearest, and
+/// the fraction from it, in [0, 1]. A position far outside is first brought within four pixels of
+/// the rectangle in f64, where it has the same taps, so that it takes the near edge whatever its
+/// magnitude; a NaN takes the low edge.
+template <class Real, bool byFloor>
+ZUB_INLINE Axis<Real> edgeAxis(f64 s, s32 low, s32 high) {
+  constexpr f64 reach = 4;
+  s = s > low - reach ? s : low - reach;
+  s = s < high + reach ? s : high + reach;
+  const s32 base = byFloor ? s32(std::floor(s)) : roundToInt(s - 0.5);
+  return {base, Real(s - base)};
+}
+
+/// The weight of tap k, in every lane.
+template <int k>
+ZUB_INLINE Vec<f32> tapWeight(Vec<f32> w) {
+  return shuffle<k, k, k, k>(w);
+}
+
+/// One pixel of a window as f32 lanes, one for each channel, or four adjacent elements.
+template <int count, class T>
+ZUB_INLINE Vec<f32> floatsAt(const T* p) {
+  if constexpr (isOneOf<T, f32>)
+    return loadFirst<count>(p);
+  else
+    return toFloat(extend<s32>(loadFirst<count>(p)));
+}
+
+/// The elements of a row of a window that lies inside, from one run of loads of exactly them, as
+/// f32 lanes: `group` lanes from each multiple of `group`, which is the channel count or 4.
+template <int channels, int group, class T>
+ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]) {
+  constexpr int elements = 4 * channels, lanes = lanesOf<T>;
+  constexpr int vectors = (elements + lanes - 1) / lanes;
+  Vec<T> parts[vectors + 1];
+  unrolled<vectors>([&](auto i) {
+    parts[i] = loadFirst<std::min(lanes, elements - i * lanes)>(row + i * lanes);
+  });
+  parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
+  unrolled<4 * channels / group>([&](auto k) {
+    constexpr int at = k * group;
+    if constexpr (isOneOf<T, u8> && group == 4) {
+      // Bytes widen to lanes in one shuffle.
+      constexpr auto widened = [](int i) { return i % 4 == 0 ? at + i / 4 : noLane; };
+      groups[k] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{parts[0]}, widened)[0]));
+    } else {
+      const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
+      if constexpr (isOneOf<T, f32>)
+        groups[k] = part;
+      else
+        groups[k] = toFloat(extend<s32>(part));
+    }
+  });
+}
+
+/// Three channels of a window that lies inside, the columns first: the same sums as
+/// sumChannels<false>(), on the rows' twelve elements in three vectors.
+template <class T>
+ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], Vec<f32> wx, Vec<f32> wy) {
+  Vec<f32> window[4][3];
+  unrolled<4>([&](auto r) { windowRow<3, 4>(rows[r], window[r]); });
+  const Vec<f32> columnWeights[3] = {shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx),
+                                     shuffle<2, 3, 3, 3>(wx)};
+  Vec<f32> products[3];
+  unrolled<3>([&](auto j) {
+    products[j] = (((window[0][j] * tapWeight<0>(wy) + window[1][j] * tapWeight<1>(wy)) +
+                    window[2][j] * tapWeight<2>(wy)) +
+                   window[3][j] * tapWeight<3>(wy)) *
+                  columnWeights[j];
+  });
+  const auto [a, b, c] = products;
+  return (a + slide<3>(a, b)) + (slide<2>(b, c) + slide<1>(c, c));
+}
+
+/// Rounds in the caller's mode and saturates, however large the lanes are; a NaN gives the
+/// lowest T. Then stores the first `count` lanes.
+template <int count, class T>
+ZUB_INLINE void storeRounded(T* dst, Vec<f32> v) {
+  if constexpr (isOneOf<T, f32>) {
+    storeFirst<count>(dst, v);
+  } else {
+    const Vec<s32> whole = roundToInt(min(splat<f32>(highestOf<T>), v));
+    if constexpr (sizeof(T) == 1) {
+      const Vec<s16> words = narrowSaturated<s16>(whole, whole);
+      storeFirst<count>(dst, narrowSaturated<T>(words, words));
+    } else {
+      storeFirst<count>(dst, narrowSaturated<T>(whole, whole));
+    }
+  }
+}
+
+/// storeRounded() of two pixels, of which the first `count` are stored, with one conversion.
+template <int channels, class T>
+ZUB_INLINE void storeRoundedPair(T* dst, Vec<f32> first, Vec<f32> second, int count) {
+  if constexpr (isOneOf<T, f32>) {
+    storeFirst<channels>(dst, first);
+    if (count > 1) storeFirst<channels>(dst + channels, second);
+  } else {
+    const Vec<f32> high = splat<f32>(highestOf<T>);
+    const Vec<s32> a = roundToInt(min(high, first)), b = roundToInt(min(high, second));
+    Vec<T> both;  // the first four lanes of each
+    if constexpr (sizeof(T) == 1) {
+      const Vec<s16> words = narrowSaturated<s16>(a, b);
+      both = narrowSaturated<T>(words, words);
+    } else {
+      both = narrowSaturated<T>(a, b);
+    }
+    // Their channels next to each other.
+    const Vec<T> pixels = rearrange<1>(Vecs<T, 1>{both}, [](int i) {
+      return i < channels ? i : i < 2 * channels ? i - channels + 4 : noLane;
+    })[0];
+    if (count > 1)
+      storeFirst<2 * channels>(dst, pixels);
+    else
+      storeFirst<channels>(dst, pixels);
+  }
+}
+
+/// One channel, from the four rows of the window, each with its columns in lanes.
+template <class Row>
+ZUB_INLINE f32 sumOneChannel(Row row, Vec<f32> wx, Vec<f32> wy) {
+  const Vec<f32> columns = (row(0) * tapWeight<0>(wy) + row(1) * tapWeight<1>(wy)) +
+                           (row(2) * tapWeight<2>(wy) + row(3) * tapWeight<3>(wy));
+  const Vec<f32> products = columns * wx;
+  const Vec<f32> pairs = products + shuffle<1, 0, 3, 2>(products);
+  return lane<0>(pairs) + lane<2>(pairs);
+}
+
+/// Several channels, from tap (row, column) of the window with the channels in lanes.
+template <bool rowsFirst, class Tap>
+ZUB_INLINE Vec<f32> sumChannels(Tap tap, Vec<f32> wx, Vec<f32> wy) {
+  Vec<f32> parts[4];
+  if constexpr (rowsFirst) {
+    unrolled<4>([&](auto r) {
+      parts[r] = (((tap(r, 0) * tapWeight<0>(wx) + tap(r, 1) * tapWeight<1>(wx)) +
+                   tap(r, 2) * tapWeight<2>(wx)) +
+                  tap(r, 3) * tapWeight<3>(wx)) *
+                 tapWeight<r>(wy);
+    });
+  } else {
+    unrolled<4>([&](auto k) {
+      parts[k] = (((tap(0, k) * tapWeight<0>(wy) + tap(1, k) * tapWeight<1>(wy)) +
+                   tap(2, k) * tapWeight<2>(wy)) +
+                  tap(3, k) * tapWeight<3>(wy)) *
+                 tapWeight<k>(wx);
+    });
+  }
+  return (parts[0] + parts[1]) + (parts[2] + parts[3]);
+}
+
+/// 64f: `tap(row, column)` points at the channels of a tap.
+template <int channels, class Tap>
+ZUB_INLINE void sumDoubles(Tap tap, const f64 (&wx)[4], const f64 (&wy)[4], f64* dst) {
+  for (int ch = 0; ch < channels; ++ch) {
+    const auto s = [&](int r, int k) { return loadElement(tap(r, k) + ch); };
+    f64 p[4];
+    for (int k = 0; k < 4; ++k) {
+      const f64 column =
+          channels == 1 ? (s(0, k) * wy[0] + s(1, k) * wy[1]) + (s(2, k) * wy[2] + s(3, k) * wy[3])
+                        : ((s(0, k) * wy[0] + s(1, k) * wy[1]) + s(2, k) * wy[2]) + s(3, k) * wy[3];
+      p[k] = column * wx[k];
+    }
+    storeElement(dst + ch,
+                 channels == 4 ? (p[0] + p[1]) + (p[2] + p[3]) : (p[0] + p[2]) + (p[1] + p[3]));
+  }
+}
+
+}  // namespace cubic
+
+/// Computes and stores single pixels of a cubic warp of T images with `channels` channels.
+///
+/// inner() serves positions whose window the caller has found to lie inside the readable
+/// rectangle; its base is clamped so that the window stays there. A position whose window does
+/// not fit after all, as where a table lists the whole source while a side without a flag has no
+/// pixel beyond it, or where the rectangle is narrower than four pixels, takes the edge rule.
+template <class T, int channels, CubicBorder border>
+class CubicSampler {
+  using Real = std::conditional_t<isOneOf<T, f64>, f64, f32>;
+  /// The base of an edge position: floor for a constant border, else s - 0.5 rounded to nearest,
+  /// which gives an odd whole s the fraction 1 from the pixel before it.
+  static constexpr bool edgeByFloor = border == CubicBorder::constant && !isOneOf<T, f64>;
+  using Weights = std::conditional_t<isOneOf<T, f64>, CubicWeights64, CubicWeights>;
+
+ public:
+  /// `borderValue`, one element for each channel, is read for a constant border only.
+  CubicSampler(Source<T> src, Readable readable, f64 b, f64 c, const T* borderValue = nullptr)
+      : src_(src),
+        readable_(readable),
+        weights_(b, c),
+        borderValue_(borderValue),
+        fits_{f64(readable.xLow) + 1, f64(readable.xHigh) - 1, f64(readable.yLow) + 1,
+              f64(readable.yHigh) - 1},
+        innerLow_(
+            vecOf<s32>(readable.xLow + 1, readable.xLow + 1, readable.yLow + 1, readable.yLow + 1)),
+        innerHigh_(vecOf<s32>(readable.xHigh - 2, readable.xHigh - 2, readable.yHigh - 2,
+                              readable.yHigh - 2)) {
+    // A rectangle narrower than four pixels holds no window, and none fits.
+    if (Index{readable.xHigh} - readable.xLow < 3 || Index{readable.yHigh} - readable.yLow < 3) {
+      fits_ = {1, 0, 1, 0};
+    }
+  }
+
+  ZUB_INLINE void inner(f64 sx, f64 sy, T* dst) const {
+    if constexpr (border != CubicBorder::inMemory) {
+      if (!fitsInside(sx, sy)) return edge(sx, sy, dst);
+    }
+    const auto x = cubic::innerAxis<Real>(sx, readable_.xLow, readable_.xHigh);
+    const auto y = cubic::innerAxis<Real>(sy, readable_.yLow, readable_.yHigh);
+    if constexpr (isOneOf<T, f64>) {
+      const T* const corner = cornerOf(x.base, y.base);
+      interpolate(
+          x.t, y.t,
+          [&](int r, int k) { return advanceBytes(corner, r * src_.step) + k * channels; }, dst);
+    } else {
+      cubic::storeRounded<channels>(dst, inside(x.base, y.base, weights_(x.t), weights_(y.t)));
+    }
+  }
+
+  /// inner() for the first `count` of two positions, 1 or 2, whose lanes give the same bases,
+  /// fractions and weights as one position at a time.
+  ZUB_INLINE void innerPair(Vec<f64> sx, Vec<f64> sy, int count, T* dst) const {
+    static_assert(!isOneOf<T, f64>);
+    const int lanes = count == 1 ? 1 : 3;
+    if constexpr (border != CubicBorder::inMemory) {
+      const Vec<f64> fits = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
+                                                  _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
+                                       _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
+                                                  _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
+      if ((_mm_movemask_pd(fits) & lanes) != lanes) {
+        inner(lane<0>(sx), lane<0>(sy), dst);
+        if (count > 1) inner(lane<1>(sx), lane<1>(sy), dst + channels);
+        return;
+      }
+    }
+    // Lanes: the column bases of both, then the row bases.
+    const Vec<s32> bases = min(max(truncateToInt(sx, sy), innerLow_), innerHigh_);
+    const Vecs<f64, 2> whole = toDouble(bases);
+    Vec<f32> w[4];
+    weights_(toFloat(sx - whole[0], sy - whole[1]), w);
+    const Vec<f32> first = inside(lane<0>(bases), lane<2>(bases), w[0], w[2]);
+    const Vec<f32> second =
+        count > 1 ? inside(lane<1>(bases), lane<3>(bases), w[1], w[3]) : zeros<f32>();
+    cubic::storeRoundedPair<channels>(dst, first, second, count);
+  }
+
+  ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
+    static_assert(border != CubicBorder::inMemory);
+    const auto x = cubic::edgeAxis<Real, edgeByFloor>(sx, readable_.xLow, readable_.xHigh);
+    const auto y = cubic::edgeAxis<Real, edgeByFloor>(sy, readable_.yLow, readable_.yHigh);
+    // Element offsets of the tap columns and addresses of the tap rows. A constant border marks
+    // the taps outside with null rows and negative columns.
+    const T* rows[4];
+    Index columns[4];
+    for (int k = 0; k < 4; ++k) {
+      const Index column = Index{x.base} - 1 + k, row = Index{y.base} - 1 + k;
+      if constexpr (border == CubicBorder::constant) {
+        columns[k] = column >= 0 && column <= readable_.xHigh ? column * channels : -1;
+        rows[k] = row >= 0 && row <= readable_.yHigh ? src_.row(row) : nullptr;
+      } else {
+        columns[k] = std::clamp<Index>(column, readable_.xLow, readable_.xHigh) * channels;
+        rows[k] = src_.row(std::clamp<Index>(row, readable_.yLow, readable_.yHigh));
+      }
+    }
+    const auto at = [&](int r, int k) -> const T* {
+      if constexpr (border == CubicBorder::constant) {
+        if (rows[r] == nullptr || columns[k] < 0) return borderValue_;
+      }
+      return rows[r] + columns[k];
+    };
+    if constexpr (isOneOf<T, f64>) {
+      interpolate(x.t, y.t, at, dst);
+    } else if constexpr (channels == 1) {
+      const auto row = [&](int r) {
+        const auto value = [&](int k) { return f32(loadElement(at(r, k))); };
+        return vecOf<f32>(value(0), value(1), value(2), value(3));
+      };
+      const f32 value = cubic::sumOneChannel(row, weights_(x.t), weights_(y.t));
+      cubic::storeRounded<1>(dst, splat<f32>(value));
+    } else {
+      const auto tap = [&](int r, int k) { return cubic::floatsAt<channels>(at(r, k)); };
+      cubic::storeRounded<channels>(dst,
+                                    cubic::sumChannels<false>(tap, weights_(x.t), weights_(y.t)));
+    }
+  }
+
+ private:
+  const T* cornerOf(s32 xBase, s32 yBase) const {
+    return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
+  }
+
+  /// The value of the window at the bases, which lies in the readable rectangle.
+  ZUB_INLINE Vec<f32> inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy) const {
+    const T* const corner = cornerOf(xBase, yBase);
+    const Index step = src_.step;
+    const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
+    if constexpr (channels == 1) {
+      const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
+      return splat<f32>(cubic::sumOneChannel(row, wx, wy));
+    } else if constexpr (channels == 3) {
+      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
+      return cubic::sumThreeChannels(rows, wx, wy);
+    } else {
+      Vec<f32> window[4][4];
+      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
+      const auto tap = [&](int r, int k) { return window[r][k]; };
+      return cubic::sumChannels<true>(tap, wx, wy);
+    }
+  }
+
+  /// Whether the window of the position, with its base by floor, lies in the readable rectangle;
+  /// a position on the last whole column or row but one counts, since its clamped base gives it
+  /// the weights of the unclamped one.
+  ZUB_INLINE bool fitsInside(f64 sx, f64 sy) const {
+    return sx >= fits_.xLow && sx <= fits_.xHigh && sy >= fits_.yLow && sy <= fits_.yHigh;
+  }
+
+  template <class Tap>
+  ZUB_INLINE void interpolate(f64 tx, f64 ty, Tap tap, T* dst) const {
+    f64 wx[4], wy[4];
+    weights_(tx, wx);
+    weights_(ty, wy);
+    cubic::sumDoubles<channels>(tap, wx, wy, dst);
+  }
+
+  Source<T> src_;
+  Readable readable_;
+  Weights weights_;
+  const T* borderValue_;
+  /// The positions whose windows fit.
+  struct {
+    f64 xLow, xHigh, yLow, yHigh;
+  } fits_;
+  /// The bounds of the bases of inner windows, for two columns and two rows.
+  Vec<s32> innerLow_, innerHigh_;
+};
+
+}  // namespace zub::warp

@@ -1,0 +1,112 @@
+// The nearest-neighbour kernels, which depend on the size of a pixel only.
+#pragma once
+
+#include "warp/affine/walker.hpp"
+
+namespace zub::warp {
+
+/// Copies whole source pixels of `pixelBytes` bytes. The index of a coordinate is the position
+/// plus one half (the run's bias), truncated toward zero: floor(s + 0.5) for s at or above -0.5.
+/// It is clamped to the source in double first, which leaves every index of the inner region as
+/// it is and takes a position however far beyond an edge to that edge.
+template <int pixelBytes, int chainCount, bool narrowStep>
+class NearestSampler {
+ public:
+  static constexpr int innerChains = chainCount, edgeChains = chainCount;
+  static constexpr f64 runBias = 0.5;
+
+  explicit NearestSampler(const TileJob& job)
+      : src_(job.src),
+        srcStep_(job.srcStep),
+        lastX_(_mm_set1_pd(job.srcLastX)),
+        lastY_(_mm_set1_pd(job.srcLastY)),
+        step32_(_mm_set1_epi64x(job.srcStep)) {}
+
+  ZUB_INLINE void inner(const Chunk& chunk, u8* row, Index x) const { copy(chunk, row, x); }
+  ZUB_INLINE void edge(const Chunk& chunk, u8* row, Index x) const { copy(chunk, row, x); }
+
+ private:
+  ZUB_INLINE void copy(const Chunk& chunk, u8* row, Index x) const {
+    // Locals, since a store of bytes could alias the members.
+    const u8* const src = src_;
+    Index offsets[4];
+    const __m128d zero = _mm_setzero_pd();
+    const auto indices = [&](const Vec<f64>* lanes, __m128d last) {
+      const __m128i low = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(lanes[0], zero), last));
+      const __m128i high = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(lanes[1], zero), last));
+      return _mm_unpacklo_epi64(low, high);
+    };
+    const __m128i ix = indices(chunk.x, lastX_), iy = indices(chunk.y, lastY_);
+    if constexpr (narrowStep) {
+      // Products of 32-bit lanes: rows 0 and 2, then 1 and 3. Columns are below 2^25.
+      const __m128i columns = _mm_mullo_epi32(ix, _mm_set1_epi32(pixelBytes));
+      const __m128i even = _mm_add_epi64(_mm_mul_epi32(iy, step32_),
+                                         _mm_and_si128(columns, _mm_set1_epi64x(0xFFFFFFFF)));
+      const __m128i odd = _mm_add_epi64(_mm_mul_epi32(_mm_srli_epi64(iy, 32), step32_),
+                                        _mm_srli_epi64(columns, 32));
+      offsets[0] = _mm_cvtsi128_si64(even);
+      offsets[1] = _mm_cvtsi128_si64(odd);
+      offsets[2] = _mm_extract_epi64(even, 1);
+      offsets[3] = _mm_extract_epi64(odd, 1);
+    } else {
+      const Index step = srcStep_;
+      offsets[0] = Index{_mm_cvtsi128_si32(iy)} * step + Index{_mm_cvtsi128_si32(ix)} * pixelBytes;
+      offsets[1] =
+          Index{_mm_extract_epi32(iy, 1)} * step + Index{_mm_extract_epi32(ix, 1)} * pixelBytes;
+      offsets[2] =
+          Index{_mm_extract_epi32(iy, 2)} * step + Index{_mm_extract_epi32(ix, 2)} * pixelBytes;
+      offsets[3] =
+          Index{_mm_extract_epi32(iy, 3)} * step + Index{_mm_extract_epi32(ix, 3)} * pixelBytes;
+    }
+    u8* const to = row + x * pixelBytes;
+    if (chunk.count == 4) {
+      // All four pixels are read before any is written, and written in as few stores as fit.
+      u8 pixels[4 * pixelBytes];
+      unrolled<4>(
+          [&](auto i) { std::memcpy(pixels + i * pixelBytes, src + offsets[i], pixelBytes); });
+      std::memcpy(to, pixels, sizeof pixels);
+    } else {
+      for (int i = 0; i < chunk.count; ++i)
+        std::memcpy(to + i * pixelBytes, src + offsets[i], pixelBytes);
+    }
+  }
+
+  const u8* src_;
+  Index srcStep_;
+  __m128d lastX_, lastY_;
+  __m128i step32_;  ///< The step in the low half of each 64-bit lane, when it fits.
+};
+
+/// Four running sums for one-channel doubles, two for the rest.
+template <class T, int channels>
+inline constexpr int nearestChains = (isOneOf<T, f64> && channels == 1) ? 4 : 2;
+
+/// The walk of a border word: the inner region for all sides in memory and for the transparent
+/// border, the whole tile for replicate, the outer region for constant.
+inline Walk nearestWalkOf(u32 border) {
+  if (allSidesInMemory(border) || borderMode(border) == 7) return Walk::inner;
+  return borderMode(border) == 1 ? Walk::tile : Walk::outer;
+}
+
+/// One kernel over a tile: zubWarnNoIntersection when the inner walk writes nothing, else zubOk.
+template <int pixelBytes, int chains, bool narrowStep>
+ZubResult nearestKernelFor(const TileJob& job, Walk walk) {
+  using Sampler = NearestSampler<pixelBytes, chains, narrowStep>;
+  const Sampler sampler(job);
+  switch (walk) {
+    case Walk::inner: return walkTile<Walk::inner>(job, sampler) ? zubOk : zubWarnNoIntersection;
+    case Walk::tile: walkTile<Walk::tile>(job, sampler); return zubOk;
+    default: walkTile<Walk::outer>(job, sampler); return zubOk;
+  }
+}
+
+/// The offsets of rows take 32-bit products when the source step fits, else 64-bit ones; the
+/// pixels are the same.
+template <int pixelBytes, int chains>
+ZubResult nearestKernel(const TileJob& job, Walk walk) {
+  if (job.srcStep >= -0x7FFFFFFF && job.srcStep <= 0x7FFFFFFF)
+    return nearestKernelFor<pixelBytes, chains, true>(job, walk);
+  return nearestKernelFor<pixelBytes, chains, false>(job, walk);
+}
+
+}  // namespace zub::warp

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "support/random.hpp"
+#include "support/test_image.hpp"
+#include "warp/affine/cubic_sampler.hpp"
+
+namespace zub::warp {
+namespace {
+
+using test::randomInt;
+using test::randomReal;
+using test::TestImage;
+
+/// The two-parameter cubic at a distance.
+f64 cubicAt(f64 d, f64 b, f64 c) {
+  d = std::abs(d);
+  if (d < 1)
+    return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
+  if (d < 2)
+    return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d +
+            (8 * b + 24 * c)) /
+           6;
+  return 0;
+}
+
+TEST(CubicWeights, TableHoldsThePolynomials) {
+  f32 table[16];
+  owniCubicPolyBC_32f(0, 0.5, table);
+  const f32 catmullRom[16] = {-0.5, 1.5, -1.5, 0.5, 1, -2.5, 2, -0.5, -0.5, 0, 0.5, 0, 0, 1, 0, 0};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], catmullRom[i]) << i;
+  owniCubicPolyBC_32f(1, 0, table);
+  const f32 bSpline[16] = {f32(-1.0 / 6), 0.5,  -0.5, f32(1.0 / 6), 0.5, -1,           0.5,
+                           -0.0f,         -0.5, 0,    0.5,          0,   f32(1.0 / 6), f32(2.0 / 3),
+                           f32(1.0 / 6),  0};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], bSpline[i]) << i;
+}
+
+TEST(CubicWeights, EveryFormMatchesTheKernel) {
+  for (const auto& [b, c] : {std::pair{0.0, 0.5}, {1.0, 0.0}, {0.3, 0.75}, {0.0, 0.0}}) {
+    const CubicWeights weights(b, c);
+    const CubicWeights64 weights64(b, c);
+    for (const f64 t : {0.0, 0.25, 0.5, 0.999, 1.0}) {
+      f32 w[4];
+      store(w, weights(f32(t)));
+      f64 w64[4];
+      weights64(t, w64);
+      for (int k = 0; k < 4; ++k) {
+        const f64 exact = cubicAt(t - (k - 1), b, c);
+        EXPECT_NEAR(w[k], exact, 1e-6) << b << " " << c << " " << t << " " << k;
+        EXPECT_NEAR(w64[k], exact, 1e-14) << b << " " << c << " " << t << " " << k;
+      }
+    }
+  }
+}
+
+/// A source of w x h pixels with one more on every side, and the rectangle of it that a border
+/// lets a sampler read.
+template <class T>
+struct TestSource {
+  Index w, h;
+  int channels;
+  CubicBorder border;
+  u32 flags;  // the side flags, of which a border takes those it reads
+  TestImage<T> image;
+  Readable readable;
+
+  TestSource(Index w, Index h, int channels, CubicBorder border, u32 flags)
+      : w(w),
+        h(h),
+        channels(channels),
+        border(border),
+        flags(border == CubicBorder::inMemory ? 0xF0 : flags),
+        image(test::Shape{{w + 2, h + 2}, {.padded = true, .oddBytes = true}}, channels),
+        readable{low(zubBorderInMemLeft), s32(w) - 1 + high(zubBorderInMemRight),
+                 low(zubBorderInMemTop), s32(h) - 1 + high(zubBorderInMemBottom)} {
+    // A float read outside the rectangle would show as a NaN.
+    for (Index y = -1; y <= h; ++y) {
+      for (Index x = -1; x <= w; ++x) {
+        if (!isFloat<T> || readableAt(x, y)) continue;
+        for (int ch = 0; ch < channels; ++ch) {
+          image.set(x + 1, y + 1, ch, std::numeric_limits<T>::quiet_NaN());
+        }
+      }
+    }
+  }
+
+  s32 low(u32 flag) const {
+    return border == CubicBorder::inMemory || (border == CubicBorder::transparent && flags & flag)
+               ? -1
+               : 0;
+  }
+  s32 high(u32 flag) const { return flags & flag ? 1 : 0; }
+  bool readableAt(Index x, Index y) const {
+    return x >= readable.xLow && x <= readable.xHigh && y >= readable.yLow && y <= readable.yHigh;
+  }
+  zub::Source<T> view() const { return {image.address(1, 1), image.view().step}; }
+  T at(Index x, Index y, int ch) const { return image(x + 1, y + 1, ch); }
+
+  /// The definition: the floor of the position, each tap replaced as the border says, and the
+  /// kernel in f64. Also the sum of the magnitudes of the samples, for a tolerance.
+  std::pair<f64, f64> expected(f64 sx, f64 sy, int ch, f64 b, f64 c, const T* value) const {
+    const f64 bx = std::floor(sx), by = std::floor(sy);
+    f64 sum = 0, magnitude = 0;
+    for (int r = -1; r <= 2; ++r) {
+      for (int k = -1; k <= 2; ++k) {
+        f64 x = bx + k, y = by + r, sample;
+        if (border == CubicBorder::constant && !readableAt(Index(x), Index(y))) {
+          sample = f64(value[ch]);
+        } else {
+          x = std::clamp<f64>(x, readable.xLow, readable.xHigh);
+          y = std::clamp<f64>(y, readable.yLow, readable.yHigh);
+          sample = f64(at(Index(x), Index(y), ch));
+        }
+        sum += cubicAt(sx - (bx + k), b, c) * cubicAt(sy - (by + r), b, c) * sample;
+        magnitude += std::abs(sample);
+      }
+    }
+    return {sum, magnitude};
+  }
+};
+
+template <class T>
+void expectNear(T actual, f64 expected, f64 magnitude, const char* what) {
+  if constexpr (isFloat<T>) {
+    // The polynomials' coefficients reach 4, and their terms cancel.
+    const f64 tolerance = (isOneOf<T, f32> ? 1e-6 : 2e-15) * 8 * (magnitude + 1);
+    EXPECT_NEAR(f64(actual), expected, tolerance) << what;
+  } else {
+    const f64 saturated = std::clamp<f64>(expected, lowestOf<T>, highestOf<T>);
+    EXPECT_NEAR(f64(actual), saturated, 0.5 + 1e-6 * (magnitude + 1)) << what;
+  }
+}
+
+struct Parameters {
+  f64 b, c;
+};
+constexpr Parameters cubics[] = {{0, 0.5}, {1, 0}, {0, 0.75}, {0.5, 0.3}};
+
+/// A position that often lies on a whole or half pixel.
+f64 randomPosition(f64 low, f64 high) {
+  const f64 s = randomReal(low, high);
+  switch (randomInt(0, 3)) {
+    case 0: return std::round(s);
+    case 1: return std::min(std::round(s) + 0.5, high);
+    default: return s;
+  }
+}
+
+template <class T, int channels, CubicBorder border>
+void checkAgainstDefinition() {
+  for (const Index w : {2, 3, 4, 9}) {
+    const Index h = 13 - w;
+    for (u32 flags = 0; flags < 0x100; flags += 0x10) {
+      if (border == CubicBorder::inMemory && flags != 0) continue;
+      TestSource<T> source(w, h, channels, border, flags);
+      const Readable r = source.readable;
+      T value[channels];
+      for (T& v : value) v = test::randomValue<T>();
+      for (const auto [b, c] : cubics) {
+        const CubicSampler<T, channels, border> sampler(source.view(), r, b, c, value);
+        for (int i = 0; i < 60; ++i) {
+          T inner[channels], edge[channels];
+          // The tables of a border in memory list the positions inside the source only.
+          const bool inMemory = border == CubicBorder::inMemory;
+          const f64 sx =
+              inMemory ? randomPosition(0, f64(w - 1)) : randomPosition(r.xLow - 5, r.xHigh + 5);
+          const f64 sy =
+              inMemory ? randomPosition(0, f64(h - 1)) : randomPosition(r.yLow - 5, r.yHigh + 5);
+          SCOPED_TRACE(testing::Message() << "position " << sx << ", " << sy);
+          if constexpr (border != CubicBorder::inMemory) sampler.edge(sx, sy, edge);
+          sampler.inner(sx, sy, inner);
+          if constexpr (!isOneOf<T, f64>) {
+            // Two at once, the first of which is the same position, give the same bits.
+            T pair[2 * channels];
+            const f64 sx2 = randomPosition(r.xLow - 1, r.xHigh + 1), sy2 = randomPosition(0, 2);
+            sampler.innerPair(_mm_set_pd(sx2, sx), _mm_set_pd(sy2, sy), 1 + i % 2, pair);
+            for (int ch = 0; ch < channels; ++ch) EXPECT_TRUE(test::sameBits(pair[ch], inner[ch]));
+          }
+          for (int ch = 0; ch < channels; ++ch) {
+            const auto [expected, magnitude] = source.expected(sx, sy, ch, b, c, value);
+            if (!inMemory) expectNear(edge[ch], expected, magnitude, "edge");
+            // Inside, the window fits; outside, the position takes the edge rule whatever a
+            // table says.
+            expectNear(inner[ch], expected, magnitude, "inner");
+          }
+          if (testing::Test::HasFailure()) {
+            FAIL() << "at " << i << ": source " << w << " x " << h << ", flags " << flags << ", B "
+                   << b << ", C " << c;
+          }
+        }
+      }
+    }
+  }
+}
+
+template <class T>
+void checkEveryLayout() {
+  unrolled<3>([](auto layout) {
+    constexpr int channels = layout == 0 ? 1 : layout + 2;
+    if (testing::Test::HasFailure()) return;
+    checkAgainstDefinition<T, channels, CubicBorder::inMemory>();
+    checkAgainstDefinition<T, channels, CubicBorder::replicate>();
+    checkAgainstDefinition<T, channels, CubicBorder::constant>();
+    checkAgainstDefinition<T, channels, CubicBorder::transparent>();
+  });
+}
+
+TEST(CubicSampler, MatchesTheDefinition8u) { checkEveryLayout<u8>(); }
+TEST(CubicSampler, MatchesTheDefinition16u) { checkEveryLayout<u16>(); }
+TEST(CubicSampler, MatchesTheDefinition16s) { checkEveryLayout<s16>(); }
+TEST(CubicSampler, MatchesTheDefinition32f) { checkEveryLayout<f32>(); }
+TEST(CubicSampler, MatchesTheDefinition64f) { checkEveryLayout<f64>(); }
+
+template <class T, int channels, CubicBorder border>
+std::vector<T> sampled(const std::vector<T>& pixels, Index w, Readable r, f64 sx, f64 sy,
+                       bool inner, const T* value = nullptr, f64 b = 0, f64 c = 0.5) {
+  const zub::Source<T> src = {pixels.data(), w * channels * bytesOf<T>};
+  const CubicSampler<T, channels, border> sampler(src, r, b, c, value);
+  std::vector<T> out(channels);
+  inner ? sampler.inner(sx, sy, out.data()) : sampler.edge(sx, sy, out.data());
+  return out;
+}
+
+/// The grouping of the sums, written out on scalars: taps(r, k) is the sample of row r and column
+/// k of the window, wx and wy the weights.
+template <class Real, int channels>
+Real groupedSum(const std::function<Real(int, int)>& taps, const Real (&wx)[4], const Real (&wy)[4],
+                bool inside) {
+  const auto column = [&](int k) {
+    if (channels == 1)
+      return (taps(0, k) * wy[0] + taps(1, k) * wy[1]) + (taps(2, k) * wy[2] + taps(3, k) * wy[3]);
+    return ((taps(0, k) * wy[0] + taps(1, k) * wy[1]) + taps(2, k) * wy[2]) + taps(3, k) * wy[3];
+  };
+  if (isOneOf<Real, f32> && channels == 4 && inside) {
+    Real h[4];
+    for (int r = 0; r < 4; ++r)
+      h[r] =
+          (((taps(r, 0) * wx[0] + taps(r, 1) * wx[1]) + taps(r, 2) * wx[2]) + taps(r, 3) * wx[3]) *
+          wy[r];
+    return (h[0] + h[1]) + (h[2] + h[3]);
+  }
+  Real p[4];
+  for (int k = 0; k < 4; ++k) p[k] = column(k) * wx[k];
+  if (isOneOf<Real, f64> && channels != 4) return (p[0] + p[2]) + (p[1] + p[3]);
+  return (p[0] + p[1]) + (p[2] + p[3]);
+}
+
+/// The weights, written out on scalars.
+template <class Real>
+void scalarWeights(Real t, f64 b, f64 c, Real (&w)[4]) {
+  const Real t2 = t * t, t3 = t * t2;
+  if constexpr (isOneOf<Real, f32>) {
+    f32 table[16];
+    owniCubicPolyBC_32f(b, c, table);
+    for (int k = 0; k < 4; ++k)
+      w[k] = t3 * table[k] + (t2 * table[4 + k] + (t * table[8 + k] + table[12 + k]));
+  } else {
+    const f64 k1 = 0.5 * b + c, b6 = 1.0 / 6 * b, a = -1.0 / 6 * b - c, d = -1.0 / 3 * b + 1,
+              e = (c + c) + 0.5 * b, g = (c - 3) + (b + b), h = (2 - c) + -1.5 * b,
+              n = (-2.5 * b + 3) - (c + c);
+    w[0] = (t2 * e + (b6 - t * k1)) + t3 * a;
+    w[1] = (t2 * g + d) + t3 * h;
+    w[2] = (t2 * n - (-t * k1 - b6)) - t3 * h;
+    w[3] = t2 * -c - t3 * a;
+  }
+}
+
+template <class T, int channels>
+void checkGrouping() {
+  using Real = std::conditional_t<isOneOf<T, f64>, f64, f32>;
+  TestSource<T> source(12, 10, channels, CubicBorder::replicate, 0);
+  const Readable r = source.readable;
+  const f64 b = 0.3, c = 0.75;
+  const CubicSampler<T, channels, CubicBorder::replicate> sampler(source.view(), r, b, c);
+  for (int i = 0; i < 400; ++i) {
+    const bool inside = i % 2 == 0;
+    const f64 sx = inside ? randomReal(1, 10) : randomPosition(-3, 14);
+    const f64 sy = inside ? randomReal(1, 8) : randomPosition(-3, 12);
+    T out[channels];
+    inside ? sampler.inner(sx, sy, out) : sampler.edge(sx, sy, out);
+    // Inside: truncation; on edges: s - 0.5 rounded to nearest.
+    const auto base = [&](f64 s) { return inside ? std::trunc(s) : std::nearbyint(s - 0.5); };
+    const f64 bx = base(sx), by = base(sy);
+    Real wx[4], wy[4];
+    scalarWeights(Real(sx - bx), b, c, wx);
+    scalarWeights(Real(sy - by), b, c, wy);
+    for (int ch = 0; ch < channels; ++ch) {
+      const auto taps = [&](int row, int k) {
+        const Index x = std::clamp<Index>(Index(bx) - 1 + k, r.xLow, r.xHigh);
+        const Index y = std::clamp<Index>(Index(by) - 1 + row, r.yLow, r.yHigh);
+        return Real(source.at(x, y, ch));
+      };
+      const Real expected = groupedSum<Real, channels>(taps, wx, wy, inside);
+      ASSERT_TRUE(test::sameBits(out[ch], T(expected))) << sx << ", " << sy << ", " << ch;
+    }
+  }
+}
+
+TEST(CubicSampler, SumsInTheirGrouping) {
+  checkGrouping<f32, 1>();
+  checkGrouping<f32, 3>();
+  checkGrouping<f32, 4>();
+  checkGrouping<f64, 1>();
+  checkGrouping<f64, 3>();
+  checkGrouping<f64, 4>();
+}
+
+TEST(CubicSampler, KnownValues) {
+  // Half a pixel along a step of Catmull-Rom: exactly 127.5, which rounds to even.
+  const std::vector<u8> step = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  const Readable four = {0, 3, 0, 3};
+  EXPECT_EQ((sampled<u8, 1, CubicBorder::replicate>(step, 4, four, 1.5, 1, true)[0]), 128);
+  EXPECT_EQ((sampled<u8, 1, CubicBorder::replicate>(step, 4, four, 1.5, 1, false)[0]), 128);
+  // A constant 100 left of a column of 200: 93.75 at -1.5.
+  const std::vector<u8> column = {200, 0, 0, 200, 0, 0};
+  const u8 hundred = 100;
+  for (const bool inner : {false, true}) {
+    EXPECT_EQ((sampled<u8, 1, CubicBorder::constant>(column, 3, {0, 2, 0, 1}, -1.5, 0, inner,
+                                                     &hundred)[0]),
+              94);
+  }
+  // Overshoot saturates.
+  const std::vector<u16> bright = {65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 0, 0, 0};
+  EXPECT_EQ((sampled<u16, 1, CubicBorder::replicate>(bright, 4, four, 1.5, 1.5, false)[0]), 0);
+  const std::vector<s16> high = {-32768, 32767, 32767, 32767, -32768, 32767, 32767, 32767,
+                                 -32768, 32767, 32767, 32767, -32768, 32767, 32767, 32767};
+  EXPECT_EQ(
+      (sampled<s16, 1, CubicBorder::replicate>(high, 4, four, 1.5, 1.5, true, nullptr, 0, 0.75)[0]),
+      32767);
+  // Beyond a corner every tap is the corner pixel, however far, and a NaN takes the low edge.
+  const std::vector<f32> ramp = {1, 2, 3, 4, 5, 6};
+  const Readable twoByThree = {0, 2, 0, 1};
+  for (const f64 far : {1e10, 1e300, std::numeric_limits<f64>::infinity()}) {
+    EXPECT_EQ((sampled<f32, 1, CubicBorder::replicate>(ramp, 3, twoByThree, far, far, false)[0]),
+              6);
+    EXPECT_EQ(
+        (sampled<f32, 1, CubicBorder::transparent>(ramp, 3, twoByThree, -far, -far, false)[0]), 1);
+    const f32 border = -7;
+    EXPECT_EQ(
+        (sampled<f32, 1, CubicBorder::constant>(ramp, 3, twoByThree, -far, far, false, &border)[0]),
+        -7);
+  }
+  const f64 nan = std::numeric_limits<f64>::quiet_NaN();
+  EXPECT_EQ((sampled<f32, 1, CubicBorder::replicate>(ramp, 3, twoByThree, nan, 1, false)[0]), 4);
+}
+
+}  // namespace
+}  // namespace zub::warp
