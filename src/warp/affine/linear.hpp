@@ -22,6 +22,7 @@ class LinearWarpSampler {
  public:
   static constexpr int innerChains = linearInnerChains<T, channels>, edgeChains = 1;
   static constexpr f64 runBias = 0;
+  static constexpr FourthChain fourthChain = FourthChain::fromSecond;
 
   explicit LinearWarpSampler(const TileJob& job)
       : sampler_{{reinterpret_cast<const T*>(job.src), job.srcStep},

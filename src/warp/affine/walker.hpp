@@ -16,6 +16,7 @@
 //     static constexpr int innerChains;  // running sums along an inner run: 1, 2 or 4
 //     static constexpr int edgeChains;   // the same along an edge run
 //     static constexpr f64 runBias;      // added once to the first position of every run
+//     static constexpr FourthChain fourthChain;  // optional: where a fourth chain starts
 //     void inner(const Chunk& chunk, u8* row, Index x) const;
 //     void edge(const Chunk& chunk, u8* row, Index x) const;
 //
@@ -54,6 +55,18 @@ struct Chunk {
   }
 };
 
+/// Where the fourth of four chains starts: pixel 0 plus 3c (c + 2c), or pixel 1 plus 2c. The
+/// nearest warps take the first, the linear ones the second.
+enum class FourthChain { fromFirst, fromSecond };
+
+template <class Sampler>
+inline constexpr FourthChain fourthChainOf = [] {
+  if constexpr (requires { Sampler::fourthChain; })
+    return Sampler::fourthChain;
+  else
+    return FourthChain::fromFirst;
+}();
+
 /// How the start of a row is found: carried (c1 y + c2 and c4 y + c5 for the first row, then c1
 /// and c4 added after every row, written or not) or recomputed for every row.
 enum class RowStart { carried, recomputed };
@@ -62,12 +75,12 @@ enum class RowStart { carried, recomputed };
 /// run starting at column x0 begins at (c0 x0 + row start) + bias, one product and two additions
 /// per coordinate. With one chain every pixel is the one before plus c. With two, pixel 1 is
 /// c + pixel 0, and each chain advances by 2c. With four, pixels 1 to 3 are c, 2c (c + c) and 3c
-/// (c + 2c) plus pixel 0, each chain advancing by 4c (2c + 2c), and a run's last one to three
-/// pixels go on in pairs from the first two chains by 2c.
+/// (c + 2c) plus pixel 0, or pixel 3 is 2c plus pixel 1, each chain advancing by 4c (2c + 2c), and
+/// a run's last one to three pixels go on in pairs from the first two chains by 2c.
 template <RowStart rowStart = RowStart::carried>
 class AffineSums {
  public:
-  template <int chains>
+  template <int chains, FourthChain fourth = FourthChain::fromFirst>
   class Run;
 
   AffineSums(const f64* c, Index firstRow, f64 bias)
@@ -93,12 +106,12 @@ class AffineSums {
     }
   }
 
-  template <int chains>
-  Run<chains> run(Index x0) const {
-    return Run<chains>(*this, x0);
+  template <int chains, FourthChain fourth = FourthChain::fromFirst>
+  Run<chains, fourth> run(Index x0) const {
+    return Run<chains, fourth>(*this, x0);
   }
 
-  template <int chains>
+  template <int chains, FourthChain fourth>
   class Run {
     static_assert(chains == 1 || chains == 2 || chains == 4);
 
@@ -120,7 +133,13 @@ class AffineSums {
         const __m128d cx1 = _mm_set1_pd(m.c0_), cy1 = _mm_set1_pd(m.c3_);
         step2x_ = _mm_add_pd(cx1, cx1);
         step2y_ = _mm_add_pd(cy1, cy1);
-        if constexpr (chains == 4) {
+        if constexpr (chains == 4 && fourth == FourthChain::fromSecond) {
+          // Lanes 2 and 3 are pixels 0 and 1 plus 2c.
+          x_[1] = _mm_add_pd(x_[0], step2x_);
+          y_[1] = _mm_add_pd(y_[0], step2y_);
+          step4x_ = _mm_add_pd(step2x_, step2x_);
+          step4y_ = _mm_add_pd(step2y_, step2y_);
+        } else if constexpr (chains == 4) {
           // Lanes 2 and 3 are 2c and 3c = c + 2c, plus pixel 0.
           const __m128d twoThree = _mm_add_pd(_mm_set_pd(m.c0_, 0.0), step2x_);
           const __m128d twoThreeY = _mm_add_pd(_mm_set_pd(m.c3_, 0.0), step2y_);
@@ -223,11 +242,11 @@ ZUB_INLINE void walkRun(const Coords& coords, const Sampler& sampler, bool edge,
   if (last < first) return;
   Index x = first;
   if (edge) {
-    auto run = coords.template run<Sampler::edgeChains>(first);
+    auto run = coords.template run<Sampler::edgeChains, fourthChainOf<Sampler>>(first);
     for (; x + 3 <= last; x += 4) sampler.edge(run.next(), row, x);
     if (x <= last) sampler.edge(run.last(int(last - x + 1)), row, x);
   } else {
-    auto run = coords.template run<Sampler::innerChains>(first);
+    auto run = coords.template run<Sampler::innerChains, fourthChainOf<Sampler>>(first);
     for (; x + 3 <= last; x += 4) sampler.inner(run.next(), row, x);
     if (x <= last) sampler.inner(run.last(int(last - x + 1)), row, x);
   }

@@ -125,6 +125,43 @@ TEST(WarpAffineLinear, BlendsTheFourNearestPixelsUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineLinear_64f_C4R));
 }
 
+/// One-channel runs carry four chains: pixels 0 to 3 of a run start at p, c + p, 2c + p and
+/// 2c + (c + p), each chain advancing by 4c. Here the fourth chain reaches column 24 at pixel 15,
+/// where its grouping decides between the fraction 1 from column 23 and a tiny one from 24.
+TEST(WarpAffineLinear, StartsTheFourthChainFromTheSecond) {
+  WarpSetup setup;
+  setup.src = {40, 2};
+  setup.dst = {16, 1};
+  setup.interpolation = zubInterpLinear;
+  setup.map(1.53, 0, 1.05, 0, 1, 0.25);
+  const BuiltSpec spec(setup, zubType32f, 1, false);
+  const ZubWarpSpec record = spec.record();
+  ASSERT_EQ(record.innerRowFirst, 0);
+  const TestImage<f32> src(Shape{setup.src}, 1,
+                           [] {
+                             std::vector<f32> v(80);
+                             for (int i = 0; i < 80; ++i) v[i] = i % 2 ? 1e6f : 0.f;
+                             return v;
+                           }()),
+      dst(Shape{setup.dst});
+  ASSERT_EQ(
+      warpTile(WARP(zubiWarpAffineLinear_32f_C1R), false, src, dst, {}, {0, 0}, {16, 1}, spec),
+      zubOk);
+  const f64 c = record.coeffs[0], p = record.coeffs[2], twoC = c + c, fourC = twoC + twoC;
+  f64 chains[4] = {p, c + p, twoC + p, twoC + (c + p)};
+  for (Index x = 0; x < 16; ++x) {
+    const f64 sx = chains[x % 4];
+    const s32 i = std::min(s32(sx), 38);
+    const f32 fx = f32(sx - i), fy = 0.25f;
+    const f32 left = src(i, 0) + (src(i, 1) - src(i, 0)) * fy;
+    const f32 right = src(i + 1, 0) + (src(i + 1, 1) - src(i + 1, 0)) * fy;
+    EXPECT_TRUE(sameBits(dst(x, 0), left + (right - left) * fx)) << "pixel " << x;
+    if (x % 4 == 3) {
+      for (f64& chain : chains) chain += fourC;
+    }
+  }
+}
+
 /// Steps beyond 31 bits give the same pixels as the same images at short steps, on the general
 /// path and on the separable one.
 template <class T>
