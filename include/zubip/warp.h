@@ -51,7 +51,7 @@ ZUB_API ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                         ZubInterpolation interpolation, ZubWarpDirection direction,
                                         ZubBorderType borderType, int32_t* specSize,
                                         int32_t* initBufSize);
-ZUB_API ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+ZUB_API ZubResult zubiWarpAffineGetSize_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
                                           ZubDataType dataType, const double coeffs[2][3],
                                           ZubInterpolation interpolation,
                                           ZubWarpDirection direction, ZubBorderType borderType,
@@ -61,18 +61,17 @@ ZUB_API ZubResult zubiWarpAffineNearestInit(ZubRoiSize srcSize, ZubRoiSize dstSi
                                             ZubWarpDirection direction, int32_t numChannels,
                                             ZubBorderType borderType, const double* borderValue,
                                             int32_t smoothEdge, ZubWarpSpec* spec);
-ZUB_API ZubResult zubiWarpAffineNearestInit_L(const ZubRoiSizeL* srcSize,
-                                              const ZubRoiSizeL* dstSize, ZubDataType dataType,
-                                              const double coeffs[2][3], ZubWarpDirection direction,
-                                              int32_t numChannels, ZubBorderType borderType,
-                                              const double* borderValue, int32_t smoothEdge,
-                                              ZubWarpSpec* spec);
+ZUB_API ZubResult zubiWarpAffineNearestInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
+                                              ZubDataType dataType, const double coeffs[2][3],
+                                              ZubWarpDirection direction, int32_t numChannels,
+                                              ZubBorderType borderType, const double* borderValue,
+                                              int32_t smoothEdge, ZubWarpSpec* spec);
 ZUB_API ZubResult zubiWarpAffineLinearInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                            ZubDataType dataType, const double coeffs[2][3],
                                            ZubWarpDirection direction, int32_t numChannels,
                                            ZubBorderType borderType, const double* borderValue,
                                            int32_t smoothEdge, ZubWarpSpec* spec);
-ZUB_API ZubResult zubiWarpAffineLinearInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+ZUB_API ZubResult zubiWarpAffineLinearInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
                                              ZubDataType dataType, const double coeffs[2][3],
                                              ZubWarpDirection direction, int32_t numChannels,
                                              ZubBorderType borderType, const double* borderValue,
@@ -83,7 +82,7 @@ ZUB_API ZubResult zubiWarpAffineCubicInit(ZubRoiSize srcSize, ZubRoiSize dstSize
                                           double valueB, double valueC, ZubBorderType borderType,
                                           const double* borderValue, int32_t smoothEdge,
                                           ZubWarpSpec* spec, uint8_t* initBuffer);
-ZUB_API ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+ZUB_API ZubResult zubiWarpAffineCubicInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
                                             ZubDataType dataType, const double coeffs[2][3],
                                             ZubWarpDirection direction, int32_t numChannels,
                                             double valueB, double valueC, ZubBorderType borderType,
@@ -103,7 +102,7 @@ ZUB_API ZubResult zubiWarpAffineCubicInit_L(const ZubRoiSizeL* srcSize, const Zu
  */
 ZUB_API ZubResult zubiWarpGetBufferSize(const ZubWarpSpec* spec, ZubRoiSize dstSize,
                                         int32_t* bufSize);
-ZUB_API ZubResult zubiWarpGetBufferSize_L(const ZubWarpSpec* spec, const ZubRoiSizeL* dstSize,
+ZUB_API ZubResult zubiWarpGetBufferSize_L(const ZubWarpSpec* spec, ZubRoiSizeL dstSize,
                                           int64_t* bufSize);
 /** @} */
 

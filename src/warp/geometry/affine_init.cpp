@@ -184,7 +184,6 @@ struct AffineSizes {
   CheckedSize spec, init;
 };
 
-/// `sides` is null for an `_L` query that was given no size.
 ZubResult getAffineSize(const Sides* sides_, ZubDataType type, const void* coeffs,
                         ZubInterpolation interpolation, ZubWarpDirection direction,
                         ZubBorderType border, AffineSizes& sizes) {
@@ -401,16 +400,16 @@ extern "C" ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSiz
   return reportSizes(status, sizes, specSize, initBufSize);
 }
 
-extern "C" ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,
+extern "C" ZubResult zubiWarpAffineGetSize_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
                                              ZubDataType dataType, const double coeffs[2][3],
                                              ZubInterpolation interpolation,
                                              ZubWarpDirection direction, ZubBorderType borderType,
                                              int64_t* specSize, int64_t* initBufSize) {
   if (anyNull(specSize, initBufSize)) return zubErrNullPtr;
-  const std::optional<Sides> sides = sidesOf(srcSize, dstSize);
+  const Sides sides = {srcSize, dstSize};
   AffineSizes sizes;
-  const ZubResult status = getAffineSize(sides ? &*sides : nullptr, dataType, coeffs, interpolation,
-                                         direction, borderType, sizes);
+  const ZubResult status =
+      getAffineSize(&sides, dataType, coeffs, interpolation, direction, borderType, sizes);
   return reportSizes(status, sizes, specSize, initBufSize);
 }
 
@@ -423,16 +422,14 @@ extern "C" ZubResult zubiWarpAffineGetSize_L(const ZubRoiSizeL* srcSize, const Z
     return initAffine({plainAffineId, &sides, dataType, coeffs, direction, numChannels,           \
                        interpolation, 0, 0, borderType, borderValue, smoothEdge, spec, nullptr}); \
   }
-#define ZUB_AFFINE_INIT_L(name, interpolation)                                                \
-  extern "C" ZubResult name(const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize,           \
-                            ZubDataType dataType, const double coeffs[2][3],                  \
-                            ZubWarpDirection direction, int32_t numChannels,                  \
-                            ZubBorderType borderType, const double* borderValue,              \
-                            int32_t smoothEdge, ZubWarpSpec* spec) {                          \
-    const std::optional<Sides> sides = sidesOf(srcSize, dstSize);                             \
-    return initAffine({largeAffineId, sides ? &*sides : nullptr, dataType, coeffs, direction, \
-                       numChannels, interpolation, 0, 0, borderType, borderValue, smoothEdge, \
-                       spec, nullptr});                                                       \
+#define ZUB_AFFINE_INIT_L(name, interpolation)                                                    \
+  extern "C" ZubResult name(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize, ZubDataType dataType,       \
+                            const double coeffs[2][3], ZubWarpDirection direction,                \
+                            int32_t numChannels, ZubBorderType borderType,                        \
+                            const double* borderValue, int32_t smoothEdge, ZubWarpSpec* spec) {   \
+    const Sides sides = {srcSize, dstSize};                                                       \
+    return initAffine({largeAffineId, &sides, dataType, coeffs, direction, numChannels,           \
+                       interpolation, 0, 0, borderType, borderValue, smoothEdge, spec, nullptr}); \
   }
 
 ZUB_AFFINE_INIT(zubiWarpAffineNearestInit, zubInterpNearest)
@@ -452,15 +449,17 @@ extern "C" ZubResult zubiWarpAffineCubicInit(ZubRoiSize srcSize, ZubRoiSize dstS
                      initBuffer});
 }
 
-extern "C" ZubResult zubiWarpAffineCubicInit_L(
-    const ZubRoiSizeL* srcSize, const ZubRoiSizeL* dstSize, ZubDataType dataType,
-    const double coeffs[2][3], ZubWarpDirection direction, int32_t numChannels, double valueB,
-    double valueC, ZubBorderType borderType, const double* borderValue, int32_t smoothEdge,
-    ZubWarpSpec* spec, uint8_t* initBuffer) {
-  const std::optional<Sides> sides = sidesOf(srcSize, dstSize);
-  return initAffine({largeAffineId, sides ? &*sides : nullptr, dataType, coeffs, direction,
-                     numChannels, zubInterpCubicBC, valueB, valueC, borderType, borderValue,
-                     smoothEdge, spec, initBuffer});
+extern "C" ZubResult zubiWarpAffineCubicInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
+                                               ZubDataType dataType, const double coeffs[2][3],
+                                               ZubWarpDirection direction, int32_t numChannels,
+                                               double valueB, double valueC,
+                                               ZubBorderType borderType, const double* borderValue,
+                                               int32_t smoothEdge, ZubWarpSpec* spec,
+                                               uint8_t* initBuffer) {
+  const Sides sides = {srcSize, dstSize};
+  return initAffine({largeAffineId, &sides, dataType, coeffs, direction, numChannels,
+                     zubInterpCubicBC, valueB, valueC, borderType, borderValue, smoothEdge, spec,
+                     initBuffer});
 }
 
 extern "C" ZubResult zubiWarpGetBufferSize(const ZubWarpSpec* spec, ZubRoiSize dstSize,
@@ -468,10 +467,9 @@ extern "C" ZubResult zubiWarpGetBufferSize(const ZubWarpSpec* spec, ZubRoiSize d
   return getBufferSize(spec, false, dstSize, bufSize);
 }
 
-extern "C" ZubResult zubiWarpGetBufferSize_L(const ZubWarpSpec* spec, const ZubRoiSizeL* dstSize,
+extern "C" ZubResult zubiWarpGetBufferSize_L(const ZubWarpSpec* spec, ZubRoiSizeL dstSize,
                                              int64_t* bufSize) {
-  if (isNull(dstSize)) return zubErrNullPtr;
-  return getBufferSize(spec, true, *dstSize, bufSize);
+  return getBufferSize(spec, true, dstSize, bufSize);
 }
 
 extern "C" ZubRoiRect zubiWarpGetRectInfinite(void) {

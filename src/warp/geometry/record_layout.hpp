@@ -85,12 +85,6 @@ struct Sides {
   Size src, dst;
 };
 
-/// The sides that an `_L` function was given, if both pointers are set.
-inline std::optional<Sides> sidesOf(const ZubRoiSizeL* src, const ZubRoiSizeL* dst) {
-  if (anyNull(src, dst)) return {};
-  return Sides{*src, *dst};
-}
-
 constexpr bool isAnyEmpty(Sides s) { return isEmpty(s.src) || isEmpty(s.dst); }
 constexpr bool isAnyTooLong(Sides s) {
   return exceedsLongestSide(s.src) || exceedsLongestSide(s.dst);

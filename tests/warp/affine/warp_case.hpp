@@ -68,7 +68,7 @@ class BuiltSpec {
     const ZubRoiSizeL src = {setup.src.width, setup.src.height},
                       dst = {setup.dst.width, setup.dst.height};
     s64 specSize = 0, initSize = 0;
-    status_ = zubiWarpAffineGetSize_L(&src, &dst, type, setup.coeffs, setup.interpolation,
+    status_ = zubiWarpAffineGetSize_L(src, dst, type, setup.coeffs, setup.interpolation,
                                       setup.direction, setup.border, &specSize, &initSize);
     EXPECT_GE(status_, 0);
     block_ = std::make_unique<GuardedBuffer>(specSize);
@@ -78,24 +78,24 @@ class BuiltSpec {
                      dst32 = {int(dst.width), int(dst.height)};
     switch (setup.interpolation) {
       case zubInterpNearest:
-        status_ = large ? zubiWarpAffineNearestInit_L(&src, &dst, type, setup.coeffs,
-                                                      setup.direction, channels, setup.border,
-                                                      setup.value, setup.smoothEdge, spec)
+        status_ = large ? zubiWarpAffineNearestInit_L(src, dst, type, setup.coeffs, setup.direction,
+                                                      channels, setup.border, setup.value,
+                                                      setup.smoothEdge, spec)
                         : zubiWarpAffineNearestInit(src32, dst32, type, setup.coeffs,
                                                     setup.direction, channels, setup.border,
                                                     setup.value, setup.smoothEdge, spec);
         break;
       case zubInterpLinear:
-        status_ = large ? zubiWarpAffineLinearInit_L(&src, &dst, type, setup.coeffs,
-                                                     setup.direction, channels, setup.border,
-                                                     setup.value, setup.smoothEdge, spec)
+        status_ = large ? zubiWarpAffineLinearInit_L(src, dst, type, setup.coeffs, setup.direction,
+                                                     channels, setup.border, setup.value,
+                                                     setup.smoothEdge, spec)
                         : zubiWarpAffineLinearInit(src32, dst32, type, setup.coeffs,
                                                    setup.direction, channels, setup.border,
                                                    setup.value, setup.smoothEdge, spec);
         break;
       default:
         status_ = large
-                      ? zubiWarpAffineCubicInit_L(&src, &dst, type, setup.coeffs, setup.direction,
+                      ? zubiWarpAffineCubicInit_L(src, dst, type, setup.coeffs, setup.direction,
                                                   channels, setup.b, setup.c, setup.border,
                                                   setup.value, setup.smoothEdge, spec, init.data())
                       : zubiWarpAffineCubicInit(src32, dst32, type, setup.coeffs, setup.direction,
@@ -105,7 +105,7 @@ class BuiltSpec {
     EXPECT_GE(status_, 0);
     s64 bufferSize = 0;
     if (large) {
-      EXPECT_GE(zubiWarpGetBufferSize_L(spec, &dst, &bufferSize), 0);
+      EXPECT_GE(zubiWarpGetBufferSize_L(spec, dst, &bufferSize), 0);
     } else {
       s32 size32 = 0;
       EXPECT_GE(zubiWarpGetBufferSize(spec, dst32, &size32), 0);

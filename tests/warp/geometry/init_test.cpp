@@ -286,34 +286,26 @@ TEST(AffineInit, ChecksInOrder) {
 TEST(AffineInit, LargeFormsUseTheWholeSizes) {
   const ZubRoiSizeL wide = {0x100000002, 10}, fits = {10, 10};
   s64 specSize = 0, initSize = 0;
-  EXPECT_EQ(zubiWarpAffineGetSize_L(&wide, &fits, zubType8u, identity, zubInterpLinear, 0, 7,
+  EXPECT_EQ(zubiWarpAffineGetSize_L(wide, fits, zubType8u, identity, zubInterpLinear, 0, 7,
                                     &specSize, &initSize),
             zubErrTooBig);
-  EXPECT_EQ(zubiWarpAffineGetSize_L(nullptr, &fits, zubType8u, identity, zubInterpLinear, 0, 7,
-                                    &specSize, &initSize),
-            zubErrNullPtr);
   std::vector<u8> block(4096);
   auto* spec = reinterpret_cast<ZubWarpSpec*>(block.data());
-  EXPECT_EQ(
-      zubiWarpAffineNearestInit_L(&fits, &wide, zubType8u, identity, 0, 1, 7, nullptr, 0, spec),
-      zubErrTooBig);
-  EXPECT_EQ(
-      zubiWarpAffineNearestInit_L(&fits, nullptr, zubType8u, identity, 0, 1, 7, nullptr, 0, spec),
-      zubErrNullPtr);
-  ASSERT_EQ(zubiWarpAffineGetSize_L(&fits, &fits, zubType8u, identity, zubInterpLinear, 0, 7,
+  EXPECT_EQ(zubiWarpAffineNearestInit_L(fits, wide, zubType8u, identity, 0, 1, 7, nullptr, 0, spec),
+            zubErrTooBig);
+  ASSERT_EQ(zubiWarpAffineGetSize_L(fits, fits, zubType8u, identity, zubInterpLinear, 0, 7,
                                     &specSize, &initSize),
             zubOk);
   GuardedBuffer buffer(specSize);
   auto* large = buffer.as<ZubWarpSpec>();
-  ASSERT_EQ(
-      zubiWarpAffineLinearInit_L(&fits, &fits, zubType8u, identity, 0, 1, 7, nullptr, 0, large),
-      zubOk);
+  ASSERT_EQ(zubiWarpAffineLinearInit_L(fits, fits, zubType8u, identity, 0, 1, 7, nullptr, 0, large),
+            zubOk);
   EXPECT_EQ(readSpec(large).specId, largeAffineId);
   s32 bytes = 0;
   s64 largeBytes = 0;
   const ZubRoiSizeL tile = {10, 10};
   EXPECT_EQ(zubiWarpGetBufferSize(large, {10, 10}, &bytes), zubErrSpecMismatch);
-  EXPECT_EQ(zubiWarpGetBufferSize_L(large, &tile, &largeBytes), zubOk);
+  EXPECT_EQ(zubiWarpGetBufferSize_L(large, tile, &largeBytes), zubOk);
   EXPECT_EQ(largeBytes, 128);
 }
 
