@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "core/fp_control.hpp"
 #include "core/rounding.hpp"
 #include "core/simd.hpp"
 #include "resize/float_passes.hpp"
@@ -64,7 +65,7 @@ class BinaryTile {
         rows_(tile.spec.axisY),
         block_(block),
         unitScale_(scale / f32(columns_.dst * rows_.dst)),
-        shift_(exactShift(unitScale_)) {}
+        shift_(roundsToNearest() ? exactShift(unitScale_) : -1) {}
 
   void run() const {
     const Rect& area = tile_.area;
@@ -88,6 +89,12 @@ class BinaryTile {
   }
 
  private:
+  /// Results round in the caller's mode; the integer halving below agrees with it only when
+  /// that is to the nearest.
+  static bool roundsToNearest() {
+    return (ownGetFPControl() & mxcsr::roundingField) == mxcsr::roundNearest;
+  }
+
   /// k where the scale is 2^-k: then the result is the sum shifted, rounded half to even.
   static int exactShift(f32 scale) {
     int exponent = 0;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/fp_control.hpp"
+#include "resize/average.hpp"
 #include "resize/super/accumulate.hpp"
 #include "resize/super/binary.hpp"
 #include "resize/super/general.hpp"
@@ -42,6 +44,12 @@ f32 foldedRatio(Ratio r) {
 }
 
 using Span = SuperSpan;
+
+bool halves(const SuperAxis& axis) { return axis.src == 2 && axis.dst == 1; }
+
+/// 8u results round in the caller's mode, which the integer halving agrees with only when it is
+/// to the nearest.
+bool roundsToNearest() { return (ownGetFPControl() & mxcsr::roundingField) == mxcsr::roundNearest; }
 
 }  // namespace
 
@@ -153,8 +161,12 @@ ZubResult unshifted(const Tile& tile) {
     heightOnly<T, channels>(tile, src, dst, block, cols);
   } else if (!rows.isReduced()) {
     widthOnly<T, channels>(tile, src, dst, block, cols);
-  } else if (isOneOf<T, u8> && columns.src == 2 && columns.dst == 1 && rows.src == 2 &&
-             rows.dst == 1) {
+  } else if (halves(columns) && halves(rows) && isOneOf<T, u16, s16>) {
+    // The 16-bit halving rounds half to even whatever the caller's rounding mode.
+    if constexpr (isOneOf<T, u16, s16>)
+      owniResizeAverage2x2<T, channels>(src.from(cols.first * channels, 2 * block.y), dst,
+                                        block.size());
+  } else if (halves(columns) && halves(rows) && isOneOf<T, u8> && roundsToNearest()) {
     owniResizeSuperHalve<channels>(tile.src.from(cols.first * channels, 2 * block.y), tile.dst,
                                    block.size());
   } else {

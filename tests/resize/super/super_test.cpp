@@ -255,14 +255,15 @@ TEST(ResizeSuper, averagesEachFootprintInEveryTile) {
   }
 }
 
-/// An 8u image of one row of values, reduced by the given sizes.
-std::vector<u8> reduced(const char* name, Size src, Size dst, const std::vector<u8>& values) {
+/// An image of one row of values, reduced by the given sizes.
+template <class T = u8>
+std::vector<T> reduced(const char* name, Size src, Size dst, const std::vector<T>& values) {
   const Operation& operation = operationNamed(name);
   const Record record(src, dst, operation.large);
-  const TestImage<u8> scene({src}, operation.channels, values);
-  TestImage<u8> out({dst}, operation.channels);
-  EXPECT_EQ((Resizing<u8>{operation, record, scene}.into(out, {0, 0}, dst)), zubOk);
-  std::vector<u8> result;
+  const TestImage<T> scene({src}, operation.channels, values);
+  TestImage<T> out({dst}, operation.channels);
+  EXPECT_EQ((Resizing<T>{operation, record, scene}.into(out, {0, 0}, dst)), zubOk);
+  std::vector<T> result;
   for (Index y = 0; y < dst.height; ++y)
     for (Index x = 0; x < dst.width; ++x)
       for (int c = 0; c < operation.channels; ++c) result.push_back(out(x, y, c));
@@ -282,14 +283,28 @@ TEST(ResizeSuper, roundsHalvesToEven) {
 }
 
 TEST(ResizeSuper, roundsInTheCallersMode) {
-  // Rounding up, a third of 1 + 1 + 2 goes through floats and gives 2; a quarter of 1 + 1 + 1 + 2
-  // goes through the integer halving, which rounds to the nearest whatever the mode.
-  const auto upwards = [](const char* name, Size src, Size dst, std::vector<u8> values) {
+  // Rounding up, 8u results round up, also where the sums are formed in integers: a third of
+  // 1 + 1 + 2 gives 2, and so do quarters of 1 + 1 + 1 + 2. The 16-bit halving rounds half to
+  // even whatever the mode, and gives 1.
+  const auto upwards = [](const char* name, Size src, Size dst, auto values) {
     return withRounding(mxcsr::roundUp, [&] { return reduced(name, src, dst, values); });
   };
-  EXPECT_EQ(upwards("zubiResizeSuper_8u_C3R", {3, 1}, {1, 1}, {1, 1, 1, 1, 1, 1, 2, 2, 2}),
-            (std::vector<u8>{2, 2, 2}));
-  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, {1, 1, 1, 2}), std::vector<u8>{1});
+  EXPECT_EQ(
+      upwards("zubiResizeSuper_8u_C3R", {3, 1}, {1, 1}, std::vector<u8>{1, 1, 1, 1, 1, 1, 2, 2, 2}),
+      (std::vector<u8>{2, 2, 2}));
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, std::vector<u8>{1, 1, 1, 2}),
+            std::vector<u8>{2});
+  // Eighths of 4x2 blocks of 1 with one 2: 9 / 8 gives 2.
+  std::vector<u8> one(16, 1), four(64, 1);
+  for (Index x = 0; x < 16; ++x) one.push_back(x % 4 == 3 ? 2 : 1);
+  for (Index x = 0; x < 64; ++x) four.push_back(x / 4 % 4 == 3 ? 2 : 1);
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {16, 2}, {4, 1}, one), std::vector<u8>(4, 2));
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C4R", {16, 2}, {4, 1}, four), std::vector<u8>(16, 2));
+  EXPECT_EQ(upwards("zubiResizeSuper_16u_C1R", {2, 2}, {1, 1}, std::vector<u16>{1, 1, 1, 2}),
+            std::vector<u16>{1});
+  EXPECT_EQ(upwards("zubiResizeSuper_16s_C3R_L", {2, 2}, {1, 1},
+                    std::vector<s16>{-1, 1, 1, -1, 1, 1, -1, 1, 1, -2, 2, 3}),
+            (std::vector<s16>{-1, 1, 2}));
 }
 
 TEST(ResizeSuper, groupsTheSumsOfThreeChannelsByChannel) {
