@@ -528,6 +528,41 @@ TEST(ResizeSuper, movesThePictureByPartsOfPixels) {
   expectShifted({12, 10}, {4, 5}, 3.4, 4.4);        // a window of one pixel
 }
 
+/// A moved picture: a tile that passes the destination's corner writes only its clipped part,
+/// with the pixels of one call (floats to their last bits: the lines at a tile's edge are
+/// averaged in double).
+template <class T>
+void expectClippedShift(const Operation& operation) {
+  SCOPED_TRACE(operation.name);
+  const Record::Shift shift{0.75, 0.5, 1};
+  const Record record({16, 12}, {8, 6}, operation.large, &shift);
+  const TestImage<T> scene({{16, 12}}, operation.channels);
+  const Resizing<T> run{operation, record, scene};
+  TestImage<T> whole({{8, 6}}, operation.channels);
+  whole.fill(T(9));
+  ASSERT_EQ(run.into(whole, {0, 0}, {8, 6}), zubOk);
+  TestImage<T> corner({{3, 2}}, operation.channels);
+  corner.fill(T(9));
+  ASSERT_EQ(run.into(corner, {5, 4}, {8, 8}), zubWarnSizeAdjusted);
+  const auto wholeCall = [&](Index x, Index y, int c) { return whole(5 + x, 4 + y, c); };
+  if constexpr (isFloat<T>)
+    EXPECT_TRUE(matchesBy(corner, wholeCall, agrees<T>));
+  else
+    EXPECT_TRUE(matches(corner, wholeCall));
+}
+
+TEST(ResizeSuper, clipsAMovedTileToTheDestination) {
+  for (const Operation& operation : operations) {
+    if (operation.large) continue;  // a moved picture has no record of the large form
+    switch (operation.type) {
+      case zubType8u: expectClippedShift<u8>(operation); break;
+      case zubType16u: expectClippedShift<u16>(operation); break;
+      case zubType16s: expectClippedShift<s16>(operation); break;
+      default: expectClippedShift<f32>(operation); break;
+    }
+  }
+}
+
 TEST(ResizeSuper, leavesATileThatThePictureMisses) {
   for (const f64 shift : {f64(NAN), f64(INFINITY), -f64(INFINITY), 1e300, -1e19, 40.0}) {
     const Record::Shift moved{shift, 0.5, 1};
