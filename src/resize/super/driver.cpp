@@ -45,6 +45,16 @@ f32 foldedRatio(Ratio r) {
 
 using Span = SuperSpan;
 
+/// Where a row pass puts its floats: the destination row itself for 32f, else the start of the
+/// accumulated row, which storeRow then converts.
+template <class T>
+f32* outputRow(Image<T> dst, Index y, f32* acc) {
+  if constexpr (isOneOf<T, f32>)
+    return dst.row(y);
+  else
+    return acc;
+}
+
 bool halves(const SuperAxis& axis) { return axis.src == 2 && axis.dst == 1; }
 
 /// 8u results round in the caller's mode, which the integer halving agrees with only when it is
@@ -71,15 +81,16 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
                                          : nullptr;
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
+    f32* const out = outputRow(dst, y, acc);
     if (fixed.src)
       withRatio(fixed, [&](auto r) {
         constexpr Ratio ratio = r();
         Index done = 0;
         if constexpr (channels == 1 && ratio.dst == 1 && ratio.src != 8)
-          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale);
+          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale, out);
         else if constexpr (channels == 1 && ratio.dst == 1)
-          done = wholeRatioFour<8>(acc, elements, block.width, scale);
-        pass.run(acc, ratioPixel<T, channels, ratio>(acc, scale), done);
+          done = wholeRatioFour<8>(acc, elements, block.width, scale, out);
+        pass.run(out, ratioPixel<T, channels, ratio>(acc, scale), done);
       });
     else
       withPassKind(grouping, columns.taps, [&](auto kind) {
@@ -87,12 +98,12 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
         if constexpr (channels == 1 && !isOneOf<T, f32>) {
           if (turned) {
             done = fourAtOnce<kind.grouping, kind.taps>(columns, *turned, acc, elements, block.x,
-                                                        block.width, cols.first, scale);
+                                                        block.width, cols.first, scale, out);
           }
         }
-        pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind), done);
+        pass.run(out, tablePixel<T, channels>(columns, acc, scale, kind), done);
       });
-    storeRow(acc, dst.row(y), block.width * channels);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), block.width * channels);
   }
 }
 
@@ -132,9 +143,9 @@ void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span c
       store(acc + i, zeros<f32>() + loadAs<f32>(line + i, n), n);
     });
     withPassKind(grouping, columns.taps, [&](auto kind) {
-      pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind));
+      pass.run(outputRow(dst, y, acc), tablePixel<T, channels>(columns, acc, scale, kind));
     });
-    storeRow(acc, dst.row(y), block.width * channels);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), block.width * channels);
   }
 }
 
