@@ -3,6 +3,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "core/simd.hpp"
 #include "resize/super/axis.hpp"
@@ -123,7 +124,7 @@ struct RowPass {
     // The phase and the period move on without a division for each pixel.
     int j = columns.phase(x0 + done);
     Index base = columns.periodStart(x0 + done) - firstColumn;
-    for (Index x = done; x < width; ++x) {
+    const auto one = [&](Index x) {
       f32* const out = outputs + x * channels;
       if constexpr (channels == 4) {
         store(out, pixel.lanes(j, base));
@@ -142,7 +143,42 @@ struct RowPass {
         j = 0;
         base += columns.src;
       }
+    };
+    Index x = done;
+    if constexpr (requires { Pixel::ratio; }) {
+      if constexpr (channels > 1) x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
     }
+    for (; x < width; ++x) one(x);
+  }
+
+ private:
+  /// The fixed weights of ratio r a whole period at a time, with each phase a constant, from the
+  /// tile's pixel x on. Returns the pixels done.
+  template <Ratio r, class Pixel, class One>
+  ZUB_INLINE Index wholePeriods(f32* const outputs, const Pixel& pixel, Index x, int& j,
+                                Index& base, const One& one) const {
+    while (x < width && j != 0) one(x++);
+    // Three channels store four floats where the next pixel's store follows; in place, that
+    // float may still be read.
+    const bool wideStores = channels == 3 && outputs != pixel.acc;
+    for (; x + r.dst <= width; x += r.dst, base += r.src) {
+      if (channels == 3 && (base + r.src - 1) * 3 + 4 > elements) break;
+      const bool lastOfRow = x + r.dst == width;
+      [&]<int... phase>(std::integer_sequence<int, phase...>) {
+        ((storePixel(outputs + (x + phase) * channels, pixel.lanes(phase, base),
+                     wideStores && !(lastOfRow && phase == r.dst - 1))),
+         ...);
+      }
+      (std::make_integer_sequence<int, r.dst>{});
+    }
+    return x;
+  }
+
+  ZUB_INLINE static void storePixel(f32* out, Vec<f32> value, bool wide) {
+    if (channels == 4 || wide)
+      store(out, value);
+    else
+      storeFirst<3>(out, value);
   }
 };
 
@@ -182,6 +218,7 @@ auto tablePixel(const SuperAxis& columns, const f32* acc, f32 scale,
 /// away.
 template <int channels, Ratio r>
 struct RatioPixel {
+  static constexpr Ratio ratio = r;
   const f32* acc;
   f32 scale;
 
