@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 
-#include "core/fp_control.hpp"
 #include "core/rounding.hpp"
 #include "core/simd.hpp"
 #include "resize/float_passes.hpp"
@@ -90,12 +89,6 @@ class BinaryTile {
   }
 
  private:
-  /// Results round in the caller's mode; the integer halving below agrees with it only when
-  /// that is to the nearest.
-  static bool roundsToNearest() {
-    return (ownGetFPControl() & mxcsr::roundingField) == mxcsr::roundNearest;
-  }
-
   /// k where the scale is 2^-k: then the result is the sum shifted, rounded half to even.
   static int exactShift(f32 scale) {
     int exponent = 0;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/fp_control.hpp"
 #include "resize/average.hpp"
 #include "resize/super/accumulate.hpp"
 #include "resize/super/binary.hpp"
@@ -56,10 +55,6 @@ f32* outputRow(Image<T> dst, Index y, f32* acc) {
 }
 
 bool halves(const SuperAxis& axis) { return axis.src == 2 && axis.dst == 1; }
-
-/// 8u results round in the caller's mode, which the integer halving agrees with only when it is
-/// to the nearest.
-bool roundsToNearest() { return (ownGetFPControl() & mxcsr::roundingField) == mxcsr::roundNearest; }
 
 }  // namespace
 
@@ -120,10 +115,11 @@ void heightOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span 
   const T* const columnsStart = src.data + cols.first * channels;
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, 0, columnsStart, elements, acc);
+    f32* const out = outputRow(dst, y, acc);
     forEachGroup<4>(elements, [&](Index i, auto n) {
-      store(acc + i, load(acc + i, n) * splat<f32>(scale), n);
+      store(out + i, load(acc + i, n) * splat<f32>(scale), n);
     });
-    storeRow(acc, dst.row(y), elements);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), elements);
   }
 }
 
