@@ -749,9 +749,9 @@ ZUB_API ZubResult zubiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep
  * Shrinks by the mean over each destination pixel's footprint, [x * r, (x + 1) * r) along each
  * axis with r = srcLength / dstLength: every source pixel counts with the part of it that the
  * footprint covers. Rows are summed first, in floats, then columns, and one float scale divides by
- * the area; integer results round in the caller's mode and saturate, except that 8u images whose
- * area is a power of two of whole pixels (2:1 on both axes, say) always round halves to even. The
- * source is at least the destination on both axes. One record serves all types and layouts; the
+ * the area; integer results round in the caller's mode and saturate, except that 16-bit images
+ * halved on both axes always round halves to even. The source is at least the destination on both
+ * axes. One record serves all types and layouts; the
  * four plain Inits record 8u, and the shift Inits the type of their name.
  *
  * The shift Init moves the picture by `dx` columns and `dy` rows of the destination: pixel x then

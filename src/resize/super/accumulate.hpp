@@ -73,6 +73,7 @@ void accumulateRows(Source<T> src, const SuperAxis& rows, Index y, Index anchorY
       case 1: withUnits(std::integral_constant<int, 1>{}); break;
       case 2: withUnits(std::integral_constant<int, 2>{}); break;
       case 3: withUnits(std::integral_constant<int, 3>{}); break;
+      case 4: withUnits(std::integral_constant<int, 4>{}); break;
       default: withUnits(std::integral_constant<int, 0>{}); break;
     }
     first = false;

@@ -64,7 +64,7 @@ class BinaryTile {
         rows_(tile.spec.axisY),
         block_(block),
         unitScale_(scale / f32(columns_.dst * rows_.dst)),
-        shift_(exactShift(unitScale_)) {}
+        shift_(roundsToNearest() ? exactShift(unitScale_) : -1) {}
 
   void run() const {
     const Rect& area = tile_.area;
@@ -79,7 +79,8 @@ class BinaryTile {
       u8* const out = tile_.dst.row(y);
       for (Index x = area.x; x < wholeStart; ++x) pixel(x, out + (x - area.x) * channels);
       Index done = wholeStart;
-      if (channels == 4 && columns_.src == 4 && columns_.dst == 1 && unitRows_ && shift_ > 0)
+      if (channels == 4 && columns_.src == 4 && columns_.dst == 1 && unitRows_ && shift_ > 0 &&
+          held_ % 2 == 0)
         done = quartersOfRow(wholeStart, wholeEnd, area.x, out);
       else
         blocksOfRow(wholeStart, blocks, area.x, x1, out), done += blocks * blockWidth;
@@ -141,29 +142,39 @@ class BinaryTile {
     return sums;
   }
 
-  /// The outputs of the block at whole-destination column x; `room` elements of the row follow.
-  /// Four channels at 4:1 with whole rows: the sums of pairs of pixels along each row, over the
-  /// rows, and then the two pairs of each output, four outputs a step. Returns the end of the
-  /// pixels done.
+  /// Four channels at 4:1 with whole rows: the rows summed in pairs of bytes, then the four
+  /// pixels of each output, four outputs a step. Returns the end of the pixels done.
+  Index quartersOfRow(Index first, Index end, Index x0, u8* out) const {
+    // A power-of-two area of whole rows, where the rows are reduced, has an even count of them.
+    switch (held_) {
+      case 2: return quartersOfRow<2>(first, end, x0, out);
+      case 4: return quartersOfRow<4>(first, end, x0, out);
+      default: return quartersOfRow<0>(first, end, x0, out);
+    }
+  }
+
+  /// The same with `fixedRows` rows, or held_ where it is 0.
+  template <int fixedRows>
   Index quartersOfRow(Index first, Index end, Index x0, u8* out) const {
     const Vec<u8> ones = splat<u8>(1);
-    // Channel c of pixels 0 and 1 side by side, then of pixels 2 and 3.
-    const Vec<u8> pairing = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
     // Locals, which the stores of bytes cannot alias.
-    const int held = held_;
+    const int held = fixedRows ? fixedRows : held_;
     const u8* lines[heldRows];
     std::copy_n(lines_, held, lines);
-    const auto pairsOf = [&](Index at) {
-      Vec<s16> sum = zeros<s16>();
-      for (int r = 0; r < held; ++r) {
-        const Vec<u8> pairs = _mm_shuffle_epi8(load(lines[r] + at), pairing);
-        sum = sum + Vec<s16>(_mm_maddubs_epi16(pairs, ones));
+    // Channel c of pixels 0 + 2, then of pixels 1 + 3, summed over the rows: each pair of rows
+    // interleaved, so that one multiply-add sums a column of two.
+    const auto columnsOf = [&](Index at) {
+      Vec<s16> low = zeros<s16>(), high = zeros<s16>();
+      for (int r = 0; r < held; r += 2) {
+        const Vec<u8> a = load(lines[r] + at), b = load(lines[r + 1] + at);
+        low = low + Vec<s16>(_mm_maddubs_epi16(_mm_unpacklo_epi8(a, b), ones));
+        high = high + Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(a, b), ones));
       }
-      return sum;
+      return low + high;
     };
     const Vec<s16> one = splat<s16>(1), half = splat<s16>(s16((1 << (shift_ - 1)) - 1));
     const auto meansOf = [&](Index at) {
-      const Vec<s16> a = pairsOf(at), b = pairsOf(at + 16);
+      const Vec<s16> a = columnsOf(at), b = columnsOf(at + 16);
       const Vec<s16> sum = Vec<s16>(_mm_unpacklo_epi64(a, b)) + Vec<s16>(_mm_unpackhi_epi64(a, b));
       return (sum + half + ((sum >> shift_) & one)) >> shift_;
     };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "resize/average.hpp"
 #include "resize/super/accumulate.hpp"
 #include "resize/super/binary.hpp"
 #include "resize/super/general.hpp"
@@ -43,6 +44,18 @@ f32 foldedRatio(Ratio r) {
 
 using Span = SuperSpan;
 
+/// Where a row pass puts its floats: the destination row itself for 32f, else the start of the
+/// accumulated row, which storeRow then converts.
+template <class T>
+f32* outputRow(Image<T> dst, Index y, f32* acc) {
+  if constexpr (isOneOf<T, f32>)
+    return dst.row(y);
+  else
+    return acc;
+}
+
+bool halves(const SuperAxis& axis) { return axis.src == 2 && axis.dst == 1; }
+
 }  // namespace
 
 /// The general pass over a block of the destination, with the record's tables or the shifted
@@ -63,15 +76,16 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
                                          : nullptr;
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, anchorY, columnsStart, elements, acc);
+    f32* const out = outputRow(dst, y, acc);
     if (fixed.src)
       withRatio(fixed, [&](auto r) {
         constexpr Ratio ratio = r();
         Index done = 0;
         if constexpr (channels == 1 && ratio.dst == 1 && ratio.src != 8)
-          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale);
+          done = wholeRatioFour<ratio.src>(acc, elements, block.width, scale, out);
         else if constexpr (channels == 1 && ratio.dst == 1)
-          done = wholeRatioFour<8>(acc, elements, block.width, scale);
-        pass.run(acc, ratioPixel<T, channels, ratio>(acc, scale), done);
+          done = wholeRatioFour<8>(acc, elements, block.width, scale, out);
+        pass.run(out, ratioPixel<T, channels, ratio>(acc, scale), done);
       });
     else
       withPassKind(grouping, columns.taps, [&](auto kind) {
@@ -79,12 +93,12 @@ void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect 
         if constexpr (channels == 1 && !isOneOf<T, f32>) {
           if (turned) {
             done = fourAtOnce<kind.grouping, kind.taps>(columns, *turned, acc, elements, block.x,
-                                                        block.width, cols.first, scale);
+                                                        block.width, cols.first, scale, out);
           }
         }
-        pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind), done);
+        pass.run(out, tablePixel<T, channels>(columns, acc, scale, kind), done);
       });
-    storeRow(acc, dst.row(y), block.width * channels);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), block.width * channels);
   }
 }
 
@@ -101,10 +115,11 @@ void heightOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span 
   const T* const columnsStart = src.data + cols.first * channels;
   for (Index y = 0; y < block.height; ++y) {
     accumulateRows(src, rows, block.y + y, 0, columnsStart, elements, acc);
+    f32* const out = outputRow(dst, y, acc);
     forEachGroup<4>(elements, [&](Index i, auto n) {
-      store(acc + i, load(acc + i, n) * splat<f32>(scale), n);
+      store(out + i, load(acc + i, n) * splat<f32>(scale), n);
     });
-    storeRow(acc, dst.row(y), elements);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), elements);
   }
 }
 
@@ -124,9 +139,9 @@ void widthOnly(const Tile& tile, Source<T> src, Image<T> dst, Rect block, Span c
       store(acc + i, zeros<f32>() + loadAs<f32>(line + i, n), n);
     });
     withPassKind(grouping, columns.taps, [&](auto kind) {
-      pass.run(acc, tablePixel<T, channels>(columns, acc, scale, kind));
+      pass.run(outputRow(dst, y, acc), tablePixel<T, channels>(columns, acc, scale, kind));
     });
-    storeRow(acc, dst.row(y), block.width * channels);
+    if constexpr (!isOneOf<T, f32>) storeRow(acc, dst.row(y), block.width * channels);
   }
 }
 
@@ -153,8 +168,12 @@ ZubResult unshifted(const Tile& tile) {
     heightOnly<T, channels>(tile, src, dst, block, cols);
   } else if (!rows.isReduced()) {
     widthOnly<T, channels>(tile, src, dst, block, cols);
-  } else if (isOneOf<T, u8> && columns.src == 2 && columns.dst == 1 && rows.src == 2 &&
-             rows.dst == 1) {
+  } else if (halves(columns) && halves(rows) && isOneOf<T, u16, s16>) {
+    // The 16-bit halving rounds half to even whatever the caller's rounding mode.
+    if constexpr (isOneOf<T, u16, s16>)
+      owniResizeAverage2x2<T, channels>(src.from(cols.first * channels, 2 * block.y), dst,
+                                        block.size());
+  } else if (halves(columns) && halves(rows) && isOneOf<T, u8> && roundsToNearest()) {
     owniResizeSuperHalve<channels>(tile.src.from(cols.first * channels, 2 * block.y), tile.dst,
                                    block.size());
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "core/simd.hpp"
 #include "resize/super/axis.hpp"
@@ -109,22 +110,22 @@ struct RowPass {
   Index x0, width, firstColumn;  ///< the tile's columns, and the first accumulated one
   Index elements;                ///< of the accumulated row
 
-  /// Writes the tile's pixels over the start of the row, which they no longer need: a pixel never
-  /// reads a column before its own position in the tile.
+  /// Writes the tile's pixels to `out`, which may be the start of the accumulated row: a pixel
+  /// never reads a column before its own position in the tile.
   template <class Pixel>
-  void run(f32* acc, const Pixel& pixel) const {
-    run(acc, pixel, 0);
+  void run(f32* out, const Pixel& pixel) const {
+    run(out, pixel, 0);
   }
 
   /// The same from the tile's pixel `done` on. Three channels go as one vector where a load of
   /// four floats stays in the row.
   template <class Pixel>
-  void run(f32* acc, const Pixel& pixel, Index done) const {
+  void run(f32* const outputs, const Pixel& pixel, Index done) const {
     // The phase and the period move on without a division for each pixel.
     int j = columns.phase(x0 + done);
     Index base = columns.periodStart(x0 + done) - firstColumn;
-    for (Index x = done; x < width; ++x) {
-      f32* const out = acc + x * channels;
+    const auto one = [&](Index x) {
+      f32* const out = outputs + x * channels;
       if constexpr (channels == 4) {
         store(out, pixel.lanes(j, base));
       } else if constexpr (channels == 3) {
@@ -142,7 +143,42 @@ struct RowPass {
         j = 0;
         base += columns.src;
       }
+    };
+    Index x = done;
+    if constexpr (requires { Pixel::ratio; }) {
+      if constexpr (channels > 1) x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
     }
+    for (; x < width; ++x) one(x);
+  }
+
+ private:
+  /// The fixed weights of ratio r a whole period at a time, with each phase a constant, from the
+  /// tile's pixel x on. Returns the pixels done.
+  template <Ratio r, class Pixel, class One>
+  ZUB_INLINE Index wholePeriods(f32* const outputs, const Pixel& pixel, Index x, int& j,
+                                Index& base, const One& one) const {
+    while (x < width && j != 0) one(x++);
+    // Three channels store four floats where the next pixel's store follows; in place, that
+    // float may still be read.
+    const bool wideStores = channels == 3 && outputs != pixel.acc;
+    for (; x + r.dst <= width; x += r.dst, base += r.src) {
+      if (channels == 3 && (base + r.src - 1) * 3 + 4 > elements) break;
+      const bool lastOfRow = x + r.dst == width;
+      [&]<int... phase>(std::integer_sequence<int, phase...>) {
+        ((storePixel(outputs + (x + phase) * channels, pixel.lanes(phase, base),
+                     wideStores && !(lastOfRow && phase == r.dst - 1))),
+         ...);
+      }
+      (std::make_integer_sequence<int, r.dst>{});
+    }
+    return x;
+  }
+
+  ZUB_INLINE static void storePixel(f32* out, Vec<f32> value, bool wide) {
+    if (channels == 4 || wide)
+      store(out, value);
+    else
+      storeFirst<3>(out, value);
   }
 };
 
@@ -182,6 +218,7 @@ auto tablePixel(const SuperAxis& columns, const f32* acc, f32 scale,
 /// away.
 template <int channels, Ratio r>
 struct RatioPixel {
+  static constexpr Ratio ratio = r;
   const f32* acc;
   f32 scale;
 
@@ -236,12 +273,12 @@ void withRatio(Ratio r, Body body) {
   return body(RatioConstant<Ratio{9, 8}>{});
 }
 
-/// The first pixels of a row of one channel, four a step: each output's first four columns are
-/// loaded at once and turned into one vector a tap. Stops where the next four would read beyond
-/// `elements`, and returns the pixels done.
+/// The first pixels of a row of one channel, four a step, to `out`: each output's first four
+/// columns are loaded at once and turned into one vector a tap. Stops where the next four would
+/// read beyond `elements`, and returns the pixels done.
 template <Grouping grouping, int fixedTaps>
-Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, f32* acc, Index elements,
-                 Index x0, Index width, Index firstColumn, f32 scale) {
+Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, const f32* acc,
+                 Index elements, Index x0, Index width, Index firstColumn, f32 scale, f32* out) {
   constexpr int taps = fixedTaps ? fixedTaps : TurnedTables::taps;
   int j = columns.phase(x0);
   Index base = columns.periodStart(x0) - firstColumn;
@@ -254,7 +291,7 @@ Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, f32* acc,
     const Vecs<f32, 4> columnsOf = transposed<f32>(rows);
     const auto product = [&](int k) { return turned.weights(k, j) * columnsOf[k]; };
     const Vec<f32> sum = sumTaps<Vec<f32>, grouping, taps>(columns.taps, product);
-    store(acc + x, sum * splat<f32>(scale));
+    store(out + x, sum * splat<f32>(scale));
     j += 4;
     while (j >= int(columns.dst)) {
       j -= int(columns.dst);
@@ -264,10 +301,11 @@ Index fourAtOnce(const SuperAxis& columns, const TurnedTables& turned, f32* acc,
   return x;
 }
 
-/// The first pixels of a row of one channel with a whole ratio, four a step: each output's
-/// columns are loaded at once and turned into one vector a column. Returns the pixels done.
+/// The first pixels of a row of one channel with a whole ratio, four a step, to `out`: each
+/// output's columns are loaded at once and turned into one vector a column. Returns the pixels
+/// done.
 template <int px>
-Index wholeRatioFour(f32* acc, Index elements, Index width, f32 scale) {
+Index wholeRatioFour(const f32* acc, Index elements, Index width, f32 scale, f32* out) {
   Index x = 0;
   for (; x + 4 <= width && (x + 3) * px + 4 * (px > 4 ? 2 : 1) <= elements; x += 4) {
     const f32* const at = acc + x * px;
@@ -286,7 +324,7 @@ Index wholeRatioFour(f32* acc, Index elements, Index width, f32 scale) {
       if constexpr (px == 3) sum = (a[0] + a[1]) + a[2];
       if constexpr (px == 4) sum = (a[0] + a[1]) + (a[2] + a[3]);
     }
-    store(acc + x, sum * splat<f32>(scale));
+    store(out + x, sum * splat<f32>(scale));
   }
   return x;
 }

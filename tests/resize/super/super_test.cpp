@@ -236,6 +236,7 @@ const std::vector<std::pair<Size, Size>> ratios = {
     {{45, 7}, {40, 6}}, {{28, 7}, {16, 5}},   {{44, 9}, {16, 7}},  {{61, 23}, {17, 9}},
     {{30, 14}, {5, 2}}, {{34, 10}, {17, 5}},  {{6, 4}, {3, 2}},    {{45, 27}, {36, 24}},
     {{16, 8}, {4, 2}},  {{36, 21}, {16, 12}}, {{33, 8}, {11, 4}},  {{20, 8}, {5, 2}},
+    {{24, 4}, {6, 2}},  {{24, 16}, {6, 2}},
 };
 
 template <class T>
@@ -255,14 +256,15 @@ TEST(ResizeSuper, averagesEachFootprintInEveryTile) {
   }
 }
 
-/// An 8u image of one row of values, reduced by the given sizes.
-std::vector<u8> reduced(const char* name, Size src, Size dst, const std::vector<u8>& values) {
+/// An image of one row of values, reduced by the given sizes.
+template <class T = u8>
+std::vector<T> reduced(const char* name, Size src, Size dst, const std::vector<T>& values) {
   const Operation& operation = operationNamed(name);
   const Record record(src, dst, operation.large);
-  const TestImage<u8> scene({src}, operation.channels, values);
-  TestImage<u8> out({dst}, operation.channels);
-  EXPECT_EQ((Resizing<u8>{operation, record, scene}.into(out, {0, 0}, dst)), zubOk);
-  std::vector<u8> result;
+  const TestImage<T> scene({src}, operation.channels, values);
+  TestImage<T> out({dst}, operation.channels);
+  EXPECT_EQ((Resizing<T>{operation, record, scene}.into(out, {0, 0}, dst)), zubOk);
+  std::vector<T> result;
   for (Index y = 0; y < dst.height; ++y)
     for (Index x = 0; x < dst.width; ++x)
       for (int c = 0; c < operation.channels; ++c) result.push_back(out(x, y, c));
@@ -282,14 +284,28 @@ TEST(ResizeSuper, roundsHalvesToEven) {
 }
 
 TEST(ResizeSuper, roundsInTheCallersMode) {
-  // Rounding up, a third of 1 + 1 + 2 goes through floats and gives 2; a quarter of 1 + 1 + 1 + 2
-  // goes through the integer halving, which rounds to the nearest whatever the mode.
-  const auto upwards = [](const char* name, Size src, Size dst, std::vector<u8> values) {
+  // Rounding up, 8u results round up, also where the sums are formed in integers: a third of
+  // 1 + 1 + 2 gives 2, and so do quarters of 1 + 1 + 1 + 2. The 16-bit halving rounds half to
+  // even whatever the mode, and gives 1.
+  const auto upwards = [](const char* name, Size src, Size dst, auto values) {
     return withRounding(mxcsr::roundUp, [&] { return reduced(name, src, dst, values); });
   };
-  EXPECT_EQ(upwards("zubiResizeSuper_8u_C3R", {3, 1}, {1, 1}, {1, 1, 1, 1, 1, 1, 2, 2, 2}),
-            (std::vector<u8>{2, 2, 2}));
-  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, {1, 1, 1, 2}), std::vector<u8>{1});
+  EXPECT_EQ(
+      upwards("zubiResizeSuper_8u_C3R", {3, 1}, {1, 1}, std::vector<u8>{1, 1, 1, 1, 1, 1, 2, 2, 2}),
+      (std::vector<u8>{2, 2, 2}));
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {2, 2}, {1, 1}, std::vector<u8>{1, 1, 1, 2}),
+            std::vector<u8>{2});
+  // Eighths of 4x2 blocks of 1 with one 2: 9 / 8 gives 2.
+  std::vector<u8> one(16, 1), four(64, 1);
+  for (Index x = 0; x < 16; ++x) one.push_back(x % 4 == 3 ? 2 : 1);
+  for (Index x = 0; x < 64; ++x) four.push_back(x / 4 % 4 == 3 ? 2 : 1);
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C1R", {16, 2}, {4, 1}, one), std::vector<u8>(4, 2));
+  EXPECT_EQ(upwards("zubiResizeSuper_8u_C4R", {16, 2}, {4, 1}, four), std::vector<u8>(16, 2));
+  EXPECT_EQ(upwards("zubiResizeSuper_16u_C1R", {2, 2}, {1, 1}, std::vector<u16>{1, 1, 1, 2}),
+            std::vector<u16>{1});
+  EXPECT_EQ(upwards("zubiResizeSuper_16s_C3R_L", {2, 2}, {1, 1},
+                    std::vector<s16>{-1, 1, 1, -1, 1, 1, -1, 1, 1, -2, 2, 3}),
+            (std::vector<s16>{-1, 1, 2}));
 }
 
 TEST(ResizeSuper, groupsTheSumsOfThreeChannelsByChannel) {
@@ -511,6 +527,41 @@ TEST(ResizeSuper, movesThePictureByPartsOfPixels) {
   expectShifted({9, 9}, {9, 9}, 2.25, -0.25);
   expectShifted({12, 10}, {8, 10}, 1e-10, -1e-10);  // the smallest shifts that count
   expectShifted({12, 10}, {4, 5}, 3.4, 4.4);        // a window of one pixel
+}
+
+/// A moved picture: a tile that passes the destination's corner writes only its clipped part,
+/// with the pixels of one call (floats to their last bits: the lines at a tile's edge are
+/// averaged in double).
+template <class T>
+void expectClippedShift(const Operation& operation) {
+  SCOPED_TRACE(operation.name);
+  const Record::Shift shift{0.75, 0.5, 1};
+  const Record record({16, 12}, {8, 6}, operation.large, &shift);
+  const TestImage<T> scene({{16, 12}}, operation.channels);
+  const Resizing<T> run{operation, record, scene};
+  TestImage<T> whole({{8, 6}}, operation.channels);
+  whole.fill(T(9));
+  ASSERT_EQ(run.into(whole, {0, 0}, {8, 6}), zubOk);
+  TestImage<T> corner({{3, 2}}, operation.channels);
+  corner.fill(T(9));
+  ASSERT_EQ(run.into(corner, {5, 4}, {8, 8}), zubWarnSizeAdjusted);
+  const auto wholeCall = [&](Index x, Index y, int c) { return whole(5 + x, 4 + y, c); };
+  if constexpr (isFloat<T>)
+    EXPECT_TRUE(matchesBy(corner, wholeCall, agrees<T>));
+  else
+    EXPECT_TRUE(matches(corner, wholeCall));
+}
+
+TEST(ResizeSuper, clipsAMovedTileToTheDestination) {
+  for (const Operation& operation : operations) {
+    if (operation.large) continue;  // a moved picture has no record of the large form
+    switch (operation.type) {
+      case zubType8u: expectClippedShift<u8>(operation); break;
+      case zubType16u: expectClippedShift<u16>(operation); break;
+      case zubType16s: expectClippedShift<s16>(operation); break;
+      default: expectClippedShift<f32>(operation); break;
+    }
+  }
 }
 
 TEST(ResizeSuper, leavesATileThatThePictureMisses) {
