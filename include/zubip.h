@@ -50,6 +50,7 @@
 #include "zubip/threshold.h"
 #include "zubip/warp.h"
 #include "zubip/warp_geometry.h"
+#include "zubip/warp_perspective.h"
 #include "zubip/wavelet.h"
 #include "zubip/wiener.h"
 #include "zubip/window.h"
