@@ -38,18 +38,18 @@ ZUB_BEGIN_DECLS
  *
  * Integer results round in the current rounding mode and saturate. Which pixels are written
  * follows the specification's border: with zubBorderTransparent or with all four in-memory flags
- * those whose source lies in the source (cubic transparent: whose window reaches it, with taps
- * beyond it taken from the nearest readable pixels), with zubBorderReplicate every pixel of the
- * tile from the clamped source, with zubBorderConstant every pixel, the border value where the
- * taps leave the source. A position however far beyond the source, or not finite, takes the near
- * edge under replicate, and index 0 when it is not a number. With a finite source region no pixel
+ * those whose source lies in the source region, with zubBorderReplicate every pixel of the tile,
+ * from the source clamped pixel by pixel, with zubBorderConstant every pixel, the border value for
+ * each tap beyond the source. A replicated position however far beyond the source, or infinite,
+ * takes the near edge, and one that is not a number index 0. With a finite source region nothing
  * is prefilled: pixels whose source lies beyond the region keep their values, and taps beyond the
  * region come from the image (a cubic constant border still takes the value beyond the image).
- * Cubic pixels near the right and bottom sides read one pixel beyond the source when the border
- * declares it in memory, near the left and top sides only with the transparent border. An affine
- * specification is warped by the affine warp of the same interpolation, type and channels.
- * Steps may be negative. Nothing outside the source image and the tile is read or written; the
- * work buffer of zubiWarpGetBufferSize is required.
+ * Cubic windows read the row or column beyond the source that a flag declares in memory: on the
+ * right and at the bottom under every border, on the left and at the top with the transparent
+ * border or all four flags. An affine specification is warped by the affine warp of the same
+ * interpolation, type and channels. Steps may be negative. Nothing outside the source image, its
+ * declared margins and the tile is read or written; the work buffer of zubiWarpGetBufferSize is
+ * required.
  *
  * @retval zubErrNullPtr         A pointer is null.
  * @retval zubErrSize            A side of the tile is negative.
