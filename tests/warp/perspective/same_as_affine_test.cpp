@@ -78,7 +78,9 @@ void checkSameAsAffine(const NamedWarp<T>& perspective, Warp<T> affine) {
                              {int(offset.x), int(offset.y)}, {int(size.width), int(size.height)},
                              spec.get(), spec.buffer());
         // 8u linear and nearest of any type keep quiet where the affine warps find no pixel.
-        if (gotStatus != zubWarnNoIntersection) EXPECT_EQ(gotStatus, wantStatus);
+        if (gotStatus != zubWarnNoIntersection) {
+          EXPECT_EQ(gotStatus, wantStatus);
+        }
         EXPECT_TRUE(matchesBy(
             got, [&](Index x, Index y, int c) { return want(x, y, c); },
             [](T a, T b) { return sameBits(a, b); }));
