@@ -30,8 +30,8 @@ ZubResult perspectiveTile(const TileCall& call) {
 /// The whole work of one call. Unlike the affine entries, a negative side is found before the
 /// record is looked at, no identifier is tested, and the record may be affine or perspective.
 template <Method method, class T, int channels>
-ZubResult warpPerspective(const T* src, int srcStep, T* dst, int dstStep, ZubRoiPoint offset,
-                          ZubRoiSize size, const ZubWarpSpec* specAt, u8* buffer) {
+ZubResult warpPerspective(const T* src, int srcStep, T* dst, int dstStep, Point offset, Size size,
+                          const ZubWarpSpec* specAt, u8* buffer) {
   if (anyNull(src, dst, specAt, buffer)) return zubErrNullPtr;
   if (size.width < 0 || size.height < 0) return zubErrSize;
   if (size.width == 0 || size.height == 0) return zubWarnNoOperation;
@@ -44,15 +44,7 @@ ZubResult warpPerspective(const T* src, int srcStep, T* dst, int dstStep, ZubRoi
     return zubErrOutOfRange;
   if (spec.initStatus != 0) return spec.initStatus;
 
-  ZubResult clipStatus = zubOk;
-  if (size.width > spec.dstWidth - offset.x) {
-    size.width = spec.dstWidth - offset.x;
-    clipStatus = zubWarnSizeAdjusted;
-  }
-  if (size.height > spec.dstHeight - offset.y) {
-    size.height = spec.dstHeight - offset.y;
-    clipStatus = zubWarnSizeAdjusted;
-  }
+  const ZubResult clipStatus = clipToDestination(spec, offset, size);
 
   if (spec.transformKind == zubWarpAffine) {
     // The affine export's own check, then its body on the clipped tile. Cubic passes its status
@@ -74,14 +66,9 @@ ZubResult warpPerspective(const T* src, int srcStep, T* dst, int dstStep, ZubRoi
                            Index{spec.srcRoiX} * pixelBytes;
   const TileCall call = {origin, srcStep, reinterpret_cast<u8*>(dst), dstStep, offset, size, &spec,
                          value,  buffer};
-  // A constant border over the whole source takes the value wherever the kernel will not write:
-  // outside the outer region, or outside the inner one when all four sides are in memory.
-  if (borderMode(spec.borderType) == zubBorderConstant && spec.srcRoiGiven == 0) {
-    const bool outer = !allSidesInMemory(spec.borderType) && spec.outerRanges != nullptr;
-    prefillAround<T, channels>(
-        call, outer ? Region{{spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges}
-                    : Region{{spec.innerRowFirst, spec.innerRowLast}, spec.innerRanges});
-  }
+  // A constant border over the whole source; a source region leaves the tile as it is.
+  if (borderMode(spec.borderType) == zubBorderConstant && spec.srcRoiGiven == 0)
+    prefillConstant<T, channels>(call);
   const ZubResult status = perspectiveTile<method, T, channels>(call);
   return status != zubOk ? status : clipStatus;
 }
