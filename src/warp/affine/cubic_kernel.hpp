@@ -8,8 +8,9 @@
 
 namespace zub::warp {
 
-/// The walker's sampler: the pixels of a chunk one by one. Positions run in two chains along
-/// inner runs and in one along edge runs; 64f runs in one chain throughout.
+/// The walker's sampler: inner pixels two at a time, edge pixels one by one. Positions run in two
+/// chains along inner runs and in one along edge runs; 64f takes one chain and one pixel at a time
+/// throughout.
 template <class T, int channels, CubicBorder border>
 class CubicRuns {
  public:

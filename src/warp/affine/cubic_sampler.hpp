@@ -94,11 +94,17 @@ ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]
   parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
   unrolled<4 * channels / group>([&](auto k) {
     constexpr int at = k * group;
-    const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
-    if constexpr (isOneOf<T, f32>)
-      groups[k] = part;
-    else
-      groups[k] = toFloat(extend<s32>(part));
+    if constexpr (isOneOf<T, u8> && group == 4) {
+      // Bytes widen to lanes in one shuffle.
+      constexpr auto widened = [](int i) { return i % 4 == 0 ? at + i / 4 : noLane; };
+      groups[k] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{parts[0]}, widened)[0]));
+    } else {
+      const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
+      if constexpr (isOneOf<T, f32>)
+        groups[k] = part;
+      else
+        groups[k] = toFloat(extend<s32>(part));
+    }
   });
 }
 
@@ -135,6 +141,33 @@ ZUB_INLINE void storeRounded(T* dst, Vec<f32> v) {
     } else {
       storeFirst<count>(dst, narrowSaturated<T>(whole, whole));
     }
+  }
+}
+
+/// storeRounded() of two pixels, of which the first `count` are stored, with one conversion.
+template <int channels, class T>
+ZUB_INLINE void storeRoundedPair(T* dst, Vec<f32> first, Vec<f32> second, int count) {
+  if constexpr (isOneOf<T, f32>) {
+    storeFirst<channels>(dst, first);
+    if (count > 1) storeFirst<channels>(dst + channels, second);
+  } else {
+    const Vec<f32> high = splat<f32>(highestOf<T>);
+    const Vec<s32> a = roundToInt(min(high, first)), b = roundToInt(min(high, second));
+    Vec<T> both;  // the first four lanes of each
+    if constexpr (sizeof(T) == 1) {
+      const Vec<s16> words = narrowSaturated<s16>(a, b);
+      both = narrowSaturated<T>(words, words);
+    } else {
+      both = narrowSaturated<T>(a, b);
+    }
+    // Their channels next to each other.
+    const Vec<T> pixels = rearrange<1>(Vecs<T, 1>{both}, [](int i) {
+      return i < channels ? i : i < 2 * channels ? i - channels + 4 : noLane;
+    })[0];
+    if (count > 1)
+      storeFirst<2 * channels>(dst, pixels);
+    else
+      storeFirst<channels>(dst, pixels);
   }
 }
 
@@ -234,7 +267,7 @@ class CubicSampler {
           x.t, y.t,
           [&](int r, int k) { return advanceBytes(corner, r * src_.step) + k * channels; }, dst);
     } else {
-      inside(x.base, y.base, weights_(x.t), weights_(y.t), dst);
+      cubic::storeRounded<channels>(dst, inside(x.base, y.base, weights_(x.t), weights_(y.t)));
     }
   }
 
@@ -259,8 +292,10 @@ class CubicSampler {
     const Vecs<f64, 2> whole = toDouble(bases);
     Vec<f32> w[4];
     weights_(toFloat(sx - whole[0], sy - whole[1]), w);
-    inside(lane<0>(bases), lane<2>(bases), w[0], w[2], dst);
-    if (count > 1) inside(lane<1>(bases), lane<3>(bases), w[1], w[3], dst + channels);
+    const Vec<f32> first = inside(lane<0>(bases), lane<2>(bases), w[0], w[2]);
+    const Vec<f32> second =
+        count > 1 ? inside(lane<1>(bases), lane<3>(bases), w[1], w[3]) : zeros<f32>();
+    cubic::storeRoundedPair<channels>(dst, first, second, count);
   }
 
   ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
@@ -308,22 +343,22 @@ class CubicSampler {
     return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
   }
 
-  /// The window at the bases, which lies in the readable rectangle.
-  ZUB_INLINE void inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy, T* dst) const {
+  /// The value of the window at the bases, which lies in the readable rectangle.
+  ZUB_INLINE Vec<f32> inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy) const {
     const T* const corner = cornerOf(xBase, yBase);
     const Index step = src_.step;
     const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
     if constexpr (channels == 1) {
       const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
-      cubic::storeRounded<1>(dst, splat<f32>(cubic::sumOneChannel(row, wx, wy)));
+      return splat<f32>(cubic::sumOneChannel(row, wx, wy));
     } else if constexpr (channels == 3) {
       const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
-      cubic::storeRounded<3>(dst, cubic::sumThreeChannels(rows, wx, wy));
+      return cubic::sumThreeChannels(rows, wx, wy);
     } else {
       Vec<f32> window[4][4];
       unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
       const auto tap = [&](int r, int k) { return window[r][k]; };
-      cubic::storeRounded<4>(dst, cubic::sumChannels<true>(tap, wx, wy));
+      return cubic::sumChannels<true>(tap, wx, wy);
     }
   }
 

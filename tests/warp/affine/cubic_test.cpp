@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "support/random.hpp"
@@ -222,6 +223,90 @@ std::vector<T> sampled(const std::vector<T>& pixels, Index w, Readable r, f64 sx
   std::vector<T> out(channels);
   inner ? sampler.inner(sx, sy, out.data()) : sampler.edge(sx, sy, out.data());
   return out;
+}
+
+/// The grouping of the sums, written out on scalars: taps(r, k) is the sample of row r and column
+/// k of the window, wx and wy the weights.
+template <class Real, int channels>
+Real groupedSum(const std::function<Real(int, int)>& taps, const Real (&wx)[4], const Real (&wy)[4],
+                bool inside) {
+  const auto column = [&](int k) {
+    if (channels == 1)
+      return (taps(0, k) * wy[0] + taps(1, k) * wy[1]) + (taps(2, k) * wy[2] + taps(3, k) * wy[3]);
+    return ((taps(0, k) * wy[0] + taps(1, k) * wy[1]) + taps(2, k) * wy[2]) + taps(3, k) * wy[3];
+  };
+  if (isOneOf<Real, f32> && channels == 4 && inside) {
+    Real h[4];
+    for (int r = 0; r < 4; ++r)
+      h[r] =
+          (((taps(r, 0) * wx[0] + taps(r, 1) * wx[1]) + taps(r, 2) * wx[2]) + taps(r, 3) * wx[3]) *
+          wy[r];
+    return (h[0] + h[1]) + (h[2] + h[3]);
+  }
+  Real p[4];
+  for (int k = 0; k < 4; ++k) p[k] = column(k) * wx[k];
+  if (isOneOf<Real, f64> && channels != 4) return (p[0] + p[2]) + (p[1] + p[3]);
+  return (p[0] + p[1]) + (p[2] + p[3]);
+}
+
+/// The weights, written out on scalars.
+template <class Real>
+void scalarWeights(Real t, f64 b, f64 c, Real (&w)[4]) {
+  const Real t2 = t * t, t3 = t * t2;
+  if constexpr (isOneOf<Real, f32>) {
+    f32 table[16];
+    owniCubicPolyBC_32f(b, c, table);
+    for (int k = 0; k < 4; ++k)
+      w[k] = t3 * table[k] + (t2 * table[4 + k] + (t * table[8 + k] + table[12 + k]));
+  } else {
+    const f64 k1 = 0.5 * b + c, b6 = 1.0 / 6 * b, a = -1.0 / 6 * b - c, d = -1.0 / 3 * b + 1,
+              e = (c + c) + 0.5 * b, g = (c - 3) + (b + b), h = (2 - c) + -1.5 * b,
+              n = (-2.5 * b + 3) - (c + c);
+    w[0] = (t2 * e + (b6 - t * k1)) + t3 * a;
+    w[1] = (t2 * g + d) + t3 * h;
+    w[2] = (t2 * n - (-t * k1 - b6)) - t3 * h;
+    w[3] = t2 * -c - t3 * a;
+  }
+}
+
+template <class T, int channels>
+void checkGrouping() {
+  using Real = std::conditional_t<isOneOf<T, f64>, f64, f32>;
+  TestSource<T> source(12, 10, channels, CubicBorder::replicate, 0);
+  const Readable r = source.readable;
+  const f64 b = 0.3, c = 0.75;
+  const CubicSampler<T, channels, CubicBorder::replicate> sampler(source.view(), r, b, c);
+  for (int i = 0; i < 400; ++i) {
+    const bool inside = i % 2 == 0;
+    const f64 sx = inside ? randomReal(1, 10) : randomPosition(-3, 14);
+    const f64 sy = inside ? randomReal(1, 8) : randomPosition(-3, 12);
+    T out[channels];
+    inside ? sampler.inner(sx, sy, out) : sampler.edge(sx, sy, out);
+    // Inside: truncation; on edges: s - 0.5 rounded to nearest.
+    const auto base = [&](f64 s) { return inside ? std::trunc(s) : std::nearbyint(s - 0.5); };
+    const f64 bx = base(sx), by = base(sy);
+    Real wx[4], wy[4];
+    scalarWeights(Real(sx - bx), b, c, wx);
+    scalarWeights(Real(sy - by), b, c, wy);
+    for (int ch = 0; ch < channels; ++ch) {
+      const auto taps = [&](int row, int k) {
+        const Index x = std::clamp<Index>(Index(bx) - 1 + k, r.xLow, r.xHigh);
+        const Index y = std::clamp<Index>(Index(by) - 1 + row, r.yLow, r.yHigh);
+        return Real(source.at(x, y, ch));
+      };
+      const Real expected = groupedSum<Real, channels>(taps, wx, wy, inside);
+      ASSERT_TRUE(test::sameBits(out[ch], T(expected))) << sx << ", " << sy << ", " << ch;
+    }
+  }
+}
+
+TEST(CubicSampler, SumsInTheirGrouping) {
+  checkGrouping<f32, 1>();
+  checkGrouping<f32, 3>();
+  checkGrouping<f32, 4>();
+  checkGrouping<f64, 1>();
+  checkGrouping<f64, 3>();
+  checkGrouping<f64, 4>();
 }
 
 TEST(CubicSampler, KnownValues) {

@@ -237,6 +237,12 @@ TEST(WarpAffineCubic, InterpolatesUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineCubic_64f_C4R));
 }
 
+TEST(WarpAffineCubic, TakesStepsBeyond31Bits) {
+  checkWideSteps(WARP(zubiWarpAffineCubic_8u_C3R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_16s_C4R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_32f_C1R), zubInterpCubicBC);
+  checkWideSteps(WARP(zubiWarpAffineCubic_64f_C3R), zubInterpCubicBC);
+}
 }  // namespace
 }  // namespace zub::test
 

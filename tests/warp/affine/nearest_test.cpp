@@ -112,23 +112,10 @@ TEST(WarpAffineNearest, TakesTheNearestSourcePixelUnderEveryBorder) {
   checkMaps(WARP(zubiWarpAffineNearest_64f_C4R));
 }
 
-/// Steps beyond 31 bits give the same pixels as the same images at short steps.
-template <class T>
-void checkWideSteps(const WarpExport<T>& warp) {
-  SCOPED_TRACE(warp.name);
-  for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
-    SCOPED_TRACE(border);
-    WarpSetup setup;
-    setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
-    setup.border = border;
-    expectSameAtWideSteps(warp, setup, channelsFrom(warp.name));
-  }
-}
-
 TEST(WarpAffineNearest, TakesStepsBeyond31Bits) {
-  checkWideSteps(WARP(zubiWarpAffineNearest_8u_C1R));
-  checkWideSteps(WARP(zubiWarpAffineNearest_16s_C3R));
-  checkWideSteps(WARP(zubiWarpAffineNearest_64f_C1R));
+  checkWideSteps(WARP(zubiWarpAffineNearest_8u_C1R), zubInterpNearest);
+  checkWideSteps(WARP(zubiWarpAffineNearest_16s_C3R), zubInterpNearest);
+  checkWideSteps(WARP(zubiWarpAffineNearest_64f_C1R), zubInterpNearest);
 }
 
 TEST(WarpAffineNearest, SmoothsTheEdgesOfTheTileItWrote) {

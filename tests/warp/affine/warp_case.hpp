@@ -173,4 +173,19 @@ inline bool inRegion(s32 first, s32 last, const warp::Span* table, Index x, Inde
   return warp::Region{{first, last}, table}.contains({x, y});
 }
 
+/// Steps beyond 31 bits give the same pixels as the same images at short steps, under the three
+/// borders.
+template <class T>
+void checkWideSteps(const WarpExport<T>& warp, ZubInterpolation interpolation) {
+  SCOPED_TRACE(warp.name);
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderReplicate, zubBorderConstant}) {
+    SCOPED_TRACE(border);
+    WarpSetup setup;
+    setup.interpolation = interpolation;
+    setup.map(0.75, -0.5, 1.25, 0.5, 0.75, -2.5);
+    setup.border = border;
+    expectSameAtWideSteps(warp, setup, channelsOf(warp.name).count);
+  }
+}
+
 }  // namespace zub::test
