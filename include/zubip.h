@@ -52,6 +52,7 @@
 #include "zubip/warp.h"
 #include "zubip/warp_bilinear.h"
 #include "zubip/warp_geometry.h"
+#include "zubip/warp_perspective.h"
 #include "zubip/wavelet.h"
 #include "zubip/wiener.h"
 #include "zubip/window.h"

@@ -44,6 +44,32 @@ T borderElement(f64 value) {
   }
 }
 
+/// Cuts a tile that reaches past the record's destination to it: zubWarnSizeAdjusted when it
+/// shrinks, else zubOk.
+inline ZubResult clipToDestination(const ZubWarpSpec& spec, Point offset, Size& size) {
+  ZubResult status = zubOk;
+  if (size.width > spec.dstWidth - offset.x) {
+    size.width = spec.dstWidth - offset.x;
+    status = zubWarnSizeAdjusted;
+  }
+  if (size.height > spec.dstHeight - offset.y) {
+    size.height = spec.dstHeight - offset.y;
+    status = zubWarnSizeAdjusted;
+  }
+  return status;
+}
+
+/// The constant border of a tile, wherever the kernels will not write: outside the outer region,
+/// or outside the inner one when all four sides are in memory.
+template <class T, int channels>
+void prefillConstant(const TileCall& call) {
+  const ZubWarpSpec& spec = *call.spec;
+  const bool outer = !allSidesInMemory(spec.borderType) && spec.outerRanges != nullptr;
+  prefillAround<T, channels>(
+      call, outer ? Region{{spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges}
+                  : Region{{spec.innerRowFirst, spec.innerRowLast}, spec.innerRanges});
+}
+
 template <class T>
 inline constexpr Index alignmentOfSteps = isOneOf<T, u8> ? 1 : Index(sizeof(T));
 
@@ -63,15 +89,7 @@ ZubResult warpAffine(const T* src, Index srcStep, T* dst, Index dstStep, Point o
   if (offset.x < 0 || offset.y < 0 || offset.x >= spec.dstWidth || offset.y >= spec.dstHeight)
     return zubErrOutOfRange;
 
-  ZubResult clipStatus = zubOk;
-  if (size.width > spec.dstWidth - offset.x) {
-    size.width = spec.dstWidth - offset.x;
-    clipStatus = zubWarnSizeAdjusted;
-  }
-  if (size.height > spec.dstHeight - offset.y) {
-    size.height = spec.dstHeight - offset.y;
-    clipStatus = zubWarnSizeAdjusted;
-  }
+  const ZubResult clipStatus = clipToDestination(spec, offset, size);
   if (spec.initStatus != 0) return spec.initStatus;
   if (!isWarpBorder(spec.borderType)) return zubErrBorder;
 
@@ -92,10 +110,7 @@ ZubResult warpAffine(const T* src, Index srcStep, T* dst, Index dstStep, Point o
   // region, or outside the inner one when all four sides are in memory.
   if (borderMode(spec.borderType) == 6 && spec.exactShift == nullptr &&
       !(method == Method::linear && usesPlan)) {
-    const bool outer = !allSidesInMemory(spec.borderType) && spec.outerRanges != nullptr;
-    prefillAround<T, channels>(
-        call, outer ? Region{{spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges}
-                    : Region{{spec.innerRowFirst, spec.innerRowLast}, spec.innerRanges});
+    prefillConstant<T, channels>(call);
   }
 
   ZubResult status;

@@ -32,29 +32,30 @@ struct AxisTaps {
 /// that one far beyond the 32-bit range still takes the near edge.
 inline constexpr f64 farPosition = 0x1p30;
 
-/// Inside the source. The index stops one short of `last`, at least 1, and has no lower limit, so
-/// that a position in (-1, 0) or (last, last + 1) extrapolates from the edge pair.
+/// Inside the source. The index stops one short of `last`, at least 1, so that a position in
+/// (-1, 0) or (last, last + 1) extrapolates from the edge pair. It is also kept from going below 0,
+/// which changes no position that the inner region admits but keeps a wild one in the source.
 template <class R>
 ZUB_INLINE AxisTaps<R> innerTaps(f64 s, s32 last) {
-  const s32 i = std::min(truncateToInt(s), last - 1);
+  const s32 i = std::max(std::min(truncateToInt(s), last - 1), 0);
   return {i, i + 1, R(s - f64(i))};
 }
 
 /// The same from the position rounded to single precision, as 8u takes it.
 ZUB_INLINE AxisTaps<f32> innerTapsOfSingle(f64 s, s32 last) {
   const f32 single = f32(s);
-  const s32 i = std::min(truncateToInt(single), last - 1);
+  const s32 i = std::max(std::min(truncateToInt(single), last - 1), 0);
   return {i, i + 1, single - f32(i)};
 }
 
 /// Replicate: both taps pinned to [0, last], and a fraction that is never negative, so that a
-/// position in (-1, 0) gives the edge pixel alone.
+/// position in (-1, 0) gives the edge pixel alone; a NaN takes index 0 with fraction 0.
 template <class R>
 ZUB_INLINE AxisTaps<R> clampedTaps(f64 s, s32 last) {
   s = std::clamp(s, -farPosition, farPosition);
   const s32 i = truncateToInt(s);
   const R fraction = R(s - f64(i));
-  return {std::clamp(i, 0, last), std::clamp(i + 1, 0, last), fraction < 0 ? R(0) : fraction};
+  return {std::clamp(i, 0, last), std::clamp(i + 1, 0, last), fraction > 0 ? fraction : R(0)};
 }
 
 /// Constant: the floor and the one after it, each tested against [0, last] by the caller.
@@ -212,13 +213,13 @@ struct FourTaps {
 };
 
 ZUB_INLINE FourTaps innerFourTaps(Vec<f64> low, Vec<f64> high, s32 last, int singles) {
-  const Vec<s32> limit = splat<s32>(last - 1);
-  const Vec<s32> fromDouble = min(truncateToInt(low, high), limit);
+  const Vec<s32> limit = splat<s32>(last - 1), zero = splat<s32>(0);
+  const Vec<s32> fromDouble = max(min(truncateToInt(low, high), limit), zero);
   const Vecs<f64, 2> whole = toDouble(fromDouble);
   FourTaps taps{fromDouble, toFloat(low - whole[0], high - whole[1])};
   if (singles > 0) {
     const Vec<f32> single = toFloat(low, high);
-    const Vec<s32> fromSingle = min(truncateToInt(single), limit);
+    const Vec<s32> fromSingle = max(min(truncateToInt(single), limit), zero);
     const Vec<f32> fraction = single - toFloat(fromSingle);
     if (singles >= 4) return {fromSingle, fraction};
     const Vec<s32> lead = less(Vec<s32>(_mm_setr_epi32(0, 1, 2, 3)), splat<s32>(singles));

@@ -89,24 +89,25 @@ inline Walk nearestWalkOf(u32 border) {
 }
 
 /// One kernel over a tile: zubWarnNoIntersection when the inner walk writes nothing, else zubOk.
-template <int pixelBytes, int chains, bool narrowStep>
+template <int pixelBytes, int chains, bool narrowStep, class Coords>
 ZubResult nearestKernelFor(const TileJob& job, Walk walk) {
   using Sampler = NearestSampler<pixelBytes, chains, narrowStep>;
   const Sampler sampler(job);
   switch (walk) {
-    case Walk::inner: return walkTile<Walk::inner>(job, sampler) ? zubOk : zubWarnNoIntersection;
-    case Walk::tile: walkTile<Walk::tile>(job, sampler); return zubOk;
-    default: walkTile<Walk::outer>(job, sampler); return zubOk;
+    case Walk::inner:
+      return walkTile<Walk::inner, Coords>(job, sampler) ? zubOk : zubWarnNoIntersection;
+    case Walk::tile: walkTile<Walk::tile, Coords>(job, sampler); return zubOk;
+    default: walkTile<Walk::outer, Coords>(job, sampler); return zubOk;
   }
 }
 
 /// The offsets of rows take 32-bit products when the source step fits, else 64-bit ones; the
 /// pixels are the same.
-template <int pixelBytes, int chains>
+template <int pixelBytes, int chains, class Coords = AffineSums<>>
 ZubResult nearestKernel(const TileJob& job, Walk walk) {
   if (job.srcStep >= -0x7FFFFFFF && job.srcStep <= 0x7FFFFFFF)
-    return nearestKernelFor<pixelBytes, chains, true>(job, walk);
-  return nearestKernelFor<pixelBytes, chains, false>(job, walk);
+    return nearestKernelFor<pixelBytes, chains, true, Coords>(job, walk);
+  return nearestKernelFor<pixelBytes, chains, false, Coords>(job, walk);
 }
 
 }  // namespace zub::warp

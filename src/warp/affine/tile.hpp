@@ -57,6 +57,7 @@ struct TileJob {
   f64 coeffs[9];
   s32 srcLastX, srcLastY;  ///< The last readable source column and row.
   const void* value;       ///< The border value in the element type.
+  u8* buffer;              ///< The call's work buffer, for coordinate sources that need room.
 
   u8* row(Index y) const { return origin + y * dstStep; }
 };
@@ -88,6 +89,7 @@ inline TileJob jobOf(const TileCall& call, int pixelBytes) {
   job.srcLastX = spec.srcWidth - 1;
   job.srcLastY = spec.srcHeight - 1;
   job.value = call.value;
+  job.buffer = call.buffer;
   return job;
 }
 

@@ -30,7 +30,8 @@
 //   element type, channel count and border rule, and reads the source and the border value from
 //   its own members. It must not read the source for lanes past chunk.count.
 //
-// A perspective coordinate source adds another class with the same members as `AffineSums`.
+// A perspective coordinate source adds another class with the same members as `AffineSums`. It
+// is told each row's span (the columns that the row's runs cover, together) before the runs.
 #pragma once
 
 #include "core/simd.hpp"
@@ -87,6 +88,8 @@ class AffineSums {
       : c0_(c[0]), c1_(c[1]), c2_(c[2]), c3_(c[3]), c4_(c[4]), c5_(c[5]), bias_(bias) {
     startRow(firstRow);
   }
+  AffineSums(const TileJob& job, Index firstRow, f64 bias)
+      : AffineSums(job.coeffs, firstRow, bias) {}
 
   /// Called with each row before its runs, in order, and once with the first row by the
   /// constructor.
@@ -97,6 +100,9 @@ class AffineSums {
     rowX_ = c1_ * fy + c2_;
     rowY_ = c4_ * fy + c5_;
   }
+
+  /// Called with the columns of each row that its runs cover, after startRow; empty for none.
+  void startSpan(Span) {}
 
   /// Called after each row.
   void endRow() {
@@ -260,7 +266,7 @@ Index walkTile(const TileJob& job, const Sampler& sampler) {
                     : walk == Walk::tile ? job.rows
                                          : job.outer.rows;
   if (rows.isEmpty()) return 0;
-  Coords coords(job.coeffs, rows.first, Sampler::runBias);
+  Coords coords(job, rows.first, Sampler::runBias);
   const Region& table = walk == Walk::inner ? job.inner : job.outer;
   Index written = 0;
   for (Index y = rows.first; y <= rows.last; ++y) {
@@ -269,6 +275,7 @@ Index walkTile(const TileJob& job, const Sampler& sampler) {
     const Span extent = walk == Walk::tile
                             ? job.columns
                             : loadElement(table.columns + (y - rows.first)) & job.columns;
+    coords.startSpan(extent);
     if (!extent.isEmpty()) {
       written += extent.count();
       if constexpr (walk == Walk::inner) {
