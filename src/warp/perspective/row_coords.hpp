@@ -51,7 +51,9 @@ class PerspectiveRows {
   template <int chains>
   class Run;
 
-  template <int chains>
+  /// The chain count and where the chains start are the affine sums' business; positions here
+  /// come from the row's table.
+  template <int chains, FourthChain = FourthChain::fromFirst>
   Run<chains> run(Index x0) const {
     return Run<chains>(pairs_ + 2 * (x0 - first_), bias_);
   }
