@@ -526,8 +526,15 @@ void expectOrders(const Operation& op, const Record& record, ZubBorderType borde
   const Scene<T> scene(spec, border, op.channels, {});
   TestImage<T> dst({size}, op.channels);
   GuardedBuffer buffer(bufferSize(op, record, size), Edge::back, 0);
-  ASSERT_EQ(op.call({scene.at({}), scene.image.step(), dst.data(), dst.step(), {}, size, border,
-                     record.spec(), buffer.data()}),
+  ASSERT_EQ(op.call({scene.at({}),
+                     scene.image.step(),
+                     dst.data(),
+                     dst.step(),
+                     {},
+                     size,
+                     border,
+                     record.spec(),
+                     buffer.data()}),
             zubOk);
   const bool allInMemory = (border & zubBorderInMem) == zubBorderInMem;
   const bool inTop = allInMemory || (border & zubBorderInMemTop),
@@ -554,20 +561,19 @@ void expectOrders(const Operation& op, const Record& record, ZubBorderType borde
       const R* const wx = weights(spec.axisX) + x * tapsX;
       const R* const wy = weights(spec.axisY) + y * tapsY;
       const auto row = [&](int k) {
-        return folded(spec.axisY.index[y] - spec.radiusY + 1 + k, spec.axisY.srcLen, border,
-                      inTop, inBottom);
+        return folded(spec.axisY.index[y] - spec.radiusY + 1 + k, spec.axisY.srcLen, border, inTop,
+                      inBottom);
       };
       const auto column = [&](int j) {
-        return folded(spec.axisX.index[x] - spec.radiusX + 1 + j, spec.axisX.srcLen, border,
-                      inLeft, inRight);
+        return folded(spec.axisX.index[x] - spec.radiusX + 1 + j, spec.axisX.srcLen, border, inLeft,
+                      inRight);
       };
       for (int c = 0; c < op.channels; ++c) {
         R value = 0;
         if (strip) {
           for (int k = 0; k < tapsY; ++k) {
-            const R h = stripRowSum<R>(sideColumn ? tableOrder : runOrder, tapsX, [&](int j) {
-              return wx[j] * sample(column(j), row(k), c);
-            });
+            const R h = stripRowSum<R>(sideColumn ? tableOrder : runOrder, tapsX,
+                                       [&](int j) { return wx[j] * sample(column(j), row(k), c); });
             value = value + h * wy[k];
           }
         } else {
