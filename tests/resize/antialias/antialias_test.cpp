@@ -372,6 +372,261 @@ TEST(ResizeAntialiasing, TilesMatchOneCall) {
   }
 }
 
+/// The orders in which a strip pixel adds the products of one window row.
+enum class Sum { ascending, chainedFours, pairedFours, twoRunsOfEight, eights };
+
+template <class R, class Product>
+R stripRowSum(Sum order, int n, Product p) {
+  R h = 0;
+  int j = 0;
+  if (order == Sum::ascending || (order == Sum::twoRunsOfEight && n < 8)) {
+    for (; j < n; ++j) h = h + p(j);
+    return h;
+  }
+  if (order == Sum::twoRunsOfEight) {
+    R a[4] = {}, b[4] = {};
+    for (; j + 8 <= n; j += 8) {
+      for (int i = 0; i < 4; ++i) {
+        a[i] = a[i] + p(j + i);
+        b[i] = b[i] + p(j + 4 + i);
+      }
+    }
+    h = ((a[0] + b[0]) + (a[2] + b[2])) + ((a[1] + b[1]) + (a[3] + b[3]));
+    for (; j < n; ++j) h = h + p(j);
+    return h;
+  }
+  if (order == Sum::eights) {
+    for (; j + 8 <= n; j += 8) {
+      h = h + (((p(j) + p(j + 4)) + (p(j + 2) + p(j + 6))) +
+               ((p(j + 1) + p(j + 5)) + (p(j + 3) + p(j + 7))));
+    }
+  } else {
+    for (; j + 4 <= n; j += 4) {
+      h = order == Sum::chainedFours ? p(j + 3) + ((p(j + 2) + p(j + 1)) + (p(j) + h))
+                                     : h + ((p(j) + p(j + 2)) + (p(j + 1) + p(j + 3)));
+    }
+  }
+  for (int k = n - 1; k >= j; --k) h = h + p(k);
+  return h;
+}
+
+/// The orders of window columns read through a table and of those read in a run.
+std::pair<Sum, Sum> stripOrders(ZubDataType type, int channels) {
+  if (channels == 4) return {Sum::ascending, Sum::ascending};
+  if (channels == 3) return {Sum::chainedFours, Sum::chainedFours};
+  switch (type) {
+    case zubType8u: return {Sum::chainedFours, Sum::twoRunsOfEight};
+    case zubType32f: return {Sum::pairedFours, Sum::eights};
+    case zubType64f: return {Sum::chainedFours, Sum::eights};
+    default: return {Sum::pairedFours, Sum::twoRunsOfEight};
+  }
+}
+
+/// An inner pixel's horizontal sum over one source row. Returns false where no order is fixed:
+/// one channel of single precision with more than two taps.
+template <class R, class Sample>
+bool innerRowSum(int channels, int n, const R* w, f32 t, Sample s, R& out) {
+  const auto p = [&](int k) { return w[k] * s(k); };
+  if constexpr (isOneOf<R, f64>) {
+    R acc = 0;
+    int g = 0;
+    for (; g + 8 <= n; g += 8) {
+      acc = acc + (((p(g) + p(g + 4)) + (p(g + 2) + p(g + 6))) +
+                   ((p(g + 1) + p(g + 5)) + (p(g + 3) + p(g + 7))));
+    }
+    for (int h = n - 2; h >= g; h -= 2) acc = acc + (p(h) + p(h + 1));
+    out = acc;
+    return true;
+  } else {
+    if (n == 2) {
+      out = (s(1) - s(0)) * t + s(0);
+      return true;
+    }
+    if (channels == 1) return false;
+    if (n == 4) {
+      out = (p(0) + p(3)) + (p(1) + p(2));
+    } else if (n == 6) {
+      out = ((p(0) + p(1)) + (p(2) + p(3))) + (p(4) + p(5));
+    } else {
+      const int groups = n / 4;
+      R sum = 0;
+      if (channels == 3) {
+        R q[4] = {};
+        for (int g = 0; g < groups; ++g) {
+          for (int j = 0; j < 4; ++j) q[j] = q[j] + p(4 * g + j);
+        }
+        sum = (q[1] + q[3]) + (q[0] + q[2]);
+      } else {
+        R a = 0, b = 0;
+        for (int g = 0; g < groups; ++g) {
+          a = a + (p(4 * g) + p(4 * g + 1));
+          b = b + (p(4 * g + 2) + p(4 * g + 3));
+        }
+        sum = a + b;
+      }
+      if (n % 4) sum = (sum + p(4 * groups)) + p(4 * groups + 1);
+      out = sum;
+    }
+    return true;
+  }
+}
+
+/// An inner pixel's vertical sum of its window's row sums r(k).
+template <class T, class R, class RowSum>
+R innerColumnSum(int n, const R* w, RowSum r) {
+  const auto p = [&](int k) { return r(k) * w[k]; };
+  if constexpr (isOneOf<R, f64>) {
+    R a = 0;
+    int g = 0;
+    for (; g + 8 <= n; g += 8) {
+      const auto q = [&](int i) { return (g + i == 0 && n == 2 ? 1 - w[1] : w[g + i]) * r(g + i); };
+      a = (q(6) + q(7)) + (((q(3) + q(4)) + q(5)) + ((a + q(0)) + (q(1) + q(2))));
+    }
+    for (int k = g; k < n; ++k) a = a + (k == 0 && n == 2 ? 1 - w[1] : w[k]) * r(k);
+    return a;
+  } else {
+    if (n == 2) return (r(1) - r(0)) * w[1] + r(0);
+    if (n == 4) return (p(0) + p(1)) + (p(2) + p(3));
+    if (n == 6) return ((p(0) + p(1)) + (p(2) + p(3))) + (p(4) + p(5));
+    if constexpr (isFloat<T>) {
+      R v = 0;
+      for (int k = 0; k < n; ++k) v = v + p(k);
+      return v;
+    } else {
+      R a = (p(0) + p(1)) + (p(2) + p(3));
+      int g = 4;
+      for (; g + 4 <= n; g += 4) a = (p(g + 2) + p(g + 3)) + ((p(g) + p(g + 1)) + a);
+      if (g < n) a = p(g + 1) + (p(g) + a);
+      return a;
+    }
+  }
+}
+
+/// Strips cover the rows and columns whose windows leave the source on a side not in memory; the
+/// top and left strips keep theirs where they overlap the bottom and right ones.
+struct StripCounts {
+  Index low, high;
+};
+
+StripCounts stripCounts(const ZubResizeAxis& axis, bool lowInMemory, bool highInMemory) {
+  const Index length = axis.dstLen;
+  const Index low = lowInMemory ? 0 : std::min<Index>(axis.lowCount, length);
+  const Index high = highInMemory ? 0 : std::min<Index>(axis.highCount, length - low);
+  return {low, high};
+}
+
+/// Every element that the stated orders of addition fix, bit for bit; one channel of single
+/// precision leaves its inner horizontal order open, so its inner pixels with more than two
+/// taps a row are only held to the definition.
+template <class T>
+void expectOrders(const Operation& op, const Record& record, ZubBorderType border) {
+  using R = std::conditional_t<isOneOf<T, f64>, f64, f32>;
+  const ZubResizeSpec& spec = record.header();
+  const Roi size = {spec.axisX.dstLen, spec.axisY.dstLen};
+  const Scene<T> scene(spec, border, op.channels, {});
+  TestImage<T> dst({size}, op.channels);
+  GuardedBuffer buffer(bufferSize(op, record, size), Edge::back, 0);
+  ASSERT_EQ(op.call({scene.at({}),
+                     scene.image.step(),
+                     dst.data(),
+                     dst.step(),
+                     {},
+                     size,
+                     border,
+                     record.spec(),
+                     buffer.data()}),
+            zubOk);
+  const bool allInMemory = (border & zubBorderInMem) == zubBorderInMem;
+  const bool inTop = allInMemory || (border & zubBorderInMemTop),
+             inBottom = allInMemory || (border & zubBorderInMemBottom),
+             inLeft = allInMemory || (border & zubBorderInMemLeft),
+             inRight = allInMemory || (border & zubBorderInMemRight);
+  const StripCounts rows = stripCounts(spec.axisY, inTop, inBottom),
+                    columns = stripCounts(spec.axisX, inLeft, inRight);
+  const int tapsX = 2 * spec.radiusX, tapsY = 2 * spec.radiusY;
+  const auto [tableOrder, runOrder] = stripOrders(op.type, op.channels);
+  const auto weights = [](const ZubResizeAxis& axis) -> const R* {
+    if constexpr (isOneOf<R, f64>)
+      return axis.coef64f;
+    else
+      return axis.coef32f;
+  };
+  const auto sample = [&](Index column, Index row, int c) {
+    return R(scene.image(scene.left + column, scene.top + row, c));
+  };
+  for (Index y = 0; y < size.height; ++y) {
+    for (Index x = 0; x < size.width; ++x) {
+      const bool sideColumn = x < columns.low || x >= size.width - columns.high;
+      const bool strip = y < rows.low || y >= size.height - rows.high || sideColumn;
+      const R* const wx = weights(spec.axisX) + x * tapsX;
+      const R* const wy = weights(spec.axisY) + y * tapsY;
+      const auto row = [&](int k) {
+        return folded(spec.axisY.index[y] - spec.radiusY + 1 + k, spec.axisY.srcLen, border, inTop,
+                      inBottom);
+      };
+      const auto column = [&](int j) {
+        return folded(spec.axisX.index[x] - spec.radiusX + 1 + j, spec.axisX.srcLen, border, inLeft,
+                      inRight);
+      };
+      for (int c = 0; c < op.channels; ++c) {
+        R value = 0;
+        if (strip) {
+          for (int k = 0; k < tapsY; ++k) {
+            const R h = stripRowSum<R>(sideColumn ? tableOrder : runOrder, tapsX,
+                                       [&](int j) { return wx[j] * sample(column(j), row(k), c); });
+            value = value + h * wy[k];
+          }
+        } else {
+          const f32 t = spec.axisX.aux32f ? spec.axisX.aux32f[x] : 0;
+          R sums[256];
+          bool fixed = true;
+          for (int k = 0; k < tapsY && fixed; ++k) {
+            fixed = innerRowSum<R>(
+                op.channels, tapsX, wx, t, [&](int j) { return sample(column(j), row(k), c); },
+                sums[k]);
+          }
+          if (!fixed) continue;
+          value = innerColumnSum<T, R>(tapsY, wy, [&](int k) { return sums[k]; });
+        }
+        const T expected = isFloat<T> ? T(value) : roundAndSaturate<T>(f64(value));
+        ASSERT_TRUE(sameBits(dst(x, y, c), expected))
+            << (strip ? "strip" : "inner") << " pixel " << x << ", " << y << ", channel " << c
+            << ": " << f64(dst(x, y, c)) << " against " << f64(expected);
+      }
+    }
+  }
+}
+
+TEST(ResizeAntialiasing, AddsInTheStatedOrders) {
+  // Radii of 1 to 10 on each axis: two-tap, fixed and general passes, groups of eight with and
+  // without rests, and strips on every side.
+  const std::vector<Recipe> orders = {
+      {Kernel::linear, {5, 4}, {11, 7}},      {Kernel::cubic, {9, 9}, {9, 3}},
+      {Kernel::lanczos3, {20, 11}, {7, 5}},   {Kernel::lanczos3, {8, 5}, {8, 5}},
+      {Kernel::cubic, {50, 40}, {10, 13}},    {Kernel::linear, {9, 40}, {20, 8}},
+      {Kernel::linear, {40, 9}, {8, 20}},     {Kernel::lanczos2, {30, 30}, {12, 12}},
+      {Kernel::lanczos3, {60, 40}, {25, 17}},
+  };
+  for (const Recipe& plain : orders) {
+    for (const Form form : {Form::plain, Form::doubles, Form::large}) {
+      const Record record(inForm(plain, form));
+      for (const Operation& op : operations) {
+        if (op.form != form) continue;
+        for (const ZubBorderType border :
+             {ZubBorderType{zubBorderReplicate}, ZubBorderType{zubBorderMirror},
+              ZubBorderType{zubBorderMirrorRepeat}, ZubBorderType{zubBorderInMem},
+              zubBorderMirror | zubBorderInMemTop | zubBorderInMemRight}) {
+          SCOPED_TRACE(testing::Message()
+                       << op.name << ", " << plain.src.width << "x" << plain.src.height << " to "
+                       << plain.dst.width << "x" << plain.dst.height << ", border " << border);
+          forEachType(op.type, [&]<class T>(T) { expectOrders<T>(op, record, border); });
+          if (testing::Test::HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
 TEST(ResizeAntialiasing, InteriorAtRadiusOneInterpolatesFromTheSecondWeights) {
   // Without reduction, rows and then columns are a + t * (b - a), t the second weight of a pair.
   const Record record({Kernel::linear, {4, 3}, {10, 7}});
