@@ -41,6 +41,7 @@
 #include "zubip/remap.h"
 #include "zubip/resize.h"
 #include "zubip/resize_filter.h"
+#include "zubip/resize_yuv.h"
 #include "zubip/scale.h"
 #include "zubip/set.h"
 #include "zubip/spectrum.h"
