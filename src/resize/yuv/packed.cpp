@@ -6,6 +6,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -68,10 +69,15 @@ ZubResult nearest(const u8* src, Index srcStep, u8* dst, Index dstStep, ZubRoiPo
   return tileStatus(record, size);
 }
 
-/// (b - a) * f + a, the one interpolation of the linear path.
-float lerp(float a, float b, float f) { return (b - a) * f + a; }
-
 u8 toByte(float v) { return u8(std::clamp(std::nearbyint(v), 0.0f, 255.0f)); }
+
+/// The eight bytes that one destination pair blends, Y U Y V at the first taps and then at the
+/// second, as one 16-byte load from `base` and a shuffle. A pair whose taps do not fit one load
+/// has a negative mask and is gathered byte by byte.
+struct PairGather {
+  int32_t base;
+  u8 mask[8];
+};
 
 /// What the linear path needs of the tile: its tables, and how far its taps may reach.
 struct LinearTile {
@@ -81,37 +87,85 @@ struct LinearTile {
   Index srcStep;
   bool replicate;  ///< clamp every tap to the image; otherwise read the margin in memory
   int32_t lastColumn, lastPair, lastRow;
+  PairGather* gathers;
 };
 
-/// Row s of the source filtered horizontally into one Y U Y V vector per destination pair.
+/// The byte offsets within a source row of the taps of tile pair q, in the order of PairGather.
+void pairTaps(const LinearTile& lt, int32_t q, int32_t taps[8]) {
+  const Yuv422Record& record = *lt.record;
+  for (int half = 0; half < 2; ++half) {
+    int32_t a = record.luma[lt.tile.x + 2 * q + half] / 2, b = a + 1;
+    if (lt.replicate) {
+      a = std::clamp(a, 0, lt.lastColumn);
+      b = std::clamp(b, 0, lt.lastColumn);
+    }
+    taps[2 * half] = 2 * a;
+    taps[4 + 2 * half] = 2 * b;
+  }
+  int32_t a = record.chroma[lt.tile.x / 2 + q] / 4, b = a + 1;
+  if (lt.replicate) {
+    a = std::clamp(a, 0, lt.lastPair);
+    b = std::clamp(b, 0, lt.lastPair);
+  } else if (b > lt.lastPair && (record.srcWidth & 1)) {
+    // The half pair at the end of an odd row has no V of its own.
+    b = lt.lastPair;
+  }
+  taps[1] = 4 * a + 1;
+  taps[3] = 4 * a + 3;
+  taps[5] = 4 * b + 1;
+  taps[7] = 4 * b + 3;
+}
+
+/// One load and shuffle a pair where the taps allow it. The loads stay within the bytes that the
+/// tile's own taps span, which the caller vouches for in either border mode.
+void planGathers(LinearTile& lt, PairGather* gathers) {
+  constexpr int32_t load = 16;
+  int32_t taps[8];
+  int32_t low = INT32_MAX, high = INT32_MIN;
+  for (int32_t q = 0; q < lt.tile.pairs; ++q) {
+    pairTaps(lt, q, taps);
+    low = std::min(low, *std::min_element(taps, taps + 8));
+    high = std::max(high, *std::max_element(taps, taps + 8));
+  }
+  for (int32_t q = 0; q < lt.tile.pairs; ++q) {
+    pairTaps(lt, q, taps);
+    const bool wide = high + 1 - low >= load;
+    const int32_t first = *std::min_element(taps, taps + 8);
+    const int32_t base = wide ? std::clamp(first, low, high + 1 - load) : low;
+    PairGather& g = gathers[q];
+    g.base = base;
+    const bool fits = wide && *std::max_element(taps, taps + 8) - base < load;
+    for (int k = 0; k < 8; ++k) g.mask[k] = fits ? u8(taps[k] - base) : 0x80;
+  }
+  lt.gathers = gathers;
+}
+
+/// Row s of the source filtered horizontally into one Y U Y V vector per destination pair, each
+/// value (b - a) * f + a.
 void filterRow(const LinearTile& lt, Index s, float* out) {
   const Yuv422Record& record = *lt.record;
   const u8* const row = sourceRow(lt.origin, lt.srcStep, s);
-  const int32_t* const luma = record.luma + lt.tile.x;
   const float* const lumaFractions = record.lumaFractions + lt.tile.x;
-  const int32_t* const chroma = record.chroma + lt.tile.x / 2;
   const float* const chromaFractions = record.chromaFractions + lt.tile.x / 2;
   for (int32_t q = 0; q < lt.tile.pairs; ++q) {
-    for (int half = 0; half < 2; ++half) {
-      const int32_t c = 2 * q + half;
-      int32_t a = luma[c] / 2, b = a + 1;
-      if (lt.replicate) {
-        a = std::clamp(a, 0, lt.lastColumn);
-        b = std::clamp(b, 0, lt.lastColumn);
-      }
-      out[4 * q + 2 * half] = lerp(row[2 * a], row[2 * b], lumaFractions[c]);
+    const PairGather& g = lt.gathers[q];
+    __m128i bytes;
+    if (g.mask[0] != 0x80) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + g.base));
+      bytes = _mm_shuffle_epi8(v, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(g.mask)));
+    } else {
+      int32_t taps[8];
+      pairTaps(lt, q, taps);
+      alignas(16) u8 gathered[16] = {};
+      for (int k = 0; k < 8; ++k) gathered[k] = row[taps[k]];
+      bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(gathered));
     }
-    int32_t a = chroma[q] / 4, b = a + 1;
-    if (lt.replicate) {
-      a = std::clamp(a, 0, lt.lastPair);
-      b = std::clamp(b, 0, lt.lastPair);
-    } else if (b > lt.lastPair && (record.srcWidth & 1)) {
-      // The half pair at the end of an odd row has no V of its own.
-      b = lt.lastPair;
-    }
-    const float g = chromaFractions[q];
-    out[4 * q + 1] = lerp(row[4 * a + 1], row[4 * b + 1], g);
-    out[4 * q + 3] = lerp(row[4 * a + 3], row[4 * b + 3], g);
+    const __m128 a = _mm_cvtepi32_ps(_mm_cvtepu8_epi32(bytes));
+    const __m128 b = _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_srli_si128(bytes, 4)));
+    const __m128 luma =
+        _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lumaFractions + 2 * q)));
+    const __m128 f = _mm_unpacklo_ps(luma, _mm_set1_ps(chromaFractions[q]));
+    _mm_store_ps(out + 4 * q, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, a), f), a));
   }
 }
 
@@ -191,14 +245,16 @@ ZubResult linear(const u8* src, Index srcStep, u8* dst, Index dstStep, ZubRoiPoi
                 border == zubBorderReplicate,
                 record.srcWidth - 1,
                 record.srcWidth / 2 - 1,
-                record.srcHeight - 1};
+                record.srcHeight - 1,
+                nullptr};
   const Yuv422Tile& tile = lt.tile;
   lt.origin = sourceOrigin(src, srcStep, tile);
   if (tile.pairs == 0) return tileStatus(record, size);
 
-  // Two filtered rows of four floats a pair, 16-byte aligned.
+  // Two filtered rows of four floats a pair, 16-byte aligned, then the gathers.
   const auto base = (reinterpret_cast<uintptr_t>(buffer) + 15) & ~uintptr_t(15);
   float* const first = reinterpret_cast<float*>(base);
+  planGathers(lt, reinterpret_cast<PairGather*>(first + 8 * Index(tile.pairs)));
   RowCache cache(lt, first, first + 4 * Index(tile.pairs));
 
   // The luma columns whose taps reach past the image only through their pair's chroma: there the
