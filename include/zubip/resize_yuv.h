@@ -140,6 +140,25 @@ ZUB_API ZubResult zubiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep
                                                 const ZubResizeYUV422Spec* pSpec, uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name The work buffer of the 4:2:2 resize with a source rectangle
+ * The size serves a resize onto a destination of `dstSize` by `interpolation` (nearest, linear,
+ * either cubic or Lanczos) from any source rectangle; `srcRoi` is only checked. The buffer needs no
+ * alignment.
+ *
+ * The statuses, in order:
+ * @retval zubErrSize          The rectangle or the destination is narrower than 2 or lower than 1.
+ * @retval zubErrInterpolation The method is none of these.
+ * @retval zubErrNullPtr       `pBufSize` is null.
+ * @retval zubErrTooBig        The size does not fit an int; nothing is written.
+ * @retval zubWarnOddSize      The rectangle's x or width, or the destination's width, is odd; the
+ *                             size is written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYCbCr422GetBufSize(ZubRoiRect srcRoi, ZubRoiSize dstSize,
+                                               ZubInterpolation interpolation, int* pBufSize);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
