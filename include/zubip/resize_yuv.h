@@ -159,6 +159,33 @@ ZUB_API ZubResult zubiResizeYCbCr422GetBufSize(ZubRoiRect srcRoi, ZubRoiSize dst
                                                ZubInterpolation interpolation, int* pBufSize);
 /** @} */
 
+/**
+ * @name The 4:2:2 resize with a source rectangle
+ * Resizes the rectangle `srcRoi` of the image at `pSrc` onto the whole destination, whose first
+ * pixel `pDst` addresses, by zubInterpNearest, zubInterpLinear, zubInterpCubic (Lagrange),
+ * zubInterpCubicBC (Catmull-Rom) or zubInterpLanczos (three lobes). The rectangle is cut at the
+ * right and bottom of the image; an odd x starts at the even column below it for every method but
+ * nearest, whose luma keeps the odd column; chroma is always taken from whole image pairs. Columns
+ * map by (w & ~1) / (W & ~1) (nearest: w / W) and rows by h / H, at pixel centres. Every tap is
+ * clamped into the image, even for a rectangle that begins left of it or above it. Bytes whose
+ * taps reach an edge round half up; the others round in the caller's mode and saturate. The last
+ * column of an odd destination width is left as it was. The steps are not checked.
+ *
+ * The statuses, in order:
+ * @retval zubErrNullPtr       An image or the buffer is null.
+ * @retval zubErrSize          A width is below 2 or a height below 1.
+ * @retval zubErrInterpolation The method is none of these.
+ * @retval zubWarnRoiOutsideSource The rectangle misses the image; nothing is written.
+ * @retval zubWarnOddSize      The source width, x, the cut width or the destination width is odd;
+ *                             the destination is written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYCbCr422_8u_C2R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
+                                            ZubRoiRect srcRoi, uint8_t* pDst, int dstStep,
+                                            ZubRoiSize dstSize, ZubInterpolation interpolation,
+                                            uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
