@@ -126,9 +126,6 @@ u8 edgeByte(float v) {
   return u8(std::clamp(r, 0.0, 255.0));
 }
 
-/// The byte of a middle sum, in the caller's rounding mode, saturated.
-u8 middleByte(float v) { return u8(std::clamp(std::nearbyint(v), 0.0f, 255.0f)); }
-
 /// A resampling filter of `taps` taps: the taps of position p are floor(p) - before .. floor(p) -
 /// before + taps - 1. Linear blends by its fraction; the others weigh the taps.
 template <int taps>
@@ -146,14 +143,19 @@ struct Filter {
       return ((w[0] * s[0] + w[1] * s[1]) + w[4] * s[4]) +
              ((w[2] * s[2] + w[3] * s[3]) + w[5] * s[5]);
   }
-  static float vertical(const float* w, const float* s) {
+  /// The vertical sum of four values at once, each lane as a scalar sum would be.
+  static __m128 vertical(const __m128* w, const __m128* s) {
+    auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
+    auto add = [](__m128 a, __m128 b) { return _mm_add_ps(a, b); };
     if constexpr (taps == 2)
-      return (s[1] - s[0]) * w[0] + s[0];
+      return add(mul(_mm_sub_ps(s[1], s[0]), w[0]), s[0]);
     else if constexpr (taps == 4)
-      return (w[0] * s[0] + w[1] * s[1]) + (w[2] * s[2] + w[3] * s[3]);
+      return add(add(mul(w[0], s[0]), mul(w[1], s[1])), add(mul(w[2], s[2]), mul(w[3], s[3])));
     else
-      return ((((w[0] * s[0] + w[1] * s[1]) + w[2] * s[2]) + w[3] * s[3]) + w[4] * s[4]) +
-             w[5] * s[5];
+      return add(
+          add(add(add(add(mul(w[0], s[0]), mul(w[1], s[1])), mul(w[2], s[2])), mul(w[3], s[3])),
+              mul(w[4], s[4])),
+          mul(w[5], s[5]));
   }
 };
 
@@ -212,6 +214,7 @@ class Resampler {
       held_[slot] = noRow;
     }
     buildTables(interpolation);
+    findInnerPairs();
   }
 
   void run() {
@@ -223,15 +226,33 @@ class Resampler {
       const bool middleRow = r >= zones_.top && r < g_.rows - zones_.bottom;
       const int32_t first = middleRow ? std::min(zones_.leftPairs, g_.pairs) : g_.pairs;
       const int32_t end = middleRow ? std::max(first, g_.pairs - zones_.rightPairs) : g_.pairs;
-      for (int32_t q = 0; q < g_.pairs; ++q) {
-        const bool middle = q >= first && q < end;
-        for (int v = 0; v < 4; ++v) {
-          float column[taps];
-          for (int t = 0; t < taps; ++t) column[t] = sources[t][4 * q + v];
-          const float sum = F::vertical(w, column);
-          dst[4 * q + v] = middle ? middleByte(sum) : edgeByte(sum);
-        }
+      __m128 weights[taps];
+      for (int t = 0; t < taps; ++t) weights[t] = _mm_set1_ps(w[taps == 2 ? 0 : t]);
+      auto sumAt = [&](int32_t q) {
+        __m128 column[taps];
+        for (int t = 0; t < taps; ++t) column[t] = _mm_load_ps(sources[t] + 4 * q);
+        return F::vertical(weights, column);
+      };
+      auto edgePair = [&](int32_t q) {
+        alignas(16) float sums[4];
+        _mm_store_ps(sums, sumAt(q));
+        for (int v = 0; v < 4; ++v) dst[4 * q + v] = edgeByte(sums[v]);
+      };
+      for (int32_t q = 0; q < first; ++q) edgePair(q);
+      int32_t q = first;
+      for (; q + 4 <= end; q += 4) {
+        const __m128i low =
+            _mm_packs_epi32(_mm_cvtps_epi32(sumAt(q)), _mm_cvtps_epi32(sumAt(q + 1)));
+        const __m128i high =
+            _mm_packs_epi32(_mm_cvtps_epi32(sumAt(q + 2)), _mm_cvtps_epi32(sumAt(q + 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * q), _mm_packus_epi16(low, high));
       }
+      for (; q < end; ++q) {
+        const __m128i v = _mm_cvtps_epi32(sumAt(q));
+        const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
+        std::memcpy(dst + 4 * q, &bytes, 4);
+      }
+      for (; q < g_.pairs; ++q) edgePair(q);
       if constexpr (taps == 2) {
         if (middleRow) blendSeams(r, dst);
       }
@@ -309,22 +330,46 @@ class Resampler {
 
   void filterRow(Index s, float* out) const {
     const u8* const row = rowAt(g_.src, g_.srcStep, s);
+    int32_t q = 0;
+    for (; q < std::min(inner_.first, g_.pairs); ++q) filterPair<true>(row, q, out);
+    for (; q < inner_.end; ++q) filterPair<false>(row, q, out);
+    for (; q < g_.pairs; ++q) filterPair<true>(row, q, out);
+  }
+
+  /// The four values of pair q from one source row; between the edges no tap needs clamping.
+  template <bool clamped>
+  void filterPair(const u8* row, int32_t q, float* out) const {
     const int32_t lastColumn = g_.srcW - 1, lastPair = g_.srcW / 2 - 1;
+    auto limit = [](int32_t tap, int32_t last) { return clamped ? std::clamp(tap, 0, last) : tap; };
     float samples[taps];
-    for (int32_t q = 0; q < g_.pairs; ++q) {
-      for (int half = 0; half < 2; ++half) {
-        const int32_t c = 2 * q + half;
-        const int32_t base = luma_.base[c] - F::before;
-        for (int t = 0; t < taps; ++t) samples[t] = row[2 * std::clamp(base + t, 0, lastColumn)];
-        out[4 * q + 2 * half] = F::horizontal(luma_.weights + F::weights * c, samples);
-      }
-      const int32_t base = chroma_.base[q] - F::before;
-      for (int component = 1; component < 4; component += 2) {
-        for (int t = 0; t < taps; ++t)
-          samples[t] = row[4 * std::clamp(base + t, 0, lastPair) + component];
-        out[4 * q + component] = F::horizontal(chroma_.weights + F::weights * q, samples);
-      }
+    for (int half = 0; half < 2; ++half) {
+      const int32_t c = 2 * q + half;
+      const int32_t base = luma_.base[c] - F::before;
+      for (int t = 0; t < taps; ++t) samples[t] = row[2 * limit(base + t, lastColumn)];
+      out[4 * q + 2 * half] = F::horizontal(luma_.weights + F::weights * c, samples);
     }
+    const int32_t base = chroma_.base[q] - F::before;
+    for (int component = 1; component < 4; component += 2) {
+      for (int t = 0; t < taps; ++t) samples[t] = row[4 * limit(base + t, lastPair) + component];
+      out[4 * q + component] = F::horizontal(chroma_.weights + F::weights * q, samples);
+    }
+  }
+
+  /// The pairs whose taps all lie inside the image, a run since the bases never decrease.
+  void findInnerPairs() {
+    const int32_t lastColumn = g_.srcW - 1, lastPair = g_.srcW / 2 - 1;
+    auto inside = [&](int32_t q) {
+      const int32_t luma0 = luma_.base[2 * q] - F::before,
+                    luma1 = luma_.base[2 * q + 1] - F::before;
+      const int32_t chroma = chroma_.base[q] - F::before;
+      return luma0 >= 0 && luma1 + taps - 1 <= lastColumn && chroma >= 0 &&
+             chroma + taps - 1 <= lastPair && luma1 >= luma0;
+    };
+    int32_t first = 0;
+    while (first < g_.pairs && !inside(first)) ++first;
+    int32_t end = first;
+    while (end < g_.pairs && inside(end)) ++end;
+    inner_ = {first, end};
   }
 
   /// Linear: the luma columns next to the edge columns, whose own taps lie inside the image but
@@ -352,6 +397,9 @@ class Resampler {
   float* ring_[taps];
   Index held_[taps];
   Zones zones_{};
+  struct {
+    int32_t first, end;
+  } inner_{};
 };
 
 template <int taps>
