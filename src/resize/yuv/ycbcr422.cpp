@@ -143,6 +143,19 @@ struct Filter {
       return ((w[0] * s[0] + w[1] * s[1]) + w[4] * s[4]) +
              ((w[2] * s[2] + w[3] * s[3]) + w[5] * s[5]);
   }
+  /// The horizontal sum of a pair's four values at once, each lane as horizontal() would be.
+  static __m128 horizontal(const __m128* w, const __m128* s) {
+    auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
+    auto add = [](__m128 a, __m128 b) { return _mm_add_ps(a, b); };
+    if constexpr (taps == 2)
+      return add(mul(_mm_sub_ps(s[1], s[0]), w[0]), s[0]);
+    else if constexpr (taps == 4)
+      return add(add(mul(w[0], s[0]), mul(w[1], s[1])), add(mul(w[2], s[2]), mul(w[3], s[3])));
+    else
+      return add(add(add(mul(w[0], s[0]), mul(w[1], s[1])), mul(w[4], s[4])),
+                 add(add(mul(w[2], s[2]), mul(w[3], s[3])), mul(w[5], s[5])));
+  }
+
   /// The vertical sum of four values at once, each lane as a scalar sum would be.
   static __m128 vertical(const __m128* w, const __m128* s) {
     auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
@@ -332,7 +345,7 @@ class Resampler {
     const u8* const row = rowAt(g_.src, g_.srcStep, s);
     int32_t q = 0;
     for (; q < std::min(inner_.first, g_.pairs); ++q) filterPair<true>(row, q, out);
-    for (; q < inner_.end; ++q) filterPair<false>(row, q, out);
+    for (; q < inner_.end; ++q) filterInnerPair(row, q, out);
     for (; q < g_.pairs; ++q) filterPair<true>(row, q, out);
   }
 
@@ -353,6 +366,23 @@ class Resampler {
       for (int t = 0; t < taps; ++t) samples[t] = row[4 * limit(base + t, lastPair) + component];
       out[4 * q + component] = F::horizontal(chroma_.weights + F::weights * q, samples);
     }
+  }
+
+  /// filterPair<false> with the four values of the pair in the lanes of one vector.
+  void filterInnerPair(const u8* row, int32_t q, float* out) const {
+    const u8* const luma0 = row + 2 * (luma_.base[2 * q] - F::before);
+    const u8* const luma1 = row + 2 * (luma_.base[2 * q + 1] - F::before);
+    const u8* const chroma = row + 4 * (chroma_.base[q] - F::before);
+    const float* const w0 = luma_.weights + F::weights * 2 * q;
+    const float* const w1 = w0 + F::weights;
+    const float* const wc = chroma_.weights + F::weights * q;
+    __m128 samples[taps], weights[taps];
+    for (int t = 0; t < taps; ++t) {
+      samples[t] = _mm_cvtepi32_ps(
+          _mm_setr_epi32(luma0[2 * t], chroma[4 * t + 1], luma1[2 * t], chroma[4 * t + 3]));
+    }
+    for (int t = 0; t < F::weights; ++t) weights[t] = _mm_setr_ps(w0[t], wc[t], w1[t], wc[t]);
+    _mm_store_ps(out + 4 * q, F::horizontal(weights, samples));
   }
 
   /// The pairs whose taps all lie inside the image, a run since the bases never decrease.
