@@ -377,6 +377,34 @@ class Resampler {
     const float* const w1 = w0 + F::weights;
     const float* const wc = chroma_.weights + F::weights * q;
     __m128 samples[taps], weights[taps];
+    if constexpr (taps == 4) {
+      // The luma taps of a column are bytes 0, 2, 4, 6 of one 8-byte load, the chroma taps of the
+      // pair bytes 1, 5, 9, 13 and 3, 7, 11, 15 of one 16-byte load; all lie inside the row.
+      const __m128i luma =
+          _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma0)),
+                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma1)));
+      const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chroma));
+      for (int t = 0; t < 4; ++t) {
+        const char y0 = char(2 * t), y1 = char(8 + 2 * t), cb = char(4 * t + 1),
+                   cr = char(4 * t + 3), none = char(0x80);
+        const __m128i lumaLanes =
+            _mm_shuffle_epi8(luma, _mm_setr_epi8(y0, none, none, none, none, none, none, none, y1,
+                                                 none, none, none, none, none, none, none));
+        const __m128i chromaLanes =
+            _mm_shuffle_epi8(pair, _mm_setr_epi8(none, none, none, none, cb, none, none, none, none,
+                                                 none, none, none, cr, none, none, none));
+        samples[t] = _mm_cvtepi32_ps(_mm_or_si128(lumaLanes, chromaLanes));
+      }
+      const __m128 a = _mm_loadu_ps(w0), b = _mm_loadu_ps(w1), c = _mm_loadu_ps(wc);
+      const __m128 acLow = _mm_unpacklo_ps(a, c), acHigh = _mm_unpackhi_ps(a, c);
+      const __m128 bcLow = _mm_unpacklo_ps(b, c), bcHigh = _mm_unpackhi_ps(b, c);
+      weights[0] = _mm_shuffle_ps(acLow, bcLow, _MM_SHUFFLE(1, 0, 1, 0));
+      weights[1] = _mm_shuffle_ps(acLow, bcLow, _MM_SHUFFLE(3, 2, 3, 2));
+      weights[2] = _mm_shuffle_ps(acHigh, bcHigh, _MM_SHUFFLE(1, 0, 1, 0));
+      weights[3] = _mm_shuffle_ps(acHigh, bcHigh, _MM_SHUFFLE(3, 2, 3, 2));
+      _mm_store_ps(out + 4 * q, F::horizontal(weights, samples));
+      return;
+    }
     for (int t = 0; t < taps; ++t) {
       samples[t] = _mm_cvtepi32_ps(
           _mm_setr_epi32(luma0[2 * t], chroma[4 * t + 1], luma1[2 * t], chroma[4 * t + 3]));
