@@ -42,6 +42,7 @@
 #include "zubip/resize.h"
 #include "zubip/resize_antialias.h"
 #include "zubip/resize_filter.h"
+#include "zubip/resize_yuv.h"
 #include "zubip/scale.h"
 #include "zubip/set.h"
 #include "zubip/spectrum.h"

@@ -1,0 +1,66 @@
+#include "zubip/resize_yuv.h"
+#include "support/harness.hpp"
+
+namespace zub::bench {
+namespace {
+
+void addYuv422(const std::string& name, double budget, ZubInterpolation interpolation,
+               ZubRoiSize dstSize) {
+  addCase(name, budget, [=](const Measure& measure) {
+    int specSize = 0, initSize = 0, bufferSize = 0;
+    zubiResizeYUV422GetSize(fullHd, dstSize, interpolation, 0, &specSize, &initSize);
+    const Block record(specSize);
+    auto* const spec = record.as<ZubResizeYUV422Spec>();
+    if (interpolation == zubInterpNearest)
+      zubiResizeYUV422NearestInit(fullHd, dstSize, spec);
+    else
+      zubiResizeYUV422LinearInit(fullHd, dstSize, spec);
+    zubiResizeYUV422GetBufSize(spec, dstSize, &bufferSize);
+    const Block buffer(bufferSize);
+    const auto src = photograph<u8>(2, fullHd), dst = Frame<u8>(2, dstSize);
+    measure([&] {
+      if (interpolation == zubInterpNearest)
+        return zubiResizeYUV422Nearest_8u_C2R(src.data(), src.step(), dst.data(), dst.step(),
+                                              {0, 0}, dstSize, spec, buffer.data());
+      return zubiResizeYUV422Linear_8u_C2R(src.data(), src.step(), dst.data(), dst.step(), {0, 0},
+                                           dstSize, zubBorderReplicate, nullptr, spec,
+                                           buffer.data());
+    });
+  });
+}
+
+void addYCbCr422(const std::string& name, double budget, ZubInterpolation interpolation,
+                 ZubRoiSize dstSize) {
+  addCase(name, budget, [=](const Measure& measure) {
+    const ZubRoiRect roi = {0, 0, fullHd.width, fullHd.height};
+    int bufferSize = 0;
+    zubiResizeYCbCr422GetBufSize(roi, dstSize, interpolation, &bufferSize);
+    const Block buffer(bufferSize);
+    const auto src = photograph<u8>(2, fullHd), dst = Frame<u8>(2, dstSize);
+    measure([&] {
+      return zubiResizeYCbCr422_8u_C2R(src.data(), fullHd, src.step(), roi, dst.data(), dst.step(),
+                                       dstSize, interpolation, buffer.data());
+    });
+  });
+}
+
+}  // namespace
+
+void addCases() {
+  addYuv422("zubiResizeYUV422Nearest_8u_C2R, to 1280x720", 11, zubInterpNearest, {1280, 720});
+  addYuv422("zubiResizeYUV422Linear_8u_C2R, to 1280x720, replicate", 23, zubInterpLinear,
+            {1280, 720});
+  addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 6", 60, zubInterpCubicBC,
+              {1280, 720});
+  // Siblings without budgets of their own.
+  addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 16", noBudget,
+              zubInterpLanczos, {1280, 720});
+  addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 2", noBudget, zubInterpLinear,
+              {1280, 720});
+  addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 1", noBudget, zubInterpNearest,
+              {1280, 720});
+  addYuv422("zubiResizeYUV422Linear_8u_C2R, to 2560x1440, replicate", noBudget, zubInterpLinear,
+            {2560, 1440});
+}
+
+}  // namespace zub::bench
