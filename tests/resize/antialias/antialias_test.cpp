@@ -728,10 +728,12 @@ TEST(ResizeAntialiasing, LanczosWeightsEvaluateTheSine) {
 TEST(ResizeAntialiasing, LinearInitRestoresTheControlRegister) {
   const u32 before = ownGetFPControl();
   ownSetFPControlBits(0, mxcsr::flushToZero | mxcsr::underflowFlag);
-  const u32 cleared = ownGetFPControl();
+  // The controls and the underflow flag are as they were; inexact results may raise their flag.
+  const u32 watched = mxcsr::allControls | mxcsr::underflowFlag;
+  const u32 cleared = ownGetFPControl() & watched;
   // Tiny weights underflow in this reduction.
   const Record record({Kernel::linear, {2000, 3}, {3, 3}});
-  EXPECT_EQ(ownGetFPControl(), cleared);
+  EXPECT_EQ(ownGetFPControl() & watched, cleared);
   ownRestoreFPControl(before);
 }
 
