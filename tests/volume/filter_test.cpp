@@ -80,7 +80,7 @@ T nearestSaturated(F value) {
   if constexpr (std::is_floating_point_v<T>) {
     return T(value);
   } else {
-    if (value != value) return T(0);
+    if (value != value) return std::numeric_limits<T>::lowest();
     return T(std::nearbyint(
         std::clamp(value, F(std::numeric_limits<T>::lowest()), F(std::numeric_limits<T>::max()))));
   }

@@ -6,6 +6,7 @@
 #include "volume/export.hpp"
 #include "volume/filter/border_copy.hpp"
 #include "volume/filter/kernels.hpp"
+#include "volume/filter/vector_kernels.hpp"
 #include "zubip/volume.h"
 
 namespace zub {
@@ -120,19 +121,32 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   const VolSize kernel = extentsOf(spec);
   u8* const area = borderAreaOf(buffer, kernel, dataTypeOf<T>, false);
   const auto* taps = reinterpret_cast<const u8*>(spec) + volSpecHeader;
-  const auto filter = [&]<class Tap, class Sum>(const auto& finish) {
+  // The tap-offset table opens the work area.
+  Index* const table = reinterpret_cast<Index*>(
+      (reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
+  const auto bordered = [&](const auto& kernelOf) {
     runBordered(src, dst, size, borderType, value, kernel, area,
                 [&](Volume<const T> window, Volume<T> out, VolSize block) {
-                  filterLinear<T, Tap, Sum>(window, out, block, kernel,
-                                            reinterpret_cast<const Tap*>(taps), finish);
+                  kernelOf(window, out, block);
                 });
   };
+  const auto plain = [&]<class Tap, class Sum>(const auto& finish) {
+    bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+      filterLinear<T, Tap, Sum>(window, out, block, kernel, reinterpret_cast<const Tap*>(taps),
+                                finish);
+    });
+  };
+  const Index count = kernel.width * kernel.height * kernel.depth;
   if constexpr (std::is_same_v<T, f64>) {
-    filter.template operator()<f64, f64>(FloatFinish<T>{});
+    plain.template operator()<f64, f64>(FloatFinish<T>{});
   } else if (!integerTaps) {
-    filter.template operator()<f32, f32>(FloatFinish<T>{});
-  } else {
-    const Index count = kernel.width * kernel.height * kernel.depth;
+    bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+      const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+      forEachGroup(window, out, block, [&]<bool whole>(const T* first, T* group, Index outputs) {
+        floatTapGroup<whole>(first, offsets, taps, group, outputs);
+      });
+    });
+  } else if constexpr (!std::is_same_v<T, f32>) {
     Index magnitude = 0;
     for (Index t = 0; t < count; ++t) {
       s16 tap;
@@ -143,10 +157,33 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
     const bool single =
         std::is_same_v<T, u8> && readField(spec, &ZubVolFilterBorderSpec::wideFlag) == 0;
     // A sum that a 32-bit integer might not hold is formed in 64 bits; its value is the same.
-    if (magnitude <= INT32_MAX / largestMagnitude<T>)
-      filter.template operator()<s16, s32>(IntegerTaps<T, s32>(divisor, single));
-    else
-      filter.template operator()<s16, Index>(IntegerTaps<T, Index>(divisor, single));
+    const bool fits = magnitude <= INT32_MAX / largestMagnitude<T>;
+    constexpr Index pairedTaps = 512;
+    if constexpr (!std::is_same_v<T, u16>) {
+      if (fits && count <= pairedTaps) {
+      // Within these bounds no multiply-add of a pair reaches 2^31.
+      s32 pairs[pairedTaps / 2];
+      for (Index t = 0; t < count; t += 2) {
+        s16 low, high = 0;
+        std::memcpy(&low, taps + 2 * t, 2);
+        if (t + 1 < count) std::memcpy(&high, taps + 2 * t + 2, 2);
+        pairs[t / 2] = s32(u32(u16(low)) | u32(u16(high)) << 16);
+      }
+      const IntegerTaps<T, s32> finish(divisor, single);
+      bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+        const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+        forEachGroup(window, out, block, [&]<bool whole>(const T* first, T* group, Index outputs) {
+          pairTapGroup<whole>(first, offsets, pairs, group, outputs, finish);
+        });
+      });
+      return zubOk;
+      }
+    }
+    if (fits) {
+      plain.template operator()<s16, s32>(IntegerTaps<T, s32>(divisor, single));
+    } else {
+      plain.template operator()<s16, Index>(IntegerTaps<T, Index>(divisor, single));
+    }
   }
   return zubOk;
 }

@@ -15,10 +15,10 @@ namespace zub {
 /// Outputs of a row that share one pass over the taps; their sums stay in the first cache.
 inline constexpr Index volRowChunk = 256;
 
-/// The nearest integer in the current rounding mode, saturated to T. A NaN gives 0.
+/// The nearest integer in the current rounding mode, saturated to T. A NaN gives the lowest.
 template <class T, class F>
 T roundSaturated(F value) {
-  if (value != value) return T(0);
+  if (value != value) return lowestOf<T>;
   value = std::clamp(value, F(lowestOf<T>), F(highestOf<T>));
   return T(std::nearbyint(value));
 }
