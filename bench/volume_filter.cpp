@@ -23,8 +23,7 @@ using Bordered = ZubResult (*)(const T*, int, int, T*, int, int, ZubVolSize, Zub
 
 /// Taps 1..27 over their sum, with a replicated border.
 template <class T>
-void addBordered(const std::string& name, Bordered<T> filter, ZubDataType tapType,
-                 double budget) {
+void addBordered(const std::string& name, Bordered<T> filter, ZubDataType tapType, double budget) {
   const std::string taps = tapType == zubType16s ? "16s" : "32f";
   addCase(name + " 256x256x64, 3x3x3 " + taps + " taps 1..27 over 378, replicate", budget,
           [=](const Measure& measure) {

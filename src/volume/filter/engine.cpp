@@ -122,8 +122,8 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   u8* const area = borderAreaOf(buffer, kernel, dataTypeOf<T>, false);
   const auto* taps = reinterpret_cast<const u8*>(spec) + volSpecHeader;
   // The tap-offset table opens the work area.
-  Index* const table = reinterpret_cast<Index*>(
-      (reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
+  Index* const table =
+      reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
   const auto bordered = [&](const auto& kernelOf) {
     runBordered(src, dst, size, borderType, value, kernel, area,
                 [&](Volume<const T> window, Volume<T> out, VolSize block) {
@@ -161,22 +161,23 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
     constexpr Index pairedTaps = 512;
     if constexpr (!std::is_same_v<T, u16>) {
       if (fits && count <= pairedTaps) {
-      // Within these bounds no multiply-add of a pair reaches 2^31.
-      s32 pairs[pairedTaps / 2];
-      for (Index t = 0; t < count; t += 2) {
-        s16 low, high = 0;
-        std::memcpy(&low, taps + 2 * t, 2);
-        if (t + 1 < count) std::memcpy(&high, taps + 2 * t + 2, 2);
-        pairs[t / 2] = s32(u32(u16(low)) | u32(u16(high)) << 16);
-      }
-      const IntegerTaps<T, s32> finish(divisor, single);
-      bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
-        const TapOffsets offsets = TapOffsets::build(window, kernel, table);
-        forEachGroup(window, out, block, [&]<bool whole>(const T* first, T* group, Index outputs) {
-          pairTapGroup<whole>(first, offsets, pairs, group, outputs, finish);
+        // Within these bounds no multiply-add of a pair reaches 2^31.
+        s32 pairs[pairedTaps / 2];
+        for (Index t = 0; t < count; t += 2) {
+          s16 low, high = 0;
+          std::memcpy(&low, taps + 2 * t, 2);
+          if (t + 1 < count) std::memcpy(&high, taps + 2 * t + 2, 2);
+          pairs[t / 2] = s32(u32(u16(low)) | u32(u16(high)) << 16);
+        }
+        const IntegerTaps<T, s32> finish(divisor, single);
+        bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+          const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+          forEachGroup(window, out, block,
+                       [&]<bool whole>(const T* first, T* group, Index outputs) {
+                         pairTapGroup<whole>(first, offsets, pairs, group, outputs, finish);
+                       });
         });
-      });
-      return zubOk;
+        return zubOk;
       }
     }
     if (fits) {
@@ -203,13 +204,41 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   T* const gathered = reinterpret_cast<T*>(
       static_cast<u8*>(buffer) +
       (CheckedSize(mask.width) * mask.height * mask.depth * 8).roundedUp(64).value());
-  runBordered(src, dst, size, borderType, value, mask, area,
-              [&](Volume<const T> window, Volume<T> out, VolSize block) {
-                if constexpr (std::is_same_v<T, u8>)
-                  filterMedian8u(window, out, block, mask);
-                else
-                  filterMedian(window, out, block, mask, gathered);
-              });
+  const Index count = mask.width * mask.height * mask.depth;
+  const auto bordered = [&](const auto& kernelOf) {
+    runBordered(src, dst, size, borderType, value, mask, area,
+                [&](Volume<const T> window, Volume<T> out, VolSize block) {
+                  kernelOf(window, out, block);
+                });
+  };
+  if constexpr (std::is_integral_v<T>) {
+    // Small windows of integers go through a selection network, lane by lane.
+    Index* const table = reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) &
+                                                  ~std::uintptr_t{7});
+    const auto network = [&]<int n>() {
+      if (count != n) return false;
+      bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+        const TapOffsets offsets = TapOffsets::build(window, mask, table);
+        forEachGroup<lanesOf<T>>(window, out, block,
+                                 [&]<bool whole>(const T* first, T* group, Index outputs) {
+                                   medianGroup<n, whole>(first, offsets, group, outputs);
+                                 });
+      });
+      return true;
+    };
+    if (network.template operator()<3>() || network.template operator()<5>() ||
+        network.template operator()<7>() || network.template operator()<9>() ||
+        network.template operator()<15>() || network.template operator()<21>() ||
+        network.template operator()<25>() || network.template operator()<27>() ||
+        network.template operator()<45>() || network.template operator()<49>())
+      return zubOk;
+  }
+  bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+    if constexpr (std::is_same_v<T, u8>)
+      filterMedian8u(window, out, block, mask);
+    else
+      filterMedian(window, out, block, mask, gathered);
+  });
   return zubOk;
 }
 

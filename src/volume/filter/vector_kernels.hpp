@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/simd.hpp"
+#include "filter/rank/median_networks.hpp"
 #include "volume/filter/kernels.hpp"
 
 namespace zub {
@@ -100,8 +101,8 @@ ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights
 /// 16 outputs of 16-bit taps on 8u or 16s data whose sums stay within s32: pairs of taps in one
 /// multiply-add. `pairs` holds each pair's taps, the even one low, as one 32-bit word.
 template <bool whole, class T>
-ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, T* out,
-                             Index count, const IntegerTaps<T, s32>& finish) {
+ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, T* out, Index count,
+                             const IntegerTaps<T, s32>& finish) {
   Vec<s32> sums[4];
   for (auto& sum : sums) sum = splat<s32>(0);
   for (Index t = 0; t < taps.count; t += 2) {
@@ -127,8 +128,7 @@ ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, 
   Vec<s32> rounded[4];
   unrolled<4>([&](auto v) {
     if (finish.single) {
-      rounded[v] =
-          roundToInt(clampTo<T>(toFloat(sums[v]) * splat<f32>(finish.reciprocal32)));
+      rounded[v] = roundToInt(clampTo<T>(toFloat(sums[v]) * splat<f32>(finish.reciprocal32)));
     } else {
       const Vecs<f64, 2> wide = toDouble(sums[v]);
       const Vec<f64> reciprocal = splat<f64>(finish.reciprocal64);
@@ -138,16 +138,35 @@ ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, 
   storeRounded<T>(out, rounded, count);
 }
 
-/// Rows of groups of 16 outputs: group.operator()<whole>(first window voxel, output, count).
-template <class T, class Group>
+/// The middle of n window values, one output a lane, by minimum and maximum alone. For integers
+/// this is the exchange sort's middle element.
+template <int n, bool whole, class T>
+ZUB_INLINE void medianGroup(const T* first, TapOffsets taps, T* out, Index count) {
+  Vec<T> window[n];
+#pragma GCC unroll 128
+  for (int t = 0; t < n; ++t) {
+    const T* p = tapAt(first, taps.offsets[t]);
+    if constexpr (whole)
+      window[t] = load(p);
+    else
+      window[t] = load(p, count);
+  }
+  if constexpr (whole)
+    store(out, rank::medianOf<n>(window));
+  else
+    store(out, rank::medianOf<n>(window), count);
+}
+
+/// Rows of groups of `width` outputs: group.operator()<whole>(first window voxel, output, count).
+template <int width = 16, class T, class Group>
 void forEachGroup(Volume<const T> window, Volume<T> dst, VolSize block, const Group& group) {
   for (Index z = 0; z < block.depth; ++z)
     for (Index y = 0; y < block.height; ++y) {
       const T* first = window.voxel(0, y, z);
       T* out = dst.voxel(0, y, z);
       Index x = 0;
-      for (; x + 16 <= block.width; x += 16)
-        group.template operator()<true>(first + x, out + x, Index{16});
+      for (; x + width <= block.width; x += width)
+        group.template operator()<true>(first + x, out + x, Index{width});
       if (x < block.width) group.template operator()<false>(first + x, out + x, block.width - x);
     }
 }
