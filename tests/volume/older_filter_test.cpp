@@ -60,7 +60,6 @@ TEST(VolumeOlderFilter, MatchesDefinitionInBothForms) {
     std::vector<s32> kernel(static_cast<size_t>(count));
     for (s32& tap : kernel) tap = s32(randomInt(c.lowTap, c.highTap));
     if (c.extremeTap) kernel[0] = c.extremeTap;
-    // Row steps count whole elements here, so the padding is even.
     TestVolume<s16> src(
         {c.region.width + 2 * margin, c.region.height + 2 * margin, c.region.depth + 2 * margin}, 4,
         6);

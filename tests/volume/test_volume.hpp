@@ -18,11 +18,11 @@ struct TestVolume {
   Index rowStep, planeStep;
   std::unique_ptr<GuardedBuffer> memory;
 
-  /// `rowPad` and `planePad` bytes after each row and plane.
+  /// `rowPad` and `planePad` elements after each row and plane.
   explicit TestVolume(VolSize size, Index rowPad = 3, Index planePad = 5)
       : size(size),
-        rowStep(size.width * Index(sizeof(T)) + rowPad),
-        planeStep(rowStep * size.height + planePad),
+        rowStep((size.width + rowPad) * Index(sizeof(T))),
+        planeStep(rowStep * size.height + planePad * Index(sizeof(T))),
         memory(std::make_unique<GuardedBuffer>((size.depth - 1) * planeStep +
                                                (size.height - 1) * rowStep +
                                                size.width * Index(sizeof(T)))) {}

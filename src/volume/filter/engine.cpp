@@ -142,9 +142,10 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   } else if (!integerTaps) {
     bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
       const TapOffsets offsets = TapOffsets::build(window, kernel, table);
-      forEachGroup(window, out, block, [&]<bool whole>(const T* first, T* group, Index outputs) {
-        floatTapGroup<whole>(first, offsets, taps, group, outputs);
-      });
+      forEachGroup<floatTapOutputs>(window, out, block,
+                                    [&]<bool whole>(const T* first, T* group, Index outputs) {
+                                      floatTapGroup<whole>(first, offsets, taps, group, outputs);
+                                    });
     });
   } else if constexpr (!std::is_same_v<T, f32>) {
     Index magnitude = 0;

@@ -68,19 +68,24 @@ ZUB_INLINE Vec<f64> clampTo(Vec<f64> v) {
                     splat<f64>(f64(highestOf<T>)).raw);
 }
 
-/// 16 outputs of single-precision taps, added in tap order, for any data type but 64f. A group
+/// Outputs of a group of single-precision taps: enough independent sums to hide the latency of
+/// an addition.
+inline constexpr int floatTapOutputs = 32;
+
+/// 32 outputs of single-precision taps, added in tap order, for any data type but 64f. A group
 /// that is not `whole` has `count` outputs.
 template <bool whole, class T>
 ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights, T* out,
                               Index count) {
-  Vec<f32> sums[4];
+  constexpr int vectors = floatTapOutputs / 4;
+  Vec<f32> sums[vectors];
   for (auto& sum : sums) sum = splat<f32>(0.0f);
   for (Index t = 0; t < taps.count; ++t) {
     f32 tap;
     std::memcpy(&tap, weights + 4 * t, 4);
     const Vec<f32> weight = splat<f32>(tap);
     const T* p = tapAt(first, taps.offsets[t]);
-    unrolled<4>([&](auto v) {
+    unrolled<vectors>([&](auto v) {
       if constexpr (whole)
         sums[v] += loadAs<f32>(p + 4 * v) * weight;
       else if (lanesIn<4>(count, v) > 0)
@@ -88,13 +93,16 @@ ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights
     });
   }
   if constexpr (std::is_same_v<T, f32>) {
-    unrolled<4>([&](auto v) {
+    unrolled<vectors>([&](auto v) {
       if (lanesIn<4>(count, v) > 0) store(out + 4 * v, sums[v], lanesIn<4>(count, v));
     });
   } else {
-    Vec<s32> rounded[4];
-    unrolled<4>([&](auto v) { rounded[v] = roundToInt(clampTo<T>(sums[v])); });
-    storeRounded<T>(out, rounded, count);
+    unrolled<vectors / 4>([&](auto q) {
+      Vec<s32> rounded[4];
+      unrolled<4>([&](auto v) { rounded[v] = roundToInt(clampTo<T>(sums[4 * q + v])); });
+      const Index inThis = lanesIn<16>(count, q);
+      if (inThis > 0) storeRounded<T>(out + 16 * q, rounded, inThis);
+    });
   }
 }
 
