@@ -138,7 +138,12 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   };
   const Index count = kernel.width * kernel.height * kernel.depth;
   if constexpr (std::is_same_v<T, f64>) {
-    plain.template operator()<f64, f64>(FloatFinish<T>{});
+    bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+      const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+      forEachGroup(window, out, block, [&]<bool whole>(const T* first, T* group, Index outputs) {
+        doubleTapGroup<whole>(first, offsets, taps, group, outputs);
+      });
+    });
   } else if (!integerTaps) {
     bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
       const TapOffsets offsets = TapOffsets::build(window, kernel, table);
@@ -160,7 +165,19 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
     // A sum that a 32-bit integer might not hold is formed in 64 bits; its value is the same.
     const bool fits = magnitude <= INT32_MAX / largestMagnitude<T>;
     constexpr Index pairedTaps = 512;
-    if constexpr (!std::is_same_v<T, u16>) {
+    if constexpr (std::is_same_v<T, u16>) {
+      if (fits) {
+        const IntegerTaps<T, s32> finish(divisor, single);
+        bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+          const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+          forEachGroup(window, out, block,
+                       [&]<bool whole>(const T* first, T* group, Index outputs) {
+                         wideTapGroup<whole>(first, offsets, taps, group, outputs, finish);
+                       });
+        });
+        return zubOk;
+      }
+    } else {
       if (fits && count <= pairedTaps) {
         // Within these bounds no multiply-add of a pair reaches 2^31.
         s32 pairs[pairedTaps / 2];

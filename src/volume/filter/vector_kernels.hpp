@@ -106,6 +106,58 @@ ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights
   }
 }
 
+/// 16 outputs of double taps on 64f data, added in tap order.
+template <bool whole>
+ZUB_INLINE void doubleTapGroup(const f64* first, TapOffsets taps, const u8* weights, f64* out,
+                               Index count) {
+  constexpr int vectors = 8;
+  Vec<f64> sums[vectors];
+  for (auto& sum : sums) sum = splat<f64>(0.0);
+  for (Index t = 0; t < taps.count; ++t) {
+    f64 tap;
+    std::memcpy(&tap, weights + 8 * t, 8);
+    const Vec<f64> weight = splat<f64>(tap);
+    const f64* p = tapAt(first, taps.offsets[t]);
+    unrolled<vectors>([&](auto v) {
+      if constexpr (whole)
+        sums[v] += load(p + 2 * v) * weight;
+      else if (lanesIn<2>(count, v) > 0)
+        sums[v] += load(p + 2 * v, lanesIn<2>(count, v)) * weight;
+    });
+  }
+  unrolled<vectors>([&](auto v) {
+    if (lanesIn<2>(count, v) > 0) store(out + 2 * v, sums[v], lanesIn<2>(count, v));
+  });
+}
+
+/// 16 outputs of 16-bit taps on 16u data whose sums stay within s32, one 32-bit product a tap.
+template <bool whole>
+ZUB_INLINE void wideTapGroup(const u16* first, TapOffsets taps, const u8* weights, u16* out,
+                             Index count, const IntegerTaps<u16, s32>& finish) {
+  Vec<s32> sums[4];
+  for (auto& sum : sums) sum = splat<s32>(0);
+  for (Index t = 0; t < taps.count; ++t) {
+    s16 tap;
+    std::memcpy(&tap, weights + 2 * t, 2);
+    const Vec<s32> weight = splat<s32>(tap);
+    const u16* p = tapAt(first, taps.offsets[t]);
+    unrolled<4>([&](auto v) {
+      if constexpr (whole)
+        sums[v] += Vec<s32>(_mm_mullo_epi32(loadAs<s32>(p + 4 * v).raw, weight.raw));
+      else if (lanesIn<4>(count, v) > 0)
+        sums[v] +=
+            Vec<s32>(_mm_mullo_epi32(loadAs<s32>(p + 4 * v, lanesIn<4>(count, v)).raw, weight.raw));
+    });
+  }
+  Vec<s32> rounded[4];
+  unrolled<4>([&](auto v) {
+    const Vecs<f64, 2> wide = toDouble(sums[v]);
+    const Vec<f64> reciprocal = splat<f64>(finish.reciprocal64);
+    rounded[v] = roundToInt(clampTo<u16>(wide[0] * reciprocal), clampTo<u16>(wide[1] * reciprocal));
+  });
+  storeRounded<u16>(out, rounded, count);
+}
+
 /// 16 outputs of 16-bit taps on 8u or 16s data whose sums stay within s32: pairs of taps in one
 /// multiply-add. `pairs` holds each pair's taps, the even one low, as one 32-bit word.
 template <bool whole, class T>
