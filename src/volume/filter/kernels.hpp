@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/rounding.hpp"
-#include "volume/filter/specification.hpp"
+#include "volume/filter/records.hpp"
 
 namespace zub {
 

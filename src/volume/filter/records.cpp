@@ -1,4 +1,4 @@
-#include "volume/filter/specification.hpp"
+#include "volume/filter/records.hpp"
 
 #include "core/checks.hpp"
 #include "volume/export.hpp"
