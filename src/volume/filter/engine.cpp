@@ -181,12 +181,13 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
       if (fits && count <= pairedTaps) {
         // Within these bounds no multiply-add of a pair reaches 2^31.
         s32 pairs[pairedTaps / 2];
-        for (Index t = 0; t < count; t += 2) {
-          s16 low, high = 0;
-          std::memcpy(&low, taps + 2 * t, 2);
-          if (t + 1 < count) std::memcpy(&high, taps + 2 * t + 2, 2);
-          pairs[t / 2] = s32(u32(u16(low)) | u32(u16(high)) << 16);
-        }
+        pairTaps(
+            [&](Index t) {
+              s16 tap;
+              std::memcpy(&tap, taps + 2 * t, 2);
+              return tap;
+            },
+            count, pairs);
         const IntegerTaps<T, s32> finish(divisor, single);
         bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
           const TapOffsets offsets = TapOffsets::build(window, kernel, table);

@@ -7,6 +7,7 @@
 #include "core/checks.hpp"
 #include "volume/export.hpp"
 #include "volume/filter/kernels.hpp"
+#include "volume/filter/vector_kernels.hpp"
 #include "zubip/volume.h"
 
 namespace zub {
@@ -80,11 +81,61 @@ Finish finishOf(const s32* kernel, VolSize k, Index width) {
   return fits && k.width >= 3 && k.height >= 3 && k.depth >= 3 ? Finish::exact : Finish::wide;
 }
 
+/// Kernels whose exact sums stay within s32 run through the bordered filter's pair kernel, one
+/// window plane at a time. Returns false for the others.
+template <class Planes>
+bool convolvePairs(const Planes& planes, Index srcStep, Index dstStep, VolSize size,
+                   const s32* kernel, VolSize k, ZubVolPoint anchor, Finish finish,
+                   const Divisor& divisor) {
+  constexpr Index planeTaps = 256;
+  const Index count = k.width * k.height * k.depth, perPlane = k.width * k.height;
+  if (finish == Finish::singleTotal || perPlane > planeTaps || k.depth > 8) return false;
+  Index magnitude = 0;
+  for (Index t = 0; t < count; ++t) {
+    if (kernel[t] < lowestOf<s16> || kernel[t] > highestOf<s16>) return false;
+    magnitude += kernel[t] < 0 ? -Index{kernel[t]} : Index{kernel[t]};
+  }
+  if (magnitude > INT32_MAX / 32768) return false;
+  // Window plane p meets the kernel backwards, from its last tap.
+  s32 pairs[8][planeTaps / 2];
+  for (Index p = 0; p < k.depth; ++p)
+    pairTaps([&](Index t) { return kernel[count - 1 - (p * perPlane + t)]; }, perPlane, pairs[p]);
+  const Index srcRow = srcStep >> 1, dstRow = dstStep >> 1;
+  Index table[planeTaps];
+  const TapOffsets offsets =
+      TapOffsets::build(Volume<const s16>{nullptr, 0, 2 * srcRow}, {k.width, k.height, 1}, table);
+  const Index firstPlane = anchor.z - (k.depth - 1), firstRow = anchor.y - (k.height - 1),
+              firstColumn = anchor.x - (k.width - 1);
+  for (Index z = 0; z < size.depth; ++z)
+    for (Index y = 0; y < size.height; ++y) {
+      s16* out = planes.destination(z) + y * dstRow;
+      const auto group = [&]<bool whole>(Index x, Index outputs) {
+        Vec<s32> sums[4];
+        for (auto& sum : sums) sum = splat<s32>(0);
+        for (Index p = 0; p < k.depth; ++p) {
+          const s16* first =
+              planes.source(z + firstPlane + p) + (y + firstRow) * srcRow + firstColumn + x;
+          addPairSums<whole>(sums, first, offsets, pairs[p], outputs);
+        }
+        alignas(16) s32 exact[16];
+        for (int v = 0; v < 4; ++v) store(exact + 4 * v, sums[v]);
+        for (Index i = 0; i < outputs; ++i)
+          out[x + i] = finish == Finish::exact ? finishFast(exact[i], divisor)
+                                               : finishWide(exact[i], divisor);
+      };
+      Index x = 0;
+      for (; x + 16 <= size.width; x += 16) group.template operator()<true>(x, Index{16});
+      if (x < size.width) group.template operator()<false>(x, size.width - x);
+    }
+  return true;
+}
+
 template <class Planes>
 void convolve(const Planes& planes, Index srcStep, Index dstStep, VolSize size, const s32* kernel,
               VolSize k, ZubVolPoint anchor, int divisorValue) {
   const Finish finish = finishOf(kernel, k, size.width);
   const Divisor divisor(divisorValue);
+  if (convolvePairs(planes, srcStep, dstStep, size, kernel, k, anchor, finish, divisor)) return;
   const float reciprocal = 1.0f / float(divisorValue);
   const Index srcRow = srcStep >> 1, dstRow = dstStep >> 1;
   const Index count = k.width * k.height * k.depth;

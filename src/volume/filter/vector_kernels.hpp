@@ -158,13 +158,12 @@ ZUB_INLINE void wideTapGroup(const u16* first, TapOffsets taps, const u8* weight
   storeRounded<u16>(out, rounded, count);
 }
 
-/// 16 outputs of 16-bit taps on 8u or 16s data whose sums stay within s32: pairs of taps in one
-/// multiply-add. `pairs` holds each pair's taps, the even one low, as one 32-bit word.
+/// Adds to 16 sums the products of 16-bit taps on 8u or 16s data, whose sums stay within s32:
+/// pairs of taps in one multiply-add. `pairs` holds each pair's taps, the even one low, as one
+/// 32-bit word.
 template <bool whole, class T>
-ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, T* out, Index count,
-                             const IntegerTaps<T, s32>& finish) {
-  Vec<s32> sums[4];
-  for (auto& sum : sums) sum = splat<s32>(0);
+ZUB_INLINE void addPairSums(Vec<s32> (&sums)[4], const T* first, TapOffsets taps, const s32* pairs,
+                            Index count) {
   for (Index t = 0; t < taps.count; t += 2) {
     const Vec<s16> weight = bitCast<s16>(splat<s32>(pairs[t / 2]));
     const T* p0 = tapAt(first, taps.offsets[t]);
@@ -185,6 +184,24 @@ ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, 
       sums[2 * half + 1] += mulAddPairs(_mm_unpackhi_epi16(a.raw, b.raw), weight);
     });
   }
+}
+
+/// The taps of a list, two to a 32-bit word, the even one low; an odd last tap pairs with 0.
+template <class Tap>
+void pairTaps(const Tap& tapAtIndex, Index count, s32* pairs) {
+  for (Index t = 0; t < count; t += 2) {
+    const s16 low = s16(tapAtIndex(t)), high = t + 1 < count ? s16(tapAtIndex(t + 1)) : s16(0);
+    pairs[t / 2] = s32(u32(u16(low)) | u32(u16(high)) << 16);
+  }
+}
+
+/// 16 outputs of 16-bit taps on 8u or 16s data whose sums stay within s32.
+template <bool whole, class T>
+ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, T* out, Index count,
+                             const IntegerTaps<T, s32>& finish) {
+  Vec<s32> sums[4];
+  for (auto& sum : sums) sum = splat<s32>(0);
+  addPairSums<whole>(sums, first, taps, pairs, count);
   Vec<s32> rounded[4];
   unrolled<4>([&](auto v) {
     if (finish.single) {
