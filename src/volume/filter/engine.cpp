@@ -230,8 +230,9 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
                   kernelOf(window, out, block);
                 });
   };
-  if constexpr (std::is_integral_v<T>) {
-    // Small windows of integers go through a selection network, lane by lane.
+  {
+    // Small windows go through a selection network, lane by lane. The tap table ends before the
+    // gathered window: an odd count of 8-byte offsets leaves at least 8 bytes of its area free.
     Index* const table = reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) &
                                                   ~std::uintptr_t{7});
     const auto network = [&]<int n>() {
@@ -240,7 +241,8 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
         const TapOffsets offsets = TapOffsets::build(window, mask, table);
         forEachGroup<lanesOf<T>>(window, out, block,
                                  [&]<bool whole>(const T* first, T* group, Index outputs) {
-                                   medianGroup<n, whole>(first, offsets, group, outputs);
+                                   if (!medianGroup<n, whole>(first, offsets, group, outputs))
+                                     medianOneByOne(first, offsets, group, outputs, gathered);
                                  });
       });
       return true;

@@ -216,9 +216,10 @@ ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, 
 }
 
 /// The middle of n window values, one output a lane, by minimum and maximum alone. For integers
-/// this is the exchange sort's middle element.
+/// this is the exchange sort's middle element, and so it is for floats without NaN or zeros,
+/// where equal values have equal bits: a group with either returns false and writes nothing.
 template <int n, bool whole, class T>
-ZUB_INLINE void medianGroup(const T* first, TapOffsets taps, T* out, Index count) {
+ZUB_INLINE bool medianGroup(const T* first, TapOffsets taps, T* out, Index count) {
   Vec<T> window[n];
 #pragma GCC unroll 128
   for (int t = 0; t < n; ++t) {
@@ -228,10 +229,34 @@ ZUB_INLINE void medianGroup(const T* first, TapOffsets taps, T* out, Index count
     else
       window[t] = load(p, count);
   }
+  if constexpr (isFloat<T>) {
+    if constexpr (!whole) return false;  // the lanes past the row hold zeros
+    const Vec<T> zero = splat<T>(T(0));
+    Vec<T> special = zero;
+    for (int t = 0; t < n; ++t) {
+      if constexpr (std::is_same_v<T, f32>)
+        special = _mm_or_ps(special.raw, _mm_or_ps(_mm_cmpunord_ps(window[t].raw, window[t].raw),
+                                                   _mm_cmpeq_ps(window[t].raw, zero.raw)));
+      else
+        special = _mm_or_pd(special.raw, _mm_or_pd(_mm_cmpunord_pd(window[t].raw, window[t].raw),
+                                                   _mm_cmpeq_pd(window[t].raw, zero.raw)));
+    }
+    if (_mm_movemask_epi8(bitCast<u8>(special).raw) != 0) return false;
+  }
   if constexpr (whole)
     store(out, rank::medianOf<n>(window));
   else
     store(out, rank::medianOf<n>(window), count);
+  return true;
+}
+
+/// The exchange sort's middle element for each output of a group, one at a time.
+template <class T>
+void medianOneByOne(const T* first, TapOffsets taps, T* out, Index count, T* gathered) {
+  for (Index x = 0; x < count; ++x) {
+    for (Index t = 0; t < taps.count; ++t) gathered[t] = tapAt(first + x, taps.offsets[t])[0];
+    out[x] = middleOf(gathered, taps.count);
+  }
 }
 
 /// Rows of groups of `width` outputs: group.operator()<whole>(first window voxel, output, count).
