@@ -297,6 +297,39 @@ TEST(VolumeFilterBorder, RecordKindChoosesTheOperation) {
       for (Index x = 0; x < 6; ++x) ASSERT_EQ(a.at(x, y, z), b.at(x, y, z));
 }
 
+TEST(VolumeFilterBorder, BordersAnyAcceptedSteps) {
+  // The rows of all planes interleaved: the plane step is below the row step.
+  const VolSize region{5, 4, 3};
+  const std::vector<double> kernel = randomKernel({3, 3, 3}, -3, 9, true);
+  TestVolume<int16_t> plain(region);
+  plain.randomise();
+  std::vector<int16_t> interleaved(size_t(region.width * region.height * region.depth));
+  const Index planeStep = 2 * region.width, rowStep = planeStep * region.depth;
+  for (Index z = 0; z < region.depth; ++z)
+    for (Index y = 0; y < region.height; ++y)
+      for (Index x = 0; x < region.width; ++x)
+        interleaved[size_t((y * region.depth + z) * region.width + x)] = plain.at(x, y, z);
+  for (ZubBorderType type : {replicate, constant, mirror}) {
+    TestVolume<int16_t> a(region), b(region);
+    const int16_t value = -7;
+    const ZubVolSizeL size{region.width, region.height, region.depth};
+    Prepared p = prepareFilter<int16_t>(Taps::integer, kernel, {3, 3, 3}, region, 5);
+    const auto* spec = p.spec->as<ZubVolFilterBorderSpec>();
+    ASSERT_EQ(zubrFilterBorder_16s_C1V_L(plain.data(), plain.planeStep, plain.rowStep, a.data(),
+                                         a.planeStep, a.rowStep, &size, type, &value, spec,
+                                         p.buffer->data()),
+              zubOk);
+    ASSERT_EQ(
+        zubrFilterBorder_16s_C1V_L(interleaved.data(), planeStep, rowStep, b.data(), b.planeStep,
+                                   b.rowStep, &size, type, &value, spec, p.buffer->data()),
+        zubOk);
+    for (Index z = 0; z < region.depth; ++z)
+      for (Index y = 0; y < region.height; ++y)
+        for (Index x = 0; x < region.width; ++x)
+          ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << "border " << type;
+  }
+}
+
 TEST(VolumeFilterBorder, BadArguments) {
   const VolSize region{4, 4, 4};
   Prepared p =
