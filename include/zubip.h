@@ -50,6 +50,7 @@
 #include "zubip/sub.h"
 #include "zubip/synthetic.h"
 #include "zubip/threshold.h"
+#include "zubip/volume.h"
 #include "zubip/warp.h"
 #include "zubip/warp_bilinear.h"
 #include "zubip/warp_geometry.h"

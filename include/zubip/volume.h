@@ -1,0 +1,339 @@
+/**
+ * @file
+ * Volumes: stacks of planes of one-channel voxels.
+ *
+ * A volume is given by its first voxel, then the byte distance between planes, then between rows
+ * (the older 16-bit filter takes the row step first). The `_L` forms take 64-bit steps and their
+ * sizes by pointer, and never write those records.
+ */
+#ifndef ZUBIP_VOLUME_H
+#define ZUBIP_VOLUME_H
+
+#include "types.h"
+
+ZUB_BEGIN_DECLS
+
+/**
+ * @name Volume border copies
+ * Copies `srcVolume` into `dstVolume` with its first voxel at column `leftBorderWidth`, row
+ * `topBorderHeight` and plane `frontBorderDepth`, and fills every other voxel: with `*pValue`, bit
+ * for bit, or with the nearest source voxel. The margins after the source are what is left of the
+ * destination and may be empty. Source and destination must not overlap.
+ *
+ * Checks, in this order:
+ * - zubErrNullPtr: `pSrc` or `pDst` is null.
+ * - zubErrSize: a width, height or depth is below 1.
+ * - zubErrStep: a row step is below 1, a plane step is negative, or a plane step is below its row
+ *   step.
+ * - zubErrSize: a border width is negative.
+ * - zubErrNullPtr: `pValue` is null (constant forms).
+ * - zubErrSize: the source does not fit at its place across, then in depth.
+ * @{
+ */
+ZUB_API ZubResult zubrCopyConstBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
+                                             ZubVolSize srcVolume, uint8_t* pDst, int dstPlaneStep,
+                                             int dstStep, ZubVolSize dstVolume, int topBorderHeight,
+                                             int leftBorderWidth, int frontBorderDepth,
+                                             const uint8_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
+                                               int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                               uint8_t* pDst, int64_t dstPlaneStep, int64_t dstStep,
+                                               const ZubVolSizeL* dstVolume,
+                                               int64_t topBorderHeight, int64_t leftBorderWidth,
+                                               int64_t frontBorderDepth, const uint8_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcStep,
+                                              ZubVolSize srcVolume, uint16_t* pDst,
+                                              int dstPlaneStep, int dstStep, ZubVolSize dstVolume,
+                                              int topBorderHeight, int leftBorderWidth,
+                                              int frontBorderDepth, const uint16_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep,
+                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                uint16_t* pDst, int64_t dstPlaneStep,
+                                                int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                int64_t topBorderHeight, int64_t leftBorderWidth,
+                                                int64_t frontBorderDepth, const uint16_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcStep,
+                                              ZubVolSize srcVolume, int16_t* pDst, int dstPlaneStep,
+                                              int dstStep, ZubVolSize dstVolume,
+                                              int topBorderHeight, int leftBorderWidth,
+                                              int frontBorderDepth, const int16_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep,
+                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                int16_t* pDst, int64_t dstPlaneStep,
+                                                int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                int64_t topBorderHeight, int64_t leftBorderWidth,
+                                                int64_t frontBorderDepth, const int16_t* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
+                                              ZubVolSize srcVolume, float* pDst, int dstPlaneStep,
+                                              int dstStep, ZubVolSize dstVolume,
+                                              int topBorderHeight, int leftBorderWidth,
+                                              int frontBorderDepth, const float* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep,
+                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                float* pDst, int64_t dstPlaneStep, int64_t dstStep,
+                                                const ZubVolSizeL* dstVolume,
+                                                int64_t topBorderHeight, int64_t leftBorderWidth,
+                                                int64_t frontBorderDepth, const float* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
+                                              ZubVolSize srcVolume, double* pDst, int dstPlaneStep,
+                                              int dstStep, ZubVolSize dstVolume,
+                                              int topBorderHeight, int leftBorderWidth,
+                                              int frontBorderDepth, const double* pValue);
+ZUB_API ZubResult zubrCopyConstBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep,
+                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                double* pDst, int64_t dstPlaneStep, int64_t dstStep,
+                                                const ZubVolSizeL* dstVolume,
+                                                int64_t topBorderHeight, int64_t leftBorderWidth,
+                                                int64_t frontBorderDepth, const double* pValue);
+ZUB_API ZubResult zubrCopyReplicateBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
+                                                 ZubVolSize srcVolume, uint8_t* pDst,
+                                                 int dstPlaneStep, int dstStep,
+                                                 ZubVolSize dstVolume, int topBorderHeight,
+                                                 int leftBorderWidth, int frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
+                                                   int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                   uint8_t* pDst, int64_t dstPlaneStep,
+                                                   int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                   int64_t topBorderHeight, int64_t leftBorderWidth,
+                                                   int64_t frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep,
+                                                  int srcStep, ZubVolSize srcVolume, uint16_t* pDst,
+                                                  int dstPlaneStep, int dstStep,
+                                                  ZubVolSize dstVolume, int topBorderHeight,
+                                                  int leftBorderWidth, int frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_16u_C1V_L(
+    const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
+    uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep,
+                                                  int srcStep, ZubVolSize srcVolume, int16_t* pDst,
+                                                  int dstPlaneStep, int dstStep,
+                                                  ZubVolSize dstVolume, int topBorderHeight,
+                                                  int leftBorderWidth, int frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_16s_C1V_L(
+    const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
+    int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
+                                                  ZubVolSize srcVolume, float* pDst,
+                                                  int dstPlaneStep, int dstStep,
+                                                  ZubVolSize dstVolume, int topBorderHeight,
+                                                  int leftBorderWidth, int frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_32f_C1V_L(
+    const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
+    float* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
+                                                  ZubVolSize srcVolume, double* pDst,
+                                                  int dstPlaneStep, int dstStep,
+                                                  ZubVolSize dstVolume, int topBorderHeight,
+                                                  int leftBorderWidth, int frontBorderDepth);
+ZUB_API ZubResult zubrCopyReplicateBorder_64f_C1V_L(
+    const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
+    double* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+/** @} */
+
+/** The record of a bordered volume filter: its kernel, as the caller gave it, in caller memory.
+ * It holds its own address: after Init it must not move. */
+typedef struct ZubVolFilterBorderSpec ZubVolFilterBorderSpec;
+/** The record of a volume median, in caller memory. */
+typedef struct ZubVolMedianSpec ZubVolMedianSpec;
+
+/**
+ * @name Bordered volume filter: sizes and records
+ * A kernel of kw x kh x kd taps, columns fastest, is laid over the voxels from x - ax to
+ * x - ax + kw - 1 (and likewise down and in depth), with the anchor a = floor((k - 1) / 2) on each
+ * axis, and each tap weighs the voxel it lies over (a correlation).
+ *
+ * GetSize reports the record's size, 80 + kw kh kd times the tap size, and the work buffer's for a
+ * destination up to `dstVolume`. `kernelType` is zubType16s or zubType32f for 8u, 16u, 16s or 32f
+ * data, and zubType64f for 64f data. Init_16s accepts 8u, 16u and 16s data, Init_32f also 32f, and
+ * Init_64f only 64f. Integer taps divide by `divisor`.
+ *
+ * @retval zubErrNullPtr An output, the kernel or the record is null.
+ * @retval zubErrSize A kernel or destination extent is below 1.
+ * @retval zubErrDataType The data type does not suit the taps.
+ * @retval zubErrChannel `nChannels` is not 1.
+ * @retval zubErrDivisor `divisor` is 0 (Init_16s, last).
+ * @retval zubErrTooBig A size does not fit its output.
+ * @{
+ */
+ZUB_API ZubResult zubrFilterBorderGetSize(ZubVolSize kernelVolume, ZubVolSize dstVolume,
+                                          ZubDataType dataType, ZubDataType kernelType,
+                                          int nChannels, int* pSpecSize, int* pBufferSize);
+ZUB_API ZubResult zubrFilterBorderGetSize_L(const ZubVolSizeL* pKernelVolume,
+                                            const ZubVolSizeL* pDstVolume, ZubDataType dataType,
+                                            ZubDataType kernelType, int nChannels,
+                                            int64_t* pSpecSize, int64_t* pBufferSize);
+ZUB_API ZubResult zubrFilterBorderInit_16s(const int16_t* pKernel, ZubVolSize kernelVolume,
+                                           int divisor, ZubDataType dataType, int nChannels,
+                                           ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_16s_L(const int16_t* pKernel,
+                                             const ZubVolSizeL* pKernelVolume, int divisor,
+                                             ZubDataType dataType, int nChannels,
+                                             ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_32f(const float* pKernel, ZubVolSize kernelVolume,
+                                           ZubDataType dataType, int nChannels,
+                                           ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_32f_L(const float* pKernel, const ZubVolSizeL* pKernelVolume,
+                                             ZubDataType dataType, int nChannels,
+                                             ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_64f(const double* pKernel, ZubVolSize kernelVolume,
+                                           ZubDataType dataType, int nChannels,
+                                           ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_64f_L(const double* pKernel,
+                                             const ZubVolSizeL* pKernelVolume, ZubDataType dataType,
+                                             int nChannels, ZubVolFilterBorderSpec* pSpec);
+/** @} */
+
+/**
+ * @name Volume median: sizes and record
+ * An odd mask, centred on each voxel. The record is 80 bytes.
+ *
+ * GetSize checks: zubErrNullPtr, zubErrSize (destination), zubErrMaskSize (an even extent),
+ * zubErrDataType, zubErrChannel, zubErrSize (mask), zubErrTooBig. Init checks: zubErrNullPtr,
+ * zubErrSize, zubErrMaskSize, zubErrDataType, zubErrChannel.
+ * @{
+ */
+ZUB_API ZubResult zubrFilterMedianGetSize(ZubVolSize maskVolume, ZubVolSize dstVolume,
+                                          ZubDataType dataType, int nChannels, int* pSpecSize,
+                                          int* pBufferSize);
+ZUB_API ZubResult zubrFilterMedianInit(ZubVolSize maskVolume, ZubDataType dataType, int nChannels,
+                                       ZubVolMedianSpec* pSpec);
+/** @} */
+
+/**
+ * @name Bordered volume filters and medians
+ * Each destination voxel of `dstVolume` gets the weighted sum (FilterBorder) or the middle value
+ * (FilterMedian) of the source voxels under the kernel around it. Voxels outside the source region
+ * are made by `borderType`: zubBorderReplicate, zubBorderMirror or zubBorderConstant (with
+ * `*pBorderValue`), where the flags 0x10 top, 0x20 bottom, 0x40 left, 0x80 right, 0x1000 front and
+ * 0x2000 back read that side from memory; exactly 0x30F0 reads every side from memory.
+ *
+ * Integer taps: the exact sum times the divisor's reciprocal (single precision for 8u unless the
+ * record's sum of taps is large, double otherwise), rounded to nearest and saturated. Float taps:
+ * summed in tap order in the tap type; integer results rounded to nearest and saturated. A float
+ * median of a window with a NaN or zeros of both signs is the middle element after a stable
+ * exchange sort of the window, in which no value passes a NaN.
+ *
+ * `pBuffer` holds at least the size that GetSize reported. Checks, in this order:
+ * - zubErrNullPtr: `pSrc`, `pDst`, `pSpec` or `pBuffer` is null.
+ * - zubErrStep: a step is below 1.
+ * - zubErrSize: the height, width or depth is below 1.
+ * - zubErrBorder: the border type is not one of the above.
+ * - zubErrNullPtr: a constant border without a value.
+ * - zubErrSpecMismatch: the record was not made for this function: an integer-tap record of
+ *   another data type, a float-tap record at the 64f form, or a median record at a filter.
+ * @{
+ */
+ZUB_API ZubResult zubrFilterBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
+                                          uint8_t* pDst, int dstPlaneStep, int dstStep,
+                                          ZubVolSize dstVolume, ZubBorderType borderType,
+                                          const uint8_t* pBorderValue,
+                                          const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
+                                            int64_t srcStep, uint8_t* pDst, int64_t dstPlaneStep,
+                                            int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                            ZubBorderType borderType, const uint8_t* pBorderValue,
+                                            const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcStep,
+                                           uint16_t* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const uint16_t* pBorderValue,
+                                           const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep,
+                                             int64_t srcStep, uint16_t* pDst, int64_t dstPlaneStep,
+                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             ZubBorderType borderType, const uint16_t* pBorderValue,
+                                             const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcStep,
+                                           int16_t* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const int16_t* pBorderValue,
+                                           const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep,
+                                             int64_t srcStep, int16_t* pDst, int64_t dstPlaneStep,
+                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             ZubBorderType borderType, const int16_t* pBorderValue,
+                                             const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
+                                           float* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const float* pBorderValue,
+                                           const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep,
+                                             int64_t srcStep, float* pDst, int64_t dstPlaneStep,
+                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             ZubBorderType borderType, const float* pBorderValue,
+                                             const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
+                                           double* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const double* pBorderValue,
+                                           const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep,
+                                             int64_t srcStep, double* pDst, int64_t dstPlaneStep,
+                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             ZubBorderType borderType, const double* pBorderValue,
+                                             const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterMedian_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
+                                          uint8_t* pDst, int dstPlaneStep, int dstStep,
+                                          ZubVolSize dstVolume, ZubBorderType borderType,
+                                          const uint8_t* pBorderValue,
+                                          const ZubVolMedianSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterMedian_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcStep,
+                                           uint16_t* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const uint16_t* pBorderValue,
+                                           const ZubVolMedianSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterMedian_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcStep,
+                                           int16_t* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const int16_t* pBorderValue,
+                                           const ZubVolMedianSpec* pSpec, uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterMedian_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
+                                           float* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const float* pBorderValue, const ZubVolMedianSpec* pSpec,
+                                           uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
+                                           double* pDst, int dstPlaneStep, int dstStep,
+                                           ZubVolSize dstVolume, ZubBorderType borderType,
+                                           const double* pBorderValue,
+                                           const ZubVolMedianSpec* pSpec, uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Older 16-bit volume filter
+ * A convolution without borders: dst(x, y, z) is the sum of K(i, j, l) src(x + ax - i,
+ * y + ay - j, z + az - l), divided by `divisor`, rounded to nearest (ties to even) and saturated.
+ * The source must hold every voxel that this reaches. Row steps count whole elements (an odd step
+ * acts as the even one below it). `zubrFilter_16s_C1PV` finds source plane k at `pSrc[k]`, for k
+ * from az - kd + 1 to D - 1 + az, and destination plane z at `pDst[z]`.
+ *
+ * Sums are exact; where a kernel could leave the 32-bit range of its fast form, the sums are
+ * formed in 64 bits. Kernels of 3x3x3 or 5x5x5 whose taps do not suit the fast form total their
+ * row sums in single precision.
+ *
+ * GetBufSize checks: zubErrNullPtr, zubErrSize (destination, then kernel), zubErrNumChannels,
+ * zubErrTooBig. The filters check: zubErrNullPtr (`pSrc`, `pDst`, `pKernel`, `pBuffer`), zubErrSize
+ * (destination, then kernel, then a zero divisor).
+ * @{
+ */
+ZUB_API ZubResult zubrFilterGetBufSize(ZubVolSize dstVolume, ZubVolSize kernelVolume, int nChannels,
+                                       int* pBufferSize);
+ZUB_API ZubResult zubrFilter_16s_C1V(const int16_t* pSrc, int srcStep, int srcPlaneStep,
+                                     int16_t* pDst, int dstStep, int dstPlaneStep,
+                                     ZubVolSize dstVolume, const int32_t* pKernel,
+                                     ZubVolSize kernelVolume, ZubVolPoint anchor, int divisor,
+                                     uint8_t* pBuffer);
+ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, int16_t* const* pDst,
+                                      int dstStep, ZubVolSize dstVolume, const int32_t* pKernel,
+                                      ZubVolSize kernelVolume, ZubVolPoint anchor, int divisor,
+                                      uint8_t* pBuffer);
+/** @} */
+
+ZUB_END_DECLS
+
+#endif

@@ -1,0 +1,52 @@
+// A volume of the caller's kind in guarded memory: padded steps, exactly sized, with one voxel
+// accessor for the plain definitions.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "support/guarded_buffer.hpp"
+#include "support/random.hpp"
+#include "volume/view.hpp"
+
+namespace zub::test {
+
+template <class T>
+struct TestVolume {
+  VolSize size;
+  Index rowStep, planeStep;
+  std::unique_ptr<GuardedBuffer> memory;
+
+  /// `rowPad` and `planePad` elements after each row and plane.
+  explicit TestVolume(VolSize size, Index rowPad = 3, Index planePad = 5)
+      : size(size),
+        rowStep((size.width + rowPad) * Index(sizeof(T))),
+        planeStep(rowStep * size.height + planePad * Index(sizeof(T))),
+        memory(std::make_unique<GuardedBuffer>((size.depth - 1) * planeStep +
+                                               (size.height - 1) * rowStep +
+                                               size.width * Index(sizeof(T)))) {}
+
+  T* data() const { return memory->as<T>(); }
+  Volume<T> view() const { return {data(), planeStep, rowStep}; }
+  T& at(Index x, Index y, Index z) const { return *view().voxel(x, y, z); }
+
+  void randomise() {
+    for (Index z = 0; z < size.depth; ++z)
+      for (Index y = 0; y < size.height; ++y)
+        for (Index x = 0; x < size.width; ++x) at(x, y, z) = randomValue<T>();
+  }
+  /// Small values, so that sums of many stay in range of the plain definitions.
+  void randomise(s64 low, s64 high) {
+    for (Index z = 0; z < size.depth; ++z)
+      for (Index y = 0; y < size.height; ++y)
+        for (Index x = 0; x < size.width; ++x) at(x, y, z) = T(randomInt(low, high));
+  }
+};
+
+template <class T>
+bool sameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace zub::test
