@@ -36,20 +36,20 @@ ZUB_API ZubResult zubrCopyConstBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneSt
                                              int leftBorderWidth, int frontBorderDepth,
                                              const uint8_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
-                                               int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                               int64_t srcStep, ZubVolSizeL srcVolume,
                                                uint8_t* pDst, int64_t dstPlaneStep, int64_t dstStep,
-                                               const ZubVolSizeL* dstVolume,
-                                               int64_t topBorderHeight, int64_t leftBorderWidth,
-                                               int64_t frontBorderDepth, const uint8_t* pValue);
+                                               ZubVolSizeL dstVolume, int64_t topBorderHeight,
+                                               int64_t leftBorderWidth, int64_t frontBorderDepth,
+                                               const uint8_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcStep,
                                               ZubVolSize srcVolume, uint16_t* pDst,
                                               int dstPlaneStep, int dstStep, ZubVolSize dstVolume,
                                               int topBorderHeight, int leftBorderWidth,
                                               int frontBorderDepth, const uint16_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep,
-                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                int64_t srcStep, ZubVolSizeL srcVolume,
                                                 uint16_t* pDst, int64_t dstPlaneStep,
-                                                int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                int64_t dstStep, ZubVolSizeL dstVolume,
                                                 int64_t topBorderHeight, int64_t leftBorderWidth,
                                                 int64_t frontBorderDepth, const uint16_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcStep,
@@ -58,9 +58,9 @@ ZUB_API ZubResult zubrCopyConstBorder_16s_C1V(const int16_t* pSrc, int srcPlaneS
                                               int topBorderHeight, int leftBorderWidth,
                                               int frontBorderDepth, const int16_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep,
-                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                int64_t srcStep, ZubVolSizeL srcVolume,
                                                 int16_t* pDst, int64_t dstPlaneStep,
-                                                int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                int64_t dstStep, ZubVolSizeL dstVolume,
                                                 int64_t topBorderHeight, int64_t leftBorderWidth,
                                                 int64_t frontBorderDepth, const int16_t* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
@@ -69,31 +69,31 @@ ZUB_API ZubResult zubrCopyConstBorder_32f_C1V(const float* pSrc, int srcPlaneSte
                                               int topBorderHeight, int leftBorderWidth,
                                               int frontBorderDepth, const float* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep,
-                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
-                                                float* pDst, int64_t dstPlaneStep, int64_t dstStep,
-                                                const ZubVolSizeL* dstVolume,
-                                                int64_t topBorderHeight, int64_t leftBorderWidth,
-                                                int64_t frontBorderDepth, const float* pValue);
+                                                int64_t srcStep, ZubVolSizeL srcVolume, float* pDst,
+                                                int64_t dstPlaneStep, int64_t dstStep,
+                                                ZubVolSizeL dstVolume, int64_t topBorderHeight,
+                                                int64_t leftBorderWidth, int64_t frontBorderDepth,
+                                                const float* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
                                               ZubVolSize srcVolume, double* pDst, int dstPlaneStep,
                                               int dstStep, ZubVolSize dstVolume,
                                               int topBorderHeight, int leftBorderWidth,
                                               int frontBorderDepth, const double* pValue);
 ZUB_API ZubResult zubrCopyConstBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep,
-                                                int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                int64_t srcStep, ZubVolSizeL srcVolume,
                                                 double* pDst, int64_t dstPlaneStep, int64_t dstStep,
-                                                const ZubVolSizeL* dstVolume,
-                                                int64_t topBorderHeight, int64_t leftBorderWidth,
-                                                int64_t frontBorderDepth, const double* pValue);
+                                                ZubVolSizeL dstVolume, int64_t topBorderHeight,
+                                                int64_t leftBorderWidth, int64_t frontBorderDepth,
+                                                const double* pValue);
 ZUB_API ZubResult zubrCopyReplicateBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
                                                  ZubVolSize srcVolume, uint8_t* pDst,
                                                  int dstPlaneStep, int dstStep,
                                                  ZubVolSize dstVolume, int topBorderHeight,
                                                  int leftBorderWidth, int frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
-                                                   int64_t srcStep, const ZubVolSizeL* srcVolume,
+                                                   int64_t srcStep, ZubVolSizeL srcVolume,
                                                    uint8_t* pDst, int64_t dstPlaneStep,
-                                                   int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                                   int64_t dstStep, ZubVolSizeL dstVolume,
                                                    int64_t topBorderHeight, int64_t leftBorderWidth,
                                                    int64_t frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep,
@@ -102,8 +102,8 @@ ZUB_API ZubResult zubrCopyReplicateBorder_16u_C1V(const uint16_t* pSrc, int srcP
                                                   ZubVolSize dstVolume, int topBorderHeight,
                                                   int leftBorderWidth, int frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_16u_C1V_L(
-    const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
-    uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, ZubVolSizeL srcVolume,
+    uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, ZubVolSizeL dstVolume,
     int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep,
                                                   int srcStep, ZubVolSize srcVolume, int16_t* pDst,
@@ -111,8 +111,8 @@ ZUB_API ZubResult zubrCopyReplicateBorder_16s_C1V(const int16_t* pSrc, int srcPl
                                                   ZubVolSize dstVolume, int topBorderHeight,
                                                   int leftBorderWidth, int frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_16s_C1V_L(
-    const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
-    int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
+    const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, ZubVolSizeL srcVolume,
+    int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, ZubVolSizeL dstVolume,
     int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
                                                   ZubVolSize srcVolume, float* pDst,
@@ -120,18 +120,18 @@ ZUB_API ZubResult zubrCopyReplicateBorder_32f_C1V(const float* pSrc, int srcPlan
                                                   ZubVolSize dstVolume, int topBorderHeight,
                                                   int leftBorderWidth, int frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_32f_C1V_L(
-    const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
-    float* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
-    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+    const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, ZubVolSizeL srcVolume, float* pDst,
+    int64_t dstPlaneStep, int64_t dstStep, ZubVolSizeL dstVolume, int64_t topBorderHeight,
+    int64_t leftBorderWidth, int64_t frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
                                                   ZubVolSize srcVolume, double* pDst,
                                                   int dstPlaneStep, int dstStep,
                                                   ZubVolSize dstVolume, int topBorderHeight,
                                                   int leftBorderWidth, int frontBorderDepth);
 ZUB_API ZubResult zubrCopyReplicateBorder_64f_C1V_L(
-    const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, const ZubVolSizeL* srcVolume,
-    double* pDst, int64_t dstPlaneStep, int64_t dstStep, const ZubVolSizeL* dstVolume,
-    int64_t topBorderHeight, int64_t leftBorderWidth, int64_t frontBorderDepth);
+    const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, ZubVolSizeL srcVolume, double* pDst,
+    int64_t dstPlaneStep, int64_t dstStep, ZubVolSizeL dstVolume, int64_t topBorderHeight,
+    int64_t leftBorderWidth, int64_t frontBorderDepth);
 /** @} */
 
 /** The record of a bordered volume filter: its kernel, as the caller gave it, in caller memory.
@@ -162,29 +162,28 @@ typedef struct ZubVolMedianSpec ZubVolMedianSpec;
 ZUB_API ZubResult zubrFilterBorderGetSize(ZubVolSize kernelVolume, ZubVolSize dstVolume,
                                           ZubDataType dataType, ZubDataType kernelType,
                                           int nChannels, int* pSpecSize, int* pBufferSize);
-ZUB_API ZubResult zubrFilterBorderGetSize_L(const ZubVolSizeL* pKernelVolume,
-                                            const ZubVolSizeL* pDstVolume, ZubDataType dataType,
-                                            ZubDataType kernelType, int nChannels,
-                                            int64_t* pSpecSize, int64_t* pBufferSize);
+ZUB_API ZubResult zubrFilterBorderGetSize_L(ZubVolSizeL kernelVolume, ZubVolSizeL dstVolume,
+                                            ZubDataType dataType, ZubDataType kernelType,
+                                            int nChannels, int64_t* pSpecSize,
+                                            int64_t* pBufferSize);
 ZUB_API ZubResult zubrFilterBorderInit_16s(const int16_t* pKernel, ZubVolSize kernelVolume,
                                            int divisor, ZubDataType dataType, int nChannels,
                                            ZubVolFilterBorderSpec* pSpec);
-ZUB_API ZubResult zubrFilterBorderInit_16s_L(const int16_t* pKernel,
-                                             const ZubVolSizeL* pKernelVolume, int divisor,
-                                             ZubDataType dataType, int nChannels,
+ZUB_API ZubResult zubrFilterBorderInit_16s_L(const int16_t* pKernel, ZubVolSizeL kernelVolume,
+                                             int divisor, ZubDataType dataType, int nChannels,
                                              ZubVolFilterBorderSpec* pSpec);
 ZUB_API ZubResult zubrFilterBorderInit_32f(const float* pKernel, ZubVolSize kernelVolume,
                                            ZubDataType dataType, int nChannels,
                                            ZubVolFilterBorderSpec* pSpec);
-ZUB_API ZubResult zubrFilterBorderInit_32f_L(const float* pKernel, const ZubVolSizeL* pKernelVolume,
+ZUB_API ZubResult zubrFilterBorderInit_32f_L(const float* pKernel, ZubVolSizeL kernelVolume,
                                              ZubDataType dataType, int nChannels,
                                              ZubVolFilterBorderSpec* pSpec);
 ZUB_API ZubResult zubrFilterBorderInit_64f(const double* pKernel, ZubVolSize kernelVolume,
                                            ZubDataType dataType, int nChannels,
                                            ZubVolFilterBorderSpec* pSpec);
-ZUB_API ZubResult zubrFilterBorderInit_64f_L(const double* pKernel,
-                                             const ZubVolSizeL* pKernelVolume, ZubDataType dataType,
-                                             int nChannels, ZubVolFilterBorderSpec* pSpec);
+ZUB_API ZubResult zubrFilterBorderInit_64f_L(const double* pKernel, ZubVolSizeL kernelVolume,
+                                             ZubDataType dataType, int nChannels,
+                                             ZubVolFilterBorderSpec* pSpec);
 /** @} */
 
 /**
@@ -234,7 +233,7 @@ ZUB_API ZubResult zubrFilterBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep,
                                           const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep,
                                             int64_t srcStep, uint8_t* pDst, int64_t dstPlaneStep,
-                                            int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                            int64_t dstStep, ZubVolSizeL dstVolume,
                                             ZubBorderType borderType, const uint8_t* pBorderValue,
                                             const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcStep,
@@ -244,7 +243,7 @@ ZUB_API ZubResult zubrFilterBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneSte
                                            const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep,
                                              int64_t srcStep, uint16_t* pDst, int64_t dstPlaneStep,
-                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             int64_t dstStep, ZubVolSizeL dstVolume,
                                              ZubBorderType borderType, const uint16_t* pBorderValue,
                                              const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcStep,
@@ -254,7 +253,7 @@ ZUB_API ZubResult zubrFilterBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep
                                            const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep,
                                              int64_t srcStep, int16_t* pDst, int64_t dstPlaneStep,
-                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             int64_t dstStep, ZubVolSizeL dstVolume,
                                              ZubBorderType borderType, const int16_t* pBorderValue,
                                              const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcStep,
@@ -264,7 +263,7 @@ ZUB_API ZubResult zubrFilterBorder_32f_C1V(const float* pSrc, int srcPlaneStep, 
                                            const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep,
                                              int64_t srcStep, float* pDst, int64_t dstPlaneStep,
-                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             int64_t dstStep, ZubVolSizeL dstVolume,
                                              ZubBorderType borderType, const float* pBorderValue,
                                              const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcStep,
@@ -274,7 +273,7 @@ ZUB_API ZubResult zubrFilterBorder_64f_C1V(const double* pSrc, int srcPlaneStep,
                                            const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep,
                                              int64_t srcStep, double* pDst, int64_t dstPlaneStep,
-                                             int64_t dstStep, const ZubVolSizeL* dstVolume,
+                                             int64_t dstStep, ZubVolSizeL dstVolume,
                                              ZubBorderType borderType, const double* pBorderValue,
                                              const ZubVolFilterBorderSpec* pSpec, uint8_t* pBuffer);
 ZUB_API ZubResult zubrFilterMedian_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,

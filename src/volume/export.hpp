@@ -5,11 +5,9 @@
 #include "volume/view.hpp"
 
 #define ZUB_VOL_INT(name) std::conditional_t<zub::isLargeForm(#name), int64_t, int>
-#define ZUB_VOL_SIZE(name) \
-  std::conditional_t<zub::isLargeForm(#name), const ZubVolSizeL*, ZubVolSize>
+#define ZUB_VOL_SIZE(name) std::conditional_t<zub::isLargeForm(#name), ZubVolSizeL, ZubVolSize>
 
 namespace zub {
 constexpr VolSize volSizeOf(ZubVolSize size) { return size; }
-/// The `_L` forms take their sizes by pointer and never write them.
-constexpr VolSize volSizeOf(const ZubVolSizeL* size) { return *size; }
+constexpr VolSize volSizeOf(ZubVolSizeL size) { return size; }
 }  // namespace zub

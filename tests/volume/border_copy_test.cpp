@@ -11,11 +11,11 @@ namespace zub::test {
 namespace {
 
 template <class T>
-using ConstCopy = ZubResult (*)(const T*, int64_t, int64_t, const ZubVolSizeL*, T*, int64_t,
-                                int64_t, const ZubVolSizeL*, int64_t, int64_t, int64_t, const T*);
+using ConstCopy = ZubResult (*)(const T*, int64_t, int64_t, ZubVolSizeL, T*, int64_t, int64_t,
+                                ZubVolSizeL, int64_t, int64_t, int64_t, const T*);
 template <class T>
-using ReplicateCopy = ZubResult (*)(const T*, int64_t, int64_t, const ZubVolSizeL*, T*, int64_t,
-                                    int64_t, const ZubVolSizeL*, int64_t, int64_t, int64_t);
+using ReplicateCopy = ZubResult (*)(const T*, int64_t, int64_t, ZubVolSizeL, T*, int64_t, int64_t,
+                                    ZubVolSizeL, int64_t, int64_t, int64_t);
 
 struct Placement {
   ZubVolSizeL src, dst;
@@ -39,10 +39,10 @@ void checkCopies(ConstCopy<T> constant, ReplicateCopy<T> replicate, T value) {
       const auto s = src.view();
       const auto d = dst.view();
       const ZubResult status =
-          isConstant ? constant(s.data, s.planeStep, s.rowStep, &p.src, d.data, d.planeStep,
-                                d.rowStep, &p.dst, p.top, p.left, p.front, &value)
-                     : replicate(s.data, s.planeStep, s.rowStep, &p.src, d.data, d.planeStep,
-                                 d.rowStep, &p.dst, p.top, p.left, p.front);
+          isConstant ? constant(s.data, s.planeStep, s.rowStep, p.src, d.data, d.planeStep,
+                                d.rowStep, p.dst, p.top, p.left, p.front, &value)
+                     : replicate(s.data, s.planeStep, s.rowStep, p.src, d.data, d.planeStep,
+                                 d.rowStep, p.dst, p.top, p.left, p.front);
       ASSERT_EQ(status, zubOk);
       for (Index z = 0; z < p.dst.depth; ++z)
         for (Index y = 0; y < p.dst.height; ++y)
@@ -84,8 +84,8 @@ TEST(VolumeBorderCopy, ShortFormsReachTheSameBody) {
                                   int(a.planeStep), int(a.rowStep), {4, 4, 4}, 1, 1, 1, &value),
       zubOk);
   const ZubVolSizeL small{2, 2, 2}, large{4, 4, 4};
-  ASSERT_EQ(zubrCopyConstBorder_16s_C1V_L(s.data, s.planeStep, s.rowStep, &small, b.data(),
-                                          b.planeStep, b.rowStep, &large, 1, 1, 1, &value),
+  ASSERT_EQ(zubrCopyConstBorder_16s_C1V_L(s.data, s.planeStep, s.rowStep, small, b.data(),
+                                          b.planeStep, b.rowStep, large, 1, 1, 1, &value),
             zubOk);
   for (Index z = 0; z < 4; ++z)
     for (Index y = 0; y < 4; ++y)
@@ -173,13 +173,13 @@ TEST(VolumeBorderCopy, BadArguments) {
       {"too shallow", src, &value, dst, 4, 2, 16, 4, small, large, 0, 0, 3, zubErrSize, zubErrSize},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(zubrCopyConstBorder_8u_C1V_L(c.s, c.srcPlane, c.srcRow, &c.srcSize, c.d, c.dstPlane,
-                                           c.dstRow, &c.dstSize, c.top, c.left, c.front, c.v),
+    EXPECT_EQ(zubrCopyConstBorder_8u_C1V_L(c.s, c.srcPlane, c.srcRow, c.srcSize, c.d, c.dstPlane,
+                                           c.dstRow, c.dstSize, c.top, c.left, c.front, c.v),
               c.constant)
         << c.what;
     EXPECT_EQ(
-        zubrCopyReplicateBorder_8u_C1V_L(c.s, c.srcPlane, c.srcRow, &c.srcSize, c.d, c.dstPlane,
-                                         c.dstRow, &c.dstSize, c.top, c.left, c.front),
+        zubrCopyReplicateBorder_8u_C1V_L(c.s, c.srcPlane, c.srcRow, c.srcSize, c.d, c.dstPlane,
+                                         c.dstRow, c.dstSize, c.top, c.left, c.front),
         c.replicate)
         << c.what;
   }

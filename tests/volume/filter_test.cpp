@@ -12,7 +12,7 @@ namespace zub::test {
 namespace {
 
 template <class T, class Spec>
-using Filter = ZubResult (*)(const T*, int64_t, int64_t, T*, int64_t, int64_t, const ZubVolSizeL*,
+using Filter = ZubResult (*)(const T*, int64_t, int64_t, T*, int64_t, int64_t, ZubVolSizeL,
                              ZubBorderType, const T*, const Spec*, uint8_t*);
 template <class T, class Spec>
 using ShortFilter = ZubResult (*)(const T*, int, int, T*, int, int, ZubVolSize, ZubBorderType,
@@ -108,19 +108,19 @@ Prepared prepareFilter(Taps taps, const std::vector<double>& kernel, VolSize k, 
                                                      : zubType64f;
   const ZubVolSizeL kl{k.width, k.height, k.depth}, rl{region.width, region.height, region.depth};
   int64_t specSize = 0, bufferSize = 0;
-  EXPECT_EQ(zubrFilterBorderGetSize_L(&kl, &rl, typeOf<T>, tapType, 1, &specSize, &bufferSize),
+  EXPECT_EQ(zubrFilterBorderGetSize_L(kl, rl, typeOf<T>, tapType, 1, &specSize, &bufferSize),
             zubOk);
   Prepared p{std::make_unique<GuardedBuffer>(specSize),
              std::make_unique<GuardedBuffer>(bufferSize)};
   auto* spec = p.spec->as<ZubVolFilterBorderSpec>();
   if (taps == Taps::integer) {
     std::vector<int16_t> values(kernel.begin(), kernel.end());
-    EXPECT_EQ(zubrFilterBorderInit_16s_L(values.data(), &kl, divisor, recordType, 1, spec), zubOk);
+    EXPECT_EQ(zubrFilterBorderInit_16s_L(values.data(), kl, divisor, recordType, 1, spec), zubOk);
   } else if (taps == Taps::single) {
     std::vector<float> values(kernel.begin(), kernel.end());
-    EXPECT_EQ(zubrFilterBorderInit_32f_L(values.data(), &kl, recordType, 1, spec), zubOk);
+    EXPECT_EQ(zubrFilterBorderInit_32f_L(values.data(), kl, recordType, 1, spec), zubOk);
   } else {
-    EXPECT_EQ(zubrFilterBorderInit_64f_L(kernel.data(), &kl, recordType, 1, spec), zubOk);
+    EXPECT_EQ(zubrFilterBorderInit_64f_L(kernel.data(), kl, recordType, 1, spec), zubOk);
   }
   return p;
 }
@@ -177,8 +177,8 @@ void sweepFilter(Filter<T, Spec> filter, Prepare prepare, Expect expect, T value
       Prepared p = prepare(shape);
       const auto s = src.view().from(margin, margin, margin);
       const ZubVolSizeL size{shape.region.width, shape.region.height, shape.region.depth};
-      ASSERT_EQ(filter(s.data, s.planeStep, s.rowStep, dst.data(), dst.planeStep, dst.rowStep,
-                       &size, type, &value, p.spec->as<Spec>(), p.buffer->data()),
+      ASSERT_EQ(filter(s.data, s.planeStep, s.rowStep, dst.data(), dst.planeStep, dst.rowStep, size,
+                       type, &value, p.spec->as<Spec>(), p.buffer->data()),
                 zubOk);
       const Neighbourhood<T> n{src, margin, shape.region, shape.kernel, type, value};
       for (Index z = 0; z < size.depth; ++z)
@@ -243,13 +243,13 @@ T filterOne(const std::vector<T>& values, const std::vector<double>& kernel, Tap
   EXPECT_EQ(zubrFilterBorder_16s_C1V_L == nullptr, false);
   ZubResult status;
   if constexpr (std::is_same_v<T, uint8_t>)
-    status = zubrFilterBorder_8u_C1V_L(first, 64, 64, dst.data(), 64, 64, &size, 0x30F0, nullptr,
+    status = zubrFilterBorder_8u_C1V_L(first, 64, 64, dst.data(), 64, 64, size, 0x30F0, nullptr,
                                        p.spec->as<ZubVolFilterBorderSpec>(), p.buffer->data());
   else if constexpr (std::is_same_v<T, int16_t>)
-    status = zubrFilterBorder_16s_C1V_L(first, 64, 64, dst.data(), 64, 64, &size, 0x30F0, nullptr,
+    status = zubrFilterBorder_16s_C1V_L(first, 64, 64, dst.data(), 64, 64, size, 0x30F0, nullptr,
                                         p.spec->as<ZubVolFilterBorderSpec>(), p.buffer->data());
   else
-    status = zubrFilterBorder_32f_C1V_L(first, 64, 64, dst.data(), 64, 64, &size, 0x30F0, nullptr,
+    status = zubrFilterBorder_32f_C1V_L(first, 64, 64, dst.data(), 64, 64, size, 0x30F0, nullptr,
                                         p.spec->as<ZubVolFilterBorderSpec>(), p.buffer->data());
   EXPECT_EQ(status, zubOk);
   return dst.at(0, 0, 0);
@@ -316,12 +316,12 @@ TEST(VolumeFilterBorder, BordersAnyAcceptedSteps) {
     Prepared p = prepareFilter<int16_t>(Taps::integer, kernel, {3, 3, 3}, region, 5);
     const auto* spec = p.spec->as<ZubVolFilterBorderSpec>();
     ASSERT_EQ(zubrFilterBorder_16s_C1V_L(plain.data(), plain.planeStep, plain.rowStep, a.data(),
-                                         a.planeStep, a.rowStep, &size, type, &value, spec,
+                                         a.planeStep, a.rowStep, size, type, &value, spec,
                                          p.buffer->data()),
               zubOk);
     ASSERT_EQ(
         zubrFilterBorder_16s_C1V_L(interleaved.data(), planeStep, rowStep, b.data(), b.planeStep,
-                                   b.rowStep, &size, type, &value, spec, p.buffer->data()),
+                                   b.rowStep, size, type, &value, spec, p.buffer->data()),
         zubOk);
     for (Index z = 0; z < region.depth; ++z)
       for (Index y = 0; y < region.height; ++y)

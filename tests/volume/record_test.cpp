@@ -57,7 +57,7 @@ TEST(VolumeFilterRecords, SizeErrors) {
   EXPECT_EQ(spec, -1);
   EXPECT_EQ(buffer, -1);
   const ZubVolSizeL huge{int64_t{1} << 40, int64_t{1} << 40, 4}, one{1, 1, 1};
-  EXPECT_EQ(zubrFilterBorderGetSize_L(&huge, &one, 19, 19, 1, &spec64, &buffer64), zubErrTooBig);
+  EXPECT_EQ(zubrFilterBorderGetSize_L(huge, one, 19, 19, 1, &spec64, &buffer64), zubErrTooBig);
   EXPECT_EQ(spec64, -1);
 
   EXPECT_EQ(zubrFilterMedianGetSize({0, 3, 3}, {4, 4, 4}, 1, 1, &spec, &buffer), zubErrMaskSize);
@@ -147,7 +147,7 @@ TEST(VolumeFilterRecords, FlagAndInitErrors) {
   EXPECT_EQ(fieldsOf(memory.data()).kind, 6);
   EXPECT_EQ(fieldsOf(memory.data()).p32, memory.data() + 80);
   const ZubVolSizeL one{1, 1, 1};
-  ASSERT_EQ(zubrFilterBorderInit_64f_L(t64, &one, 19, 1, spec), zubOk);
+  ASSERT_EQ(zubrFilterBorderInit_64f_L(t64, one, 19, 1, spec), zubOk);
   EXPECT_EQ(fieldsOf(memory.data()).kind, 7);
 }
 

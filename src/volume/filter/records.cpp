@@ -174,12 +174,12 @@ extern "C" ZubResult zubrFilterBorderGetSize(ZubVolSize kernelVolume, ZubVolSize
                              pBufferSize);
 }
 
-extern "C" ZubResult zubrFilterBorderGetSize_L(const ZubVolSizeL* pKernelVolume,
-                                               const ZubVolSizeL* pDstVolume, ZubDataType dataType,
-                                               ZubDataType kernelType, int nChannels,
-                                               int64_t* pSpecSize, int64_t* pBufferSize) {
-  return filterBorderGetSize(volSizeOf(pKernelVolume), volSizeOf(pDstVolume), dataType, kernelType,
-                             nChannels, pSpecSize, pBufferSize);
+extern "C" ZubResult zubrFilterBorderGetSize_L(ZubVolSizeL kernelVolume, ZubVolSizeL dstVolume,
+                                               ZubDataType dataType, ZubDataType kernelType,
+                                               int nChannels, int64_t* pSpecSize,
+                                               int64_t* pBufferSize) {
+  return filterBorderGetSize(kernelVolume, dstVolume, dataType, kernelType, nChannels, pSpecSize,
+                             pBufferSize);
 }
 
 extern "C" ZubResult zubrFilterBorderInit_16s(const int16_t* pKernel, ZubVolSize kernelVolume,
@@ -188,11 +188,10 @@ extern "C" ZubResult zubrFilterBorderInit_16s(const int16_t* pKernel, ZubVolSize
   return filterBorderInit(pKernel, kernelVolume, divisor, dataType, nChannels, pSpec);
 }
 
-extern "C" ZubResult zubrFilterBorderInit_16s_L(const int16_t* pKernel,
-                                                const ZubVolSizeL* pKernelVolume, int divisor,
-                                                ZubDataType dataType, int nChannels,
+extern "C" ZubResult zubrFilterBorderInit_16s_L(const int16_t* pKernel, ZubVolSizeL kernelVolume,
+                                                int divisor, ZubDataType dataType, int nChannels,
                                                 ZubVolFilterBorderSpec* pSpec) {
-  return filterBorderInit(pKernel, volSizeOf(pKernelVolume), divisor, dataType, nChannels, pSpec);
+  return filterBorderInit(pKernel, kernelVolume, divisor, dataType, nChannels, pSpec);
 }
 
 extern "C" ZubResult zubrFilterBorderInit_32f(const float* pKernel, ZubVolSize kernelVolume,
@@ -201,11 +200,10 @@ extern "C" ZubResult zubrFilterBorderInit_32f(const float* pKernel, ZubVolSize k
   return filterBorderInit(pKernel, kernelVolume, 1, dataType, nChannels, pSpec);
 }
 
-extern "C" ZubResult zubrFilterBorderInit_32f_L(const float* pKernel,
-                                                const ZubVolSizeL* pKernelVolume,
+extern "C" ZubResult zubrFilterBorderInit_32f_L(const float* pKernel, ZubVolSizeL kernelVolume,
                                                 ZubDataType dataType, int nChannels,
                                                 ZubVolFilterBorderSpec* pSpec) {
-  return filterBorderInit(pKernel, volSizeOf(pKernelVolume), 1, dataType, nChannels, pSpec);
+  return filterBorderInit(pKernel, kernelVolume, 1, dataType, nChannels, pSpec);
 }
 
 extern "C" ZubResult zubrFilterBorderInit_64f(const double* pKernel, ZubVolSize kernelVolume,
@@ -214,11 +212,10 @@ extern "C" ZubResult zubrFilterBorderInit_64f(const double* pKernel, ZubVolSize 
   return filterBorderInit(pKernel, kernelVolume, 1, dataType, nChannels, pSpec);
 }
 
-extern "C" ZubResult zubrFilterBorderInit_64f_L(const double* pKernel,
-                                                const ZubVolSizeL* pKernelVolume,
+extern "C" ZubResult zubrFilterBorderInit_64f_L(const double* pKernel, ZubVolSizeL kernelVolume,
                                                 ZubDataType dataType, int nChannels,
                                                 ZubVolFilterBorderSpec* pSpec) {
-  return filterBorderInit(pKernel, volSizeOf(pKernelVolume), 1, dataType, nChannels, pSpec);
+  return filterBorderInit(pKernel, kernelVolume, 1, dataType, nChannels, pSpec);
 }
 
 extern "C" ZubResult zubrFilterMedianGetSize(ZubVolSize maskVolume, ZubVolSize dstVolume,
