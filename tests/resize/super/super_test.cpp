@@ -326,6 +326,31 @@ TEST(ResizeSuper, groupsTheSumsOfThreeChannelsByChannel) {
   }
 }
 
+TEST(ResizeSuper, addsTheTapsOfTheTablesInTheOrderOfTheLayout) {
+  // 6:1 has no fixed weights. Of the taps 2^24, 1, 1, -2^24, 1, 1 one channel adds the first four
+  // as (p0 + p2) + (p1 + p3) and the rest from the last; three channels p3 + ((p1 + p2) + p0) and
+  // the rest from the last; four channels all in order, where each 1 beside 2^24 is lost.
+  const f32 half = 8388608;
+  const std::vector<f32> row = {half, 0.5f, 0.5f, -half, 0.5f, 0.5f};
+  const f32 scale = 1.0f / 12.0f;
+  for (const auto& [name, channels, sum] : {std::tuple{"zubiResizeSuper_32f_C1R", 1, 3.0f},
+                                            std::tuple{"zubiResizeSuper_32f_C3R_L", 3, 4.0f},
+                                            std::tuple{"zubiResizeSuper_32f_C4R", 4, 2.0f}}) {
+    std::vector<f32> values;
+    for (int y = 0; y < 2; ++y)
+      for (const f32 v : row) values.insert(values.end(), channels, v);
+    EXPECT_EQ(reduced<f32>(name, {6, 2}, {1, 1}, values), std::vector<f32>(channels, sum * scale))
+        << name;
+  }
+  // Four channels form a complement as p - p * w: at 5:3 the first pixel weighs a1 by 1 - 1/3,
+  // one unit above the two thirds of one channel.
+  const f32 third = std::bit_cast<f32>(0x3EAAAAAAu);
+  std::vector<f32> values(2 * 5 * 4, 0.0f);
+  for (const int y : {0, 1}) std::fill_n(values.begin() + (y * 5 + 1) * 4, 4, 0.5f);
+  EXPECT_EQ(reduced<f32>("zubiResizeSuper_32f_C4R", {5, 2}, {3, 1}, values)[0],
+            (1.0f - third) * (0.6f / 2.0f));
+}
+
 TEST(ResizeSuper, weighsThirdsOneUnitBelowTheNearest) {
   // 4:3 weighs a1 by 0x3EAAAAAA in the first pixel of a period, where the tables hold the nearest
   // third; 3 * 0x3EAAAAAA is below 1.
