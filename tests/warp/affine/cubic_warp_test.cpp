@@ -361,6 +361,24 @@ void checkRecordAnywhere(const WarpExport<T>& warp) {
   }
 }
 
+TEST(WarpAffineCubic, FlushesTinyResultsOffTheSeparablePartOnly) {
+  WarpSetup setup;
+  setup.src = {30, 40};
+  setup.dst = {80, 90};
+  setup.interpolation = zubInterpCubicBC;
+  setup.map(0.4, 0, -1.5, 0, 0.4, -1.5);
+  setup.border = zubBorderReplicate;
+  const BuiltSpec spec(setup, zubType32f, 1, false);
+  ASSERT_NE(spec.record().resizePlan, nullptr);
+  const std::vector<f32> tiny(30 * 40, 1e-39f);
+  std::vector<f32> out(80 * 90, 1);
+  EXPECT_EQ(zubiWarpAffineCubic_32f_C1R(tiny.data(), 30 * 4, out.data(), 80 * 4, {0, 0}, {80, 90},
+                                        spec.get(), spec.buffer()),
+            zubOk);
+  EXPECT_GT(out[45 * 80 + 40], 0);  // separable
+  EXPECT_EQ(out[45 * 80 + 0], 0);   // a band beside it
+}
+
 TEST(WarpAffineCubic, TakesARecordAtAnyAddress) {
   checkRecordAnywhere(WARP(zubiWarpAffineCubic_8u_C3R));
   checkRecordAnywhere(WARP(zubiWarpAffineCubic_16s_C4R));
