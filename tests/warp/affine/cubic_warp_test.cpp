@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/arena.hpp"
 #include "core/fp_control.hpp"
 #include "warp/affine/warp_case.hpp"
 
@@ -21,8 +22,9 @@ f64 cubicAt(f64 d, f64 b, f64 c) {
   return 0;
 }
 
-/// Destination to source. The first two turn, the third mirrors, the last two only scale, and
-/// the last of them with a destination large enough for the separable path.
+/// Destination to source. The first two turn, the third mirrors, the next two only scale, and
+/// the second of them with a destination large enough for the separable path; the last ones turn
+/// sources too small for a window to fit across them.
 struct Map {
   const char* what;
   f64 c[6];
@@ -34,6 +36,9 @@ const Map maps[] = {
     {"mirrored and sheared", {-0.625, 0.25, 7.5, 0.125, 1.0, -1.75}, {9, 7}, {11, 10}},
     {"reduced beyond the source", {2.0, 0, -4.0, 0, 1.5, 1.0}, {9, 7}, {11, 10}},
     {"enlarged", {0.4, 0, -1.5, 0, -0.45, 36.3}, {30, 40}, {80, 90}},
+    {"two by two", {0.31, 0.05, -1.2, -0.04, 0.29, -1.1}, {2, 2}, {13, 12}},
+    {"three by four", {0.37, 0.05, -1.2, -0.05, 0.33, -1.1}, {3, 4}, {13, 15}},
+    {"four by three", {0.37, 0.05, -1.2, -0.05, 0.33, -1.1}, {4, 3}, {15, 13}},
 };
 
 const ZubBorderType borders[] = {zubBorderTransparent,
@@ -45,7 +50,10 @@ const ZubBorderType borders[] = {zubBorderTransparent,
                                  0x11,
                                  0xA6,
                                  0x51,
-                                 0x37};
+                                 0x37,
+                                 0x16,
+                                 0x46,
+                                 0x81};
 
 /// A source with a pixel beyond every side, which the in-memory flags may let a warp read.
 template <class T>
@@ -94,7 +102,7 @@ f64 cubicOf(const Margined<T>& src, const ZubWarpSpec& spec, f64 sx, f64 sy, int
     for (int k = -1; k <= 2; ++k) {
       const Index x = Index(bx) + k, y = Index(by) + r;
       f64 sample;
-      if (mode == 6 && !all && (x < 0 || x > xHigh || y < 0 || y > yHigh))
+      if (mode == 6 && !all && (x < xLow || x > xHigh || y < yLow || y > yHigh))
         sample = spec.borderValue[c];
       else
         sample = f64(src.at(std::clamp(x, xLow, xHigh), std::clamp(y, yLow, yHigh), c));
@@ -300,6 +308,82 @@ TEST(WarpAffineCubic, KnownValues) {
   EXPECT_EQ((warped(zubiWarpAffineCubic_16u_C1R, {8, 5}, halfX, zubBorderReplicate, bright, 0,
                     0.75)[2 * 8 + 6]),
             65535);
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+/// A record at any address gives the pixels of one at an aligned address, on the separable path
+/// as on the general one.
+template <class T>
+void checkRecordAnywhere(const WarpExport<T>& warp) {
+  SCOPED_TRACE(warp.name);
+  const int channels = channelsOf(warp.name).count;
+  const f64 maps[2][2][3] = {{{0.4, 0, -1.5}, {0, -0.45, 36.3}},
+                             {{0.75, -0.5, 1.25}, {0.5, 0.75, -2.5}}};
+  for (const auto& map : maps) {
+    for (const ZubBorderType border : {ZubBorderType(zubBorderReplicate), ZubBorderType(0x97),
+                                       ZubBorderType(zubBorderConstant), ZubBorderType(0x51)}) {
+      const ZubRoiSizeL src = {30, 40}, dst = {80, 90};
+      s64 specSize = 0, initSize = 0;
+      ASSERT_EQ(zubiWarpAffineGetSize_L(&src, &dst, dataTypeOf<T>, map, zubInterpCubicBC,
+                                        zubWarpBackward, border, &specSize, &initSize),
+                zubOk);
+      const Margined<T> source({src.width, src.height}, channels);
+      std::vector<std::vector<T>> results;
+      for (const Index shift : {0, 1, 3, 6}) {
+        std::vector<u8> block(size_t(specSize) + 64), init(size_t(initSize) + 64);
+        u8* const at = alignUp(block.data(), 64) + shift;
+        auto* const spec = reinterpret_cast<ZubWarpSpec*>(at);
+        const f64 value[4] = {7, 8, 9, 10};
+        ASSERT_EQ(zubiWarpAffineCubicInit_L(&src, &dst, dataTypeOf<T>, map, zubWarpBackward,
+                                            channels, 0.5, 0.25, border, value, 0, spec,
+                                            alignUp(init.data(), 64) + shift),
+                  zubOk);
+        s64 bufferSize = 0;
+        ASSERT_EQ(zubiWarpGetBufferSize_L(spec, &dst, &bufferSize), zubOk);
+        std::vector<u8> buffer(size_t(bufferSize) + 64);
+        std::vector<T> out(size_t(dst.width * dst.height * channels));
+        const s64 step = dst.width * channels * s64(sizeof(T));
+        EXPECT_EQ(warp.large(source.origin(), source.image.step(), out.data(), step, {0, 0}, dst,
+                             spec, alignUp(buffer.data(), 64) + shift),
+                  zubOk);
+        results.push_back(out);
+      }
+      for (size_t k = 1; k < results.size(); ++k)
+        EXPECT_EQ(std::memcmp(results[k].data(), results[0].data(), results[0].size() * sizeof(T)),
+                  0)
+            << k;
+    }
+  }
+}
+
+TEST(WarpAffineCubic, FlushesTinyResultsOffTheSeparablePartOnly) {
+  WarpSetup setup;
+  setup.src = {30, 40};
+  setup.dst = {80, 90};
+  setup.interpolation = zubInterpCubicBC;
+  setup.map(0.4, 0, -1.5, 0, 0.4, -1.5);
+  setup.border = zubBorderReplicate;
+  const BuiltSpec spec(setup, zubType32f, 1, false);
+  ASSERT_NE(spec.record().resizePlan, nullptr);
+  const std::vector<f32> tiny(30 * 40, 1e-39f);
+  std::vector<f32> out(80 * 90, 1);
+  EXPECT_EQ(zubiWarpAffineCubic_32f_C1R(tiny.data(), 30 * 4, out.data(), 80 * 4, {0, 0}, {80, 90},
+                                        spec.get(), spec.buffer()),
+            zubOk);
+  EXPECT_GT(out[45 * 80 + 40], 0);  // separable
+  EXPECT_EQ(out[45 * 80 + 0], 0);   // a band beside it
+}
+
+TEST(WarpAffineCubic, TakesARecordAtAnyAddress) {
+  checkRecordAnywhere(WARP(zubiWarpAffineCubic_8u_C3R));
+  checkRecordAnywhere(WARP(zubiWarpAffineCubic_16s_C4R));
+  checkRecordAnywhere(WARP(zubiWarpAffineCubic_32f_C1R));
+  checkRecordAnywhere(WARP(zubiWarpAffineCubic_32f_C4R));
 }
 
 }  // namespace
