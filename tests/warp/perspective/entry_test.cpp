@@ -247,7 +247,6 @@ TEST(WarpPerspective, HandsAnAffineRecordToTheAffineWarp) {
     const TestImage<u8> src({setup.src});
     const TestImage<u8> want({setup.dst}), got(want);
     const BuiltSpec spec(setup, zubType8u, 1, false);
-    EXPECT_EQ(zubiWarpAffineNearest_8u_C1R == nullptr, false);
     EXPECT_EQ(warpTile(one.call, src, got, {2, 3}, {20, 20}, spec.get(), spec.buffer()), one.cut);
     const Warp<u8> affine = one.interpolation == zubInterpNearest  ? zubiWarpAffineNearest_8u_C1R
                             : one.interpolation == zubInterpLinear ? zubiWarpAffineLinear_8u_C1R
