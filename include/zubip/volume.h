@@ -334,6 +334,60 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
                                       uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Volume remap
+ * Samples the source at the position that the three maps hold for each destination voxel:
+ * voxel (i, j, k) takes `pxMap`, `pyMap` and `pzMap` at (i, j, k) as its source x, y and z, in
+ * voxels of the whole source. A voxel is written only where the position lies inside the source
+ * VOI, cut to the source, bounds included; a map value that is not a number leaves its voxel for
+ * nearest and trilinear and gives 0 for the cubic kinds. `interpolation` is 1 (nearest, ties to
+ * even), 2 (trilinear), or 4, 5, 6, 7 (cubic: Lagrange, B-spline, Catmull-Rom, B = 0.5 and
+ * C = 0.3, weights tabled every hundredth of a voxel). Integer results round to nearest even,
+ * except where a cubic tap was held at index 0 or at the VOI's end, which rounds half up.
+ * A source under 4 voxels on an axis takes trilinear for cubic, and one 1 wide or high nearest.
+ * A source of depth 1 is remapped as an image (zubiRemap_8u_C1R and its kin, with their statuses)
+ * into the first destination plane only. The maps share one row step and one plane step; the
+ * planar forms take arrays of plane pointers. Steps are bytes; at depth 2 or more they are used
+ * as given, the source row step in whole elements.
+ *
+ * @retval zubErrNullPtr           The source, destination or a map is null.
+ * @retval zubErrSize              A size is below 1, or the VOI starts at a negative coordinate.
+ * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
+ * @retval zubWarnVoiOutsideSource The VOI starts beyond the source; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubrRemap_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
+                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
+                            const float* pzMap, int mapStep, int mapPlaneStep, uint8_t* pDst,
+                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
+                            int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
+                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
+                            const float* pzMap, int mapStep, int mapPlaneStep, uint16_t* pDst,
+                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
+                            int interpolation);
+ZUB_API ZubResult zubrRemap_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
+                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
+                            const float* pzMap, int mapStep, int mapPlaneStep, float* pDst,
+                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
+                            int interpolation);
+ZUB_API ZubResult zubrRemap_8u_C1PV(const uint8_t* const pSrc[], ZubVolSize srcVolume, int srcStep,
+                             ZubVolCuboid srcVoi, const float* const pxMap[],
+                             const float* const pyMap[], const float* const pzMap[],
+                             int mapStep, uint8_t* const pDst[], int dstStep, ZubVolSize dstVolume,
+                             int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume, int srcStep,
+                             ZubVolCuboid srcVoi, const float* const pxMap[],
+                             const float* const pyMap[], const float* const pzMap[],
+                             int mapStep, uint16_t* const pDst[], int dstStep, ZubVolSize dstVolume,
+                             int interpolation);
+ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVolume, int srcStep,
+                             ZubVolCuboid srcVoi, const float* const pxMap[],
+                             const float* const pyMap[], const float* const pzMap[],
+                             int mapStep, float* const pDst[], int dstStep, ZubVolSize dstVolume,
+                             int interpolation);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
