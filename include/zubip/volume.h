@@ -356,36 +356,36 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
  * @retval zubWarnVoiOutsideSource The VOI starts beyond the source; nothing is written.
  * @{
  */
-ZUB_API ZubResult zubrRemap_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
-                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
-                            const float* pzMap, int mapStep, int mapPlaneStep, uint8_t* pDst,
-                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
-                            int interpolation);
-ZUB_API ZubResult zubrRemap_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
-                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
-                            const float* pzMap, int mapStep, int mapPlaneStep, uint16_t* pDst,
-                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
-                            int interpolation);
-ZUB_API ZubResult zubrRemap_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,
-                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,
-                            const float* pzMap, int mapStep, int mapPlaneStep, float* pDst,
-                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,
-                            int interpolation);
+ZUB_API ZubResult zubrRemap_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                   int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                   const float* pyMap, const float* pzMap, int mapStep,
+                                   int mapPlaneStep, uint8_t* pDst, int dstStep, int dstPlaneStep,
+                                   ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                    int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                    const float* pyMap, const float* pzMap, int mapStep,
+                                    int mapPlaneStep, uint16_t* pDst, int dstStep, int dstPlaneStep,
+                                    ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep,
+                                    int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                    const float* pyMap, const float* pzMap, int mapStep,
+                                    int mapPlaneStep, float* pDst, int dstStep, int dstPlaneStep,
+                                    ZubVolSize dstVolume, int interpolation);
 ZUB_API ZubResult zubrRemap_8u_C1PV(const uint8_t* const pSrc[], ZubVolSize srcVolume, int srcStep,
-                             ZubVolCuboid srcVoi, const float* const pxMap[],
-                             const float* const pyMap[], const float* const pzMap[],
-                             int mapStep, uint8_t* const pDst[], int dstStep, ZubVolSize dstVolume,
-                             int interpolation);
-ZUB_API ZubResult zubrRemap_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume, int srcStep,
-                             ZubVolCuboid srcVoi, const float* const pxMap[],
-                             const float* const pyMap[], const float* const pzMap[],
-                             int mapStep, uint16_t* const pDst[], int dstStep, ZubVolSize dstVolume,
-                             int interpolation);
+                                    ZubVolCuboid srcVoi, const float* const pxMap[],
+                                    const float* const pyMap[], const float* const pzMap[],
+                                    int mapStep, uint8_t* const pDst[], int dstStep,
+                                    ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume,
+                                     int srcStep, ZubVolCuboid srcVoi, const float* const pxMap[],
+                                     const float* const pyMap[], const float* const pzMap[],
+                                     int mapStep, uint16_t* const pDst[], int dstStep,
+                                     ZubVolSize dstVolume, int interpolation);
 ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVolume, int srcStep,
-                             ZubVolCuboid srcVoi, const float* const pxMap[],
-                             const float* const pyMap[], const float* const pzMap[],
-                             int mapStep, float* const pDst[], int dstStep, ZubVolSize dstVolume,
-                             int interpolation);
+                                     ZubVolCuboid srcVoi, const float* const pxMap[],
+                                     const float* const pyMap[], const float* const pzMap[],
+                                     int mapStep, float* const pDst[], int dstStep,
+                                     ZubVolSize dstVolume, int interpolation);
 /** @} */
 
 ZUB_END_DECLS

@@ -15,7 +15,8 @@ template <class T>
 double expected(const TestVolume<T>& src, int code, float x, float y, float z, int x1, int y1,
                 int z1) {
   auto at = [&](Index i, Index j, Index k) { return double(src.at(i, j, k)); };
-  if (code == 1) return at(Index(std::nearbyint(x)), Index(std::nearbyint(y)), Index(std::nearbyint(z)));
+  if (code == 1)
+    return at(Index(std::nearbyint(x)), Index(std::nearbyint(y)), Index(std::nearbyint(z)));
   if (code == 2) {
     auto lower = [](float c, int u) { return Index(c) == u ? std::max(u - 1, 0) : Index(c); };
     const Index i = lower(x, x1), j = lower(y, y1), k = lower(z, z1);
@@ -24,7 +25,8 @@ double expected(const TestVolume<T>& src, int code, float x, float y, float z, i
     for (int b = 0; b < 2; ++b)
       for (int a = 0; a < 2; ++a) {
         const Index jj = std::min<Index>(j + a, y1), kk = std::min<Index>(k + b, z1);
-        p[b][a] = (1 - fx) * float(at(i, jj, kk)) + fx * float(at(std::min<Index>(i + 1, x1), jj, kk));
+        p[b][a] =
+            (1 - fx) * float(at(i, jj, kk)) + fx * float(at(std::min<Index>(i + 1, x1), jj, kk));
       }
     const float q0 = (1 - fy) * p[0][0] + fy * p[0][1], q1 = (1 - fy) * p[1][0] + fy * p[1][1];
     return (1 - fz) * q0 + fz * q1;
@@ -32,7 +34,9 @@ double expected(const TestVolume<T>& src, int code, float x, float y, float z, i
   // Catmull-Rom over clamped taps, in double.
   auto kernel = [](double d) {
     d = std::fabs(d);
-    return d < 1 ? 1.5 * d * d * d - 2.5 * d * d + 1 : d < 2 ? -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2 : 0;
+    return d < 1   ? 1.5 * d * d * d - 2.5 * d * d + 1
+           : d < 2 ? -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2
+                   : 0;
   };
   auto tap = [](Index n, int o, int u) {
     if (n <= 0) return Index(std::max(o, 0) + (o == 0 ? 0 : 0));
@@ -90,14 +94,23 @@ void checkAgainstDefinition(int code) {
     const ZubVolSize ss{9, 7, 6}, ds{11, 5, 4};
     const int ms = int(xm.rowStep), mp = int(xm.planeStep);
     if constexpr (std::is_same_v<T, uint8_t>) {
-      return planar ? zubrRemap_8u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(), zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_8u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi, xm.data(), ym.data(), zm.data(), ms, mp, dst.data(), int(dst.rowStep), int(dst.planeStep), ds, code);
+      return planar ? zubrRemap_8u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                        zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                    : zubrRemap_8u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                       xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                       int(dst.rowStep), int(dst.planeStep), ds, code);
     } else if constexpr (std::is_same_v<T, uint16_t>) {
-      return planar ? zubrRemap_16u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(), zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_16u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi, xm.data(), ym.data(), zm.data(), ms, mp, dst.data(), int(dst.rowStep), int(dst.planeStep), ds, code);
+      return planar ? zubrRemap_16u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                         zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                    : zubrRemap_16u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                        xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                        int(dst.rowStep), int(dst.planeStep), ds, code);
     } else {
-      return planar ? zubrRemap_32f_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(), zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_32f_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi, xm.data(), ym.data(), zm.data(), ms, mp, dst.data(), int(dst.rowStep), int(dst.planeStep), ds, code);
+      return planar ? zubrRemap_32f_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                         zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                    : zubrRemap_32f_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                        xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                        int(dst.rowStep), int(dst.planeStep), ds, code);
     }
   };
   for (bool planar : {false, true}) {
@@ -168,13 +181,13 @@ TEST(VolumeRemap, KnownValues) {
   for (int i = 0; i < 32; ++i) src[i] = uint8_t(i * 3);
   const float xs[2] = {2.5f, 1.5f}, ys[2] = {1.0f, 1.0f}, zs[2] = {0.0f, 0.0f};
   uint8_t dst[2] = {};
-  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 2}, 4, 16, {0, 0, 0, 4, 4, 1}, xs, ys, zs, 8, 8, dst, 2,
-                             2, {2, 1, 1}, 1),
+  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 2}, 4, 16, {0, 0, 0, 4, 4, 1}, xs, ys, zs, 8, 8, dst, 2, 2,
+                             {2, 1, 1}, 1),
             zubOk);
   EXPECT_EQ(dst[0], src[4 + 2]);
   EXPECT_EQ(dst[1], src[4 + 2]);
-  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 2}, 4, 16, {0, 0, 0, 4, 4, 1}, xs, ys, zs, 8, 8, dst, 2,
-                             2, {2, 1, 1}, 2),
+  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 2}, 4, 16, {0, 0, 0, 4, 4, 1}, xs, ys, zs, 8, 8, dst, 2, 2,
+                             {2, 1, 1}, 2),
             zubOk);
   EXPECT_EQ(dst[0], 20);  // (18 + 21) / 2 = 19.5, to even
   EXPECT_EQ(dst[1], 16);  // (15 + 18) / 2 = 16.5, to even
@@ -182,8 +195,8 @@ TEST(VolumeRemap, KnownValues) {
   // Depth 1 writes only the first destination plane.
   uint8_t deep[2 * 2] = {7, 7, 7, 7};
   const float zero[2] = {0, 0};
-  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 1}, 4, 16, {0, 0, 0, 4, 4, 1}, zero, zero, zero,
-                             8, 0, deep, 2, 2, {2, 1, 2}, 1),
+  ASSERT_EQ(zubrRemap_8u_C1V(src, {4, 4, 1}, 4, 16, {0, 0, 0, 4, 4, 1}, zero, zero, zero, 8, 0,
+                             deep, 2, 2, {2, 1, 2}, 1),
             zubOk);
   EXPECT_EQ(deep[0], src[0]);
   EXPECT_EQ(deep[2], 7);

@@ -44,8 +44,8 @@ void remapBy(int interpolation, const S& source, const Bounds& bounds, Planes...
 
 template <class T>
 ZubResult remapPlane(const T* src, ZubRoiSize size, int step, ZubRoiRect roi, const float* xs,
-                     int xStep, const float* ys, int yStep, T* dst, int dstStep,
-                     ZubRoiSize dstSize, int interpolation) {
+                     int xStep, const float* ys, int yStep, T* dst, int dstStep, ZubRoiSize dstSize,
+                     int interpolation) {
   if constexpr (std::is_same_v<T, u8>)
     return zubiRemap_8u_C1R(src, size, step, roi, xs, xStep, ys, yStep, dst, dstStep, dstSize,
                             interpolation);
@@ -70,9 +70,8 @@ ZubResult remap(const void* src, SrcPlanes srcPlanes, VolSize srcSize, int srcSt
   if (!isVolumeInterpolation(interpolation)) return zubErrInterpolation;
   if (srcSize.depth == 1) {
     return remapPlane<T>(srcPlanes.plane(0).data, {int(srcSize.width), int(srcSize.height)},
-                         srcStep, {voi.x, voi.y, voi.width, voi.height},
-                         xPlanes.plane(0).data, mapStep, yPlanes.plane(0).data, mapStep,
-                         dstPlanes.plane(0).data, dstStep,
+                         srcStep, {voi.x, voi.y, voi.width, voi.height}, xPlanes.plane(0).data,
+                         mapStep, yPlanes.plane(0).data, mapStep, dstPlanes.plane(0).data, dstStep,
                          {int(dstSize.width), int(dstSize.height)}, interpolation);
   }
   if (voiOutside(srcSize, voi)) return zubWarnVoiOutsideSource;
@@ -97,37 +96,35 @@ ZubResult remapStepped(const T* pSrc, ZubVolSize srcVolume, int srcStep, int src
 
 template <class T>
 ZubResult remapListed(const T* const* pSrc, ZubVolSize srcVolume, int srcStep, ZubVolCuboid voi,
-                      const float* const* xMap, const float* const* yMap,
-                      const float* const* zMap, int mapStep, T* const* pDst, int dstStep,
-                      ZubVolSize dstVolume, int interpolation) {
+                      const float* const* xMap, const float* const* yMap, const float* const* zMap,
+                      int mapStep, T* const* pDst, int dstStep, ZubVolSize dstVolume,
+                      int interpolation) {
   return remap<T>(pSrc, ListedPlanes<T>{pSrc}, srcVolume, srcStep, voi, xMap, yMap, zMap,
                   PlaneList<const float>{xMap, mapStep}, PlaneList<const float>{yMap, mapStep},
-                  PlaneList<const float>{zMap, mapStep}, mapStep, pDst,
-                  PlaneList<T>{pDst, dstStep}, dstStep, dstVolume, interpolation);
+                  PlaneList<const float>{zMap, mapStep}, mapStep, pDst, PlaneList<T>{pDst, dstStep},
+                  dstStep, dstVolume, interpolation);
 }
 
 }  // namespace
 }  // namespace zub::volume
 
-#define ZUB_VOL_REMAP(name, T)                                                                    \
-  extern "C" ZubResult name(const T* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,   \
-                            ZubVolCuboid srcVoi, const float* pxMap, const float* pyMap,          \
-                            const float* pzMap, int mapStep, int mapPlaneStep, T* pDst,           \
-                            int dstStep, int dstPlaneStep, ZubVolSize dstVolume,                  \
-                            int interpolation) {                                                  \
-    return zub::volume::remapStepped<T>(pSrc, srcVolume, srcStep, srcPlaneStep, srcVoi, pxMap,    \
-                                        pyMap, pzMap, mapStep, mapPlaneStep, pDst, dstStep,       \
-                                        dstPlaneStep, dstVolume, interpolation);                  \
+#define ZUB_VOL_REMAP(name, T)                                                                   \
+  extern "C" ZubResult name(                                                                     \
+      const T* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep, ZubVolCuboid srcVoi,   \
+      const float* pxMap, const float* pyMap, const float* pzMap, int mapStep, int mapPlaneStep, \
+      T* pDst, int dstStep, int dstPlaneStep, ZubVolSize dstVolume, int interpolation) {         \
+    return zub::volume::remapStepped<T>(pSrc, srcVolume, srcStep, srcPlaneStep, srcVoi, pxMap,   \
+                                        pyMap, pzMap, mapStep, mapPlaneStep, pDst, dstStep,      \
+                                        dstPlaneStep, dstVolume, interpolation);                 \
   }
 
-#define ZUB_VOL_REMAP_PLANES(name, T)                                                             \
-  extern "C" ZubResult name(const T* const pSrc[], ZubVolSize srcVolume, int srcStep,             \
-                            ZubVolCuboid srcVoi, const float* const pxMap[],                      \
-                            const float* const pyMap[], const float* const pzMap[], int mapStep,  \
-                            T* const pDst[], int dstStep, ZubVolSize dstVolume,                   \
-                            int interpolation) {                                                  \
-    return zub::volume::remapListed<T>(pSrc, srcVolume, srcStep, srcVoi, pxMap, pyMap, pzMap,     \
-                                       mapStep, pDst, dstStep, dstVolume, interpolation);         \
+#define ZUB_VOL_REMAP_PLANES(name, T)                                                         \
+  extern "C" ZubResult name(                                                                  \
+      const T* const pSrc[], ZubVolSize srcVolume, int srcStep, ZubVolCuboid srcVoi,          \
+      const float* const pxMap[], const float* const pyMap[], const float* const pzMap[],     \
+      int mapStep, T* const pDst[], int dstStep, ZubVolSize dstVolume, int interpolation) {   \
+    return zub::volume::remapListed<T>(pSrc, srcVolume, srcStep, srcVoi, pxMap, pyMap, pzMap, \
+                                       mapStep, pDst, dstStep, dstVolume, interpolation);     \
   }
 
 ZUB_VOL_REMAP(zubrRemap_8u_C1V, uint8_t)

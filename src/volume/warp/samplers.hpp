@@ -61,8 +61,10 @@ ZUB_INLINE Index roundByMode(float value) { return Index(std::nearbyint(value));
 
 template <class T>
 ZUB_INLINE T storeRounded(float value) {
-  if constexpr (std::is_floating_point_v<T>) return value;
-  else return T(std::lrintf(value));  // a blend stays within the type's range
+  if constexpr (std::is_floating_point_v<T>)
+    return value;
+  else
+    return T(std::lrintf(value));  // a blend stays within the type's range
 }
 
 template <class T>
@@ -116,7 +118,8 @@ constexpr double cubicKernel(Kind kind, double d) {
     return d <= 1 ? (1 - d) * (1 + d) * (2 - d) / 2 : (1 - d) * (2 - d) * (3 - d) / 6;
   const double B = kind == Kind::bspline ? 1.0 : kind == Kind::catmullRom ? 0.0 : 0.5;
   const double C = kind == Kind::bspline ? 0.0 : kind == Kind::catmullRom ? 0.5 : 0.3;
-  if (d <= 1) return ((12 - 9 * B - 6 * C) * d * d * d + (-18 + 12 * B + 6 * C) * d * d + (6 - 2 * B)) / 6;
+  if (d <= 1)
+    return ((12 - 9 * B - 6 * C) * d * d * d + (-18 + 12 * B + 6 * C) * d * d + (6 - 2 * B)) / 6;
   return ((-B - 6 * C) * d * d * d + (6 * B + 30 * C) * d * d + (-12 * B - 48 * C) * d +
           (8 * B + 24 * C)) /
          6;
@@ -142,10 +145,14 @@ struct CubicAxis {
     const float f = c - float(n);
     const Index u = bound;
     clamped = true;
-    if (n <= 0) tap[0] = 0, tap[1] = 0, tap[2] = 1, tap[3] = 2;
-    else if (n == u - 1) tap[0] = n - 1, tap[1] = n, tap[2] = u, tap[3] = u;
-    else if (n >= u) tap[0] = n - 1, tap[1] = n, tap[2] = n, tap[3] = n;
-    else tap[0] = n - 1, tap[1] = n, tap[2] = n + 1, tap[3] = n + 2, clamped = false;
+    if (n <= 0)
+      tap[0] = 0, tap[1] = 0, tap[2] = 1, tap[3] = 2;
+    else if (n == u - 1)
+      tap[0] = n - 1, tap[1] = n, tap[2] = u, tap[3] = u;
+    else if (n >= u)
+      tap[0] = n - 1, tap[1] = n, tap[2] = n, tap[3] = n;
+    else
+      tap[0] = n - 1, tap[1] = n, tap[2] = n + 1, tap[3] = n + 2, clamped = false;
     const float distance[4] = {1.0f + f, f, 1.0f - f, 2.0f - f};
     for (int k = 0; k < 4; ++k) {
       const float d = std::isnan(distance[k]) ? 2.0f : std::min(distance[k], 2.0f);
@@ -179,16 +186,21 @@ ZUB_INLINE T sampleCubic(const S& source, float x, float y, float z, const Bound
     planeTerms[k] = sumOfFour(rowTerms, paired, true) * az.weight[k];
   }
   const float v = sumOfFour(planeTerms, paired, false);
-  if constexpr (std::is_floating_point_v<T>) return v;
-  else if (paired) return saturate<T>(std::nearbyint(double(v)));
-  else return saturate<T>(std::trunc(double(v) + 0.5000001));
+  if constexpr (std::is_floating_point_v<T>)
+    return v;
+  else if (paired)
+    return saturate<T>(std::nearbyint(double(v)));
+  else
+    return saturate<T>(std::trunc(double(v) + 0.5000001));
 }
 
 /// Samples one voxel of any kind at a position inside the bounds.
 template <Kind kind, class T, class S>
 ZUB_INLINE T sample(const S& source, float x, float y, float z, const Bounds& b) {
-  if constexpr (kind == Kind::nearest) return sampleNearest<T>(source, x, y, z);
-  else if constexpr (kind == Kind::linear) return storeRounded<T>(sampleLinear<T>(source, x, y, z, b));
+  if constexpr (kind == Kind::nearest)
+    return sampleNearest<T>(source, x, y, z);
+  else if constexpr (kind == Kind::linear)
+    return storeRounded<T>(sampleLinear<T>(source, x, y, z, b));
   else {
     static constexpr auto table = cubicTable(kind);
     return sampleCubic<T>(source, x, y, z, b, table.data());
