@@ -388,6 +388,69 @@ ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVo
                                      ZubVolSize dstVolume, int interpolation);
 /** @} */
 
+/**
+ * @name Volume affine warp
+ * Transforms a volume by `coeffs`, three rows of four: row r gives destination coordinate r of
+ * the source point (x, y, z) as c[r][0] x + c[r][1] y + c[r][2] z + c[r][3]. Every voxel of
+ * `dstVoi` samples the source at the point that the inverse transform gives it, with the
+ * interpolation of the remap (1, 2, 4, 5, 6, 7; nearest rounds to even, cubic taps are held at
+ * index 0 and at the end of the source VOI and such voxels round half up). A voxel whose point
+ * lies outside the source VOI, cut to the source, or is not a number keeps its value. Along a row
+ * the point is a running sum of steps for the planar forms and for 32f trilinear, a product of
+ * the column's distance otherwise; row and plane starts are running sums for the planar forms
+ * and products otherwise. The cubic kinds read up to two voxels beyond the source VOI, within the
+ * source. A source under 4 voxels on an axis takes trilinear for cubic, and one 1 wide or high
+ * nearest.
+ *
+ * A source of depth 1 is warped as an image (zubiWarpBilinear_8u_C1R and its kin, with their
+ * statuses, rounding and work buffer, which zubrWarpAffineGetBufSize reports) into the first
+ * destination plane only, with the transform restricted to the plane z = 0. A deeper source
+ * needs no buffer, and the query reports 0 for it. Steps are bytes; at depth 2 or more they are
+ * used as given, the source row step in whole elements.
+ *
+ * @retval zubErrNullPtr           The source, destination, coefficients or size is null.
+ * @retval zubErrSize              A size is below 1, or a VOI starts at a negative coordinate.
+ * @retval zubErrCoefficients      The determinant of the linear part is below 1e-10 in magnitude.
+ * @retval zubErrNumChannels       The query's channel count is not 1.
+ * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
+ * @retval zubWarnVoiOutsideSource The source VOI starts beyond the source; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubrWarpAffineGetBufSize(ZubVolSize srcVolume, ZubVolCuboid srcVoi,
+                                           ZubVolCuboid dstVoi, const double coeffs[3][4],
+                                           int nChannel, int interpolation, int* pSize);
+ZUB_API ZubResult zubrWarpAffine_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                        int srcPlaneStep, ZubVolCuboid srcVoi, uint8_t* pDst,
+                                        int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                        const double coeffs[3][4], int interpolation,
+                                        uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                         int srcPlaneStep, ZubVolCuboid srcVoi, uint16_t* pDst,
+                                         int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep,
+                                         int srcPlaneStep, ZubVolCuboid srcVoi, float* pDst,
+                                         int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_8u_C1PV(const uint8_t* const pSrc[], ZubVolSize srcVolume,
+                                         int srcStep, ZubVolCuboid srcVoi, uint8_t* const pDst[],
+                                         int dstStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume,
+                                          int srcStep, ZubVolCuboid srcVoi, uint16_t* const pDst[],
+                                          int dstStep, ZubVolCuboid dstVoi,
+                                          const double coeffs[3][4], int interpolation,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize srcVolume,
+                                          int srcStep, ZubVolCuboid srcVoi, float* const pDst[],
+                                          int dstStep, ZubVolCuboid dstVoi,
+                                          const double coeffs[3][4], int interpolation,
+                                          uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

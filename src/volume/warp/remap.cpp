@@ -16,7 +16,7 @@ void remapRow(const S& source, T* dst, const float* xs, const float* ys, const f
               Index width, const Bounds& bounds) {
   for (Index i = 0; i < width; ++i)
     if (inside<kind>(xs[i], ys[i], zs[i], bounds))
-      dst[i] = sample<kind, T>(source, xs[i], ys[i], zs[i], bounds);
+      dst[i] = sample<kind, T, true>(source, xs[i], ys[i], zs[i], bounds);
 }
 
 template <Kind kind, class T, class S, class DstPlanes, class MapPlanes>

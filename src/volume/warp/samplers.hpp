@@ -57,7 +57,10 @@ constexpr Kind kindOf(int interpolation) {
 }
 
 /// Rounds by the mode in force (to nearest even by default).
-ZUB_INLINE Index roundByMode(float value) { return Index(std::nearbyint(value)); }
+template <class C>
+ZUB_INLINE Index roundByMode(C value) {
+  return Index(std::nearbyint(value));
+}
 
 template <class T>
 ZUB_INLINE T storeRounded(float value) {
@@ -74,8 +77,8 @@ ZUB_INLINE T saturate(double value) {
 }
 
 /// The nearest voxel; the caller has found the position inside.
-template <class T, class S>
-ZUB_INLINE T sampleNearest(const S& source, float x, float y, float z) {
+template <class T, class S, class C>
+ZUB_INLINE T sampleNearest(const S& source, C x, C y, C z) {
   return source.at(roundByMode(x), roundByMode(y), roundByMode(z));
 }
 
@@ -85,16 +88,17 @@ struct LinearAxis {
   Index lower, upper;
   float fraction;
 
-  ZUB_INLINE LinearAxis(float c, int bound) {
+  template <class C>
+  ZUB_INLINE LinearAxis(C c, int bound) {
     lower = Index(c);
     if (lower == bound) lower = std::max(bound - 1, 0);
     upper = std::min<Index>(lower + 1, bound);
-    fraction = c - float(lower);
+    fraction = float(c) - float(lower);
   }
 };
 
-template <class T, class S>
-ZUB_INLINE float sampleLinear(const S& source, float x, float y, float z, const Bounds& b) {
+template <class T, class S, class C>
+ZUB_INLINE float sampleLinear(const S& source, C x, C y, C z, const Bounds& b) {
   const LinearAxis ax(x, b.x1), ay(y, b.y1), az(z, b.z1);
   auto along = [](float low, float high, float f) { return (1.0f - f) * low + f * high; };
   float planes[2];
@@ -140,9 +144,10 @@ struct CubicAxis {
   float weight[4];
   bool clamped;
 
-  ZUB_INLINE CubicAxis(float c, int bound, const float* table) {
+  template <class C>
+  ZUB_INLINE CubicAxis(C c, int bound, const float* table) {
     const Index n = std::isnan(c) ? 0 : Index(c);
-    const float f = c - float(n);
+    const float f = float(c) - float(n);
     const Index u = bound;
     clamped = true;
     if (n <= 0)
@@ -169,11 +174,12 @@ ZUB_INLINE float sumOfFour(const float t[4], bool paired, bool across) {
   return across ? (t[0] + t[1]) + (t[2] + t[3]) : (t[0] + t[2]) + (t[1] + t[3]);
 }
 
-template <class T, class S>
-ZUB_INLINE T sampleCubic(const S& source, float x, float y, float z, const Bounds& b,
-                         const float* table) {
+/// `pairs`: the interior sums pair their terms (the remap); otherwise they run in order (the warp).
+template <class T, bool pairs, class S, class C>
+ZUB_INLINE T sampleCubic(const S& source, C x, C y, C z, const Bounds& b, const float* table) {
   const CubicAxis ax(x, b.x1, table), ay(y, b.y1, table), az(z, b.z1, table);
-  const bool paired = !(ax.clamped || ay.clamped || az.clamped);
+  const bool interior = !(ax.clamped || ay.clamped || az.clamped);
+  const bool paired = pairs && interior;
   float planeTerms[4];
   for (int k = 0; k < 4; ++k) {
     float rowTerms[4];
@@ -188,22 +194,22 @@ ZUB_INLINE T sampleCubic(const S& source, float x, float y, float z, const Bound
   const float v = sumOfFour(planeTerms, paired, false);
   if constexpr (std::is_floating_point_v<T>)
     return v;
-  else if (paired)
+  else if (interior)
     return saturate<T>(std::nearbyint(double(v)));
   else
     return saturate<T>(std::trunc(double(v) + 0.5000001));
 }
 
 /// Samples one voxel of any kind at a position inside the bounds.
-template <Kind kind, class T, class S>
-ZUB_INLINE T sample(const S& source, float x, float y, float z, const Bounds& b) {
+template <Kind kind, class T, bool pairs, class S, class C>
+ZUB_INLINE T sample(const S& source, C x, C y, C z, const Bounds& b) {
   if constexpr (kind == Kind::nearest)
     return sampleNearest<T>(source, x, y, z);
   else if constexpr (kind == Kind::linear)
     return storeRounded<T>(sampleLinear<T>(source, x, y, z, b));
   else {
     static constexpr auto table = cubicTable(kind);
-    return sampleCubic<T>(source, x, y, z, b, table.data());
+    return sampleCubic<T, pairs>(source, x, y, z, b, table.data());
   }
 }
 
