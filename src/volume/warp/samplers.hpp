@@ -24,7 +24,8 @@ struct Source {
   Planes planes;
   Index rowStep;  // elements
 
-  ZUB_INLINE T at(Index x, Index y, Index z) const { return planes.plane(z).data[y * rowStep + x]; }
+  ZUB_INLINE const T* row(Index y, Index z) const { return planes.plane(z).data + y * rowStep; }
+  ZUB_INLINE T at(Index x, Index y, Index z) const { return row(y, z)[x]; }
 };
 
 /// Plane z of a source given by a plane step.
@@ -100,19 +101,16 @@ struct LinearAxis {
 template <class T, class S, class C>
 ZUB_INLINE float sampleLinear(const S& source, C x, C y, C z, const Bounds& b) {
   const LinearAxis ax(x, b.x1), ay(y, b.y1), az(z, b.z1);
-  auto along = [](float low, float high, float f) { return (1.0f - f) * low + f * high; };
-  float planes[2];
-  for (int k = 0; k < 2; ++k) {
-    const Index iz = k ? az.upper : az.lower;
-    float rows[2];
-    for (int j = 0; j < 2; ++j) {
-      const Index iy = j ? ay.upper : ay.lower;
-      rows[j] = along(float(source.at(ax.lower, iy, iz)), float(source.at(ax.upper, iy, iz)),
-                      ax.fraction);
-    }
-    planes[k] = along(rows[0], rows[1], ay.fraction);
-  }
-  return along(planes[0], planes[1], az.fraction);
+  const Index step = source.rowStep;
+  const T* front = source.planes.plane(az.lower).data;
+  const T* back = source.planes.plane(az.upper).data;
+  const float fx = ax.fraction, gx = 1.0f - fx;
+  auto across = [&](const T* row) { return gx * float(row[ax.lower]) + fx * float(row[ax.upper]); };
+  const float a0 = across(front + ay.lower * step), a1 = across(front + ay.upper * step);
+  const float a2 = across(back + ay.lower * step), a3 = across(back + ay.upper * step);
+  const float fy = ay.fraction, gy = 1.0f - fy, fz = az.fraction;
+  const float low = gy * a0 + fy * a1, high = gy * a2 + fy * a3;
+  return (1.0f - fz) * low + fz * high;
 }
 
 /// The kernel of a cubic kind at distance d >= 0.

@@ -22,8 +22,8 @@ ZUB_INLINE bool insideBox(const Point& p, const Bounds& b) {
 /// One destination row from column `first` to `last`. The point either runs as a sum of steps or
 /// is formed afresh as start + n * step for each column n.
 template <Kind kind, class T, bool accumulate, class S>
-void warpRow(const S& source, T* dst, Index first, Index last, Point start, Point step,
-             const Bounds& bounds) {
+[[gnu::noinline]] void warpRow(const S& source, T* dst, Index first, Index last, Point start,
+                               Point step, const Bounds& bounds) {
   Point p = start;
   double n = 0;
   for (Index x = first; x <= last; ++x) {
