@@ -6,6 +6,7 @@
 
 #include "sampling.hpp"
 #include "test_volume.hpp"
+#include "volume/warp/samplers.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
@@ -150,6 +151,30 @@ TEST(VolumeRemap, KnownValues) {
             zubOk);
   EXPECT_EQ(deep[0], src[0]);
   EXPECT_EQ(deep[2], 7);
+}
+
+TEST(VolumeRemap, CubicTables) {
+  // Samples every hundredth of a voxel: distances 0, 0.5, 1 and 1.5, and zero from 2 on.
+  using volume::Kind;
+  struct Case {
+    Kind kind;
+    float at0, at50, at100, at150;
+  };
+  const Case cases[] = {
+      {Kind::lagrange, 1.0f, 0.5625f, 0.0f, -0.0625f},
+      {Kind::bspline, 2.0f / 3, 0.4791667f, 1.0f / 6, 0.02083333f},
+      {Kind::catmullRom, 1.0f, 0.5625f, 0.0f, -0.0625f},
+      {Kind::b05c03, 5.0f / 6, 0.5270833f, 1.0f / 12, -0.02708333f},
+  };
+  for (const Case& c : cases) {
+    const auto table = volume::cubicTable(c.kind);
+    EXPECT_NEAR(table[0], c.at0, 1e-7);
+    EXPECT_NEAR(table[50], c.at50, 1e-7);
+    EXPECT_NEAR(table[100], c.at100, 1e-7);
+    EXPECT_NEAR(table[150], c.at150, 1e-7);
+    EXPECT_EQ(table[200], 0.0f);
+    EXPECT_EQ(table[201], 0.0f);
+  }
 }
 
 }  // namespace
