@@ -333,6 +333,123 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
                                       uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Volume remap
+ * Samples the source at the position that the three maps hold for each destination voxel:
+ * voxel (i, j, k) takes `pxMap`, `pyMap` and `pzMap` at (i, j, k) as its source x, y and z, in
+ * voxels of the whole source. A voxel is written only where the position lies inside the source
+ * VOI, cut to the source, bounds included; a map value that is not a number leaves its voxel for
+ * nearest and trilinear and gives 0 for the cubic kinds. `interpolation` is 1 (nearest, ties to
+ * even), 2 (trilinear), or 4, 5, 6, 7 (cubic: Lagrange, B-spline, Catmull-Rom, B = 0.5 and
+ * C = 0.3, weights tabled every hundredth of a voxel). Integer results round to nearest even,
+ * except where a cubic tap was held at index 0 or at the VOI's end, which rounds half up.
+ * A source under 4 voxels on an axis takes trilinear for cubic, and one 1 wide or high nearest.
+ * A source of depth 1 is remapped as an image (zubiRemap_8u_C1R and its kin, with their statuses)
+ * into the first destination plane only. The maps share one row step and one plane step; the
+ * planar forms take arrays of plane pointers. Steps are bytes; at depth 2 or more they are used
+ * as given, the source row step in whole elements.
+ *
+ * @retval zubErrNullPtr           The source, destination or a map is null.
+ * @retval zubErrSize              A size is below 1, or the VOI starts at a negative coordinate.
+ * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
+ * @retval zubWarnVoiOutsideSource The VOI starts beyond the source; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubrRemap_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                   int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                   const float* pyMap, const float* pzMap, int mapStep,
+                                   int mapPlaneStep, uint8_t* pDst, int dstStep, int dstPlaneStep,
+                                   ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                    int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                    const float* pyMap, const float* pzMap, int mapStep,
+                                    int mapPlaneStep, uint16_t* pDst, int dstStep, int dstPlaneStep,
+                                    ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep,
+                                    int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
+                                    const float* pyMap, const float* pzMap, int mapStep,
+                                    int mapPlaneStep, float* pDst, int dstStep, int dstPlaneStep,
+                                    ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_8u_C1PV(const uint8_t* const pSrc[], ZubVolSize srcVolume, int srcStep,
+                                    ZubVolCuboid srcVoi, const float* const pxMap[],
+                                    const float* const pyMap[], const float* const pzMap[],
+                                    int mapStep, uint8_t* const pDst[], int dstStep,
+                                    ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume,
+                                     int srcStep, ZubVolCuboid srcVoi, const float* const pxMap[],
+                                     const float* const pyMap[], const float* const pzMap[],
+                                     int mapStep, uint16_t* const pDst[], int dstStep,
+                                     ZubVolSize dstVolume, int interpolation);
+ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVolume, int srcStep,
+                                     ZubVolCuboid srcVoi, const float* const pxMap[],
+                                     const float* const pyMap[], const float* const pzMap[],
+                                     int mapStep, float* const pDst[], int dstStep,
+                                     ZubVolSize dstVolume, int interpolation);
+/** @} */
+
+/**
+ * @name Volume affine warp
+ * Transforms a volume by `coeffs`, three rows of four: row r gives destination coordinate r of
+ * the source point (x, y, z) as c[r][0] x + c[r][1] y + c[r][2] z + c[r][3]. Every voxel of
+ * `dstVoi` samples the source at the point that the inverse transform gives it, with the
+ * interpolation of the remap (1, 2, 4, 5, 6, 7; nearest rounds to even, cubic taps are held at
+ * index 0 and at the end of the source VOI and such voxels round half up). A voxel whose point
+ * lies outside the source VOI, cut to the source, or is not a number keeps its value. Along a row
+ * the point is a running sum of steps for the planar forms and for 32f trilinear, a product of
+ * the column's distance otherwise; row and plane starts are running sums for the planar forms
+ * and products otherwise. The cubic kinds read up to two voxels beyond the source VOI, within the
+ * source. A source under 4 voxels on an axis takes trilinear for cubic, and one 1 wide or high
+ * nearest.
+ *
+ * A source of depth 1 is warped as an image (zubiWarpBilinear_8u_C1R and its kin, with their
+ * statuses, rounding and work buffer, which zubrWarpAffineGetBufSize reports) into the first
+ * destination plane only, with the transform restricted to the plane z = 0. A deeper source
+ * needs no buffer, and the query reports 0 for it. Steps are bytes; at depth 2 or more they are
+ * used as given, the source row step in whole elements.
+ *
+ * @retval zubErrNullPtr           The source, destination, coefficients or size is null.
+ * @retval zubErrSize              A size is below 1, or a VOI starts at a negative coordinate.
+ * @retval zubErrCoefficients      The determinant of the linear part is below 1e-10 in magnitude.
+ * @retval zubErrNumChannels       The query's channel count is not 1.
+ * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
+ * @retval zubWarnVoiOutsideSource The source VOI starts beyond the source; nothing is written.
+ * @{
+ */
+ZUB_API ZubResult zubrWarpAffineGetBufSize(ZubVolSize srcVolume, ZubVolCuboid srcVoi,
+                                           ZubVolCuboid dstVoi, const double coeffs[3][4],
+                                           int nChannel, int interpolation, int* pSize);
+ZUB_API ZubResult zubrWarpAffine_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                        int srcPlaneStep, ZubVolCuboid srcVoi, uint8_t* pDst,
+                                        int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                        const double coeffs[3][4], int interpolation,
+                                        uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                         int srcPlaneStep, ZubVolCuboid srcVoi, uint16_t* pDst,
+                                         int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep,
+                                         int srcPlaneStep, ZubVolCuboid srcVoi, float* pDst,
+                                         int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_8u_C1PV(const uint8_t* const pSrc[], ZubVolSize srcVolume,
+                                         int srcStep, ZubVolCuboid srcVoi, uint8_t* const pDst[],
+                                         int dstStep, ZubVolCuboid dstVoi,
+                                         const double coeffs[3][4], int interpolation,
+                                         uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_16u_C1PV(const uint16_t* const pSrc[], ZubVolSize srcVolume,
+                                          int srcStep, ZubVolCuboid srcVoi, uint16_t* const pDst[],
+                                          int dstStep, ZubVolCuboid dstVoi,
+                                          const double coeffs[3][4], int interpolation,
+                                          uint8_t* pBuffer);
+ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize srcVolume,
+                                          int srcStep, ZubVolCuboid srcVoi, float* const pDst[],
+                                          int dstStep, ZubVolCuboid dstVoi,
+                                          const double coeffs[3][4], int interpolation,
+                                          uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
