@@ -329,7 +329,7 @@ void checkRecordAnywhere(const WarpExport<T>& warp) {
                                        ZubBorderType(zubBorderConstant), ZubBorderType(0x51)}) {
       const ZubRoiSizeL src = {30, 40}, dst = {80, 90};
       s64 specSize = 0, initSize = 0;
-      ASSERT_EQ(zubiWarpAffineGetSize_L(&src, &dst, dataTypeOf<T>, map, zubInterpCubicBC,
+      ASSERT_EQ(zubiWarpAffineGetSize_L(src, dst, dataTypeOf<T>, map, zubInterpCubicBC,
                                         zubWarpBackward, border, &specSize, &initSize),
                 zubOk);
       const Margined<T> source({src.width, src.height}, channels);
@@ -339,12 +339,12 @@ void checkRecordAnywhere(const WarpExport<T>& warp) {
         u8* const at = alignUp(block.data(), 64) + shift;
         auto* const spec = reinterpret_cast<ZubWarpSpec*>(at);
         const f64 value[4] = {7, 8, 9, 10};
-        ASSERT_EQ(zubiWarpAffineCubicInit_L(&src, &dst, dataTypeOf<T>, map, zubWarpBackward,
+        ASSERT_EQ(zubiWarpAffineCubicInit_L(src, dst, dataTypeOf<T>, map, zubWarpBackward,
                                             channels, 0.5, 0.25, border, value, 0, spec,
                                             alignUp(init.data(), 64) + shift),
                   zubOk);
         s64 bufferSize = 0;
-        ASSERT_EQ(zubiWarpGetBufferSize_L(spec, &dst, &bufferSize), zubOk);
+        ASSERT_EQ(zubiWarpGetBufferSize_L(spec, dst, &bufferSize), zubOk);
         std::vector<u8> buffer(size_t(bufferSize) + 64);
         std::vector<T> out(size_t(dst.width * dst.height * channels));
         const s64 step = dst.width * channels * s64(sizeof(T));
