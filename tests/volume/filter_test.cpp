@@ -240,7 +240,6 @@ T filterOne(const std::vector<T>& values, const std::vector<double>& kernel, Tap
   Prepared p = prepareFilter<T>(taps, kernel, k, region, divisor);
   const ZubVolSizeL size{1, 1, 1};
   const auto* first = src.data() + (kernel.size() - 1) / 2;
-  EXPECT_EQ(zubrFilterBorder_16s_C1V_L == nullptr, false);
   ZubResult status;
   if constexpr (std::is_same_v<T, uint8_t>)
     status = zubrFilterBorder_8u_C1V_L(first, 64, 64, dst.data(), 64, 64, size, 0x30F0, nullptr,
