@@ -34,6 +34,7 @@ const ZubBorderType borders[] = {zubBorderTransparent,
                                  0x97,
                                  0x11,
                                  0xA6,
+                                 0x56,
                                  0x51};
 
 ZubInterpolation interpolationOf(const char* name) {
