@@ -7,25 +7,15 @@
 #include "support/random.hpp"
 #include "support/test_image.hpp"
 #include "warp/affine/cubic_sampler.hpp"
+#include "warp/affine/warp_case.hpp"
 
 namespace zub::warp {
 namespace {
 
+using test::cubicAt;
 using test::randomInt;
 using test::randomReal;
 using test::TestImage;
-
-/// The two-parameter cubic at a distance.
-f64 cubicAt(f64 d, f64 b, f64 c) {
-  d = std::abs(d);
-  if (d < 1)
-    return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
-  if (d < 2)
-    return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d +
-            (8 * b + 24 * c)) /
-           6;
-  return 0;
-}
 
 TEST(CubicWeights, TableHoldsThePolynomials) {
   f32 table[16];

@@ -10,18 +10,6 @@
 namespace zub::test {
 namespace {
 
-/// The two-parameter cubic at a distance.
-f64 cubicAt(f64 d, f64 b, f64 c) {
-  d = std::abs(d);
-  if (d < 1)
-    return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
-  if (d < 2)
-    return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d +
-            (8 * b + 24 * c)) /
-           6;
-  return 0;
-}
-
 /// Destination to source. The first two turn, the third mirrors, the next two only scale, and
 /// the second of them with a destination large enough for the separable path; the last ones turn
 /// sources too small for a window to fit across them.
@@ -339,8 +327,8 @@ void checkRecordAnywhere(const WarpExport<T>& warp) {
         u8* const at = alignUp(block.data(), 64) + shift;
         auto* const spec = reinterpret_cast<ZubWarpSpec*>(at);
         const f64 value[4] = {7, 8, 9, 10};
-        ASSERT_EQ(zubiWarpAffineCubicInit_L(src, dst, dataTypeOf<T>, map, zubWarpBackward,
-                                            channels, 0.5, 0.25, border, value, 0, spec,
+        ASSERT_EQ(zubiWarpAffineCubicInit_L(src, dst, dataTypeOf<T>, map, zubWarpBackward, channels,
+                                            0.5, 0.25, border, value, 0, spec,
                                             alignUp(init.data(), 64) + shift),
                   zubOk);
         s64 bufferSize = 0;

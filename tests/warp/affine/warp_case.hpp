@@ -2,6 +2,7 @@
 // on one tile of it, in both widths.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -186,6 +187,18 @@ void checkWideSteps(const WarpExport<T>& warp, ZubInterpolation interpolation) {
     setup.border = border;
     expectSameAtWideSteps(warp, setup, channelsOf(warp.name).count);
   }
+}
+
+/// The two-parameter cubic at a distance.
+inline f64 cubicAt(f64 d, f64 b, f64 c) {
+  d = std::abs(d);
+  if (d < 1)
+    return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
+  if (d < 2)
+    return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d +
+            (8 * b + 24 * c)) /
+           6;
+  return 0;
 }
 
 }  // namespace zub::test

@@ -43,18 +43,6 @@ ZubInterpolation interpolationOf(const char* name) {
   return n.find("Linear") != n.npos ? zubInterpLinear : zubInterpCubicBC;
 }
 
-/// The two-parameter cubic at a distance.
-f64 cubicAt(f64 d, f64 b, f64 c) {
-  d = std::abs(d);
-  if (d < 1)
-    return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
-  if (d < 2)
-    return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d +
-            (8 * b + 24 * c)) /
-           6;
-  return 0;
-}
-
 /// A source with a pixel beyond every side, which the in-memory flags let a cubic warp read;
 /// float pixels beyond a side without its flag are NaN, which shows a read.
 template <class T>
