@@ -1,0 +1,471 @@
+// The volume resize: every destination plane is a blend along z of slices, each slice one source
+// plane resampled along x and then y. A slice is kept whole in a float slot of the work buffer;
+// its frame (the voxels whose taps are clamped at the faces of the source volume) and its interior
+// differ only in arithmetic and, for integers, in the final rounding.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/arena.hpp"
+#include "core/fp_control.hpp"
+#include "volume/resize/cubic_weights.hpp"
+#include "volume/resize/mapping.hpp"
+#include "volume/view.hpp"
+#include "zubip/volume.h"
+
+namespace zub {
+namespace {
+
+/// Element (0, 0) of each plane, for both layouts.
+template <class T>
+struct PlaneArray {
+  const T* first;
+  const T* const* planes;
+  Index planeStep;  // elements; unused for plane lists
+  const T* operator()(Index z) const { return planes ? planes[z] : first + z * planeStep; }
+};
+
+template <class T>
+struct DstPlanes {
+  T* first;
+  T* const* planes;
+  Index planeStep;
+  T* operator()(Index z) const { return planes ? planes[z] : first + z * planeStep; }
+};
+
+template <class T>
+constexpr int stepShift = sizeof(T) == 1   ? 0
+                          : sizeof(T) == 2 ? 1
+                                           : 2;
+
+/// How a float result becomes a voxel: the frame rounds, the interior truncates.
+template <class T>
+T storeFrame(f32 v) {
+  if constexpr (std::is_same_v<T, f32>) {
+    return v;
+  } else {
+    constexpr double half = 0.5000001;
+    const double r = std::is_signed_v<T> && !(v > 0) ? double(v) - half : double(v) + half;
+    const double t = std::trunc(r);
+    return T(std::clamp(t, double(lowestOf<T>), double(highestOf<T>)));
+  }
+}
+
+template <class T>
+T storeInterior(f32 v) {
+  if constexpr (std::is_same_v<T, f32>) {
+    return v;
+  } else {
+    const f32 t = std::trunc(v);
+    return T(std::clamp(t, f32(lowestOf<T>), f32(highestOf<T>)));
+  }
+}
+
+/// One axis of the mapping: tap index, fraction and edge counts.
+struct Axis {
+  s32* index = nullptr;
+  f32* frac = nullptr;     // float fraction (not 8u linear)
+  s32* q14 = nullptr;      // 14-bit weight of the upper tap (8u linear)
+  f32* weights = nullptr;  // four per entry (cubic)
+  Index count = 0;         // destination positions
+  Index length = 0;        // source samples
+  Index low = 0, high = 0;
+  Index outerLow = 0, outerHigh = 0;  // cubic: s < 0 and s >= length - 1
+};
+
+double sourceCoordinate(Index c, double inv, double offset) {
+  return (offset + (-0.5)) + (double(c) + 0.5) * inv;
+}
+
+Index nearestIndex(Index c, double inv, double offset, Index length) {
+  const double n = std::trunc((double(c) + 0.5) * inv + (offset + (-1e-10)));
+  return Index(std::clamp(n, 0.0, double(length - 1)));
+}
+
+/// Linear and cubic tables. `lowEdge` and `highEdge` are where the frame classes begin.
+void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
+  for (Index p = 0; p < a.count; ++p) {
+    const double s = sourceCoordinate(origin + p, inv, offset);
+    const double f = std::floor(s);
+    a.index[p] = s32(std::clamp(f, -1.0, double(a.length)));
+    if (a.frac) a.frac[p] = f32(s - f);
+    if (a.q14) a.q14[p] = s32(std::clamp(std::trunc((s - f) * 16384 + 0.0000001), 0.0, 16384.0));
+    if (!cubic) {
+      a.low += s < 0;
+      a.high += s >= double(a.length - 1);
+    } else {
+      a.outerLow += s < 0;
+      a.low += s < 1;
+      a.outerHigh += s >= double(a.length - 1);
+      a.high += s >= double(a.length - 2);
+    }
+  }
+  // A short source puts positions in both end classes; the frame then takes them all.
+  if (a.low + a.high > a.count) a.high = a.count - a.low;
+}
+
+/// The geometry of a slice: w x h voxels, of which rows [top, h - bottom) and columns
+/// [left, w - right) are the interior.
+struct Slice {
+  Index w, h, top, bottom, left, right;
+  bool frame(Index i, Index j) const {
+    return j < top || j >= h - bottom || i < left || i >= w - right;
+  }
+};
+
+template <class T>
+struct Plane {
+  const T* data;
+  Index step;
+  f32 at(Index x, Index y) const { return f32(data[y * step + x]); }
+};
+
+/// Linear slice of one source plane, as floats: the interior gathers rows and blends them, the
+/// frame clamps its taps at the plane's edges.
+template <class T>
+f32 linearVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Axis& y,
+                const Slice& g, Index i, Index j) {
+  const Index xi = x.index[i];
+  if (j < g.top || j >= g.h - g.bottom) {
+    const Index row = j < g.top ? 0 : height - 1;
+    const Index first = xi < 0 ? 0 : xi > width - 2 ? width - 1 : xi;
+    const Index second = xi < 0 ? 0 : std::min(xi, width - 2) + 1;
+    const f32 a = src.at(first, row), b = src.at(second, row);
+    return (b - a) * x.frac[i] + a;
+  }
+  const Index yi = y.index[j];
+  if (i < g.left || i >= g.w - g.right) {
+    const Index column = i < g.left ? 0 : width - 1;
+    const f32 a = src.at(column, yi), b = src.at(column, yi + 1);
+    return (b - a) * y.frac[j] + a;
+  }
+  const f32 u = (src.at(xi + 1, yi) - src.at(xi, yi)) * x.frac[i] + src.at(xi, yi);
+  const f32 l = (src.at(xi + 1, yi + 1) - src.at(xi, yi + 1)) * x.frac[i] + src.at(xi, yi + 1);
+  return (l - u) * y.frac[j] + u;
+}
+
+/// The 8u linear slice in 14-bit fixed point. The frame is rounded to whole voxels and the
+/// interior kept in 1/64 units; `direct` gives the interior as a byte instead.
+s32 linearVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const Axis& y,
+                  const Slice& g, Index i, Index j, bool direct, bool& frame) {
+  constexpr s32 one = 16384;
+  const Index xi = x.index[i];
+  frame = true;
+  if (j < g.top || j >= g.h - g.bottom) {
+    const Index row = j < g.top ? 0 : height - 1;
+    const Index first = xi < 0 ? 0 : xi > width - 2 ? width - 1 : xi;
+    const Index second = xi < 0 ? 0 : std::min(xi, width - 2) + 1;
+    const u8* r = src.data + row * src.step;
+    return (r[first] * (one - x.q14[i]) + r[second] * x.q14[i] + 8192) >> 14;
+  }
+  const Index yi = y.index[j];
+  const s32 f = y.q14[j];
+  if (i < g.left || i >= g.w - g.right) {
+    const Index column = i < g.left ? 0 : width - 1;
+    const u8* r = src.data + yi * src.step + column;
+    return (r[src.step] * f + r[0] * (one - f) + 8192) >> 14;
+  }
+  frame = false;
+  const auto gather = [&](Index row) {
+    const u8* r = src.data + row * src.step + xi;
+    return (r[0] * (one - x.q14[i]) + r[1] * x.q14[i] + 128) >> 8;
+  };
+  const s32 sum = gather(yi) * (one - f) + gather(yi + 1) * f;
+  return direct ? std::min((sum + 524288) >> 20, 255) : (sum + 8192) >> 14;
+}
+
+/// The cubic slice: four taps along x, then four rows along y, each tap clamped into the plane.
+template <class T>
+f32 cubicVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Axis& y, Index i,
+               Index j) {
+  const f32* wx = x.weights + 4 * i;
+  const f32* wy = y.weights + 4 * j;
+  f32 rows[4];
+  for (int k = 0; k < 4; ++k) {
+    const Index row = std::clamp<Index>(y.index[j] - 1 + k, 0, height - 1);
+    f32 p[4];
+    for (int m = 0; m < 4; ++m)
+      p[m] = src.at(std::clamp<Index>(x.index[i] - 1 + m, 0, width - 1), row) * wx[m];
+    rows[k] = (p[0] + p[1]) + (p[2] + p[3]);
+  }
+  return (rows[0] * wy[0] + rows[1] * wy[1]) + (rows[2] * wy[2] + rows[3] * wy[3]);
+}
+
+struct Call {
+  VolResizeMap map;
+  VolSize source;
+  int interpolation;
+  u8* buffer;
+  Index bufferSize;
+};
+
+template <class T>
+class Resizer {
+ public:
+  Resizer(const Call& call, PlaneArray<T> src, Index srcStep, DstPlanes<T> dst, Index dstStep)
+      : c_(call),
+        src_(src),
+        srcStep_(srcStep),
+        dst_(dst),
+        dstStep_(dstStep),
+        arena_(call.buffer, call.bufferSize) {}
+
+  ZubResult run() {
+    const VolResizeMap& m = c_.map;
+    const int interp = c_.interpolation;
+    const bool cubic = interp >= zubInterpCubic;
+    const bool fixed = std::is_same_v<T, u8> && interp == zubInterpLinear;
+    Axis axes[3];
+    const Index counts[3] = {m.width, m.height, m.depth};
+    const Index lengths[3] = {c_.source.width, c_.source.height, c_.source.depth};
+    for (int a = 0; a < 3; ++a) {
+      axes[a].count = counts[a];
+      axes[a].length = lengths[a];
+      axes[a].index = arena_.take<s32>(counts[a]);
+    }
+    x_ = &axes[0];
+    y_ = &axes[1];
+    z_ = &axes[2];
+    if (interp == zubInterpNearest) return nearest();
+    for (int a = 0; a < 3; ++a) {
+      if (fixed)
+        axes[a].q14 = arena_.take<s32>(counts[a], 64);
+      else
+        axes[a].frac = arena_.take<f32>(counts[a], 64);
+    }
+    const double inv[3] = {m.invX, m.invY, m.invZ};
+    const double off[3] = {m.offsetX, m.offsetY, m.offsetZ};
+    const Index origin[3] = {m.x0, m.y0, m.z0};
+    if (cubic)
+      for (int a = 0; a < 3; ++a) axes[a].weights = arena_.take<f32>(4 * counts[a], 64);
+    for (int a = 0; a < 3; ++a) {
+      buildAxis(axes[a], origin[a], inv[a], off[a], cubic);
+      if (cubic) cubicWeights(interp, axes[a].frac, counts[a], axes[a].weights);
+    }
+    slice_ = {m.width, m.height, y_->low, y_->high, x_->low, x_->high};
+    slotStep_ = roundUp(m.width, 64);
+    const int slots = cubic ? 4 : 2;
+    for (int s = 0; s < slots; ++s) slots_[s] = arena_.take<f32>(slotStep_ * m.height, 64);
+    if (!cubic) return linear();
+    const u32 saved = ownSetFPControlBits(mxcsr::flushToZero | mxcsr::underflowMasked,
+                                          mxcsr::flushToZero | mxcsr::underflowMasked);
+    cubicPlanes();
+    ownSetFPControlBits(saved, mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag);
+    return zubOk;
+  }
+
+ private:
+  Plane<T> source(Index z) const { return {src_(z), srcStep_}; }
+  T* target(Index k) const { return dst_(c_.map.z0 + k) + c_.map.y0 * dstStep_ + c_.map.x0; }
+
+  ZubResult nearest() {
+    const VolResizeMap& m = c_.map;
+    const VolSize& s = c_.source;
+    for (Index i = 0; i < m.width; ++i)
+      x_->index[i] = s32(nearestIndex(m.x0 + i, m.invX, m.offsetX, s.width));
+    for (Index j = 0; j < m.height; ++j)
+      y_->index[j] = s32(nearestIndex(m.y0 + j, m.invY, m.offsetY, s.height));
+    for (Index k = 0; k < m.depth; ++k) {
+      z_->index[k] = s32(nearestIndex(m.z0 + k, m.invZ, m.offsetZ, s.depth));
+      T* out = target(k);
+      if (k > 0 && z_->index[k] == z_->index[k - 1]) {
+        const T* previous = target(k - 1);
+        for (Index j = 0; j < m.height; ++j)
+          std::memcpy(out + j * dstStep_, previous + j * dstStep_, size_t(m.width) * sizeof(T));
+        continue;
+      }
+      const T* plane = src_(z_->index[k]);
+      for (Index j = 0; j < m.height; ++j) {
+        const T* row = plane + y_->index[j] * srcStep_;
+        T* o = out + j * dstStep_;
+        for (Index i = 0; i < m.width; ++i) o[i] = row[x_->index[i]];
+      }
+    }
+    return zubOk;
+  }
+
+  /// The float slice of source plane z into `slot`; 8u linear stores its frame times 64 so that
+  /// one depth blend serves frame and interior.
+  void linearSlice(Index z, f32* slot) const {
+    const Plane<T> src = source(z);
+    const VolSize& s = c_.source;
+    for (Index j = 0; j < slice_.h; ++j) {
+      f32* row = slot + j * slotStep_;
+      for (Index i = 0; i < slice_.w; ++i) {
+        if constexpr (std::is_same_v<T, u8>) {
+          bool frame;
+          const s32 v = linearVoxel8u(src, s.width, s.height, *x_, *y_, slice_, i, j, false, frame);
+          reinterpret_cast<s32*>(row)[i] = frame ? v * 64 : v;
+        } else {
+          row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, slice_, i, j);
+        }
+      }
+    }
+  }
+
+  /// A plane beyond the source's front or back face: the slice of the edge plane, stored.
+  void linearEdgePlane(Index k, Index z) const {
+    const Plane<T> src = source(z);
+    const VolSize& s = c_.source;
+    T* out = target(k);
+    for (Index j = 0; j < slice_.h; ++j)
+      for (Index i = 0; i < slice_.w; ++i) {
+        T& o = out[j * dstStep_ + i];
+        if constexpr (std::is_same_v<T, u8>) {
+          bool frame;
+          o = u8(linearVoxel8u(src, s.width, s.height, *x_, *y_, slice_, i, j, true, frame));
+        } else {
+          const f32 v = linearVoxel(src, s.width, s.height, *x_, *y_, slice_, i, j);
+          o = slice_.frame(i, j) ? storeFrame<T>(v) : storeInterior<T>(v);
+        }
+      }
+  }
+
+  /// The slot that holds the slice of source plane z, computed on a miss into a slot that no
+  /// plane of `keep` needs.
+  const f32* cachedSlice(Index z, const Index* keep, int keepCount, int slotCount) {
+    for (int s = 0; s < slotCount; ++s)
+      if (held_[s] == z) return slots_[s];
+    for (int s = 0; s < slotCount; ++s) {
+      bool needed = false;
+      for (int k = 0; k < keepCount; ++k) needed |= held_[s] == keep[k];
+      if (needed) continue;
+      linearOrCubicSlice(z, slots_[s]);
+      held_[s] = z;
+      return slots_[s];
+    }
+    return nullptr;  // not reached: there are as many slots as taps
+  }
+
+  void linearOrCubicSlice(Index z, f32* slot) const {
+    if (c_.interpolation == zubInterpLinear) return linearSlice(z, slot);
+    const Plane<T> src = source(z);
+    for (Index j = 0; j < slice_.h; ++j)
+      for (Index i = 0; i < slice_.w; ++i)
+        slot[j * slotStep_ + i] =
+            cubicVoxel(src, c_.source.width, c_.source.height, *x_, *y_, i, j);
+  }
+
+  ZubResult linear() {
+    const Index d = c_.map.depth, depth = c_.source.depth;
+    const Index front = z_->low, back = z_->high;
+    for (Index k = 0; k < front; ++k) linearEdgePlane(k, 0);
+    for (Index k = d - back; k < d; ++k) linearEdgePlane(k, depth - 1);
+    for (Index k = front; k < d - back; ++k) {
+      const Index zi = z_->index[k];
+      const Index pair[2] = {zi, zi + 1};
+      const f32* a = cachedSlice(zi, pair, 2, 2);
+      const f32* b = cachedSlice(zi + 1, pair, 2, 2);
+      blendLinear(k, a, b);
+    }
+    return zubOk;
+  }
+
+  void blendLinear(Index k, const f32* a, const f32* b) const {
+    T* out = target(k);
+    if constexpr (std::is_same_v<T, u8>) {
+      const s32 f = z_->q14[k];
+      for (Index j = 0; j < slice_.h; ++j) {
+        const s32* ra = reinterpret_cast<const s32*>(a + j * slotStep_);
+        const s32* rb = reinterpret_cast<const s32*>(b + j * slotStep_);
+        for (Index i = 0; i < slice_.w; ++i)
+          out[j * dstStep_ + i] =
+              u8(std::min((ra[i] * (16384 - f) + rb[i] * f + 524288) >> 20, 255));
+      }
+    } else {
+      const f32 t = z_->frac[k], u = 1.0f - t;
+      for (Index j = 0; j < slice_.h; ++j)
+        for (Index i = 0; i < slice_.w; ++i) {
+          const f32 v = a[j * slotStep_ + i] * u + b[j * slotStep_ + i] * t;
+          out[j * dstStep_ + i] = slice_.frame(i, j) ? storeFrame<T>(v) : storeInterior<T>(v);
+        }
+    }
+  }
+
+  void cubicPlanes() {
+    const Index depth = c_.source.depth;
+    for (Index k = 0; k < c_.map.depth; ++k) {
+      Index taps[4];
+      for (int m = 0; m < 4; ++m) taps[m] = std::clamp<Index>(z_->index[k] - 1 + m, 0, depth - 1);
+      const f32* s[4];
+      for (int m = 0; m < 4; ++m) s[m] = cachedSlice(taps[m], taps, 4, 4);
+      const f32* wz = z_->weights + 4 * k;
+      T* out = target(k);
+      for (Index j = 0; j < slice_.h; ++j)
+        for (Index i = 0; i < slice_.w; ++i) {
+          const Index o = j * slotStep_ + i;
+          const f32 v = (s[0][o] * wz[0] + s[1][o] * wz[1]) + (s[2][o] * wz[2] + s[3][o] * wz[3]);
+          const bool frame = slice_.frame(i, j);
+          out[j * dstStep_ + i] = frame ? storeFrame<T>(v) : storeInterior<T>(v);
+        }
+    }
+  }
+
+  Call c_;
+  PlaneArray<T> src_;
+  Index srcStep_;
+  DstPlanes<T> dst_;
+  Index dstStep_;
+  Arena arena_;
+  Axis *x_ = nullptr, *y_ = nullptr, *z_ = nullptr;
+  Slice slice_{};
+  Index slotStep_ = 0;
+  f32* slots_[4] = {};
+  Index held_[4] = {-1, -1, -1, -1};
+};
+
+template <class T>
+ZubResult resizeVolume(const T* src, const T* const* srcPlanes, ZubVolSize srcVolume, int srcStep,
+                       int srcPlaneStep, ZubVolCuboid srcVoi, T* dst, T* const* dstPlanes,
+                       int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi, VolResizeFactors f,
+                       int interpolation, u8* buffer) {
+  Call call{};
+  const void* anySrc = srcPlanes ? static_cast<const void*>(srcPlanes) : src;
+  const void* anyDst = dstPlanes ? static_cast<const void*>(dstPlanes) : dst;
+  const ZubResult status = checkAndMapVolumeResize(anySrc, srcVolume, srcVoi, anyDst, dstVoi, f,
+                                                   interpolation, buffer, call.map);
+  if (status != zubOk) return status;
+  int size = 0;
+  volumeResizeBufferSize(dstVoi.width, dstVoi.height, dstVoi.depth, interpolation, &size);
+  call.source = srcVolume;
+  call.interpolation = interpolation;
+  call.buffer = alignUp(buffer, 64);
+  call.bufferSize = size - 64;
+  constexpr int shift = stepShift<T>;
+  Resizer<T> resizer(call, {src, srcPlanes, Index(srcPlaneStep >> shift)}, srcStep >> shift,
+                     {dst, dstPlanes, Index(dstPlaneStep >> shift)}, dstStep >> shift);
+  return resizer.run();
+}
+
+}  // namespace
+}  // namespace zub
+
+#define ZUB_RESIZE_V(name, T)                                                                    \
+  extern "C" ZubResult name(const T* pSrc, ZubVolSize srcVolume, int srcStep, int srcPlaneStep,  \
+                            ZubVolCuboid srcVoi, T* pDst, int dstStep, int dstPlaneStep,         \
+                            ZubVolCuboid dstVoi, double xFactor, double yFactor, double zFactor, \
+                            double xShift, double yShift, double zShift, int interpolation,      \
+                            uint8_t* pBuffer) {                                                  \
+    return zub::resizeVolume<T>(pSrc, nullptr, srcVolume, srcStep, srcPlaneStep, srcVoi, pDst,   \
+                                nullptr, dstStep, dstPlaneStep, dstVoi,                          \
+                                {xFactor, yFactor, zFactor, xShift, yShift, zShift},             \
+                                interpolation, pBuffer);                                         \
+  }
+#define ZUB_RESIZE_PV(name, T)                                                                     \
+  extern "C" ZubResult name(const T* const* pSrc, ZubVolSize srcVolume, int srcStep,               \
+                            ZubVolCuboid srcVoi, T* const* pDst, int dstStep, ZubVolCuboid dstVoi, \
+                            double xFactor, double yFactor, double zFactor, double xShift,         \
+                            double yShift, double zShift, int interpolation, uint8_t* pBuffer) {   \
+    return zub::resizeVolume<T>(                                                                   \
+        nullptr, pSrc, srcVolume, srcStep, 0, srcVoi, nullptr, pDst, dstStep, 0, dstVoi,           \
+        {xFactor, yFactor, zFactor, xShift, yShift, zShift}, interpolation, pBuffer);              \
+  }
+
+ZUB_RESIZE_V(zubrResize_8u_C1V, uint8_t)
+ZUB_RESIZE_V(zubrResize_16u_C1V, uint16_t)
+ZUB_RESIZE_V(zubrResize_16s_C1V, int16_t)
+ZUB_RESIZE_V(zubrResize_32f_C1V, float)
+ZUB_RESIZE_PV(zubrResize_8u_C1PV, uint8_t)
+ZUB_RESIZE_PV(zubrResize_16u_C1PV, uint16_t)
+ZUB_RESIZE_PV(zubrResize_16s_C1PV, int16_t)
+ZUB_RESIZE_PV(zubrResize_32f_C1PV, float)
