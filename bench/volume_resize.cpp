@@ -26,8 +26,7 @@ template <class T>
 void addResize(const std::string& name, Resize<T> resize, ZubVolSize from, ZubVolSize to,
                int interpolation, double budget) {
   const auto text = [](ZubVolSize s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height) + "x" +
-           std::to_string(s.depth);
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + "x" + std::to_string(s.depth);
   };
   addCase(name + " " + text(from) + " to " + text(to) + ", interpolation " +
               std::to_string(interpolation),
@@ -42,8 +41,8 @@ void addResize(const std::string& name, Resize<T> resize, ZubVolSize from, ZubVo
                          fz = double(to.depth) / from.depth;
             measure([&] {
               return resize(src.frame.data(), from, src.frame.step(), src.planeStep(), srcVoi,
-                            dst.frame.data(), dst.frame.step(), dst.planeStep(), dstVoi, fx, fy,
-                            fz, 0, 0, 0, interpolation, buffer.data());
+                            dst.frame.data(), dst.frame.step(), dst.planeStep(), dstVoi, fx, fy, fz,
+                            0, 0, 0, interpolation, buffer.data());
             });
           });
 }
@@ -51,12 +50,10 @@ void addResize(const std::string& name, Resize<T> resize, ZubVolSize from, ZubVo
 }  // namespace
 
 void addCases() {
-  addResize<uint8_t>("zubrResize_8u_C1V", zubrResize_8u_C1V, {256, 256, 64}, {384, 384, 96}, 2,
-                     97);
-  addResize<float>("zubrResize_32f_C1V", zubrResize_32f_C1V, {256, 256, 64}, {192, 192, 48}, 2,
-                   34);
-  addResize<uint16_t>("zubrResize_16u_C1V", zubrResize_16u_C1V, {256, 256, 64}, {384, 384, 96},
-                      6, 370);
+  addResize<uint8_t>("zubrResize_8u_C1V", zubrResize_8u_C1V, {256, 256, 64}, {384, 384, 96}, 2, 97);
+  addResize<float>("zubrResize_32f_C1V", zubrResize_32f_C1V, {256, 256, 64}, {192, 192, 48}, 2, 34);
+  addResize<uint16_t>("zubrResize_16u_C1V", zubrResize_16u_C1V, {256, 256, 64}, {384, 384, 96}, 6,
+                      370);
 }
 
 }  // namespace zub::bench

@@ -245,6 +245,7 @@ class Resizer {
     slice_ = {m.width, m.height, y_->low, y_->high, x_->low, x_->high};
     slotStep_ = roundUp(m.width, 64);
     const int slots = cubic ? 4 : 2;
+    for (int s = 0; s < slots; ++s) rowBuffers_[s] = arena_.take<f32>(m.width, 64);
     for (int s = 0; s < slots; ++s) slots_[s] = arena_.take<f32>(slotStep_ * m.height, 64);
     if (!cubic) return linear();
     const u32 saved = ownSetFPControlBits(mxcsr::flushToZero | mxcsr::underflowMasked,
@@ -284,66 +285,198 @@ class Resizer {
     return zubOk;
   }
 
-  /// The float slice of source plane z into `slot`; 8u linear stores its frame times 64 so that
-  /// one depth blend serves frame and interior.
-  void linearSlice(Index z, f32* slot) const {
+  /// Gathered source rows, kept while consecutive slice rows use them.
+  struct RowCache {
+    f32* rows[4] = {};
+    Index held[4] = {-1, -1, -1, -1};
+  };
+
+  template <class Gather>
+  const f32* cachedRow(RowCache& cache, Index row, const Index* keep, int taps,
+                       Gather gather) const {
+    for (int r = 0; r < taps; ++r)
+      if (cache.held[r] == row) return cache.rows[r];
+    for (int r = 0; r < taps; ++r) {
+      bool needed = false;
+      for (int k = 0; k < taps; ++k) needed |= cache.held[r] == keep[k];
+      if (needed) continue;
+      gather(row, cache.rows[r]);
+      cache.held[r] = row;
+      return cache.rows[r];
+    }
+    return nullptr;  // not reached: there are as many rows as taps
+  }
+
+  /// The linear slice of source plane z into `slot`, rows of floats (8u: integers). 8u stores
+  /// its frame times 64 so that one depth blend serves frame and interior; with `direct` it
+  /// keeps whole frame voxels and the interior's raw 28-bit sums instead.
+  void linearSlice(Index z, f32* slot, bool direct) {
     const Plane<T> src = source(z);
     const VolSize& s = c_.source;
-    for (Index j = 0; j < slice_.h; ++j) {
+    const Slice& g = slice_;
+    const Index innerEnd = g.w - g.right;
+    RowCache cache;
+    for (int r = 0; r < 2; ++r) cache.rows[r] = rowBuffers_[r];
+    for (Index j = 0; j < g.h; ++j) {
       f32* row = slot + j * slotStep_;
-      for (Index i = 0; i < slice_.w; ++i) {
-        if constexpr (std::is_same_v<T, u8>) {
-          bool frame;
-          const s32 v = linearVoxel8u(src, s.width, s.height, *x_, *y_, slice_, i, j, false, frame);
-          reinterpret_cast<s32*>(row)[i] = frame ? v * 64 : v;
-        } else {
-          row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, slice_, i, j);
+      s32* fixedRow = reinterpret_cast<s32*>(row);
+      const bool frameRow = j < g.top || j >= g.h - g.bottom;
+      const Index yi = y_->index[j];
+      if constexpr (std::is_same_v<T, u8>) {
+        const s32 scale = direct ? 1 : 64;
+        bool frame;
+        if (frameRow) {
+          for (Index i = 0; i < g.w; ++i)
+            fixedRow[i] =
+                scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, i, j, direct, frame);
+          continue;
         }
+        const s32 lo =
+            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, 0, j, direct, frame);
+        const s32 hi =
+            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, g.w - 1, j, direct, frame);
+        for (Index i = 0; i < g.left; ++i) fixedRow[i] = lo;
+        for (Index i = innerEnd; i < g.w; ++i) fixedRow[i] = hi;
+        const auto gather = [&](Index sy, f32* out) {
+          const u8* r = src.data + sy * src.step;
+          s32* o = reinterpret_cast<s32*>(out);
+          for (Index i = g.left; i < innerEnd; ++i) {
+            const s32 w = x_->q14[i];
+            const u8* p = r + x_->index[i];
+            o[i] = (p[0] * (16384 - w) + p[1] * w + 128) >> 8;
+          }
+        };
+        const Index keep[2] = {yi, yi + 1};
+        const s32* u = reinterpret_cast<const s32*>(cachedRow(cache, yi, keep, 2, gather));
+        const s32* l = reinterpret_cast<const s32*>(cachedRow(cache, yi + 1, keep, 2, gather));
+        const s32 f = y_->q14[j], e = 16384 - f;
+        if (direct)
+          for (Index i = g.left; i < innerEnd; ++i) fixedRow[i] = u[i] * e + l[i] * f;
+        else
+          for (Index i = g.left; i < innerEnd; ++i)
+            fixedRow[i] = (u[i] * e + l[i] * f + 8192) >> 14;
+      } else {
+        if (frameRow) {
+          for (Index i = 0; i < g.w; ++i)
+            row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, g, i, j);
+          continue;
+        }
+        const f32 lo = linearVoxel(src, s.width, s.height, *x_, *y_, g, 0, j);
+        const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
+        for (Index i = 0; i < g.left; ++i) row[i] = lo;
+        for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
+        const auto gather = [&](Index sy, f32* out) {
+          const T* r = src.data + sy * src.step;
+          for (Index i = g.left; i < innerEnd; ++i) {
+            const T* p = r + x_->index[i];
+            const f32 a = f32(p[0]), b = f32(p[1]);
+            out[i] = (b - a) * x_->frac[i] + a;
+          }
+        };
+        const Index keep[2] = {yi, yi + 1};
+        const f32* u = cachedRow(cache, yi, keep, 2, gather);
+        const f32* l = cachedRow(cache, yi + 1, keep, 2, gather);
+        const f32 t = y_->frac[j];
+        for (Index i = g.left; i < innerEnd; ++i) row[i] = (l[i] - u[i]) * t + u[i];
       }
     }
   }
 
-  /// A plane beyond the source's front or back face: the slice of the edge plane, stored.
-  void linearEdgePlane(Index k, Index z) const {
+  /// The cubic slice: the frame with its taps clamped voxel by voxel, the interior from four
+  /// gathered rows.
+  void cubicSlice(Index z, f32* slot) {
     const Plane<T> src = source(z);
     const VolSize& s = c_.source;
-    T* out = target(k);
-    for (Index j = 0; j < slice_.h; ++j)
-      for (Index i = 0; i < slice_.w; ++i) {
-        T& o = out[j * dstStep_ + i];
-        if constexpr (std::is_same_v<T, u8>) {
-          bool frame;
-          o = u8(linearVoxel8u(src, s.width, s.height, *x_, *y_, slice_, i, j, true, frame));
-        } else {
-          const f32 v = linearVoxel(src, s.width, s.height, *x_, *y_, slice_, i, j);
-          o = slice_.frame(i, j) ? storeFrame<T>(v) : storeInterior<T>(v);
-        }
+    const Slice& g = slice_;
+    const Index innerEnd = g.w - g.right;
+    RowCache cache;
+    for (int r = 0; r < 4; ++r) cache.rows[r] = rowBuffers_[r];
+    for (Index j = 0; j < g.h; ++j) {
+      f32* row = slot + j * slotStep_;
+      if (j < g.top || j >= g.h - g.bottom) {
+        for (Index i = 0; i < g.w; ++i) row[i] = cubicVoxel(src, s.width, s.height, *x_, *y_, i, j);
+        continue;
       }
+      for (Index i = 0; i < g.left; ++i)
+        row[i] = cubicVoxel(src, s.width, s.height, *x_, *y_, i, j);
+      for (Index i = innerEnd; i < g.w; ++i)
+        row[i] = cubicVoxel(src, s.width, s.height, *x_, *y_, i, j);
+      const auto gather = [&](Index sy, f32* out) {
+        const T* r = src.data + sy * src.step;
+        for (Index i = g.left; i < innerEnd; ++i) {
+          const T* p = r + x_->index[i] - 1;
+          const f32* w = x_->weights + 4 * i;
+          out[i] = (f32(p[0]) * w[0] + f32(p[1]) * w[1]) + (f32(p[2]) * w[2] + f32(p[3]) * w[3]);
+        }
+      };
+      const Index yi = y_->index[j];
+      const Index keep[4] = {yi - 1, yi, yi + 1, yi + 2};
+      const f32* r[4];
+      for (int k = 0; k < 4; ++k) r[k] = cachedRow(cache, keep[k], keep, 4, gather);
+      const f32* w = y_->weights + 4 * j;
+      for (Index i = g.left; i < innerEnd; ++i)
+        row[i] = (r[0][i] * w[0] + r[1][i] * w[1]) + (r[2][i] * w[2] + r[3][i] * w[3]);
+    }
   }
 
   /// The slot that holds the slice of source plane z, computed on a miss into a slot that no
   /// plane of `keep` needs.
-  const f32* cachedSlice(Index z, const Index* keep, int keepCount, int slotCount) {
-    for (int s = 0; s < slotCount; ++s)
+  const f32* cachedSlice(Index z, const Index* keep, int taps) {
+    for (int s = 0; s < taps; ++s)
       if (held_[s] == z) return slots_[s];
-    for (int s = 0; s < slotCount; ++s) {
+    for (int s = 0; s < taps; ++s) {
       bool needed = false;
-      for (int k = 0; k < keepCount; ++k) needed |= held_[s] == keep[k];
+      for (int k = 0; k < taps; ++k) needed |= held_[s] == keep[k];
       if (needed) continue;
-      linearOrCubicSlice(z, slots_[s]);
+      if (c_.interpolation == zubInterpLinear)
+        linearSlice(z, slots_[s], false);
+      else
+        cubicSlice(z, slots_[s]);
       held_[s] = z;
       return slots_[s];
     }
     return nullptr;  // not reached: there are as many slots as taps
   }
 
-  void linearOrCubicSlice(Index z, f32* slot) const {
-    if (c_.interpolation == zubInterpLinear) return linearSlice(z, slot);
-    const Plane<T> src = source(z);
-    for (Index j = 0; j < slice_.h; ++j)
-      for (Index i = 0; i < slice_.w; ++i)
-        slot[j * slotStep_ + i] =
-            cubicVoxel(src, c_.source.width, c_.source.height, *x_, *y_, i, j);
+  /// Stores a plane of float results: the frame rounds and the interior truncates.
+  template <class Value>
+  void storePlane(Index k, Value value) const {
+    T* out = target(k);
+    const Slice& g = slice_;
+    for (Index j = 0; j < g.h; ++j) {
+      T* o = out + j * dstStep_;
+      const Index offset = j * slotStep_;
+      if (j < g.top || j >= g.h - g.bottom) {
+        for (Index i = 0; i < g.w; ++i) o[i] = storeFrame<T>(value(offset + i));
+        continue;
+      }
+      for (Index i = 0; i < g.left; ++i) o[i] = storeFrame<T>(value(offset + i));
+      for (Index i = g.left; i < g.w - g.right; ++i) o[i] = storeInterior<T>(value(offset + i));
+      for (Index i = g.w - g.right; i < g.w; ++i) o[i] = storeFrame<T>(value(offset + i));
+    }
+  }
+
+  /// A plane beyond the source's front or back face: the slice of the edge plane, stored.
+  void linearEdgePlane(Index k, Index z) {
+    held_[0] = -1;
+    linearSlice(z, slots_[0], true);
+    const f32* slot = slots_[0];
+    if constexpr (std::is_same_v<T, u8>) {
+      const Slice& g = slice_;
+      const s32* v = reinterpret_cast<const s32*>(slot);
+      T* out = target(k);
+      for (Index j = 0; j < g.h; ++j) {
+        T* o = out + j * dstStep_;
+        const s32* r = v + j * slotStep_;
+        const bool frameRow = j < g.top || j >= g.h - g.bottom;
+        for (Index i = 0; i < g.w; ++i)
+          o[i] = u8(frameRow || i < g.left || i >= g.w - g.right
+                        ? r[i]
+                        : std::min((r[i] + 524288) >> 20, 255));
+      }
+    } else {
+      storePlane(k, [slot](Index o) { return slot[o]; });
+    }
   }
 
   ZubResult linear() {
@@ -354,31 +487,27 @@ class Resizer {
     for (Index k = front; k < d - back; ++k) {
       const Index zi = z_->index[k];
       const Index pair[2] = {zi, zi + 1};
-      const f32* a = cachedSlice(zi, pair, 2, 2);
-      const f32* b = cachedSlice(zi + 1, pair, 2, 2);
+      const f32* a = cachedSlice(zi, pair, 2);
+      const f32* b = cachedSlice(zi + 1, pair, 2);
       blendLinear(k, a, b);
     }
     return zubOk;
   }
 
   void blendLinear(Index k, const f32* a, const f32* b) const {
-    T* out = target(k);
     if constexpr (std::is_same_v<T, u8>) {
-      const s32 f = z_->q14[k];
+      const s32 f = z_->q14[k], e = 16384 - f;
+      T* out = target(k);
       for (Index j = 0; j < slice_.h; ++j) {
         const s32* ra = reinterpret_cast<const s32*>(a + j * slotStep_);
         const s32* rb = reinterpret_cast<const s32*>(b + j * slotStep_);
+        u8* o = out + j * dstStep_;
         for (Index i = 0; i < slice_.w; ++i)
-          out[j * dstStep_ + i] =
-              u8(std::min((ra[i] * (16384 - f) + rb[i] * f + 524288) >> 20, 255));
+          o[i] = u8(std::min((ra[i] * e + rb[i] * f + 524288) >> 20, 255));
       }
     } else {
       const f32 t = z_->frac[k], u = 1.0f - t;
-      for (Index j = 0; j < slice_.h; ++j)
-        for (Index i = 0; i < slice_.w; ++i) {
-          const f32 v = a[j * slotStep_ + i] * u + b[j * slotStep_ + i] * t;
-          out[j * dstStep_ + i] = slice_.frame(i, j) ? storeFrame<T>(v) : storeInterior<T>(v);
-        }
+      storePlane(k, [=](Index o) { return a[o] * u + b[o] * t; });
     }
   }
 
@@ -388,16 +517,11 @@ class Resizer {
       Index taps[4];
       for (int m = 0; m < 4; ++m) taps[m] = std::clamp<Index>(z_->index[k] - 1 + m, 0, depth - 1);
       const f32* s[4];
-      for (int m = 0; m < 4; ++m) s[m] = cachedSlice(taps[m], taps, 4, 4);
+      for (int m = 0; m < 4; ++m) s[m] = cachedSlice(taps[m], taps, 4);
       const f32* wz = z_->weights + 4 * k;
-      T* out = target(k);
-      for (Index j = 0; j < slice_.h; ++j)
-        for (Index i = 0; i < slice_.w; ++i) {
-          const Index o = j * slotStep_ + i;
-          const f32 v = (s[0][o] * wz[0] + s[1][o] * wz[1]) + (s[2][o] * wz[2] + s[3][o] * wz[3]);
-          const bool frame = slice_.frame(i, j);
-          out[j * dstStep_ + i] = frame ? storeFrame<T>(v) : storeInterior<T>(v);
-        }
+      const f32 w0 = wz[0], w1 = wz[1], w2 = wz[2], w3 = wz[3];
+      const f32 *a = s[0], *b = s[1], *c = s[2], *d = s[3];
+      storePlane(k, [=](Index o) { return (a[o] * w0 + b[o] * w1) + (c[o] * w2 + d[o] * w3); });
     }
   }
 
@@ -411,6 +535,7 @@ class Resizer {
   Slice slice_{};
   Index slotStep_ = 0;
   f32* slots_[4] = {};
+  f32* rowBuffers_[4] = {};
   Index held_[4] = {-1, -1, -1, -1};
 };
 
