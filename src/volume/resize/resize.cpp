@@ -8,6 +8,7 @@
 
 #include "core/arena.hpp"
 #include "core/fp_control.hpp"
+#include "core/simd.hpp"
 #include "volume/resize/cubic_weights.hpp"
 #include "volume/resize/mapping.hpp"
 #include "volume/view.hpp"
@@ -59,6 +60,34 @@ T storeInterior(f32 v) {
     const f32 t = std::trunc(v);
     return T(std::clamp(t, f32(lowestOf<T>), f32(highestOf<T>)));
   }
+}
+
+/// Truncates and saturates a row of floats into the interior of a destination row.
+template <class T>
+void storeInteriorRow(T* out, const f32* values, Index n) {
+  Index i = 0;
+  if constexpr (!std::is_same_v<T, f32>) {
+    constexpr int lanes = lanesOf<T>;
+    for (; i + lanes <= n; i += lanes) {
+      Vecs<s32, lanes / 4> whole;
+      for (int k = 0; k < lanes / 4; ++k) whole[k] = truncateToInt(load(values + i + 4 * k));
+      store(out + i, narrowSaturated<T>(whole));
+    }
+  }
+  for (; i < n; ++i) out[i] = storeInterior<T>(values[i]);
+}
+
+/// The 8u depth blend of two rows in 1/64 units, rounded half up to bytes.
+void blendRow8u(u8* out, const s32* a, const s32* b, s32 f, Index n) {
+  const Vec<s32> wa = splat<s32>(16384 - f), wb = splat<s32>(f), half = splat<s32>(524288);
+  Index i = 0;
+  for (; i + 16 <= n; i += 16) {
+    Vecs<s32, 4> v;
+    for (int k = 0; k < 4; ++k)
+      v[k] = (load(a + i + 4 * k) * wa + load(b + i + 4 * k) * wb + half) >> 20;
+    store(out + i, narrowSaturated<u8>(v));
+  }
+  for (; i < n; ++i) out[i] = u8(std::min((a[i] * (16384 - f) + b[i] * f + 524288) >> 20, 255));
 }
 
 /// One axis of the mapping: tap index, fraction and edge counts.
@@ -451,7 +480,9 @@ class Resizer {
         continue;
       }
       for (Index i = 0; i < g.left; ++i) o[i] = storeFrame<T>(value(offset + i));
-      for (Index i = g.left; i < g.w - g.right; ++i) o[i] = storeInterior<T>(value(offset + i));
+      f32* values = rowBuffers_[0];
+      for (Index i = g.left; i < g.w - g.right; ++i) values[i] = value(offset + i);
+      storeInteriorRow(o + g.left, values + g.left, g.w - g.right - g.left);
       for (Index i = g.w - g.right; i < g.w; ++i) o[i] = storeFrame<T>(value(offset + i));
     }
   }
@@ -496,14 +527,12 @@ class Resizer {
 
   void blendLinear(Index k, const f32* a, const f32* b) const {
     if constexpr (std::is_same_v<T, u8>) {
-      const s32 f = z_->q14[k], e = 16384 - f;
+      const s32 f = z_->q14[k];
       T* out = target(k);
       for (Index j = 0; j < slice_.h; ++j) {
         const s32* ra = reinterpret_cast<const s32*>(a + j * slotStep_);
         const s32* rb = reinterpret_cast<const s32*>(b + j * slotStep_);
-        u8* o = out + j * dstStep_;
-        for (Index i = 0; i < slice_.w; ++i)
-          o[i] = u8(std::min((ra[i] * e + rb[i] * f + 524288) >> 20, 255));
+        blendRow8u(out + j * dstStep_, ra, rb, f, slice_.w);
       }
     } else {
       const f32 t = z_->frac[k], u = 1.0f - t;
