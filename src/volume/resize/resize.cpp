@@ -90,6 +90,38 @@ void blendRow8u(u8* out, const s32* a, const s32* b, s32 f, Index n) {
   for (; i < n; ++i) out[i] = u8(std::min((a[i] * (16384 - f) + b[i] * f + 524288) >> 20, 255));
 }
 
+/// Row blend u + (l - u) * t, as subtract, multiply, add.
+void lerpRow(f32* out, const f32* u, const f32* l, f32 t, Index n) {
+  const Vec<f32> weight = splat<f32>(t);
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Vec<f32> a = load(u + i);
+    store(out + i, (load(l + i) - a) * weight + a);
+  }
+  for (; i < n; ++i) out[i] = (l[i] - u[i]) * t + u[i];
+}
+
+/// Linear gather along a float row: each output loads its pair of neighbours with one 8-byte
+/// load. Every index lies in [0, width - 2].
+void gatherLerpRow(f32* out, const f32* row, const s32* index, const f32* frac, Index n) {
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const auto pair = [&](__m128 v, int k, bool high) {
+      const auto* at = reinterpret_cast<const __m64*>(row + index[i + k]);
+      return high ? _mm_loadh_pi(v, at) : _mm_loadl_pi(v, at);
+    };
+    const __m128 p01 = pair(pair(_mm_setzero_ps(), 0, false), 1, true);
+    const __m128 p23 = pair(pair(_mm_setzero_ps(), 2, false), 3, true);
+    const Vec<f32> a = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+    const Vec<f32> b = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+    store(out + i, (b - a) * load(frac + i) + a);
+  }
+  for (; i < n; ++i) {
+    const f32 a = row[index[i]], b = row[index[i] + 1];
+    out[i] = (b - a) * frac[i] + a;
+  }
+}
+
 /// One axis of the mapping: tap index, fraction and edge counts.
 struct Axis {
   s32* index = nullptr;
@@ -396,6 +428,11 @@ class Resizer {
         for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
         const auto gather = [&](Index sy, f32* out) {
           const T* r = src.data + sy * src.step;
+          if constexpr (std::is_same_v<T, f32>) {
+            gatherLerpRow(out + g.left, r, x_->index + g.left, x_->frac + g.left,
+                          innerEnd - g.left);
+            return;
+          }
           for (Index i = g.left; i < innerEnd; ++i) {
             const T* p = r + x_->index[i];
             const f32 a = f32(p[0]), b = f32(p[1]);
@@ -406,7 +443,7 @@ class Resizer {
         const f32* u = cachedRow(cache, yi, keep, 2, gather);
         const f32* l = cachedRow(cache, yi + 1, keep, 2, gather);
         const f32 t = y_->frac[j];
-        for (Index i = g.left; i < innerEnd; ++i) row[i] = (l[i] - u[i]) * t + u[i];
+        lerpRow(row + g.left, u + g.left, l + g.left, t, innerEnd - g.left);
       }
     }
   }
