@@ -411,11 +411,17 @@ class Resizer {
         const s32* u = reinterpret_cast<const s32*>(cachedRow(cache, yi, keep, 2, gather));
         const s32* l = reinterpret_cast<const s32*>(cachedRow(cache, yi + 1, keep, 2, gather));
         const s32 f = y_->q14[j], e = 16384 - f;
+        // The raw sum stays below 2^28: gathered rows are at most 16320.
+        const Vec<s32> ve = splat<s32>(e), vf = splat<s32>(f), half = splat<s32>(8192);
+        Index i = g.left;
         if (direct)
-          for (Index i = g.left; i < innerEnd; ++i) fixedRow[i] = u[i] * e + l[i] * f;
+          for (; i + 4 <= innerEnd; i += 4)
+            store(fixedRow + i, load(u + i) * ve + load(l + i) * vf);
         else
-          for (Index i = g.left; i < innerEnd; ++i)
-            fixedRow[i] = (u[i] * e + l[i] * f + 8192) >> 14;
+          for (; i + 4 <= innerEnd; i += 4)
+            store(fixedRow + i, (load(u + i) * ve + load(l + i) * vf + half) >> 14);
+        for (; i < innerEnd; ++i)
+          fixedRow[i] = direct ? u[i] * e + l[i] * f : (u[i] * e + l[i] * f + 8192) >> 14;
       } else {
         if (frameRow) {
           for (Index i = 0; i < g.w; ++i)
@@ -504,23 +510,23 @@ class Resizer {
     return nullptr;  // not reached: there are as many slots as taps
   }
 
-  /// Stores a plane of float results: the frame rounds and the interior truncates.
-  template <class Value>
-  void storePlane(Index k, Value value) const {
+  /// Stores a plane of float results, which `fill(values, offset, n)` computes row by row: the
+  /// frame rounds and the interior truncates.
+  template <class Fill>
+  void storePlane(Index k, Fill fill) const {
     T* out = target(k);
     const Slice& g = slice_;
+    f32* values = rowBuffers_[0];
     for (Index j = 0; j < g.h; ++j) {
       T* o = out + j * dstStep_;
-      const Index offset = j * slotStep_;
+      fill(values, j * slotStep_, g.w);
       if (j < g.top || j >= g.h - g.bottom) {
-        for (Index i = 0; i < g.w; ++i) o[i] = storeFrame<T>(value(offset + i));
+        for (Index i = 0; i < g.w; ++i) o[i] = storeFrame<T>(values[i]);
         continue;
       }
-      for (Index i = 0; i < g.left; ++i) o[i] = storeFrame<T>(value(offset + i));
-      f32* values = rowBuffers_[0];
-      for (Index i = g.left; i < g.w - g.right; ++i) values[i] = value(offset + i);
+      for (Index i = 0; i < g.left; ++i) o[i] = storeFrame<T>(values[i]);
       storeInteriorRow(o + g.left, values + g.left, g.w - g.right - g.left);
-      for (Index i = g.w - g.right; i < g.w; ++i) o[i] = storeFrame<T>(value(offset + i));
+      for (Index i = g.w - g.right; i < g.w; ++i) o[i] = storeFrame<T>(values[i]);
     }
   }
 
@@ -543,7 +549,9 @@ class Resizer {
                         : std::min((r[i] + 524288) >> 20, 255));
       }
     } else {
-      storePlane(k, [slot](Index o) { return slot[o]; });
+      storePlane(k, [slot](f32* values, Index o, Index n) {
+        std::memcpy(values, slot + o, size_t(n) * sizeof(f32));
+      });
     }
   }
 
@@ -573,7 +581,12 @@ class Resizer {
       }
     } else {
       const f32 t = z_->frac[k], u = 1.0f - t;
-      storePlane(k, [=](Index o) { return a[o] * u + b[o] * t; });
+      storePlane(k, [=](f32* values, Index o, Index n) {
+        const Vec<f32> vu = splat<f32>(u), vt = splat<f32>(t);
+        Index i = 0;
+        for (; i + 4 <= n; i += 4) store(values + i, load(a + o + i) * vu + load(b + o + i) * vt);
+        for (; i < n; ++i) values[i] = a[o + i] * u + b[o + i] * t;
+      });
     }
   }
 
@@ -587,7 +600,16 @@ class Resizer {
       const f32* wz = z_->weights + 4 * k;
       const f32 w0 = wz[0], w1 = wz[1], w2 = wz[2], w3 = wz[3];
       const f32 *a = s[0], *b = s[1], *c = s[2], *d = s[3];
-      storePlane(k, [=](Index o) { return (a[o] * w0 + b[o] * w1) + (c[o] * w2 + d[o] * w3); });
+      storePlane(k, [=](f32* values, Index o, Index n) {
+        const Vec<f32> v0 = splat<f32>(w0), v1 = splat<f32>(w1), v2 = splat<f32>(w2),
+                       v3 = splat<f32>(w3);
+        Index i = 0;
+        for (; i + 4 <= n; i += 4)
+          store(values + i, (load(a + o + i) * v0 + load(b + o + i) * v1) +
+                                (load(c + o + i) * v2 + load(d + o + i) * v3));
+        for (; i < n; ++i)
+          values[i] = (a[o + i] * w0 + b[o + i] * w1) + (c[o + i] * w2 + d[o + i] * w3);
+      });
     }
   }
 
