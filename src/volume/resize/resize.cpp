@@ -122,6 +122,39 @@ void gatherLerpRow(f32* out, const f32* row, const s32* index, const f32* frac, 
   }
 }
 
+/// Four consecutive voxels as floats.
+template <class T>
+Vec<f32> loadFour(const T* p) {
+  if constexpr (std::is_same_v<T, f32>) {
+    return _mm_loadu_ps(p);
+  } else if constexpr (std::is_same_v<T, u8>) {
+    s32 bytes;
+    std::memcpy(&bytes, p, 4);
+    return _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
+  } else {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return _mm_cvtepi32_ps(std::is_signed_v<T> ? _mm_cvtepi16_epi32(v) : _mm_cvtepu16_epi32(v));
+  }
+}
+
+/// Cubic gather along a row: (p0 w0 + p1 w1) + (p2 w2 + p3 w3) over the taps index - 1 to
+/// index + 2, which all lie inside the row.
+template <class T>
+void gatherCubicRow(f32* out, const T* row, const s32* index, const f32* weights, Index n) {
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128 m[4];
+    for (int k = 0; k < 4; ++k)
+      m[k] = (loadFour(row + index[i + k] - 1) * load(weights + 4 * (i + k))).raw;
+    _mm_storeu_ps(out + i, _mm_hadd_ps(_mm_hadd_ps(m[0], m[1]), _mm_hadd_ps(m[2], m[3])));
+  }
+  for (; i < n; ++i) {
+    const T* p = row + index[i] - 1;
+    const f32* w = weights + 4 * i;
+    out[i] = (f32(p[0]) * w[0] + f32(p[1]) * w[1]) + (f32(p[2]) * w[2] + f32(p[3]) * w[3]);
+  }
+}
+
 /// One axis of the mapping: tap index, fraction and edge counts.
 struct Axis {
   s32* index = nullptr;
@@ -474,19 +507,21 @@ class Resizer {
       for (Index i = innerEnd; i < g.w; ++i)
         row[i] = cubicVoxel(src, s.width, s.height, *x_, *y_, i, j);
       const auto gather = [&](Index sy, f32* out) {
-        const T* r = src.data + sy * src.step;
-        for (Index i = g.left; i < innerEnd; ++i) {
-          const T* p = r + x_->index[i] - 1;
-          const f32* w = x_->weights + 4 * i;
-          out[i] = (f32(p[0]) * w[0] + f32(p[1]) * w[1]) + (f32(p[2]) * w[2] + f32(p[3]) * w[3]);
-        }
+        gatherCubicRow(out + g.left, src.data + sy * src.step, x_->index + g.left,
+                       x_->weights + 4 * g.left, innerEnd - g.left);
       };
       const Index yi = y_->index[j];
       const Index keep[4] = {yi - 1, yi, yi + 1, yi + 2};
       const f32* r[4];
       for (int k = 0; k < 4; ++k) r[k] = cachedRow(cache, keep[k], keep, 4, gather);
       const f32* w = y_->weights + 4 * j;
-      for (Index i = g.left; i < innerEnd; ++i)
+      const Vec<f32> v0 = splat<f32>(w[0]), v1 = splat<f32>(w[1]), v2 = splat<f32>(w[2]),
+                     v3 = splat<f32>(w[3]);
+      Index i = g.left;
+      for (; i + 4 <= innerEnd; i += 4)
+        store(row + i, (load(r[0] + i) * v0 + load(r[1] + i) * v1) +
+                           (load(r[2] + i) * v2 + load(r[3] + i) * v3));
+      for (; i < innerEnd; ++i)
         row[i] = (r[0][i] * w[0] + r[1][i] * w[1]) + (r[2][i] * w[2] + r[3][i] * w[3]);
     }
   }
