@@ -450,6 +450,91 @@ ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize 
                                           uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Volume resize
+ * Resamples the volume of interest `srcVoi` of the source volume into the destination cuboid
+ * `dstVoi`. Along each axis the source coordinate x maps to x * factor + shift; the centre of
+ * destination voxel X samples the source at s = (X + 0.5) / factor - 0.5 - shift / factor. The
+ * region written is the part of `dstVoi` whose voxel centres the mapped source VOI covers, with
+ * the start rounded half down and the end half up; nothing else is written.
+ *
+ * Interpolations: 1 nearest (the lower voxel on a tie), 2 linear, and the cubic kernels 4
+ * (Lagrange), 5 (B-spline), 6 (Catmull-Rom) and 7 (B = 0.5, C = 0.3). Taps are clamped at the
+ * faces of the whole source volume, so voxels outside the VOI are read where they exist. Linear
+ * rows blend as a + (b - a) * t and planes as a * (1 - t) + b * t; 8u linear works in 14-bit
+ * fixed point, rounded half up. Integer results are rounded at the frame of each plane (where
+ * taps are clamped along x or y) and truncated inside it. The cubic forms run with flush to zero
+ * and restore its bits. Steps are in bytes and are not checked; `PV` forms take an array of plane
+ * pointers. `pBuffer` holds at least what zubrResizeGetBufSize reports for `dstVoi`.
+ *
+ * Checks, in this order:
+ * - zubErrNullPtr: `pSrc`, `pDst` or `pBuffer` is null.
+ * - zubErrSize: a source volume size below 1, or a VOI with a negative origin or an extent
+ *   below 1 (source, then destination).
+ * - zubErrResizeFactor: a factor not above 0, or a factor or shift that is not finite.
+ * - zubErrInterpolation: not one of 1, 2, 4, 5, 6, 7.
+ * - zubWarnVoiOutsideSource: the source VOI starts on or beyond a face of the source volume.
+ * - zubWarnNoOperation: the mapped VOI covers no destination voxel centre inside `dstVoi`.
+ * A source VOI reaching beyond the volume is trimmed to it.
+ *
+ * zubrResizeGetBufSize reports the work buffer for `dstVoi` (zubErrNullPtr, zubErrSize,
+ * zubErrNumChannels unless `nChannel` is 1, zubErrInterpolation, zubErrTooBig beyond int32).
+ * zubrGetResizeCuboid reports the mapped cuboid of `srcVoi`, its start raised to 0
+ * (zubErrNullPtr, zubErrSize, zubErrResizeFactor, zubErrInterpolation, zubWarnNoOperation for an
+ * empty result, zubErrTooBig for an end beyond int32).
+ * @{
+ */
+ZUB_API ZubResult zubrResizeGetBufSize(ZubVolCuboid srcVoi, ZubVolCuboid dstVoi, int nChannel,
+                                       int interpolation, int* pSize);
+ZUB_API ZubResult zubrGetResizeCuboid(ZubVolCuboid srcVoi, ZubVolCuboid* pDstCuboid, double xFactor,
+                                      double yFactor, double zFactor, double xShift, double yShift,
+                                      double zShift, int interpolation);
+ZUB_API ZubResult zubrResize_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                    int srcPlaneStep, ZubVolCuboid srcVoi, uint8_t* pDst,
+                                    int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                    double xFactor, double yFactor, double zFactor, double xShift,
+                                    double yShift, double zShift, int interpolation,
+                                    uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_8u_C1PV(const uint8_t* const* pSrc, ZubVolSize srcVolume, int srcStep,
+                                     ZubVolCuboid srcVoi, uint8_t* const* pDst, int dstStep,
+                                     ZubVolCuboid dstVoi, double xFactor, double yFactor,
+                                     double zFactor, double xShift, double yShift, double zShift,
+                                     int interpolation, uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_16u_C1V(const uint16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                     int srcPlaneStep, ZubVolCuboid srcVoi, uint16_t* pDst,
+                                     int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                     double xFactor, double yFactor, double zFactor, double xShift,
+                                     double yShift, double zShift, int interpolation,
+                                     uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_16u_C1PV(const uint16_t* const* pSrc, ZubVolSize srcVolume,
+                                      int srcStep, ZubVolCuboid srcVoi, uint16_t* const* pDst,
+                                      int dstStep, ZubVolCuboid dstVoi, double xFactor,
+                                      double yFactor, double zFactor, double xShift, double yShift,
+                                      double zShift, int interpolation, uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_16s_C1V(const int16_t* pSrc, ZubVolSize srcVolume, int srcStep,
+                                     int srcPlaneStep, ZubVolCuboid srcVoi, int16_t* pDst,
+                                     int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                     double xFactor, double yFactor, double zFactor, double xShift,
+                                     double yShift, double zShift, int interpolation,
+                                     uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_16s_C1PV(const int16_t* const* pSrc, ZubVolSize srcVolume, int srcStep,
+                                      ZubVolCuboid srcVoi, int16_t* const* pDst, int dstStep,
+                                      ZubVolCuboid dstVoi, double xFactor, double yFactor,
+                                      double zFactor, double xShift, double yShift, double zShift,
+                                      int interpolation, uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_32f_C1V(const float* pSrc, ZubVolSize srcVolume, int srcStep,
+                                     int srcPlaneStep, ZubVolCuboid srcVoi, float* pDst,
+                                     int dstStep, int dstPlaneStep, ZubVolCuboid dstVoi,
+                                     double xFactor, double yFactor, double zFactor, double xShift,
+                                     double yShift, double zShift, int interpolation,
+                                     uint8_t* pBuffer);
+ZUB_API ZubResult zubrResize_32f_C1PV(const float* const* pSrc, ZubVolSize srcVolume, int srcStep,
+                                      ZubVolCuboid srcVoi, float* const* pDst, int dstStep,
+                                      ZubVolCuboid dstVoi, double xFactor, double yFactor,
+                                      double zFactor, double xShift, double yShift, double zShift,
+                                      int interpolation, uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif
