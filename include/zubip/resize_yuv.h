@@ -301,6 +301,34 @@ ZUB_API ZubResult zubiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYSte
                                                const ZubResizeYUV420Spec* pSpec, uint8_t* pBuffer);
 /** @} */
 
+/**
+ * @name Resizing a 4:2:0 tile by Lanczos
+ * Each destination sample weighs the 4 (two lobes) or 6 (three lobes) rows and columns around its
+ * mapped coordinate with the record's weights, in single precision; rounded in the caller's mode
+ * and saturated. Luma per pixel, chroma per pair at half the offset and size, in the chroma
+ * plane's own grid. With `border` zubBorderReplicate every tap is clamped into the plane; with
+ * zubBorderInMem the margin of zubiResizeYUV420GetBorderSize is read around the source region.
+ * `pBorderValue` is not read. Pointers, clipping and steps as for the area-averaging resize.
+ *
+ * The statuses, in order:
+ * @retval zubWarnNoOperation  The tile's width or height is 0; nothing is written.
+ * @retval zubErrSize          The tile is narrower or lower than 2.
+ * @retval zubErrNullPtr       An image, the record or the buffer is null.
+ * @retval zubErrSpecMismatch  The block holds no 4:2:0 record, or a super-sampling one.
+ * @retval zubErrOutOfRange    The offset lies outside the destination.
+ * @retval zubErrOffsetAlign   The offset is odd.
+ * @retval zubErrBorder        The border is neither of the two above.
+ * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
+ *                             clipped tile is written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420Lanczos_8u_P2R(
+    const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY,
+    int dstYStep, uint8_t* pDstUV, int dstUVStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+    ZubBorderType border, const uint8_t* pBorderValue, const ZubResizeYUV420Spec* pSpec,
+    uint8_t* pBuffer);
+/** @} */
+
 ZUB_END_DECLS
 
 #endif

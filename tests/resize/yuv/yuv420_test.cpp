@@ -291,3 +291,174 @@ TEST(ResizeYuv420, SuperRejectsBeforeWriting) {
 
 }  // namespace
 }  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+double lanczosKernel(double t, int lobes) {
+  t = std::abs(t);
+  if (t < 1e-12) return 1;
+  if (t >= lobes) return 0;
+  const double a = 3.14159265358979323846 * t;
+  return lobes * std::sin(a) * std::sin(a / lobes) / (a * a);
+}
+
+/// Separable Lanczos at pixel centres in double precision, weights divided by their sum, every
+/// tap clamped into the plane.
+double lanczosAt(const TestImage<u8>& src, Sizes s, int lobes, int x, int y, int c) {
+  const auto taps = [&](int d, int from, int to) {
+    const double p = (d + 0.5) * from / to - 0.5;
+    const int floor = int(std::floor(p));
+    std::vector<std::pair<int, double>> out;
+    double sum = 0;
+    for (int k = floor - lobes + 1; k <= floor + lobes; ++k) {
+      const double weight = lanczosKernel(p - k, lobes);
+      out.push_back({std::clamp(k, 0, from - 1), weight});
+      sum += weight;
+    }
+    for (auto& tap : out) tap.second /= sum;
+    return out;
+  };
+  double value = 0;
+  for (const auto& [row, wy] : taps(y, s.srcH, s.dstH))
+    for (const auto& [col, wx] : taps(x, s.srcW, s.dstW)) value += wy * wx * src(col, row, c);
+  return value;
+}
+
+TEST(ResizeYuv420, LanczosMatchesTheKernel) {
+  struct Case {
+    Sizes sizes;
+    uint32_t lobes;
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+  };
+  const Case cases[] = {
+      {{24, 18, 16, 12}, 3, {0, 0}, {16, 12}}, {{24, 18, 16, 12}, 2, {6, 4}, {7, 5}},
+      {{16, 16, 40, 28}, 3, {0, 0}, {40, 28}}, {{16, 16, 40, 28}, 2, {10, 6}, {40, 8}},
+      {{20, 20, 20, 20}, 3, {0, 0}, {20, 20}}, {{17, 13, 9, 7}, 3, {0, 0}, {9, 7}},
+      {{8, 8, 64, 10}, 2, {2, 2}, {60, 8}},
+  };
+  for (const Case& k : cases) {
+    for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
+      Record record(k.sizes, zubInterpLanczos, k.lobes);
+      ASSERT_GE(record.status, 0);
+      const Sizes even{k.sizes.srcW & ~1, k.sizes.srcH & ~1, k.sizes.dstW & ~1, k.sizes.dstH & ~1};
+      const Frame src(even.srcW, even.srcH, placement);
+      const int w = std::min(k.tile.width, even.dstW - k.offset.x) & ~1;
+      const int h = std::min(k.tile.height, even.dstH - k.offset.y) & ~1;
+      Frame dst(w + 1, h + 1, placement);
+      const Frame before(dst);
+      int bytes = 0;
+      ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, k.tile, &bytes), 0);
+      GuardedBuffer buffer(bytes);
+      ZubRoiPoint at{};
+      ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, k.offset, &at), zubOk);
+      const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
+      const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
+      const ZubResult status = zubiResizeYUV420Lanczos_8u_P2R(
+          y, src.luma.step(), uv, src.chroma.step(), dst.luma.data(), dst.luma.step(),
+          dst.chroma.data(), dst.chroma.step(), k.offset, k.tile, zubBorderReplicate, nullptr,
+          record.spec, buffer.data());
+      const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
+                            k.tile.height > even.dstH;
+      EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
+      const int lobes = int(k.lobes);
+      const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
+                             const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
+        EXPECT_TRUE(
+            matches(out,
+                    [&](Index x, Index yy, int c) -> long double {
+                      if (x >= tw || yy >= th) return old(x, yy, c);
+                      const double exact = lanczosAt(in, s, lobes, x0 + int(x), y0 + int(yy), c);
+                      const double bounded = std::clamp(exact, 0.0, 255.0);
+                      const u8 got = out(x, yy, c);
+                      // The sampled kernel table moves a sum by a few hundredths of a level.
+                      return std::abs(got - bounded) <= 0.75 ? got : std::nearbyint(bounded);
+                    }))
+            << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH
+            << ", " << lobes << " lobes";
+      };
+      check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
+      check(dst.chroma, src.chroma, before.chroma,
+            {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, k.offset.x / 2,
+            k.offset.y / 2, w / 2, h / 2);
+    }
+  }
+}
+
+TEST(ResizeYuv420, LanczosReadsTheMarginInMemory) {
+  // A source framed by 3 replicated samples gives with the border in memory what replicate gives.
+  const Sizes s{16, 12, 22, 18};
+  Record record(s, zubInterpLanczos, 3);
+  const Frame src(16, 12, {});
+  const int margin = 3;
+  Frame framed(16 + 4 * margin, 12 + 4 * margin, {});  // chroma gets half the luma margin
+  for (int y = 0; y < 12 + 4 * margin; ++y)
+    for (int x = 0; x < 16 + 4 * margin; ++x)
+      framed.luma.view().row(y)[x] =
+          src.luma(std::clamp(x - 2 * margin, 0, 15), std::clamp(y - 2 * margin, 0, 11), 0);
+  for (int y = 0; y < 6 + 2 * margin; ++y)
+    for (int x = 0; x < 8 + 2 * margin; ++x)
+      for (int c = 0; c < 2; ++c)
+        framed.chroma.view().row(y)[2 * x + c] =
+            src.chroma(std::clamp(x - margin, 0, 7), std::clamp(y - margin, 0, 5), c);
+  Frame inMemory(22, 18, {}), replicated(22, 18, {});
+  int bytes = 0;
+  zubiResizeYUV420GetBufferSize(record.spec, {22, 18}, &bytes);
+  GuardedBuffer buffer(bytes);
+  ASSERT_EQ(zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                           src.chroma.step(), replicated.luma.data(),
+                                           replicated.luma.step(), replicated.chroma.data(),
+                                           replicated.chroma.step(), {0, 0}, {22, 18},
+                                           zubBorderReplicate, nullptr, record.spec, buffer.data()),
+            zubOk);
+  ASSERT_EQ(
+      zubiResizeYUV420Lanczos_8u_P2R(
+          framed.luma.view().row(2 * margin) + 2 * margin, framed.luma.step(),
+          framed.chroma.view().row(margin) + 2 * margin, framed.chroma.step(), inMemory.luma.data(),
+          inMemory.luma.step(), inMemory.chroma.data(), inMemory.chroma.step(), {0, 0}, {22, 18},
+          ZubBorderType(0xF0), nullptr, record.spec, buffer.data()),
+      zubOk);
+  EXPECT_TRUE(
+      matches(inMemory.luma, [&](Index x, Index y, int c) { return replicated.luma(x, y, c); }));
+  EXPECT_TRUE(matches(inMemory.chroma,
+                      [&](Index x, Index y, int c) { return replicated.chroma(x, y, c); }));
+}
+
+TEST(ResizeYuv420, LanczosRejectsBeforeWriting) {
+  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
+  Record super({24, 18, 16, 12}, zubInterpSuper);
+  Frame src(24, 18, {}), dst(16, 12, {});
+  const Frame before(dst);
+  int bytes = 0;
+  zubiResizeYUV420GetBufferSize(lanczos.spec, {16, 12}, &bytes);
+  GuardedBuffer buffer(bytes);
+  struct Fault {
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+    int border;
+    bool super;
+    ZubResult status;
+  };
+  const Fault faults[] = {
+      {{0, 0}, {0, 8}, 1, false, zubWarnNoOperation}, {{0, 0}, {8, 1}, 1, false, zubErrSize},
+      {{0, 0}, {4, 4}, 1, true, zubErrSpecMismatch},  {{-2, 0}, {4, 4}, 1, false, zubErrOutOfRange},
+      {{0, 12}, {4, 4}, 1, false, zubErrOutOfRange},  {{1, 0}, {4, 4}, 1, false, zubErrOffsetAlign},
+      {{0, 0}, {4, 4}, 0, false, zubErrBorder},       {{0, 0}, {4, 4}, 3, false, zubErrBorder},
+      {{0, 0}, {4, 4}, 0xF1, false, zubErrBorder},    {{0, 0}, {4, 4}, 0x1F0, false, zubErrBorder},
+  };
+  for (const Fault& f : faults) {
+    EXPECT_EQ(zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                             src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                             dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
+                                             ZubBorderType(f.border), nullptr,
+                                             f.super ? super.spec : lanczos.spec, buffer.data()),
+              f.status);
+    EXPECT_TRUE(matches(dst.luma, [&](Index x, Index y, int c) { return before.luma(x, y, c); }));
+    EXPECT_TRUE(
+        matches(dst.chroma, [&](Index x, Index y, int c) { return before.chroma(x, y, c); }));
+  }
+}
+
+}  // namespace
+}  // namespace zub::test
