@@ -3,7 +3,6 @@
 // row; periods that lie wholly in the tile take the fixed weights of their ratio.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "resize/super/ratios.hpp"
 #include "resize/yuv/record420.hpp"
@@ -12,25 +11,6 @@ namespace zub::yuv {
 namespace {
 
 using resize::ratio::Ratio;
-
-bool hasFixedWeights(Ratio r, int channels) {
-  static constexpr Ratio common[] = {{2, 1}, {3, 2}, {4, 3},  {5, 4}, {6, 5},
-                                     {9, 8}, {3, 1}, {5, 2},  {5, 3}, {7, 3},
-                                     {4, 1}, {9, 4}, {10, 7}, {7, 2}, {8, 3}};
-  if (std::find(std::begin(common), std::end(common), r) != std::end(common)) return true;
-  return channels == 1 && r == Ratio{8, 1};
-}
-
-/// The quotient of a period folded into one constant, where the plain one is not exact enough.
-f32 foldedRatio(Ratio r) {
-  namespace q = resize::ratio;
-  if (r == Ratio{5, 3}) return q::threeFifthsScale;
-  if (r == Ratio{7, 3}) return q::threeSeventhsScale;
-  if (r == Ratio{9, 4}) return q::fourNinthsScale;
-  if (r == Ratio{10, 7}) return q::sevenTenthsScale;
-  if (r == Ratio{8, 3}) return q::threeEighthsScale;
-  return 0;
-}
 
 struct Plane {
   const u8* src;  ///< addresses source pixel (baseX, baseY)
@@ -57,8 +37,9 @@ void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int
   const Index elements = Index(lastIndex(cols, x0, w) - c0 + 1) * channels;
   const Ratio r{cols.srcPeriod, cols.dstPeriod};
   const bool fixed =
-      rows.srcPeriod != rows.dstPeriod && cols.srcPeriod <= 10 && hasFixedWeights(r, channels);
-  const f32 folded = fixed ? foldedRatio(r) : 0;
+      rows.srcPeriod != rows.dstPeriod && cols.srcPeriod <= 10 &&
+      (channels == 1 ? resize::ratio::hasFixedWeights<1>(r) : resize::ratio::hasFixedWeights<2>(r));
+  const f32 folded = fixed ? resize::ratio::foldedRatio(r) : 0;
   const f32 scale = folded ? f32(rows.dstPeriod) * folded / f32(rows.srcPeriod)
                            : f32(rows.dstPeriod) * f32(cols.dstPeriod) /
                                  (f32(rows.srcPeriod) * f32(cols.srcPeriod));
