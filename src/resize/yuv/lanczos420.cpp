@@ -1,8 +1,10 @@
 // Lanczos resize of a 4:2:0 tile: each plane through the record's per-position indices and
 // weights, luma with one byte a sample and chroma with two. Each destination sample sums its rows
-// of horizontally weighted taps in single precision; with a replicated border every tap is
+// of horizontally weighted taps in single precision, each source row filtered once into a ring
+// kept in the work buffer; with a replicated border every tap is
 // clamped into the plane, with the border in memory the margin of the lobe count is read.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "resize/yuv/record420.hpp"
@@ -20,34 +22,57 @@ struct Plane {
   int channels;
 };
 
+/// Filters source row `row` across the tile's columns into `out`, w * channels floats.
+void filterRow(const Yuv420Record& record, const Plane& plane, int32_t row, int32_t x0, int32_t w,
+               bool replicate, f32* out) {
+  const Yuv420Axis& cols = record.cols;
+  const int taps = cols.taps, reach = record.lobes - 1;
+  const u8* in = plane.src + Index(row - plane.originY) * plane.srcStep;
+  for (int32_t i = 0; i < w; ++i) {
+    const int32_t x = x0 + i;
+    const f32* wx = cols.weight + Index(x) * taps;
+    for (int c = 0; c < plane.channels; ++c) {
+      f32 across = 0;
+      for (int k = 0; k < taps; ++k) {
+        int32_t col = cols.index[x] - reach + k;
+        if (replicate) col = std::clamp(col, 0, plane.width - 1);
+        across += wx[k] * f32(in[Index(col - plane.originX) * plane.channels + c]);
+      }
+      out[Index(i) * plane.channels + c] = across;
+    }
+  }
+}
+
+/// A ring of `taps` filtered rows in the work buffer, keyed by source row.
 void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int32_t y0, int32_t w,
-                 int32_t h, bool replicate) {
-  const Yuv420Axis &rows = record.rows, &cols = record.cols;
+                 int32_t h, bool replicate, u8* buffer) {
+  const Yuv420Axis& rows = record.rows;
   const int taps = rows.taps, reach = record.lobes - 1;
-  const auto clampTo = [&](int32_t i, int32_t last) {
-    return replicate ? std::clamp(i, 0, last) : i;
-  };
+  const Index length = Index(w) * plane.channels;
+  auto* ring = reinterpret_cast<f32*>((reinterpret_cast<uintptr_t>(buffer) + 31) & ~uintptr_t(31));
+  int32_t held[6];
+  std::fill(held, held + 6, INT32_MIN);
   for (int32_t j = 0; j < h; ++j) {
     const int32_t y = y0 + j;
     const f32* wy = rows.weight + Index(y) * taps;
-    u8* out = plane.dst + Index(j) * plane.dstStep;
-    for (int32_t i = 0; i < w; ++i) {
-      const int32_t x = x0 + i;
-      const f32* wx = cols.weight + Index(x) * taps;
-      for (int c = 0; c < plane.channels; ++c) {
-        f32 sum = 0;
-        for (int m = 0; m < taps; ++m) {
-          const int32_t row = clampTo(rows.index[y] - reach + m, plane.height - 1);
-          const u8* in = plane.src + Index(row - plane.originY) * plane.srcStep;
-          f32 across = 0;
-          for (int k = 0; k < taps; ++k) {
-            const int32_t col = clampTo(cols.index[x] - reach + k, plane.width - 1);
-            across += wx[k] * f32(in[Index(col - plane.originX) * plane.channels + c]);
-          }
-          sum += wy[m] * across;
-        }
-        out[i * plane.channels + c] = u8(std::clamp(std::nearbyint(sum), 0.0f, 255.0f));
+    const f32* line[6];
+    for (int m = 0; m < taps; ++m) {
+      int32_t row = rows.index[y] - reach + m;
+      if (replicate) row = std::clamp(row, 0, plane.height - 1);
+      // The rows of one position are distinct and lie within `taps` of each other.
+      const int slot = ((row % taps) + taps) % taps;
+      f32* kept = ring + slot * length;
+      if (held[slot] != row) {
+        filterRow(record, plane, row, x0, w, replicate, kept);
+        held[slot] = row;
       }
+      line[m] = kept;
+    }
+    u8* out = plane.dst + Index(j) * plane.dstStep;
+    for (Index e = 0; e < length; ++e) {
+      f32 sum = 0;
+      for (int m = 0; m < taps; ++m) sum += wy[m] * line[m][e];
+      out[e] = u8(std::clamp(std::nearbyint(sum), 0.0f, 255.0f));
     }
   }
 }
@@ -76,7 +101,7 @@ extern "C" ZubResult zubiResizeYUV420Lanczos_8u_P2R(
   const int32_t sx = sourceOrigin(*record, record->cols, dstOffset.x) & ~1;
   const int32_t sy = sourceOrigin(*record, record->rows, dstOffset.y) & ~1;
   const Plane luma{pSrcY, srcYStep, pDstY, dstYStep, sx, sy, record->cols.src, record->rows.src, 1};
-  resizePlane(*record, luma, dstOffset.x, dstOffset.y, w & ~1, h & ~1, replicate);
+  resizePlane(*record, luma, dstOffset.x, dstOffset.y, w & ~1, h & ~1, replicate, pBuffer);
   const Plane chroma{pSrcUV,
                      srcUVStep,
                      pDstUV,
@@ -86,6 +111,6 @@ extern "C" ZubResult zubiResizeYUV420Lanczos_8u_P2R(
                      record->cols.src / 2,
                      record->rows.src / 2,
                      2};
-  resizePlane(*record, chroma, dstOffset.x / 2, dstOffset.y / 2, w / 2, h / 2, replicate);
+  resizePlane(*record, chroma, dstOffset.x / 2, dstOffset.y / 2, w / 2, h / 2, replicate, pBuffer);
   return tileStatus420(*record, dstSize);
 }
