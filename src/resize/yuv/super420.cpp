@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resize/super/binary.hpp"
+#include "resize/super/halving.hpp"
 #include "resize/super/ratios.hpp"
 #include "resize/yuv/record420.hpp"
 
@@ -44,6 +46,18 @@ void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int
                            : f32(rows.dstPeriod) * f32(cols.dstPeriod) /
                                  (f32(rows.srcPeriod) * f32(cols.srcPeriod));
   const u8* first = plane.src + Index(c0 - plane.baseX) * channels;
+  const bool halves =
+      rows.srcPeriod == 2 && rows.dstPeriod == 1 && cols.srcPeriod == 2 && cols.dstPeriod == 1;
+  if (halves && resize::roundsToNearest()) {
+    // Exact in integers, and equal to the float sums rounded to nearest.
+    const Source<u8> from{first + Index(2 * y0 - plane.baseY) * plane.srcStep, plane.srcStep};
+    const Image<u8> to{plane.dst, plane.dstStep};
+    if (channels == 1)
+      resize::owniResizeSuperHalve<1>(from, to, Size(w, h));
+    else
+      resize::owniResizeSuperHalve<2>(from, to, Size(w, h));
+    return;
+  }
   for (int32_t j = 0; j < h; ++j) {
     const int32_t y = y0 + j;
     const int32_t period = y / rows.dstPeriod, at = y % rows.dstPeriod;
