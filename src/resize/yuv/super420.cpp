@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <immintrin.h>
+
 #include "resize/super/binary.hpp"
 #include "resize/super/halving.hpp"
 #include "resize/super/ratios.hpp"
@@ -67,12 +69,12 @@ void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int
       if (weight == 0.0f) continue;
       const int32_t row = period * rows.srcPeriod + rows.index[at * rows.taps + t];
       const u8* in = first + Index(row - plane.baseY) * plane.srcStep;
-      for (Index k = 0; k < elements; ++k) acc[k] += weight * f32(in[k]);
+      f32* __restrict into = acc;
+      for (Index k = 0; k < elements; ++k) into[k] += weight * f32(in[k]);
     }
     u8* out = plane.dst + Index(j) * plane.dstStep;
-    for (int32_t i = 0; i < w; ++i) {
-      const int32_t x = x0 + i;
-      const int32_t p = x / cols.dstPeriod, q = x % cols.dstPeriod;
+    int32_t p = x0 / cols.dstPeriod, q = x0 % cols.dstPeriod;  // the position's period and phase
+    for (int32_t i = 0; i < w; ++i, q = q + 1 == cols.dstPeriod ? (++p, 0) : q + 1) {
       const int32_t start = p * cols.srcPeriod - c0;  // the period's first source column in acc
       const bool whole = fixed && p * cols.dstPeriod >= x0 && (p + 1) * cols.dstPeriod <= x0 + w;
       for (int c = 0; c < channels; ++c) {
@@ -85,7 +87,9 @@ void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int
             sum += cols.weight[q * cols.taps + t] *
                    acc[Index(start + cols.index[q * cols.taps + t]) * channels + c];
         }
-        out[i * channels + c] = u8(std::clamp(std::nearbyint(sum * scale), 0.0f, 255.0f));
+        // Rounds in the caller's mode; the clamp keeps a sum just above 255 in range.
+        out[i * channels + c] =
+            u8(_mm_cvtss_si32(_mm_set_ss(std::clamp(sum * scale, 0.0f, 255.0f))));
       }
     }
   }
