@@ -1,6 +1,6 @@
 /**
  * @file
- * Resizing of 4:2:2 frames whose pixels are packed in pairs.
+ * Resizing of 4:2:2 frames whose pixels are packed in pairs, and of two-plane 4:2:0 frames.
  *
  * A row holds pairs of pixels, four bytes a pair: the luma of the even pixel, U, the luma of the
  * odd pixel, V. Luma is resized per pixel and chroma per pair, so that a destination pair takes
@@ -184,6 +184,149 @@ ZUB_API ZubResult zubiResizeYCbCr422_8u_C2R(const uint8_t* pSrc, ZubRoiSize srcS
                                             ZubRoiRect srcRoi, uint8_t* pDst, int dstStep,
                                             ZubRoiSize dstSize, ZubInterpolation interpolation,
                                             uint8_t* pBuffer);
+/** @} */
+
+/** The specification record of a two-plane 4:2:0 resize. */
+typedef struct ZubResizeYUV420Spec ZubResizeYUV420Spec;
+
+/**
+ * @name The size of a 4:2:0 record block
+ * A 4:2:0 frame has a luma plane of W x H bytes and a chroma plane of W/2 x H/2 pairs of bytes,
+ * each plane with its own pointer and step. Every length is used with its lowest bit cleared: the
+ * last row or column of an odd source is never read, nor that of an odd destination written. The
+ * two bytes of a pair are filtered alike and keep their order. `interpolation` is
+ * zubInterpSuper (reduction only) or zubInterpLanczos (a source of at least 8x8, no
+ * antialiasing). The Lanczos Init needs the initialisation buffer of `pInitBufSize` bytes.
+ *
+ * @retval zubErrNullPtr       An output is null.
+ * @retval zubWarnNoOperation  A length is 0; nothing is written.
+ * @retval zubErrSize          A length is below 2; super-sampling enlarges; Lanczos: the source
+ *                             is below 8x8.
+ * @retval zubErrInterpolation The method is unknown or cubic other than zubInterpCubicBC.
+ * @retval zubErrMode          The method is 0, nearest, linear or zubInterpCubicBC; Lanczos with
+ *                             antialiasing.
+ * @retval zubErrTooBig        The size does not fit.
+ * @retval zubWarnSizeAdjusted A length is odd.
+ * @retval zubWarnAntialiasingIgnored Super-sampling with antialiasing.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                          ZubInterpolation interpolation, int antialiasing,
+                                          int* pSpecSize, int* pInitBufSize);
+/** @} */
+
+/**
+ * @name Building a 4:2:0 record
+ * The block holds at least what zubiResizeYUV420GetSize gave for the same sizes and method; the
+ * record lies at its address rounded up to 64 and holds addresses, so it cannot be moved.
+ * Super-sampling builds one period of the reduced ratio per axis. Lanczos with `numLobes` 2 or 3
+ * places destination index i at source coordinate (i + 0.5) * src / dst - 0.5 in each plane's own
+ * grid and weighs the 4 or 6 nearest samples from a sampled kernel, divided by their sum; it uses
+ * `pInitBuf` as scratch only.
+ *
+ * @retval zubErrNullPtr       The block or, for Lanczos, the buffer is null.
+ * @retval zubWarnNoOperation  A length is 0; nothing is written.
+ * @retval zubErrSize          A length is below 2; super-sampling enlarges; Lanczos: the source is
+ *                             below 8x8 (two lobes) or 12x12 (three lobes). Nothing is written.
+ * @retval zubErrMode          Lanczos: `numLobes` is neither 2 nor 3; nothing is written.
+ * @retval zubWarnSizeAdjusted A length is odd; the record is complete for the even lengths.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420SuperInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                            ZubResizeYUV420Spec* pSpec);
+ZUB_API ZubResult zubiResizeYUV420LanczosInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
+                                              uint32_t numLobes, ZubResizeYUV420Spec* pSpec,
+                                              uint8_t* pInitBuf);
+/** @} */
+
+/**
+ * @name The queries of a 4:2:0 record
+ * Offsets and sizes are in luma pixels.
+ * - GetBufferSize: the work buffer of any tile of `dstSize`.
+ * - GetBorderSize: how far beyond the source region a resize with zubBorderInMem reads, in each
+ *   plane's own samples: the number of lobes on every side, 0 for super-sampling.
+ * - GetSrcOffset: the source pixel, both coordinates rounded down to even, at which the luma
+ *   source pointer must point for a tile at `dstOffset`; the chroma pointer addresses pair
+ *   (x / 2, y / 2) of that offset. Lanczos: floor(x * src / dst); super-sampling: the first source
+ *   pixel that the tile's first position covers.
+ * - GetSrcRoi: the source region that a destination region reads, widened to an even start and
+ *   end. For Lanczos it spans the floors of the mapped coordinates only, and may be empty when
+ *   enlarging; the border size adds the rest.
+ *
+ * @retval zubErrNullPtr       A pointer is null.
+ * @retval zubWarnNoOperation  GetBufferSize: a length is 0; nothing is written.
+ * @retval zubErrSpecMismatch  The block holds no 4:2:0 record.
+ * @retval zubErrOutOfRange    The offset lies outside the destination.
+ * @retval zubErrSize          The tile is narrower or lower than 2.
+ * @retval zubErrOffsetAlign   The offset is odd.
+ * @retval zubErrTooBig        GetBufferSize: the size does not fit.
+ * @retval zubWarnSizeAdjusted GetBufferSize, GetSrcRoi: the tile is odd, or wider or higher than
+ *                             the destination; the outputs are written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420GetBufferSize(const ZubResizeYUV420Spec* pSpec,
+                                                ZubRoiSize dstSize, int* pBufSize);
+ZUB_API ZubResult zubiResizeYUV420GetBorderSize(const ZubResizeYUV420Spec* pSpec,
+                                                ZubBorderSize* pBorderSize);
+ZUB_API ZubResult zubiResizeYUV420GetSrcOffset(const ZubResizeYUV420Spec* pSpec,
+                                               ZubRoiPoint dstOffset, ZubRoiPoint* pSrcOffset);
+ZUB_API ZubResult zubiResizeYUV420GetSrcRoi(const ZubResizeYUV420Spec* pSpec,
+                                            ZubRoiPoint dstRoiOffset, ZubRoiSize dstRoiSize,
+                                            ZubRoiPoint* pSrcRoiOffset, ZubRoiSize* pSrcRoiSize);
+/** @} */
+
+/**
+ * @name Reducing a 4:2:0 tile by area
+ * Each destination sample is the mean of the source area it covers, in single precision, rounded
+ * in the caller's mode and saturated; luma per pixel, chroma per pair at half the offset and size.
+ * The source pointers address the GetSrcOffset pixel, the destination pointers the tile's first
+ * luma pixel and first chroma pair. The tile is clipped to the destination. The steps are not
+ * checked; the buffer holds zubiResizeYUV420GetBufferSize bytes for a tile at least this large.
+ *
+ * The statuses, in order:
+ * @retval zubWarnNoOperation  The tile's width or height is 0; nothing is written.
+ * @retval zubErrSize          The tile is narrower or lower than 2.
+ * @retval zubErrNullPtr       An image, the record or the buffer is null.
+ * @retval zubErrSpecMismatch  The block holds no 4:2:0 record, or a Lanczos one.
+ * @retval zubErrOutOfRange    The offset lies outside the destination.
+ * @retval zubErrOffsetAlign   The offset is odd.
+ * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
+ *                             clipped tile is written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYStep,
+                                               const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY,
+                                               int dstYStep, uint8_t* pDstUV, int dstUVStep,
+                                               ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+                                               const ZubResizeYUV420Spec* pSpec, uint8_t* pBuffer);
+/** @} */
+
+/**
+ * @name Resizing a 4:2:0 tile by Lanczos
+ * Each destination sample weighs the 4 (two lobes) or 6 (three lobes) rows and columns around its
+ * mapped coordinate with the record's weights, in single precision; rounded in the caller's mode
+ * and saturated. Luma per pixel, chroma per pair at half the offset and size, in the chroma
+ * plane's own grid. With `border` zubBorderReplicate every tap is clamped into the plane; with
+ * zubBorderInMem the margin of zubiResizeYUV420GetBorderSize is read around the source region.
+ * `pBorderValue` is not read. Pointers, clipping and steps as for the area-averaging resize.
+ *
+ * The statuses, in order:
+ * @retval zubWarnNoOperation  The tile's width or height is 0; nothing is written.
+ * @retval zubErrSize          The tile is narrower or lower than 2.
+ * @retval zubErrNullPtr       An image, the record or the buffer is null.
+ * @retval zubErrSpecMismatch  The block holds no 4:2:0 record, or a super-sampling one.
+ * @retval zubErrOutOfRange    The offset lies outside the destination.
+ * @retval zubErrOffsetAlign   The offset is odd.
+ * @retval zubErrBorder        The border is neither of the two above.
+ * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
+ *                             clipped tile is written.
+ * @{
+ */
+ZUB_API ZubResult zubiResizeYUV420Lanczos_8u_P2R(
+    const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY,
+    int dstYStep, uint8_t* pDstUV, int dstUVStep, ZubRoiPoint dstOffset, ZubRoiSize dstSize,
+    ZubBorderType border, const uint8_t* pBorderValue, const ZubResizeYUV420Spec* pSpec,
+    uint8_t* pBuffer);
 /** @} */
 
 ZUB_END_DECLS

@@ -109,6 +109,7 @@ template <int channels>
 }
 
 template void owniResizeSuperHalve<1>(Source<u8>, Image<u8>, Size);
+template void owniResizeSuperHalve<2>(Source<u8>, Image<u8>, Size);
 template void owniResizeSuperHalve<3>(Source<u8>, Image<u8>, Size);
 template void owniResizeSuperHalve<4>(Source<u8>, Image<u8>, Size);
 

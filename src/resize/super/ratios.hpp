@@ -6,7 +6,9 @@
 // nearest floats, as the kernels have always had them.
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <type_traits>
 
 #include "core/simd.hpp"
@@ -28,6 +30,28 @@ struct Ratio {
   int src, dst;
   friend constexpr bool operator==(Ratio, Ratio) = default;
 };
+
+/// The ratios with fixed weights of each channel count.
+template <int channels>
+inline bool hasFixedWeights(Ratio r) {
+  static constexpr Ratio common[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 8},
+                                     {3, 1}, {5, 2}, {5, 3}, {7, 3}, {4, 1}};
+  static constexpr Ratio wider[] = {{9, 4}, {10, 7}, {7, 2}, {8, 3}};
+  if (std::ranges::find(common, r) != std::end(common)) return true;
+  if (channels == 3) return false;
+  if (std::ranges::find(wider, r) != std::end(wider)) return true;
+  return channels == 1 && r == Ratio{8, 1};
+}
+
+/// qx / px folded into one rounded constant, for the ratios whose quotient is not exact enough.
+inline f32 foldedRatio(Ratio r) {
+  if (r == Ratio{5, 3}) return threeFifthsScale;
+  if (r == Ratio{7, 3}) return threeSeventhsScale;
+  if (r == Ratio{9, 4}) return fourNinthsScale;
+  if (r == Ratio{10, 7}) return sevenTenthsScale;
+  if (r == Ratio{8, 3}) return threeEighthsScale;
+  return 0;
+}
 
 /// One channel: the groupings of a whole period.
 struct OneChannel {

@@ -1,0 +1,464 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "support/test_image.hpp"
+#include "zubip/resize_yuv.h"
+
+namespace zub::test {
+namespace {
+
+struct Sizes {
+  int srcW, srcH, dstW, dstH;
+};
+
+/// A record block of the reported size, set against a guard page.
+struct Record {
+  std::unique_ptr<GuardedBuffer> block, init;
+  ZubResizeYUV420Spec* spec = nullptr;
+  ZubResult status = zubOk;
+
+  Record(Sizes s, ZubInterpolation interpolation, uint32_t lobes = 3) {
+    int specSize = 0, initSize = 0;
+    zubiResizeYUV420GetSize({s.srcW, s.srcH}, {s.dstW, s.dstH}, interpolation, 0, &specSize,
+                            &initSize);
+    block = std::make_unique<GuardedBuffer>(specSize);
+    init = std::make_unique<GuardedBuffer>(initSize);
+    spec = block->as<ZubResizeYUV420Spec>();
+    status = interpolation == zubInterpSuper
+                 ? zubiResizeYUV420SuperInit({s.srcW, s.srcH}, {s.dstW, s.dstH}, spec)
+                 : zubiResizeYUV420LanczosInit({s.srcW, s.srcH}, {s.dstW, s.dstH}, lobes, spec,
+                                               init->data());
+  }
+};
+
+TEST(ResizeYuv420, SizeQueryChecksAndSizes) {
+  struct Case {
+    Sizes sizes;
+    int interpolation, antialiasing;
+    ZubResult status;
+  };
+  const Case cases[] = {
+      {{9, 9, 4, 4}, zubInterpLanczos, 0, zubWarnSizeAdjusted},
+      {{7, 16, 4, 4}, zubInterpLanczos, 0, zubErrSize},
+      {{7, 16, 4, 4}, zubInterpSuper, 0, zubWarnSizeAdjusted},
+      {{10, 10, 20, 20}, zubInterpLanczos, 0, zubOk},
+      {{16, 16, 8, 8}, zubInterpLinear, 0, zubErrMode},
+      {{16, 16, 8, 8}, zubInterpCubicBC, 0, zubErrMode},
+      {{16, 16, 8, 8}, zubInterpCubic, 0, zubErrInterpolation},
+      {{16, 16, 8, 8}, 17, 0, zubErrInterpolation},
+      {{16, 16, 8, 8}, zubInterpSuper, 1, zubWarnAntialiasingIgnored},
+      {{16, 16, 8, 7}, zubInterpSuper, 1, zubWarnSizeAdjusted},
+      {{16, 16, 8, 8}, zubInterpLanczos, 1, zubErrMode},
+      {{8, 16, 10, 8}, zubInterpSuper, 0, zubErrSize},
+      {{16, 1, 8, 8}, zubInterpSuper, 0, zubErrSize},
+      {{16, 16, 8, 0}, zubInterpSuper, 0, zubWarnNoOperation},
+      {{0x40000000, 16, 0x40000000, 8}, zubInterpLanczos, 0, zubErrTooBig},
+  };
+  for (const Case& c : cases) {
+    int spec = -1, init = -1;
+    const Sizes s = c.sizes;
+    EXPECT_EQ(
+        zubiResizeYUV420GetSize({s.srcW, s.srcH}, {s.dstW, s.dstH},
+                                ZubInterpolation(c.interpolation), c.antialiasing, &spec, &init),
+        c.status)
+        << s.srcW << "x" << s.srcH << " to " << s.dstW << "x" << s.dstH;
+    if (c.status < 0 || c.status == zubWarnNoOperation) EXPECT_EQ(spec, -1);
+  }
+  int spec = 0, init = 0;
+  EXPECT_EQ(zubiResizeYUV420GetSize({16, 16}, {16, 0}, zubInterpSuper, 0, nullptr, &init),
+            zubErrNullPtr);
+  ASSERT_EQ(zubiResizeYUV420GetSize({16, 16}, {16, 16}, zubInterpLanczos, 0, &spec, &init), zubOk);
+  EXPECT_EQ(spec, 336 + 4 * 64 + 2 * 1152 + 64);
+  EXPECT_EQ(init, 64 + 4 * 64);
+  // 3:2 on both axes: 2 taps for 2 positions.
+  ASSERT_EQ(zubiResizeYUV420GetSize({24, 18}, {16, 12}, zubInterpSuper, 0, &spec, &init), zubOk);
+  EXPECT_EQ(spec, 336 + 2 * 128 + 4 * (32 + 32 + 4 + 4) + 64);
+  EXPECT_EQ(init, 64);
+}
+
+TEST(ResizeYuv420, FailedInitWritesNothing) {
+  struct Case {
+    Sizes sizes;
+    uint32_t lobes;
+    ZubResult status;
+  };
+  const Case cases[] = {
+      {{10, 20, 8, 8}, 3, zubErrSize},  // three lobes need 12
+      {{20, 10, 8, 8}, 3, zubErrSize}, {{16, 16, 8, 8}, 1, zubErrMode},
+      {{16, 16, 8, 8}, 4, zubErrMode}, {{16, 16, 1, 8}, 2, zubErrSize},
+  };
+  for (const Case& c : cases) {
+    const Sizes s = c.sizes;
+    Record valid({16, 16, 8, 8}, zubInterpLanczos, 2);
+    std::vector<u8> before(valid.block->data(), valid.block->data() + valid.block->size());
+    EXPECT_EQ(zubiResizeYUV420LanczosInit({s.srcW, s.srcH}, {s.dstW, s.dstH}, c.lobes, valid.spec,
+                                          valid.init->data()),
+              c.status);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), valid.block->data()));
+  }
+  Record two({10, 20, 8, 8}, zubInterpLanczos, 2);
+  EXPECT_EQ(two.status, zubOk);
+  Record odd({17, 9, 32, 32}, zubInterpLanczos, 2);
+  EXPECT_EQ(odd.status, zubWarnSizeAdjusted);
+  EXPECT_EQ(Record({6, 6, 7, 5}, zubInterpSuper).status, zubErrSize);
+  EXPECT_EQ(Record({5, 5, 4, 4}, zubInterpSuper).status, zubWarnSizeAdjusted);
+}
+
+TEST(ResizeYuv420, TileQueries) {
+  Record lanczos({640, 480, 320, 240}, zubInterpLanczos);
+  ASSERT_EQ(lanczos.status, zubOk);
+  ZubRoiPoint at{};
+  ZubRoiSize size{};
+  ASSERT_EQ(zubiResizeYUV420GetSrcOffset(lanczos.spec, {160, 120}, &at), zubOk);
+  EXPECT_EQ(at.x, 320);
+  EXPECT_EQ(at.y, 240);
+  ASSERT_EQ(zubiResizeYUV420GetSrcRoi(lanczos.spec, {160, 120}, {160, 120}, &at, &size), zubOk);
+  EXPECT_EQ(at.x, 320);
+  EXPECT_EQ(at.y, 240);
+  EXPECT_EQ(size.width, 320);
+  EXPECT_EQ(size.height, 240);
+  EXPECT_EQ(zubiResizeYUV420GetSrcRoi(lanczos.spec, {318, 238}, {3, 2}, &at, &size),
+            zubWarnSizeAdjusted);
+  EXPECT_EQ(at.x % 2 + size.width % 2 + at.y % 2 + size.height % 2, 0);
+  ZubBorderSize border{};
+  ASSERT_EQ(zubiResizeYUV420GetBorderSize(lanczos.spec, &border), zubOk);
+  EXPECT_EQ(border.left + border.top + border.right + border.bottom, 12u);
+
+  // 3:2: destination 2 starts in source pixel 3, which GetSrcOffset rounds down to 2.
+  Record super({24, 18, 16, 12}, zubInterpSuper);
+  ASSERT_EQ(zubiResizeYUV420GetSrcOffset(super.spec, {2, 4}, &at), zubOk);
+  EXPECT_EQ(at.x, 2);
+  EXPECT_EQ(at.y, 6);
+  ASSERT_EQ(zubiResizeYUV420GetSrcRoi(super.spec, {2, 4}, {4, 20}, &at, &size),
+            zubWarnSizeAdjusted);
+  EXPECT_EQ(at.x, 2);
+  EXPECT_EQ(size.width, 8);  // source pixels 3 to 8, widened to 2 to 9
+  EXPECT_EQ(at.y, 6);
+  EXPECT_EQ(size.height, 18 - 6);
+  ASSERT_EQ(zubiResizeYUV420GetBorderSize(super.spec, &border), zubOk);
+  EXPECT_EQ(border.left + border.top + border.right + border.bottom, 0u);
+
+  struct Fault {
+    ZubRoiPoint offset;
+    ZubRoiSize size;
+    ZubResult status;
+  };
+  const Fault faults[] = {
+      {{3, 2}, {4, 4}, zubErrOffsetAlign}, {{16, 0}, {4, 4}, zubErrOutOfRange},
+      {{0, -2}, {4, 4}, zubErrOutOfRange}, {{1, 0}, {1, 4}, zubErrSize},
+      {{14, 10}, {4, 4}, zubOk},  // clipped through the offset alone
+  };
+  for (const Fault& f : faults) {
+    EXPECT_EQ(zubiResizeYUV420GetSrcRoi(super.spec, f.offset, f.size, &at, &size), f.status);
+    if (f.status != zubErrSize)
+      EXPECT_EQ(zubiResizeYUV420GetSrcOffset(super.spec, f.offset, &at), f.status);
+  }
+  int bytes = 0;
+  EXPECT_EQ(zubiResizeYUV420GetBufferSize(super.spec, {17, 12}, &bytes), zubWarnSizeAdjusted);
+  EXPECT_EQ(zubiResizeYUV420GetBufferSize(super.spec, {1, 12}, &bytes), zubErrSize);
+  EXPECT_EQ(zubiResizeYUV420GetBufferSize(super.spec, {0, 12}, nullptr), zubErrNullPtr);
+  std::vector<u8> foreign(4096, 0);
+  const auto* none = reinterpret_cast<const ZubResizeYUV420Spec*>(foreign.data());
+  EXPECT_EQ(zubiResizeYUV420GetBufferSize(none, {16, 12}, &bytes), zubErrSpecMismatch);
+  EXPECT_EQ(zubiResizeYUV420GetBorderSize(none, &border), zubErrSpecMismatch);
+  EXPECT_EQ(zubiResizeYUV420GetSrcOffset(none, {0, 0}, &at), zubErrSpecMismatch);
+}
+
+// The plain definition of area averaging: the mean over the covered area, weights from the exact
+// overlaps, rounded to nearest. Single-precision sums may differ by one where the mean is a tie.
+
+std::vector<std::pair<int, double>> cover(int d, int src, int dst) {
+  const double from = double(d) * src / dst, to = double(d + 1) * src / dst;
+  std::vector<std::pair<int, double>> taps;
+  for (int k = int(from); k < to; ++k)
+    taps.push_back({k, std::min<double>(k + 1, to) - std::max<double>(k, from)});
+  return taps;
+}
+
+double meanAt(const TestImage<u8>& src, Sizes s, int x, int y, int c) {
+  double sum = 0;
+  for (const auto& [row, wy] : cover(y, s.srcH, s.dstH))
+    for (const auto& [col, wx] : cover(x, s.srcW, s.dstW)) sum += wy * wx * src(col, row, c);
+  return sum * s.dstW * s.dstH / (double(s.srcW) * s.srcH);
+}
+
+struct Frame {
+  TestImage<u8> luma, chroma;
+  Frame(int w, int h, Placement placement)
+      : luma({{w, h}, placement}, 1), chroma({{w / 2, h / 2}, placement}, 2) {}
+};
+
+TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
+  struct Case {
+    Sizes sizes;
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+  };
+  const Case cases[] = {
+      {{24, 18, 16, 12}, {0, 0}, {16, 12}},  // 3:2 on both axes
+      {{24, 18, 16, 12}, {6, 4}, {7, 5}},    // a tile in the middle, odd size
+      {{20, 8, 14, 8}, {0, 0}, {14, 8}},     // 10:7 across, rows kept
+      {{20, 16, 20, 8}, {0, 2}, {20, 6}},    // columns kept
+      {{32, 32, 16, 16}, {2, 2}, {20, 20}},  // 2:1, clipped
+      {{36, 18, 16, 8}, {4, 2}, {8, 4}},     // 9:4
+      {{42, 14, 12, 8}, {0, 0}, {12, 8}},    // 7:2 by 7:4
+      {{22, 30, 14, 10}, {2, 0}, {10, 10}},  // 11:7 by 3:1
+      {{21, 15, 7, 5}, {0, 0}, {7, 5}},      // odd lengths: 20x14 to 6x4
+      {{16, 16, 16, 16}, {4, 4}, {8, 8}},    // a copy
+  };
+  for (const Case& k : cases) {
+    for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
+      Record record(k.sizes, zubInterpSuper);
+      ASSERT_GE(record.status, 0);
+      const Sizes even{k.sizes.srcW & ~1, k.sizes.srcH & ~1, k.sizes.dstW & ~1, k.sizes.dstH & ~1};
+      const Frame src(even.srcW, even.srcH, placement);
+      const int w = std::min(k.tile.width, even.dstW - k.offset.x) & ~1;
+      const int h = std::min(k.tile.height, even.dstH - k.offset.y) & ~1;
+      Frame dst(w + 1, h + 1, placement);
+      const Frame before(dst);
+      int bytes = 0;
+      ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, k.tile, &bytes), 0);
+      GuardedBuffer buffer(bytes);
+      ZubRoiPoint at{};
+      ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, k.offset, &at), zubOk);
+      const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
+      const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
+      const ZubResult status = zubiResizeYUV420Super_8u_P2R(
+          y, src.luma.step(), uv, src.chroma.step(), dst.luma.data(), dst.luma.step(),
+          dst.chroma.data(), dst.chroma.step(), k.offset, k.tile, record.spec, buffer.data());
+      const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
+                            k.tile.height > even.dstH;
+      EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
+      const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
+                             const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
+        EXPECT_TRUE(matches(out,
+                            [&](Index x, Index yy, int c) -> long double {
+                              if (x >= tw || yy >= th) return old(x, yy, c);
+                              const double mean = meanAt(in, s, x0 + int(x), y0 + int(yy), c);
+                              const u8 got = out(x, yy, c);
+                              return std::abs(got - mean) <= 0.5 + 1e-4 ? got
+                                                                        : std::nearbyint(mean);
+                            }))
+            << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH;
+      };
+      check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
+      check(dst.chroma, src.chroma, before.chroma,
+            {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, k.offset.x / 2,
+            k.offset.y / 2, w / 2, h / 2);
+    }
+  }
+}
+
+TEST(ResizeYuv420, SuperRejectsBeforeWriting) {
+  Record super({24, 18, 16, 12}, zubInterpSuper);
+  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
+  Frame src(24, 18, {}), dst(16, 12, {});
+  const Frame before(dst);
+  int bytes = 0;
+  zubiResizeYUV420GetBufferSize(super.spec, {16, 12}, &bytes);
+  GuardedBuffer buffer(bytes);
+  struct Fault {
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+    bool lanczos;
+    bool nullBuffer;
+    ZubResult status;
+  };
+  const Fault faults[] = {
+      {{0, 0}, {0, 8}, false, true, zubWarnNoOperation},
+      {{0, 0}, {1, 8}, false, false, zubErrSize},
+      {{0, 0}, {4, 4}, false, true, zubErrNullPtr},
+      {{0, 0}, {4, 4}, true, false, zubErrSpecMismatch},
+      {{-2, 0}, {4, 4}, false, false, zubErrOutOfRange},
+      {{16, 0}, {4, 4}, false, false, zubErrOutOfRange},
+      {{1, 0}, {4, 4}, false, false, zubErrOffsetAlign},
+      {{0, 3}, {4, 4}, false, false, zubErrOffsetAlign},
+  };
+  for (const Fault& f : faults) {
+    EXPECT_EQ(zubiResizeYUV420Super_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                           src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                           dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
+                                           f.lanczos ? lanczos.spec : super.spec,
+                                           f.nullBuffer ? nullptr : buffer.data()),
+              f.status);
+    EXPECT_TRUE(matches(dst.luma, [&](Index x, Index y, int c) { return before.luma(x, y, c); }));
+    EXPECT_TRUE(
+        matches(dst.chroma, [&](Index x, Index y, int c) { return before.chroma(x, y, c); }));
+  }
+}
+
+}  // namespace
+}  // namespace zub::test
+
+namespace zub::test {
+namespace {
+
+double lanczosKernel(double t, int lobes) {
+  t = std::abs(t);
+  if (t < 1e-12) return 1;
+  if (t >= lobes) return 0;
+  const double a = 3.14159265358979323846 * t;
+  return lobes * std::sin(a) * std::sin(a / lobes) / (a * a);
+}
+
+/// Separable Lanczos at pixel centres in double precision, weights divided by their sum, every
+/// tap clamped into the plane.
+double lanczosAt(const TestImage<u8>& src, Sizes s, int lobes, int x, int y, int c) {
+  const auto taps = [&](int d, int from, int to) {
+    const double p = (d + 0.5) * from / to - 0.5;
+    const int floor = int(std::floor(p));
+    std::vector<std::pair<int, double>> out;
+    double sum = 0;
+    for (int k = floor - lobes + 1; k <= floor + lobes; ++k) {
+      const double weight = lanczosKernel(p - k, lobes);
+      out.push_back({std::clamp(k, 0, from - 1), weight});
+      sum += weight;
+    }
+    for (auto& tap : out) tap.second /= sum;
+    return out;
+  };
+  double value = 0;
+  for (const auto& [row, wy] : taps(y, s.srcH, s.dstH))
+    for (const auto& [col, wx] : taps(x, s.srcW, s.dstW)) value += wy * wx * src(col, row, c);
+  return value;
+}
+
+TEST(ResizeYuv420, LanczosMatchesTheKernel) {
+  struct Case {
+    Sizes sizes;
+    uint32_t lobes;
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+  };
+  const Case cases[] = {
+      {{24, 18, 16, 12}, 3, {0, 0}, {16, 12}}, {{24, 18, 16, 12}, 2, {6, 4}, {7, 5}},
+      {{16, 16, 40, 28}, 3, {0, 0}, {40, 28}}, {{16, 16, 40, 28}, 2, {10, 6}, {40, 8}},
+      {{20, 20, 20, 20}, 3, {0, 0}, {20, 20}}, {{17, 13, 9, 7}, 3, {0, 0}, {9, 7}},
+      {{8, 8, 64, 10}, 2, {2, 2}, {60, 8}},
+  };
+  for (const Case& k : cases) {
+    for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
+      Record record(k.sizes, zubInterpLanczos, k.lobes);
+      ASSERT_GE(record.status, 0);
+      const Sizes even{k.sizes.srcW & ~1, k.sizes.srcH & ~1, k.sizes.dstW & ~1, k.sizes.dstH & ~1};
+      const Frame src(even.srcW, even.srcH, placement);
+      const int w = std::min(k.tile.width, even.dstW - k.offset.x) & ~1;
+      const int h = std::min(k.tile.height, even.dstH - k.offset.y) & ~1;
+      Frame dst(w + 1, h + 1, placement);
+      const Frame before(dst);
+      int bytes = 0;
+      ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, k.tile, &bytes), 0);
+      GuardedBuffer buffer(bytes);
+      ZubRoiPoint at{};
+      ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, k.offset, &at), zubOk);
+      const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
+      const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
+      const ZubResult status = zubiResizeYUV420Lanczos_8u_P2R(
+          y, src.luma.step(), uv, src.chroma.step(), dst.luma.data(), dst.luma.step(),
+          dst.chroma.data(), dst.chroma.step(), k.offset, k.tile, zubBorderReplicate, nullptr,
+          record.spec, buffer.data());
+      const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
+                            k.tile.height > even.dstH;
+      EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
+      const int lobes = int(k.lobes);
+      const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
+                             const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
+        EXPECT_TRUE(
+            matches(out,
+                    [&](Index x, Index yy, int c) -> long double {
+                      if (x >= tw || yy >= th) return old(x, yy, c);
+                      const double exact = lanczosAt(in, s, lobes, x0 + int(x), y0 + int(yy), c);
+                      const double bounded = std::clamp(exact, 0.0, 255.0);
+                      const u8 got = out(x, yy, c);
+                      // The sampled kernel table moves a sum by a few hundredths of a level.
+                      return std::abs(got - bounded) <= 0.75 ? got : std::nearbyint(bounded);
+                    }))
+            << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH
+            << ", " << lobes << " lobes";
+      };
+      check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
+      check(dst.chroma, src.chroma, before.chroma,
+            {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, k.offset.x / 2,
+            k.offset.y / 2, w / 2, h / 2);
+    }
+  }
+}
+
+TEST(ResizeYuv420, LanczosReadsTheMarginInMemory) {
+  // A source framed by 3 replicated samples gives with the border in memory what replicate gives.
+  const Sizes s{16, 12, 22, 18};
+  Record record(s, zubInterpLanczos, 3);
+  const Frame src(16, 12, {});
+  const int margin = 3;
+  Frame framed(16 + 4 * margin, 12 + 4 * margin, {});  // chroma gets half the luma margin
+  for (int y = 0; y < 12 + 4 * margin; ++y)
+    for (int x = 0; x < 16 + 4 * margin; ++x)
+      framed.luma.view().row(y)[x] =
+          src.luma(std::clamp(x - 2 * margin, 0, 15), std::clamp(y - 2 * margin, 0, 11), 0);
+  for (int y = 0; y < 6 + 2 * margin; ++y)
+    for (int x = 0; x < 8 + 2 * margin; ++x)
+      for (int c = 0; c < 2; ++c)
+        framed.chroma.view().row(y)[2 * x + c] =
+            src.chroma(std::clamp(x - margin, 0, 7), std::clamp(y - margin, 0, 5), c);
+  Frame inMemory(22, 18, {}), replicated(22, 18, {});
+  int bytes = 0;
+  zubiResizeYUV420GetBufferSize(record.spec, {22, 18}, &bytes);
+  GuardedBuffer buffer(bytes);
+  ASSERT_EQ(zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                           src.chroma.step(), replicated.luma.data(),
+                                           replicated.luma.step(), replicated.chroma.data(),
+                                           replicated.chroma.step(), {0, 0}, {22, 18},
+                                           zubBorderReplicate, nullptr, record.spec, buffer.data()),
+            zubOk);
+  ASSERT_EQ(
+      zubiResizeYUV420Lanczos_8u_P2R(
+          framed.luma.view().row(2 * margin) + 2 * margin, framed.luma.step(),
+          framed.chroma.view().row(margin) + 2 * margin, framed.chroma.step(), inMemory.luma.data(),
+          inMemory.luma.step(), inMemory.chroma.data(), inMemory.chroma.step(), {0, 0}, {22, 18},
+          ZubBorderType(0xF0), nullptr, record.spec, buffer.data()),
+      zubOk);
+  EXPECT_TRUE(
+      matches(inMemory.luma, [&](Index x, Index y, int c) { return replicated.luma(x, y, c); }));
+  EXPECT_TRUE(matches(inMemory.chroma,
+                      [&](Index x, Index y, int c) { return replicated.chroma(x, y, c); }));
+}
+
+TEST(ResizeYuv420, LanczosRejectsBeforeWriting) {
+  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
+  Record super({24, 18, 16, 12}, zubInterpSuper);
+  Frame src(24, 18, {}), dst(16, 12, {});
+  const Frame before(dst);
+  int bytes = 0;
+  zubiResizeYUV420GetBufferSize(lanczos.spec, {16, 12}, &bytes);
+  GuardedBuffer buffer(bytes);
+  struct Fault {
+    ZubRoiPoint offset;
+    ZubRoiSize tile;
+    int border;
+    bool super;
+    ZubResult status;
+  };
+  const Fault faults[] = {
+      {{0, 0}, {0, 8}, 1, false, zubWarnNoOperation}, {{0, 0}, {8, 1}, 1, false, zubErrSize},
+      {{0, 0}, {4, 4}, 1, true, zubErrSpecMismatch},  {{-2, 0}, {4, 4}, 1, false, zubErrOutOfRange},
+      {{0, 12}, {4, 4}, 1, false, zubErrOutOfRange},  {{1, 0}, {4, 4}, 1, false, zubErrOffsetAlign},
+      {{0, 0}, {4, 4}, 0, false, zubErrBorder},       {{0, 0}, {4, 4}, 3, false, zubErrBorder},
+      {{0, 0}, {4, 4}, 0xF1, false, zubErrBorder},    {{0, 0}, {4, 4}, 0x1F0, false, zubErrBorder},
+  };
+  for (const Fault& f : faults) {
+    EXPECT_EQ(zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                             src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                             dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
+                                             ZubBorderType(f.border), nullptr,
+                                             f.super ? super.spec : lanczos.spec, buffer.data()),
+              f.status);
+    EXPECT_TRUE(matches(dst.luma, [&](Index x, Index y, int c) { return before.luma(x, y, c); }));
+    EXPECT_TRUE(
+        matches(dst.chroma, [&](Index x, Index y, int c) { return before.chroma(x, y, c); }));
+  }
+}
+
+}  // namespace
+}  // namespace zub::test
