@@ -64,7 +64,9 @@ TEST(ResizeYuv420, SizeQueryChecksAndSizes) {
                                 ZubInterpolation(c.interpolation), c.antialiasing, &spec, &init),
         c.status)
         << s.srcW << "x" << s.srcH << " to " << s.dstW << "x" << s.dstH;
-    if (c.status < 0 || c.status == zubWarnNoOperation) EXPECT_EQ(spec, -1);
+    if (c.status < 0 || c.status == zubWarnNoOperation) {
+      EXPECT_EQ(spec, -1);
+    }
   }
   int spec = 0, init = 0;
   EXPECT_EQ(zubiResizeYUV420GetSize({16, 16}, {16, 0}, zubInterpSuper, 0, nullptr, &init),
@@ -152,8 +154,9 @@ TEST(ResizeYuv420, TileQueries) {
   };
   for (const Fault& f : faults) {
     EXPECT_EQ(zubiResizeYUV420GetSrcRoi(super.spec, f.offset, f.size, &at, &size), f.status);
-    if (f.status != zubErrSize)
+    if (f.status != zubErrSize) {
       EXPECT_EQ(zubiResizeYUV420GetSrcOffset(super.spec, f.offset, &at), f.status);
+    }
   }
   int bytes = 0;
   EXPECT_EQ(zubiResizeYUV420GetBufferSize(super.spec, {17, 12}, &bytes), zubWarnSizeAdjusted);
