@@ -12,27 +12,33 @@ ZUB_INLINE __m128d highOf(__m128d v) { return _mm_unpackhi_pd(v, v); }
 }  // namespace
 
 void perspectiveRowCoords(s32 x0, s32 x1, const LanePair& numBase, const LanePair& numStep,
-                          const LanePair& denBase, const LanePair& denStep, f64* out) {
+                          const LanePair& denBase, const LanePair& denStep, f64* rows,
+                          f64* columns) {
   if (x1 < x0) return;
   const Index count = Index{x1} - x0 + 1;
   const __m128d s = loadPair(numStep), t = loadPair(denStep), start = _mm_set1_pd(f64(x0));
   const __m128d one = _mm_set1_pd(1.0);
-  // The numerators of four consecutive pixels, and the denominators of two pairs of them.
-  __m128d n0 = _mm_add_pd(_mm_mul_pd(start, s), loadPair(numBase));
-  __m128d n1 = _mm_add_pd(s, n0);
+  // The numerators of four consecutive pixels as (row, column) pairs, regrouped into the rows and
+  // the columns of two pairs of pixels; the denominators of the same two pairs.
+  const __m128d n0 = _mm_add_pd(_mm_mul_pd(start, s), loadPair(numBase));
+  const __m128d n1 = _mm_add_pd(s, n0);
   const __m128d s2 = _mm_add_pd(s, s), s4 = _mm_add_pd(s2, s2);
-  __m128d n2 = _mm_add_pd(s2, n0), n3 = _mm_add_pd(s2, n1);
+  const __m128d n2 = _mm_add_pd(s2, n0), n3 = _mm_add_pd(s2, n1);
+  __m128d row01 = _mm_unpacklo_pd(n0, n1), column01 = _mm_unpackhi_pd(n0, n1);
+  __m128d row23 = _mm_unpacklo_pd(n2, n3), column23 = _mm_unpackhi_pd(n2, n3);
+  const __m128d rowStep2 = lowOf(s2), columnStep2 = highOf(s2);
+  const __m128d rowStep4 = lowOf(s4), columnStep4 = highOf(s4);
   __m128d d0 = _mm_add_pd(_mm_mul_pd(start, t), loadPair(denBase));
   const __m128d t2 = _mm_add_pd(t, t), t4 = _mm_add_pd(t2, t2);
   __m128d d2 = _mm_add_pd(t2, d0);
 
   const auto block = [&](Index k, __m128d r01, __m128d r23) __attribute__((always_inline)) {
-    _mm_store_pd(out + 2 * k, _mm_mul_pd(n0, lowOf(r01)));
-    _mm_store_pd(out + 2 * k + 2, _mm_mul_pd(n1, highOf(r01)));
-    _mm_store_pd(out + 2 * k + 4, _mm_mul_pd(n2, lowOf(r23)));
-    _mm_store_pd(out + 2 * k + 6, _mm_mul_pd(n3, highOf(r23)));
-    n0 = _mm_add_pd(n0, s4), n1 = _mm_add_pd(n1, s4);
-    n2 = _mm_add_pd(n2, s4), n3 = _mm_add_pd(n3, s4);
+    _mm_store_pd(rows + k, _mm_mul_pd(row01, r01));
+    _mm_store_pd(rows + k + 2, _mm_mul_pd(row23, r23));
+    _mm_store_pd(columns + k, _mm_mul_pd(column01, r01));
+    _mm_store_pd(columns + k + 2, _mm_mul_pd(column23, r23));
+    row01 = _mm_add_pd(row01, rowStep4), row23 = _mm_add_pd(row23, rowStep4);
+    column01 = _mm_add_pd(column01, columnStep4), column23 = _mm_add_pd(column23, columnStep4);
     d0 = _mm_add_pd(d0, t4), d2 = _mm_add_pd(d2, t4);
   };
 
@@ -48,20 +54,22 @@ void perspectiveRowCoords(s32 x0, s32 x1, const LanePair& numBase, const LanePai
   }
   for (; count - k >= 2; k += 2) {
     const __m128d r = _mm_div_pd(one, d0);
-    _mm_store_pd(out + 2 * k, _mm_mul_pd(n0, lowOf(r)));
-    _mm_store_pd(out + 2 * k + 2, _mm_mul_pd(n1, highOf(r)));
-    n0 = _mm_add_pd(n0, s2), n1 = _mm_add_pd(n1, s2);
+    _mm_store_pd(rows + k, _mm_mul_pd(row01, r));
+    _mm_store_pd(columns + k, _mm_mul_pd(column01, r));
+    row01 = _mm_add_pd(row01, rowStep2), column01 = _mm_add_pd(column01, columnStep2);
     d0 = _mm_add_pd(d0, t2);
   }
   if (k < count) {
     const __m128d r = _mm_div_sd(one, d0);
-    _mm_store_pd(out + 2 * k, _mm_mul_pd(n0, lowOf(r)));
+    _mm_store_sd(rows + k, _mm_mul_sd(row01, r));
+    _mm_store_sd(columns + k, _mm_mul_sd(column01, r));
   }
 }
 
 PerspectiveRows::PerspectiveRows(const TileJob& job, Index firstRow, f64 bias)
-    : pairs_(reinterpret_cast<f64*>((reinterpret_cast<std::uintptr_t>(job.buffer) + 31) &
-                                    ~std::uintptr_t{31})),
+    : rows_(reinterpret_cast<f64*>((reinterpret_cast<std::uintptr_t>(job.buffer) + 31) &
+                                   ~std::uintptr_t{31})),
+      columns_(rows_ + planeOf(job.columns.count())),
       bias_(bias) {
   const f64* const c = job.coeffs;
   const f64 y = f64(firstRow);
@@ -73,8 +81,8 @@ PerspectiveRows::PerspectiveRows(const TileJob& job, Index firstRow, f64 bias)
   numRowStep_ = {{c[4], c[1]}};
   denRowStep_ = c[7];
   // The spare pairs past a span are read by the last chunk of a run, and must hold numbers.
-  const Index doubles = 2 * job.columns.count() + 8;
-  for (Index i = 0; i < doubles; ++i) pairs_[i] = 0;
+  const Index doubles = 2 * planeOf(job.columns.count());
+  for (Index i = 0; i < doubles; ++i) rows_[i] = 0;
 }
 
 }  // namespace zub::warp

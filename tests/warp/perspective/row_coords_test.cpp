@@ -24,7 +24,9 @@ Row rowOf(f64 y) {
 }
 
 struct alignas(32) Out {
-  f64 pairs[2 * 24];
+  f64 rows[24], columns[24];
+
+  f64 at(int k, int lane) const { return lane ? columns[k] : rows[k]; }
 };
 
 TEST(PerspectiveRowCoords, WritesTheQuotientsOfItsRunOnly) {
@@ -33,20 +35,21 @@ TEST(PerspectiveRowCoords, WritesTheQuotientsOfItsRunOnly) {
     for (s32 count = 0; count <= 17; ++count) {
       SCOPED_TRACE(testing::Message() << "from " << x0 << ", " << count << " pixels");
       Out out;
-      std::fill(std::begin(out.pairs), std::end(out.pairs), sentinel);
+      std::fill(std::begin(out.rows), std::end(out.rows), sentinel);
+      std::fill(std::begin(out.columns), std::end(out.columns), sentinel);
       perspectiveRowCoords(x0, x0 + count - 1, row.numBase, row.numStep, row.denBase, row.denStep,
-                           out.pairs);
+                           out.rows, out.columns);
       for (s32 k = 0; k < 24; ++k) {
         if (k >= count) {
-          EXPECT_EQ(out.pairs[2 * k], sentinel);
-          EXPECT_EQ(out.pairs[2 * k + 1], sentinel);
+          EXPECT_EQ(out.rows[k], sentinel);
+          EXPECT_EQ(out.columns[k], sentinel);
           continue;
         }
         const long double x = x0 + k;
         const long double den = row.denBase.lane[0] + x * row.denStep.lane[0];
         for (int lane = 0; lane < 2; ++lane) {
           const long double exact = (row.numBase.lane[lane] + x * row.numStep.lane[lane]) / den;
-          EXPECT_NEAR(f64(out.pairs[2 * k + lane]), f64(exact), 1e-14 * std::abs(f64(exact)))
+          EXPECT_NEAR(out.at(k, lane), f64(exact), 1e-14 * std::abs(f64(exact)))
               << "pixel " << k << ", lane " << lane;
         }
       }
@@ -60,7 +63,8 @@ TEST(PerspectiveRowCoords, SharesOneDivisionAmongFourPixels) {
   const Row row = rowOf(5);
   const s32 x0 = 2;
   Out out;
-  perspectiveRowCoords(x0, x0 + 8, row.numBase, row.numStep, row.denBase, row.denStep, out.pairs);
+  perspectiveRowCoords(x0, x0 + 8, row.numBase, row.numStep, row.denBase, row.denStep, out.rows,
+                       out.columns);
   for (int lane = 0; lane < 2; ++lane) {
     const f64 s = row.numStep.lane[lane], t = row.denStep.lane[0];
     f64 num[9], den[9];
@@ -74,14 +78,14 @@ TEST(PerspectiveRowCoords, SharesOneDivisionAmongFourPixels) {
     den[3] = (t + t) + den[1];
     const f64 s4 = (s + s) + (s + s), t4 = (t + t) + (t + t);
     for (int k = 4; k < 9; ++k) num[k] = num[k - 4] + s4, den[k] = den[k - 4] + t4;
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(out.pairs[2 * k + lane], num[k] * (1 / den[k])) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(out.at(k, lane), num[k] * (1 / den[k])) << k;
     for (int k = 4; k < 8; ++k) {
       const int pair = k < 6 ? k : k - 2;  // lanes of d(x) and d(x + 2)
       const f64 shared = 1 / (den[pair] * den[pair + 2]);
       const f64 reciprocal = (k < 6 ? den[pair + 2] : den[pair]) * shared;
-      EXPECT_EQ(out.pairs[2 * k + lane], num[k] * reciprocal) << k;
+      EXPECT_EQ(out.at(k, lane), num[k] * reciprocal) << k;
     }
-    EXPECT_EQ(out.pairs[16 + lane], num[8] * (1 / den[8]));
+    EXPECT_EQ(out.at(8, lane), num[8] * (1 / den[8]));
   }
 }
 
