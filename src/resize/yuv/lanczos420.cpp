@@ -1,80 +1,44 @@
-// Lanczos resize of a 4:2:0 tile: each plane through the record's per-position indices and
-// weights, luma with one byte a sample and chroma with two. Each destination sample sums its rows
-// of horizontally weighted taps in single precision, each source row filtered once into a ring
-// kept in the work buffer; with a replicated border every tap is
-// clamped into the plane, with the border in memory the margin of the lobe count is read.
+// Lanczos resize of a 4:2:0 tile: each plane through the separable resampler of the general resize,
+// luma with one byte a sample and chroma with two. The record's tables serve both planes; the
+// rows and columns whose taps leave the plane form edge strips, unless the border is in memory.
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
+#include "resize/separable.hpp"
 #include "resize/yuv/record420.hpp"
 
 namespace zub::yuv {
 namespace {
 
-struct Plane {
-  const u8* src;  ///< addresses source sample (originX, originY)
-  int32_t srcStep;
-  u8* dst;
-  int32_t dstStep;
-  int32_t originX, originY;
-  int32_t width, height;  ///< of the source plane
-  int channels;
-};
-
-/// Filters source row `row` across the tile's columns into `out`, w * channels floats.
-void filterRow(const Yuv420Record& record, const Plane& plane, int32_t row, int32_t x0, int32_t w,
-               bool replicate, f32* out) {
-  const Yuv420Axis& cols = record.cols;
-  const int taps = cols.taps, reach = record.lobes - 1;
-  const u8* in = plane.src + Index(row - plane.originY) * plane.srcStep;
-  for (int32_t i = 0; i < w; ++i) {
-    const int32_t x = x0 + i;
-    const f32* wx = cols.weight + Index(x) * taps;
-    for (int c = 0; c < plane.channels; ++c) {
-      f32 across = 0;
-      for (int k = 0; k < taps; ++k) {
-        int32_t col = cols.index[x] - reach + k;
-        if (replicate) col = std::clamp(col, 0, plane.width - 1);
-        across += wx[k] * f32(in[Index(col - plane.originX) * plane.channels + c]);
-      }
-      out[Index(i) * plane.channels + c] = across;
-    }
-  }
+/// `count` positions of an axis from `first`, in a plane whose source is `srcLen` long and whose
+/// destination `dstLen`. The edge counts of the record hold for both planes.
+resize::TileAxis<f32> tileAxis(const Yuv420Axis& axis, Index first, Index count, Index srcLen,
+                               Index dstLen, bool replicate) {
+  const resize::TapTable<f32> table = {count, axis.index + first, axis.weight + first * axis.taps,
+                                       axis.taps};
+  if (!replicate) return {table, srcLen, 0, 0};
+  const Index after = dstLen - (first + count);
+  return {table, srcLen, std::clamp<Index>(axis.low - first, 0, count),
+          std::clamp<Index>(axis.high - after, 0, count)};
 }
 
-/// A ring of `taps` filtered rows in the work buffer, keyed by source row.
-void resizePlane(const Yuv420Record& record, const Plane& plane, int32_t x0, int32_t y0, int32_t w,
-                 int32_t h, bool replicate, u8* buffer) {
-  const Yuv420Axis& rows = record.rows;
-  const int taps = rows.taps, reach = record.lobes - 1;
-  const Index length = Index(w) * plane.channels;
-  auto* ring = reinterpret_cast<f32*>((reinterpret_cast<uintptr_t>(buffer) + 31) & ~uintptr_t(31));
-  int32_t held[6];
-  std::fill(held, held + 6, INT32_MIN);
-  for (int32_t j = 0; j < h; ++j) {
-    const int32_t y = y0 + j;
-    const f32* wy = rows.weight + Index(y) * taps;
-    const f32* line[6];
-    for (int m = 0; m < taps; ++m) {
-      int32_t row = rows.index[y] - reach + m;
-      if (replicate) row = std::clamp(row, 0, plane.height - 1);
-      // The rows of one position are distinct and lie within `taps` of each other.
-      const int slot = ((row % taps) + taps) % taps;
-      f32* kept = ring + slot * length;
-      if (held[slot] != row) {
-        filterRow(record, plane, row, x0, w, replicate, kept);
-        held[slot] = row;
-      }
-      line[m] = kept;
-    }
-    u8* out = plane.dst + Index(j) * plane.dstStep;
-    for (Index e = 0; e < length; ++e) {
-      f32 sum = 0;
-      for (int m = 0; m < taps; ++m) sum += wy[m] * line[m][e];
-      out[e] = u8(std::clamp(std::nearbyint(sum), 0.0f, 255.0f));
-    }
-  }
+/// One plane's tile. `src` addresses the plane's source pixel (originX, originY); `halving` is 1
+/// for chroma.
+template <int channels>
+void resizePlane(const Yuv420Record& record, Source<u8> src, Image<u8> dst, Point origin, Rect tile,
+                 int halving, bool replicate, Arena scratch) {
+  const Yuv420Axis &rows = record.rows, &cols = record.cols;
+  // Moved back to pixel (0, 0), so that the record's indices apply as they are.
+  const Source<u8> whole = src.from(-origin.x * channels, -origin.y);
+  const auto rowAxis =
+      tileAxis(rows, tile.y, tile.height, rows.src >> halving, rows.dst >> halving, replicate);
+  const auto colAxis =
+      tileAxis(cols, tile.x, tile.width, cols.src >> halving, cols.dst >> halving, replicate);
+  if (record.lobes == 2)
+    resize::resampleTile<u8, channels, 4>(whole, dst, rowAxis, colAxis, zubBorderReplicate,
+                                          scratch);
+  else
+    resize::resampleTile<u8, channels, 6>(whole, dst, rowAxis, colAxis, zubBorderReplicate,
+                                          scratch);
 }
 
 }  // namespace
@@ -96,21 +60,16 @@ extern "C" ZubResult zubiResizeYUV420Lanczos_8u_P2R(
   const int32_t type = int32_t(border);
   if (type > 255 || ((type & 0xFF) != 1 && (type & 0xFF) != 0xF0)) return zubErrBorder;
   const bool replicate = (type & 0xFF) == 1;
-  const int32_t w = std::min(dstSize.width, record->cols.dst - dstOffset.x);
-  const int32_t h = std::min(dstSize.height, record->rows.dst - dstOffset.y);
-  const int32_t sx = sourceOrigin(*record, record->cols, dstOffset.x) & ~1;
-  const int32_t sy = sourceOrigin(*record, record->rows, dstOffset.y) & ~1;
-  const Plane luma{pSrcY, srcYStep, pDstY, dstYStep, sx, sy, record->cols.src, record->rows.src, 1};
-  resizePlane(*record, luma, dstOffset.x, dstOffset.y, w & ~1, h & ~1, replicate, pBuffer);
-  const Plane chroma{pSrcUV,
-                     srcUVStep,
-                     pDstUV,
-                     dstUVStep,
-                     sx / 2,
-                     sy / 2,
-                     record->cols.src / 2,
-                     record->rows.src / 2,
-                     2};
-  resizePlane(*record, chroma, dstOffset.x / 2, dstOffset.y / 2, w / 2, h / 2, replicate, pBuffer);
+  const Index x = dstOffset.x, y = dstOffset.y;
+  const Index w = std::min<Index>(dstSize.width, record->cols.dst - x) & ~1;
+  const Index h = std::min<Index>(dstSize.height, record->rows.dst - y) & ~1;
+  const Point origin = {sourceOrigin(*record, record->cols, dstOffset.x) & ~1,
+                        sourceOrigin(*record, record->rows, dstOffset.y) & ~1};
+  // The chroma pass uses the buffer again from its start.
+  const Arena scratch(pBuffer, workBufferSize420(*record, dstSize));
+  resizePlane<1>(*record, {pSrcY, srcYStep}, {pDstY, dstYStep}, origin, {x, y, w, h}, 0, replicate,
+                 scratch);
+  resizePlane<2>(*record, {pSrcUV, srcUVStep}, {pDstUV, dstUVStep}, {origin.x / 2, origin.y / 2},
+                 {x / 2, y / 2, w / 2, h / 2}, 1, replicate, scratch);
   return tileStatus420(*record, dstSize);
 }

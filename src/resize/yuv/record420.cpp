@@ -125,6 +125,27 @@ int32_t sourceOrigin(const Yuv420Record& record, const Yuv420Axis& axis, int32_t
   return x / axis.dstPeriod * axis.srcPeriod + axis.index[x % axis.dstPeriod * axis.taps];
 }
 
+Index workBufferSize420(const Yuv420Record& record, ZubRoiSize size) {
+  const Index w = std::min(even(size.width), record.cols.dst);
+  const Index h = std::min(even(size.height), record.rows.dst);
+  Index bytes = 4 * (aligned32(w) + aligned32(h));
+  if (record.interpolation == zubInterpLanczos) {
+    if (record.lobes == 3)
+      bytes += floor128(24 * w + 764);
+    else if (record.lobes == 2)
+      bytes += floor128(16 * w + 508);
+    else
+      return -1;
+  } else if (record.interpolation == zubInterpSuper) {
+    const Index sX = record.cols.srcPeriod, dX = record.cols.dstPeriod;
+    const Index q = w / dX, r = w % dX;
+    const Index m = q * sX + (r == 1 ? sX : r >= 2 ? 2 * sX : 0);
+    bytes +=
+        8 * Index(record.rows.dstPeriod) * (aligned32(std::min<Index>(record.cols.src, m)) + 1);
+  }
+  return bytes + 64;
+}
+
 ZubResult checkTile420(const void* const* pointers, int count, const Yuv420Record* record,
                        ZubInterpolation method, ZubRoiPoint offset, ZubRoiSize size) {
   if (size.width == 0 || size.height == 0) return zubWarnNoOperation;
@@ -239,24 +260,10 @@ extern "C" ZubResult zubiResizeYUV420GetBufferSize(const ZubResizeYUV420Spec* pS
   const Yuv420Record& record = *record420At(pSpec);
   if (record.identifier != yuv420Identifier) return zubErrSpecMismatch;
   if (dstSize.width < 2 || dstSize.height < 2) return zubErrSize;
-  const Index w = std::min(even(dstSize.width), record.cols.dst);
-  const Index h = std::min(even(dstSize.height), record.rows.dst);
-  Index size = 4 * (aligned32(w) + aligned32(h));
-  if (record.interpolation == zubInterpLanczos) {
-    if (record.lobes == 3)
-      size += floor128(24 * w + 764);
-    else if (record.lobes == 2)
-      size += floor128(16 * w + 508);
-    else
-      return zubErrMode;
-  } else if (record.interpolation == zubInterpSuper) {
-    const Index sX = record.cols.srcPeriod, dX = record.cols.dstPeriod;
-    const Index q = w / dX, r = w % dX;
-    const Index m = q * sX + (r == 1 ? sX : r >= 2 ? 2 * sX : 0);
-    size += 8 * Index(record.rows.dstPeriod) * (aligned32(std::min<Index>(record.cols.src, m)) + 1);
-  }
-  if (size > largestSize) return zubErrTooBig;
-  *pBufSize = int(size + 64);
+  const Index size = workBufferSize420(record, dstSize);
+  if (size < 0) return zubErrMode;
+  if (size > largestSize + 64) return zubErrTooBig;
+  *pBufSize = int(size);
   return tileStatus420(record, dstSize);
 }
 

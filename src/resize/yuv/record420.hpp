@@ -47,6 +47,10 @@ int32_t sourceOrigin(const Yuv420Record& record, const Yuv420Axis& axis, int32_t
 ZubResult checkTile420(const void* const* pointers, int count, const Yuv420Record* record,
                        ZubInterpolation method, ZubRoiPoint offset, ZubRoiSize size);
 
+/// The bytes of a work buffer for tiles of `size`, the alignment slack included; -1 for a lobe
+/// count that the record cannot hold.
+Index workBufferSize420(const Yuv420Record& record, ZubRoiSize size);
+
 /// zubWarnSizeAdjusted for an odd tile size or a tile beyond the whole destination, else zubOk.
 ZubResult tileStatus420(const Yuv420Record& record, ZubRoiSize size);
 
