@@ -38,6 +38,10 @@ struct Tile {
   Arena scratch;
 
   explicit Tile(const TileCall& call);
+
+  /// A tile whose parts are already known, as for a record of another family.
+  Tile(const ZubResizeSpec& spec, Rect area, Source<u8> src, Image<u8> dst, Arena scratch)
+      : spec(spec), area(area), src(src), dst(dst), scratch(scratch) {}
 };
 
 }  // namespace zub::resize

@@ -289,6 +289,7 @@ bool owniResizeSuperBinary(const Tile& tile, f32 scale) {
 }
 
 template bool owniResizeSuperBinary<1>(const Tile&, f32);
+template bool owniResizeSuperBinary<2>(const Tile&, f32);
 template bool owniResizeSuperBinary<3>(const Tile&, f32);
 template bool owniResizeSuperBinary<4>(const Tile&, f32);
 

@@ -40,13 +40,15 @@ bool halves(const SuperAxis& axis) { return axis.src == 2 && axis.dst == 1; }
 /// ones. Table column c is source column c + the span's anchor.
 template <class T, int channels>
 void owniResizeSuperGeneral(const Tile& tile, Source<T> src, Image<T> dst, Rect block,
-                            SuperSpan cols, Index anchorY, f32 scale, Ratio fixed) {
+                            SuperSpan cols, Index anchorY, f32 scale, Ratio fixed,
+                            bool tablesInCutPeriods) {
   const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
   Arena scratch = tile.scratch;
   const Index elements = cols.length * channels;
   f32* const acc = scratch.take<f32>(std::max<Index>(elements, block.width * channels), 32);
   const T* const columnsStart = src.data + (cols.first + cols.anchor) * channels;
-  const RowPass<T, channels> pass{columns, block.x, block.width, cols.first, elements};
+  const RowPass<T, channels> pass{columns,    block.x,  block.width,
+                                  cols.first, elements, tablesInCutPeriods};
   const Grouping grouping = groupingOf<T, channels>(true, columns.taps);
   TurnedTables turnedRoom;
   const TurnedTables* const turned = channels == 1 && !isOneOf<T, f32> && !fixed.src
@@ -131,8 +133,10 @@ void copyRows(Source<T> src, Image<T> dst, Rect block, Span cols) {
   }
 }
 
+}  // namespace
+
 template <class T, int channels>
-ZubResult unshifted(const Tile& tile) {
+ZubResult owniResizeSuperUnshifted(const Tile& tile, bool tablesInCutPeriods) {
   const SuperAxis columns(tile.spec.axisX), rows(tile.spec.axisY);
   const Rect block = tile.area;
   const Source<T> src = tile.src.as<T>();
@@ -165,29 +169,32 @@ ZubResult unshifted(const Tile& tile) {
       if (owniResizeSuperBinary<channels>(tile, scale)) return zubOk;
     }
     owniResizeSuperGeneral<T, channels>(tile, src, dst, block, cols, 0, scale,
-                                        fixed ? r : Ratio{0, 0});
+                                        fixed ? r : Ratio{0, 0}, tablesInCutPeriods);
   }
   return zubOk;
 }
-
-}  // namespace
 
 template <class T, int channels>
 ZubResult owniResizeSuperDriver(const Tile& tile) {
   if (tile.spec.shiftX != 0 || tile.spec.shiftY != 0)
     return owniResizeSuperShifted<T, channels>(tile);
-  return unshifted<T, channels>(tile);
+  return owniResizeSuperUnshifted<T, channels>(tile);
 }
 
+#define ZUB_SUPER_UNSHIFTED(T, channels)                                                    \
+  template ZubResult owniResizeSuperUnshifted<T, channels>(const Tile&, bool);              \
+  template void owniResizeSuperGeneral<T, channels>(const Tile&, Source<T>, Image<T>, Rect, \
+                                                    SuperSpan, Index, f32, Ratio, bool);
 #define ZUB_SUPER_DRIVER(T, channels)                                                       \
   template ZubResult owniResizeSuperDriver<T, channels>(const Tile&);                       \
   template void owniResizeSuperGeneral<T, channels>(const Tile&, Source<T>, Image<T>, Rect, \
-                                                    SuperSpan, Index, f32, Ratio);
+                                                    SuperSpan, Index, f32, Ratio, bool);
 
 #define ZUB_SUPER_DRIVERS(T) ZUB_SUPER_DRIVER(T, 1) ZUB_SUPER_DRIVER(T, 3) ZUB_SUPER_DRIVER(T, 4)
 ZUB_SUPER_DRIVERS(u8)
 ZUB_SUPER_DRIVERS(u16)
 ZUB_SUPER_DRIVERS(s16)
 ZUB_SUPER_DRIVERS(f32)
+ZUB_SUPER_UNSHIFTED(u8, 2)
 
 }  // namespace zub::resize

@@ -9,4 +9,9 @@ namespace zub::resize {
 template <class T, int channels>
 ZubResult owniResizeSuperDriver(const Tile& tile);
 
+/// The same for a record whose picture is not moved; it also serves two channels of 8u. With
+/// `tablesInCutPeriods`, as in pass::RowPass.
+template <class T, int channels>
+ZubResult owniResizeSuperUnshifted(const Tile& tile, bool tablesInCutPeriods = false);
+
 }  // namespace zub::resize

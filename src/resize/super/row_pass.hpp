@@ -2,6 +2,7 @@
 // channel count and type, and the fixed weights of the common ratios.
 #pragma once
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -103,12 +104,18 @@ void withPassKind(Grouping grouping, int taps, Body body) {
   }
 }
 
+template <int channels, Grouping grouping, int fixedTaps>
+struct TablePixel;
+
 /// What varies between the passes along a row.
 template <class T, int channels>
 struct RowPass {
   const SuperAxis& columns;
   Index x0, width, firstColumn;  ///< the tile's columns, and the first accumulated one
   Index elements;                ///< of the accumulated row
+  /// Whether a fixed ratio with three or more outputs a period takes the tables in the periods
+  /// that the tile cuts, rather than giving every tile the pixels of one call.
+  bool tablesInCutPeriods = false;
 
   /// Writes the tile's pixels to `out`, which may be the start of the accumulated row: a pixel
   /// never reads a column before its own position in the tile.
@@ -124,29 +131,47 @@ struct RowPass {
     // The phase and the period move on without a division for each pixel.
     int j = columns.phase(x0 + done);
     Index base = columns.periodStart(x0 + done) - firstColumn;
-    const auto one = [&](Index x) {
+    const auto oneOf = [&](Index x, const auto& from) {
       f32* const out = outputs + x * channels;
       if constexpr (channels == 4) {
-        store(out, pixel.lanes(j, base));
+        store(out, from.lanes(j, base));
       } else if constexpr (channels == 3) {
-        if ((base + pixel.reach(j)) * 3 + 4 <= elements) {
-          storeFirst<3>(out, pixel.lanes(j, base));
+        if ((base + from.reach(j)) * 3 + 4 <= elements) {
+          storeFirst<3>(out, from.lanes(j, base));
         } else {
           f32 v[3];
-          for (int c = 0; c < 3; ++c) v[c] = pixel(j, base, c);
+          for (int c = 0; c < 3; ++c) v[c] = from(j, base, c);
           for (int c = 0; c < 3; ++c) out[c] = v[c];
         }
+      } else if constexpr (channels == 2) {
+        // Both before either store, which may land on a column that the pixel reads.
+        const f32 first = from(j, base, 0), second = from(j, base, 1);
+        out[0] = first;
+        out[1] = second;
       } else {
-        *out = pixel(j, base, 0);
+        *out = from(j, base, 0);
       }
       if (++j == columns.dst) {
         j = 0;
         base += columns.src;
       }
     };
+    const Index head = (columns.dst - columns.phase(x0)) % columns.dst;
+    const Index tail = head + std::max<Index>(width - head, 0) / columns.dst * columns.dst;
+    const auto one = [&](Index x) {
+      if constexpr (requires { Pixel::ratio; }) {
+        if constexpr (Pixel::ratio.dst >= 3) {
+          if (tablesInCutPeriods && (x < head || x >= tail)) {
+            const TablePixel<channels, Grouping::inOrder, 0> table{columns, pixel.acc, pixel.scale};
+            return oneOf(x, table);
+          }
+        }
+      }
+      oneOf(x, pixel);
+    };
     Index x = done;
     if constexpr (requires { Pixel::ratio; }) {
-      if constexpr (channels > 1) x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
+      if constexpr (channels > 2) x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
     }
     for (; x < width; ++x) one(x);
   }
