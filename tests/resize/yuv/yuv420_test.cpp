@@ -180,11 +180,43 @@ std::vector<std::pair<int, double>> cover(int d, int src, int dst) {
   return taps;
 }
 
-double meanAt(const TestImage<u8>& src, Sizes s, int x, int y, int c) {
+/// The weighted sum over the covered area, each source pixel weighing its overlap, in pixels.
+double areaSum(const TestImage<u8>& src, Sizes s, int x, int y, int c) {
   double sum = 0;
   for (const auto& [row, wy] : cover(y, s.srcH, s.dstH))
     for (const auto& [col, wx] : cover(x, s.srcW, s.dstW)) sum += wy * wx * src(col, row, c);
-  return sum * s.dstW * s.dstH / (double(s.srcW) * s.srcH);
+  return sum;
+}
+
+double meanAt(const TestImage<u8>& src, Sizes s, int x, int y, int c) {
+  return areaSum(src, s, x, y, c) * s.dstW * s.dstH / (double(s.srcW) * s.srcH);
+}
+
+int gcd(int a, int b) { return b == 0 ? a : gcd(b, a % b); }
+
+/// The single-precision factor that scales an area sum into a mean, formed as each ratio has it.
+float areaScale(Sizes s) {
+  const int gx = gcd(s.srcW, s.dstW), gy = gcd(s.srcH, s.dstH);
+  const int sx = s.srcW / gx, dx = s.dstW / gx, sy = s.srcH / gy, dy = s.dstH / gy;
+  struct Folded {
+    int src, dst;
+    float factor;
+  };
+  const Folded folded[] = {
+      {5, 3, 0.6f}, {7, 3, 3.0f / 7}, {8, 3, 0.375f}, {9, 4, 4.0f / 9}, {10, 7, 0.7f}};
+  if (sx != dx && sy != dy)
+    for (const Folded& f : folded)
+      if (f.src == sx && f.dst == dx) return float(dy) * f.factor / float(sy);
+  return float(dy) * float(dx) / (float(sy) * float(sx));
+}
+
+/// Whether every overlap is a binary fraction: then the single-precision sums are exact.
+bool sumsExactly(Sizes s) {
+  const auto binary = [](int src, int dst) {
+    const int d = dst / gcd(src, dst);
+    return (d & (d - 1)) == 0;
+  };
+  return binary(s.srcW, s.dstW) && binary(s.srcH, s.dstH);
 }
 
 struct Frame {
@@ -210,6 +242,9 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
       {{22, 30, 14, 10}, {2, 0}, {10, 10}},  // 11:7 by 3:1
       {{21, 15, 7, 5}, {0, 0}, {7, 5}},      // odd lengths: 20x14 to 6x4
       {{16, 16, 16, 16}, {4, 4}, {8, 8}},    // a copy
+      {{40, 24, 32, 8}, {2, 0}, {30, 8}},    // 5:4 by 3:1, cut periods at both ends
+      {{64, 16, 8, 8}, {0, 0}, {8, 8}},      // 8:1, which chroma takes through the tables
+      {{36, 32, 32, 8}, {6, 2}, {20, 6}},    // 9:8 by 4:1
   };
   for (const Case& k : cases) {
     for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
@@ -236,10 +271,19 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
       EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
       const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
                              const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
+        // Where the sums are exact, so is the result: the sum times the scale, rounded to even.
+        // Elsewhere the order of the additions may move a tie by one.
+        const bool exact = sumsExactly(s);
+        const float scale = areaScale(s);
         EXPECT_TRUE(matches(out,
                             [&](Index x, Index yy, int c) -> long double {
                               if (x >= tw || yy >= th) return old(x, yy, c);
-                              const double mean = meanAt(in, s, x0 + int(x), y0 + int(yy), c);
+                              const int dx = x0 + int(x), dy = y0 + int(yy);
+                              if (exact) {
+                                const float sum = float(areaSum(in, s, dx, dy, c));
+                                return std::clamp(std::nearbyint(sum * scale), 0.0f, 255.0f);
+                              }
+                              const double mean = meanAt(in, s, dx, dy, c);
                               const u8 got = out(x, yy, c);
                               return std::abs(got - mean) <= 0.5 + 1e-4 ? got
                                                                         : std::nearbyint(mean);
@@ -252,6 +296,36 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
             k.offset.y / 2, w / 2, h / 2);
     }
   }
+}
+
+TEST(ResizeYuv420, SuperThirdsDependOnTheirPeriod) {
+  // 4:3 across and 2:1 down, scale 3 / 8. Phase 0 is a0 + a1 / 3 with a0 = 0 and a1 = 12: the
+  // fixed third, one unit in the last place below the table's, gives 1.4999999 and so 1 in a
+  // whole period; a period that the tile cuts takes the table's third, 1.5 and so 2.
+  Record record({16, 8, 12, 4}, zubInterpSuper);
+  ASSERT_EQ(record.status, zubOk);
+  Frame src(16, 8, {});
+  src.luma.generate([](Index x, Index, int) { return x == 1 ? 6 : 0; });
+  src.chroma.generate([](Index x, Index, int) { return x == 1 ? 6 : 0; });
+  int bytes = 0;
+  ASSERT_EQ(zubiResizeYUV420GetBufferSize(record.spec, {12, 4}, &bytes), zubOk);
+  GuardedBuffer buffer(bytes);
+  const auto resize = [&](ZubRoiSize tile) {
+    Frame dst(tile.width, tile.height, {});
+    EXPECT_EQ(zubiResizeYUV420Super_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                           src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                           dst.chroma.data(), dst.chroma.step(), {0, 0}, tile,
+                                           record.spec, buffer.data()),
+              zubOk);
+    return dst;
+  };
+  const Frame whole = resize({12, 4}), cut = resize({2, 4});
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(whole.chroma(0, 0, c), 1);
+    EXPECT_EQ(cut.chroma(0, 0, c), 2);
+  }
+  EXPECT_EQ(whole.luma(0, 0, 0), 1);
+  EXPECT_EQ(cut.luma(0, 0, 0), 2);
 }
 
 TEST(ResizeYuv420, SuperRejectsBeforeWriting) {
