@@ -372,34 +372,85 @@ TEST(ResizeYuv420, SuperRejectsBeforeWriting) {
 namespace zub::test {
 namespace {
 
-double lanczosKernel(double t, int lobes) {
-  t = std::abs(t);
-  if (t < 1e-12) return 1;
-  if (t >= lobes) return 0;
-  const double a = 3.14159265358979323846 * t;
-  return lobes * std::sin(a) * std::sin(a / lobes) / (a * a);
+/// The kernel sampled as the weights read it: every 1/100 for three lobes, 1/200 for two.
+struct SampledKernel {
+  int lobes, perPixel;
+  std::vector<float> table;
+
+  explicit SampledKernel(int lobes) : lobes(lobes), perPixel(lobes == 3 ? 100 : 200) {
+    table.assign(lobes * perPixel + 2, 0.0f);
+    table[0] = 1;
+    for (int j = 1; j < lobes * perPixel; ++j) {
+      if (j % perPixel == 0) continue;  // the kernel is 0 at whole distances
+      const double a = 3.14159265358979323846 * j / perPixel;
+      table[j] = float(lobes * std::sin(a) * std::sin(a / lobes) / (a * a));
+    }
+  }
+
+  /// The weights of the 2 * lobes taps around a fraction, interpolated in the table and divided
+  /// by their sum, in single precision.
+  std::vector<float> weights(float fraction) const {
+    std::vector<float> w;
+    float t = float(1 - lobes) - fraction, sum = 0;
+    for (int k = 0; k < 2 * lobes; ++k, t = t + 1.0f) {
+      float value = 0;
+      if (std::abs(t) < float(lobes)) {
+        const float u = float(perPixel) * std::abs(t);
+        const int j = int(u);
+        value = (u - float(j)) * (table[j + 1] - table[j]) + table[j];
+      }
+      w.push_back(value);
+      sum = sum + value;
+    }
+    for (float& value : w) value = value / sum;
+    return w;
+  }
+};
+
+/// The taps of destination position d of an axis: clamped source indices and their weights.
+struct AxisTaps {
+  std::vector<int> index;
+  std::vector<float> weight;
+};
+
+AxisTaps lanczosTaps(const SampledKernel& kernel, int d, int from, int to) {
+  const int g = gcd(from, to);
+  const double x = (d + 0.5) * (double(from / g) / double(to / g)) - 0.5;
+  const int centre = int(std::floor(x));
+  AxisTaps taps{{}, kernel.weights(float(x - centre))};
+  for (int k = 0; k < 2 * kernel.lobes; ++k)
+    taps.index.push_back(std::clamp(centre - kernel.lobes + 1 + k, 0, from - 1));
+  return taps;
 }
 
-/// Separable Lanczos at pixel centres in double precision, weights divided by their sum, every
-/// tap clamped into the plane.
-double lanczosAt(const TestImage<u8>& src, Sizes s, int lobes, int x, int y, int c) {
-  const auto taps = [&](int d, int from, int to) {
-    const double p = (d + 0.5) * from / to - 0.5;
-    const int floor = int(std::floor(p));
-    std::vector<std::pair<int, double>> out;
-    double sum = 0;
-    for (int k = floor - lobes + 1; k <= floor + lobes; ++k) {
-      const double weight = lanczosKernel(p - k, lobes);
-      out.push_back({std::clamp(k, 0, from - 1), weight});
-      sum += weight;
-    }
-    for (auto& tap : out) tap.second /= sum;
-    return out;
+/// The values that a sample may take: the row passes' sums, in their grouping for one byte or two
+/// a sample (and that of the last few columns of a one-byte row), and the edge strips' sums.
+std::vector<u8> lanczosValues(const SampledKernel& kernel, const TestImage<u8>& src,
+                              const AxisTaps& rows, const AxisTaps& cols, int c) {
+  const bool six = kernel.lobes == 3, pairs = src.channels() == 2;
+  const auto product = [&](int m, int k) {
+    return cols.weight[k] * float(src(cols.index[k], rows.index[m], c));
   };
-  double value = 0;
-  for (const auto& [row, wy] : taps(y, s.srcH, s.dstH))
-    for (const auto& [col, wx] : taps(x, s.srcW, s.dstW)) value += wy * wx * src(col, row, c);
-  return value;
+  const auto across = [&](int m, int grouping) {
+    const auto p = [&](int k) { return product(m, k); };
+    if (grouping == 2 || (grouping == 0 && !six && !pairs))
+      return (p(0) + p(1)) + (p(2) + p(3)) + (six ? p(4) + p(5) : 0.0f);
+    if (pairs)
+      return six ? ((p(0) + p(2)) + p(4)) + ((p(1) + p(3)) + p(5)) : (p(0) + p(2)) + (p(1) + p(3));
+    if (grouping == 0) return ((p(0) + p(4)) + (p(1) + p(5))) + (p(2) + p(3));
+    return six ? ((p(0) + p(4)) + p(2)) + ((p(1) + p(5)) + p(3)) : (p(0) + p(2)) + (p(1) + p(3));
+  };
+  std::vector<u8> values;
+  for (int grouping = 0; grouping < 3; ++grouping) {
+    const auto v = [&](int m) { return rows.weight[m] * across(m, grouping); };
+    float sum = 0;
+    if (grouping < 2)
+      sum = six ? (v(4) + v(5)) + ((v(2) + v(3)) + (v(0) + v(1))) : (v(0) + v(1)) + (v(2) + v(3));
+    else
+      sum = six ? ((v(0) + v(1)) + (v(2) + v(3))) + (v(4) + v(5)) : (v(0) + v(2)) + (v(1) + v(3));
+    values.push_back(u8(std::clamp(std::nearbyint(std::min(sum, 255.0f)), 0.0f, 255.0f)));
+  }
+  return values;
 }
 
 TEST(ResizeYuv420, LanczosMatchesTheKernel) {
@@ -410,10 +461,11 @@ TEST(ResizeYuv420, LanczosMatchesTheKernel) {
     ZubRoiSize tile;
   };
   const Case cases[] = {
-      {{24, 18, 16, 12}, 3, {0, 0}, {16, 12}}, {{24, 18, 16, 12}, 2, {6, 4}, {7, 5}},
-      {{16, 16, 40, 28}, 3, {0, 0}, {40, 28}}, {{16, 16, 40, 28}, 2, {10, 6}, {40, 8}},
-      {{20, 20, 20, 20}, 3, {0, 0}, {20, 20}}, {{17, 13, 9, 7}, 3, {0, 0}, {9, 7}},
-      {{8, 8, 64, 10}, 2, {2, 2}, {60, 8}},
+      {{24, 18, 16, 12}, 3, {0, 0}, {16, 12}},       {{24, 18, 16, 12}, 2, {6, 4}, {7, 5}},
+      {{16, 16, 40, 28}, 3, {0, 0}, {40, 28}},       {{16, 16, 40, 28}, 2, {10, 6}, {40, 8}},
+      {{20, 20, 20, 20}, 3, {0, 0}, {20, 20}},       {{17, 13, 9, 7}, 3, {0, 0}, {9, 7}},
+      {{8, 8, 64, 10}, 2, {2, 2}, {60, 8}},          {{256, 192, 176, 132}, 2, {0, 0}, {176, 132}},
+      {{256, 192, 176, 132}, 3, {0, 0}, {176, 132}}, {{1024, 768, 704, 528}, 3, {0, 0}, {704, 528}},
   };
   for (const Case& k : cases) {
     for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
@@ -439,21 +491,23 @@ TEST(ResizeYuv420, LanczosMatchesTheKernel) {
       const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
                             k.tile.height > even.dstH;
       EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
-      const int lobes = int(k.lobes);
+      const SampledKernel kernel(int(k.lobes));
       const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
                              const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
-        EXPECT_TRUE(
-            matches(out,
-                    [&](Index x, Index yy, int c) -> long double {
-                      if (x >= tw || yy >= th) return old(x, yy, c);
-                      const double exact = lanczosAt(in, s, lobes, x0 + int(x), y0 + int(yy), c);
-                      const double bounded = std::clamp(exact, 0.0, 255.0);
-                      const u8 got = out(x, yy, c);
-                      // The sampled kernel table moves a sum by a few hundredths of a level.
-                      return std::abs(got - bounded) <= 0.75 ? got : std::nearbyint(bounded);
-                    }))
+        std::vector<AxisTaps> rows, cols;
+        for (int i = 0; i < th; ++i) rows.push_back(lanczosTaps(kernel, y0 + i, s.srcH, s.dstH));
+        for (int i = 0; i < tw; ++i) cols.push_back(lanczosTaps(kernel, x0 + i, s.srcW, s.dstW));
+        EXPECT_TRUE(matches(out,
+                            [&](Index x, Index yy, int c) -> long double {
+                              if (x >= tw || yy >= th) return old(x, yy, c);
+                              const std::vector<u8> values =
+                                  lanczosValues(kernel, in, rows[yy], cols[x], c);
+                              const u8 got = out(x, yy, c);
+                              return std::ranges::find(values, got) != values.end() ? got
+                                                                                    : values[0];
+                            }))
             << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH
-            << ", " << lobes << " lobes";
+            << ", " << k.lobes << " lobes";
       };
       check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
       check(dst.chroma, src.chroma, before.chroma,
