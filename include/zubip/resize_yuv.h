@@ -279,6 +279,9 @@ ZUB_API ZubResult zubiResizeYUV420GetSrcRoi(const ZubResizeYUV420Spec* pSpec,
  * @name Reducing a 4:2:0 tile by area
  * Each destination sample is the mean of the source area it covers, in single precision, rounded
  * in the caller's mode and saturated; luma per pixel, chroma per pair at half the offset and size.
+ * The periods of a common ratio that lie wholly in the tile take its fixed weights, whose thirds
+ * lie one unit in the last place below those of the record; so where a sum is a tie, a sample can
+ * differ by one between a tile that cuts its period and one that holds it.
  * The source pointers address the GetSrcOffset pixel, the destination pointers the tile's first
  * luma pixel and first chroma pair. The tile is clipped to the destination. The steps are not
  * checked; the buffer holds zubiResizeYUV420GetBufferSize bytes for a tile at least this large.
