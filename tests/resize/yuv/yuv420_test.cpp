@@ -225,6 +225,35 @@ struct Frame {
       : luma({{w, h}, placement}, 1), chroma({{w / 2, h / 2}, placement}, 2) {}
 };
 
+/// Resizes one tile of a random frame with `resize`, which takes the source pointers at the
+/// GetSrcOffset pixel, the destination and the buffer, and checks its status. Then calls
+/// expect(plane written, source plane, plane before, plane sizes, x0, y0, w, h) for both planes.
+template <class Resize, class Expect>
+void resizeOneTile(const Record& record, Sizes sizes, ZubRoiPoint offset, ZubRoiSize tile,
+                   Placement placement, Resize resize, Expect expect) {
+  const Sizes even{sizes.srcW & ~1, sizes.srcH & ~1, sizes.dstW & ~1, sizes.dstH & ~1};
+  const Frame src(even.srcW, even.srcH, placement);
+  const int w = std::min(tile.width, even.dstW - offset.x) & ~1;
+  const int h = std::min(tile.height, even.dstH - offset.y) & ~1;
+  Frame dst(w + 1, h + 1, placement);
+  const Frame before(dst);
+  int bytes = 0;
+  ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, tile, &bytes), 0);
+  GuardedBuffer buffer(bytes);
+  ZubRoiPoint at{};
+  ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, offset, &at), zubOk);
+  const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
+  const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
+  const ZubResult status = resize(y, src.luma.step(), uv, src.chroma.step(), dst, buffer.data());
+  const bool adjusted =
+      (tile.width | tile.height) & 1 || tile.width > even.dstW || tile.height > even.dstH;
+  EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
+  expect(dst.luma, src.luma, before.luma, even, offset.x, offset.y, w, h);
+  expect(dst.chroma, src.chroma, before.chroma,
+         {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, offset.x / 2, offset.y / 2,
+         w / 2, h / 2);
+}
+
 TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
   struct Case {
     Sizes sizes;
@@ -251,25 +280,6 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
     for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
       Record record(k.sizes, zubInterpSuper);
       ASSERT_GE(record.status, 0);
-      const Sizes even{k.sizes.srcW & ~1, k.sizes.srcH & ~1, k.sizes.dstW & ~1, k.sizes.dstH & ~1};
-      const Frame src(even.srcW, even.srcH, placement);
-      const int w = std::min(k.tile.width, even.dstW - k.offset.x) & ~1;
-      const int h = std::min(k.tile.height, even.dstH - k.offset.y) & ~1;
-      Frame dst(w + 1, h + 1, placement);
-      const Frame before(dst);
-      int bytes = 0;
-      ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, k.tile, &bytes), 0);
-      GuardedBuffer buffer(bytes);
-      ZubRoiPoint at{};
-      ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, k.offset, &at), zubOk);
-      const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
-      const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
-      const ZubResult status = zubiResizeYUV420Super_8u_P2R(
-          y, src.luma.step(), uv, src.chroma.step(), dst.luma.data(), dst.luma.step(),
-          dst.chroma.data(), dst.chroma.step(), k.offset, k.tile, record.spec, buffer.data());
-      const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
-                            k.tile.height > even.dstH;
-      EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
       const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
                              const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
         // Where the sums are exact, so is the result: the sum times the scale, rounded to even.
@@ -291,10 +301,14 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
                             }))
             << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH;
       };
-      check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
-      check(dst.chroma, src.chroma, before.chroma,
-            {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, k.offset.x / 2,
-            k.offset.y / 2, w / 2, h / 2);
+      resizeOneTile(
+          record, k.sizes, k.offset, k.tile, placement,
+          [&](const u8* y, int yStep, const u8* uv, int uvStep, Frame& dst, u8* buffer) {
+            return zubiResizeYUV420Super_8u_P2R(
+                y, yStep, uv, uvStep, dst.luma.data(), dst.luma.step(), dst.chroma.data(),
+                dst.chroma.step(), k.offset, k.tile, record.spec, buffer);
+          },
+          check);
     }
   }
 }
@@ -327,44 +341,6 @@ TEST(ResizeYuv420, SuperThirdsDependOnTheirPeriod) {
   }
   EXPECT_EQ(whole.luma(0, 0, 0), 1);
   EXPECT_EQ(cut.luma(0, 0, 0), 2);
-}
-
-TEST(ResizeYuv420, SuperRejectsBeforeWriting) {
-  Record super({24, 18, 16, 12}, zubInterpSuper);
-  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
-  Frame src(24, 18, {}), dst(16, 12, {});
-  const Frame before(dst);
-  int bytes = 0;
-  zubiResizeYUV420GetBufferSize(super.spec, {16, 12}, &bytes);
-  GuardedBuffer buffer(bytes);
-  struct Fault {
-    ZubRoiPoint offset;
-    ZubRoiSize tile;
-    bool lanczos;
-    bool nullBuffer;
-    ZubResult status;
-  };
-  const Fault faults[] = {
-      {{0, 0}, {0, 8}, false, true, zubWarnNoOperation},
-      {{0, 0}, {1, 8}, false, false, zubErrSize},
-      {{0, 0}, {4, 4}, false, true, zubErrNullPtr},
-      {{0, 0}, {4, 4}, true, false, zubErrSpecMismatch},
-      {{-2, 0}, {4, 4}, false, false, zubErrOutOfRange},
-      {{16, 0}, {4, 4}, false, false, zubErrOutOfRange},
-      {{1, 0}, {4, 4}, false, false, zubErrOffsetAlign},
-      {{0, 3}, {4, 4}, false, false, zubErrOffsetAlign},
-  };
-  for (const Fault& f : faults) {
-    EXPECT_EQ(zubiResizeYUV420Super_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
-                                           src.chroma.step(), dst.luma.data(), dst.luma.step(),
-                                           dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
-                                           f.lanczos ? lanczos.spec : super.spec,
-                                           f.nullBuffer ? nullptr : buffer.data()),
-              f.status);
-    EXPECT_TRUE(matches(dst.luma, [&](Index x, Index y, int c) { return before.luma(x, y, c); }));
-    EXPECT_TRUE(
-        matches(dst.chroma, [&](Index x, Index y, int c) { return before.chroma(x, y, c); }));
-  }
 }
 
 }  // namespace
@@ -473,26 +449,6 @@ TEST(ResizeYuv420, LanczosMatchesTheKernel) {
     for (const Placement placement : {Placement{}, Placement{true, false, true, Edge::front}}) {
       Record record(k.sizes, zubInterpLanczos, k.lobes);
       ASSERT_GE(record.status, 0);
-      const Sizes even{k.sizes.srcW & ~1, k.sizes.srcH & ~1, k.sizes.dstW & ~1, k.sizes.dstH & ~1};
-      const Frame src(even.srcW, even.srcH, placement);
-      const int w = std::min(k.tile.width, even.dstW - k.offset.x) & ~1;
-      const int h = std::min(k.tile.height, even.dstH - k.offset.y) & ~1;
-      Frame dst(w + 1, h + 1, placement);
-      const Frame before(dst);
-      int bytes = 0;
-      ASSERT_GE(zubiResizeYUV420GetBufferSize(record.spec, k.tile, &bytes), 0);
-      GuardedBuffer buffer(bytes);
-      ZubRoiPoint at{};
-      ASSERT_EQ(zubiResizeYUV420GetSrcOffset(record.spec, k.offset, &at), zubOk);
-      const u8* y = src.luma.data() + Index(at.y) * src.luma.step() + at.x;
-      const u8* uv = src.chroma.data() + Index(at.y / 2) * src.chroma.step() + at.x;
-      const ZubResult status = zubiResizeYUV420Lanczos_8u_P2R(
-          y, src.luma.step(), uv, src.chroma.step(), dst.luma.data(), dst.luma.step(),
-          dst.chroma.data(), dst.chroma.step(), k.offset, k.tile, zubBorderReplicate, nullptr,
-          record.spec, buffer.data());
-      const bool adjusted = (k.tile.width | k.tile.height) & 1 || k.tile.width > even.dstW ||
-                            k.tile.height > even.dstH;
-      EXPECT_EQ(status, adjusted ? zubWarnSizeAdjusted : zubOk);
       const SampledKernel kernel(int(k.lobes));
       const auto check = [&](const TestImage<u8>& out, const TestImage<u8>& in,
                              const TestImage<u8>& old, Sizes s, int x0, int y0, int tw, int th) {
@@ -511,10 +467,15 @@ TEST(ResizeYuv420, LanczosMatchesTheKernel) {
             << k.sizes.srcW << "x" << k.sizes.srcH << " to " << k.sizes.dstW << "x" << k.sizes.dstH
             << ", " << k.lobes << " lobes";
       };
-      check(dst.luma, src.luma, before.luma, even, k.offset.x, k.offset.y, w, h);
-      check(dst.chroma, src.chroma, before.chroma,
-            {even.srcW / 2, even.srcH / 2, even.dstW / 2, even.dstH / 2}, k.offset.x / 2,
-            k.offset.y / 2, w / 2, h / 2);
+      resizeOneTile(
+          record, k.sizes, k.offset, k.tile, placement,
+          [&](const u8* y, int yStep, const u8* uv, int uvStep, Frame& dst, u8* buffer) {
+            return zubiResizeYUV420Lanczos_8u_P2R(y, yStep, uv, uvStep, dst.luma.data(),
+                                                  dst.luma.step(), dst.chroma.data(),
+                                                  dst.chroma.step(), k.offset, k.tile,
+                                                  zubBorderReplicate, nullptr, record.spec, buffer);
+          },
+          check);
     }
   }
 }
@@ -558,35 +519,60 @@ TEST(ResizeYuv420, LanczosReadsTheMarginInMemory) {
                       [&](Index x, Index y, int c) { return replicated.chroma(x, y, c); }));
 }
 
-TEST(ResizeYuv420, LanczosRejectsBeforeWriting) {
-  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
+TEST(ResizeYuv420, ResizesRejectBeforeWriting) {
   Record super({24, 18, 16, 12}, zubInterpSuper);
+  Record lanczos({24, 18, 16, 12}, zubInterpLanczos);
   Frame src(24, 18, {}), dst(16, 12, {});
   const Frame before(dst);
-  int bytes = 0;
-  zubiResizeYUV420GetBufferSize(lanczos.spec, {16, 12}, &bytes);
-  GuardedBuffer buffer(bytes);
+  int superBytes = 0, lanczosBytes = 0;
+  zubiResizeYUV420GetBufferSize(super.spec, {16, 12}, &superBytes);
+  zubiResizeYUV420GetBufferSize(lanczos.spec, {16, 12}, &lanczosBytes);
+  GuardedBuffer buffer(std::max(superBytes, lanczosBytes));
   struct Fault {
+    bool byLanczos;
     ZubRoiPoint offset;
     ZubRoiSize tile;
     int border;
-    bool super;
+    bool otherRecord, nullBuffer;
     ZubResult status;
   };
   const Fault faults[] = {
-      {{0, 0}, {0, 8}, 1, false, zubWarnNoOperation}, {{0, 0}, {8, 1}, 1, false, zubErrSize},
-      {{0, 0}, {4, 4}, 1, true, zubErrSpecMismatch},  {{-2, 0}, {4, 4}, 1, false, zubErrOutOfRange},
-      {{0, 12}, {4, 4}, 1, false, zubErrOutOfRange},  {{1, 0}, {4, 4}, 1, false, zubErrOffsetAlign},
-      {{0, 0}, {4, 4}, 0, false, zubErrBorder},       {{0, 0}, {4, 4}, 3, false, zubErrBorder},
-      {{0, 0}, {4, 4}, 0xF1, false, zubErrBorder},    {{0, 0}, {4, 4}, 0x1F0, false, zubErrBorder},
+      {false, {0, 0}, {0, 8}, 1, false, true, zubWarnNoOperation},
+      {false, {0, 0}, {1, 8}, 1, false, false, zubErrSize},
+      {false, {0, 0}, {4, 4}, 1, false, true, zubErrNullPtr},
+      {false, {0, 0}, {4, 4}, 1, true, false, zubErrSpecMismatch},
+      {false, {-2, 0}, {4, 4}, 1, false, false, zubErrOutOfRange},
+      {false, {16, 0}, {4, 4}, 1, false, false, zubErrOutOfRange},
+      {false, {1, 0}, {4, 4}, 1, false, false, zubErrOffsetAlign},
+      {false, {0, 3}, {4, 4}, 1, false, false, zubErrOffsetAlign},
+      {true, {0, 0}, {0, 8}, 1, false, true, zubWarnNoOperation},
+      {true, {0, 0}, {8, 1}, 1, false, false, zubErrSize},
+      {true, {0, 0}, {4, 4}, 1, false, true, zubErrNullPtr},
+      {true, {0, 0}, {4, 4}, 1, true, false, zubErrSpecMismatch},
+      {true, {-2, 0}, {4, 4}, 1, false, false, zubErrOutOfRange},
+      {true, {0, 12}, {4, 4}, 1, false, false, zubErrOutOfRange},
+      {true, {1, 0}, {4, 4}, 1, false, false, zubErrOffsetAlign},
+      {true, {0, 0}, {4, 4}, 0, false, false, zubErrBorder},
+      {true, {0, 0}, {4, 4}, 3, false, false, zubErrBorder},
+      {true, {0, 0}, {4, 4}, 0xF1, false, false, zubErrBorder},
+      {true, {0, 0}, {4, 4}, 0x1F0, false, false, zubErrBorder},
   };
   for (const Fault& f : faults) {
-    EXPECT_EQ(zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+    u8* const work = f.nullBuffer ? nullptr : buffer.data();
+    const bool lanczosRecord = f.byLanczos != f.otherRecord;
+    const ZubResizeYUV420Spec* const spec = lanczosRecord ? lanczos.spec : super.spec;
+    const ZubResult status =
+        f.byLanczos
+            ? zubiResizeYUV420Lanczos_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
                                              src.chroma.step(), dst.luma.data(), dst.luma.step(),
                                              dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
-                                             ZubBorderType(f.border), nullptr,
-                                             f.super ? super.spec : lanczos.spec, buffer.data()),
-              f.status);
+                                             ZubBorderType(f.border), nullptr, spec, work)
+            : zubiResizeYUV420Super_8u_P2R(src.luma.data(), src.luma.step(), src.chroma.data(),
+                                           src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                           dst.chroma.data(), dst.chroma.step(), f.offset, f.tile,
+                                           spec, work);
+    EXPECT_EQ(status, f.status) << (f.byLanczos ? "Lanczos" : "super-sampling") << " case "
+                                << (&f - faults);
     EXPECT_TRUE(matches(dst.luma, [&](Index x, Index y, int c) { return before.luma(x, y, c); }));
     EXPECT_TRUE(
         matches(dst.chroma, [&](Index x, Index y, int c) { return before.chroma(x, y, c); }));
