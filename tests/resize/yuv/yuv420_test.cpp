@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/fp_control.hpp"
 #include "support/test_image.hpp"
 #include "zubip/resize_yuv.h"
 
@@ -310,6 +311,40 @@ TEST(ResizeYuv420, SuperMatchesTheAreaMean) {
                 dst.chroma.step(), k.offset, k.tile, record.spec, buffer);
           },
           check);
+    }
+  }
+}
+
+TEST(ResizeYuv420, SuperRoundsInTheCallersMode) {
+  // One sample of 1 among zeros: a quarter (2:1) or four ninths (3:2) of it, which rounds to 0,
+  // or up to 1 where the caller rounds up, also where the sums are formed in integers.
+  for (const Sizes s : {Sizes{16, 8, 8, 4}, Sizes{24, 12, 16, 8}}) {
+    Record record(s, zubInterpSuper);
+    ASSERT_EQ(record.status, zubOk);
+    Frame src(s.srcW, s.srcH, {});
+    src.luma.generate([](Index x, Index y, int) { return x == 0 && y == 0; });
+    src.chroma.generate([](Index x, Index y, int) { return x == 0 && y == 0; });
+    int bytes = 0;
+    ASSERT_EQ(zubiResizeYUV420GetBufferSize(record.spec, {s.dstW, s.dstH}, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    for (const u32 mode : {mxcsr::roundNearest, mxcsr::roundUp}) {
+      Frame dst(s.dstW, s.dstH, {});
+      ASSERT_EQ(withRounding(mode,
+                             [&] {
+                               return zubiResizeYUV420Super_8u_P2R(
+                                   src.luma.data(), src.luma.step(), src.chroma.data(),
+                                   src.chroma.step(), dst.luma.data(), dst.luma.step(),
+                                   dst.chroma.data(), dst.chroma.step(), {0, 0}, {s.dstW, s.dstH},
+                                   record.spec, buffer.data());
+                             }),
+                zubOk);
+      const int expected = mode == mxcsr::roundUp;
+      EXPECT_TRUE(
+          matches(dst.luma, [&](Index x, Index y, int) { return x + y == 0 ? expected : 0; }))
+          << s.srcW << " to " << s.dstW << ", mode " << mode;
+      EXPECT_TRUE(
+          matches(dst.chroma, [&](Index x, Index y, int) { return x + y == 0 ? expected : 0; }))
+          << s.srcW << " to " << s.dstW << ", mode " << mode;
     }
   }
 }
