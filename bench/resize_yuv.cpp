@@ -89,6 +89,8 @@ void addCases() {
   addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 6", 60, zubInterpCubicBC,
               {1280, 720});
   // Siblings without budgets of their own.
+  addYuv420("zubiResizeYUV420Super_8u_P2R, to 1440x810", noBudget, zubInterpSuper, 0, {1440, 810});
+  addYuv420("zubiResizeYUV420Super_8u_P2R, to 1000x600", noBudget, zubInterpSuper, 0, {1000, 600});
   addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 16", noBudget,
               zubInterpLanczos, {1280, 720});
   addYCbCr422("zubiResizeYCbCr422_8u_C2R, to 1280x720, interpolation 2", noBudget, zubInterpLinear,
