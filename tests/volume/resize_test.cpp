@@ -115,42 +115,75 @@ T nearestVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors&
               nearestTap(z, f.z, f.sz, v.size.depth));
 }
 
-double cubicKernel(int interpolation, double d) {
-  d = std::fabs(d);
-  if (d >= 2) return 0;
-  const double b[] = {0, 0, 0, 0, 0, 1, 0, 0.5}, c[] = {0, 0, 0, 0, 0, 0, 0.5, 0.3};
-  if (interpolation == 4)
-    return d < 1 ? 0.5 * d * d * d - d * d - 0.5 * d + 1 : -d * d * d / 6 + d * d - 11 * d / 6 + 1;
-  const double B = b[interpolation], C = c[interpolation];
-  if (d < 1)
-    return ((12 - 9 * B - 6 * C) * d * d * d + (-18 + 12 * B + 6 * C) * d * d + 6 - 2 * B) / 6;
-  return ((-B - 6 * C) * d * d * d + (6 * B + 30 * C) * d * d + (-12 * B - 48 * C) * d + 8 * B +
-          24 * C) /
-         6;
+/// One axis of a cubic voxel: the index of its second tap, its four weights and the source length.
+struct CubicTap {
+  Index i;
+  f32 w[4];
+  Index n;
+  Index tap(int k) const { return std::clamp<Index>(i - 1 + k, 0, n - 1); }
+  bool edge() const { return i < 1 || i > n - 3; }  // s < 1 or s >= n - 2
+};
+
+CubicTap cubicTap(Index c, double factor, double shift, Index n, int interpolation) {
+  const double s = coordinate(c, factor, shift);
+  CubicTap t{Index(std::floor(s)), {}, n};
+  const f32 frac = fraction(s);
+  cubicWeights(interpolation, &frac, 1, t.w);
+  return t;
 }
 
-/// The cubic definition in double, for a tolerance compare.
+/// A cubic slice voxel of source plane z: four taps along x, then four rows along y, in the
+/// order of the definition. At the faces of a source of at least 3 x 3 voxels the floats add the
+/// weights of coinciding taps first, and so does 8u above the interior.
 template <class T>
-double cubicVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors& f, int interp) {
-  const double s[3] = {coordinate(x, f.x, f.sx), coordinate(y, f.y, f.sy),
-                       coordinate(z, f.z, f.sz)};
-  const Index n[3] = {v.size.width, v.size.height, v.size.depth};
-  double sum = 0;
-  for (int k = -1; k <= 2; ++k)
-    for (int j = -1; j <= 2; ++j)
-      for (int i = -1; i <= 2; ++i) {
-        const Index base[3] = {Index(std::floor(s[0])), Index(std::floor(s[1])),
-                               Index(std::floor(s[2]))};
-        const int o[3] = {i, j, k};
-        double w = 1;
-        Index at[3];
-        for (int a = 0; a < 3; ++a) {
-          w *= cubicKernel(interp, (s[a] - double(base[a])) - o[a]);
-          at[a] = std::clamp<Index>(base[a] + o[a], 0, n[a] - 1);
-        }
-        sum += w * double(v.at(at[0], at[1], at[2]));
-      }
-  return sum;
+f32 cubicSlice(const TestVolume<T>& v, Index z, const CubicTap& tx, const CubicTap& ty) {
+  const Index width = v.size.width, height = v.size.height;
+  const auto at = [&](Index x, Index y) { return f32(v.at(x, y, z)); };
+  const auto rowSum = [&](Index y) {
+    return (tx.w[0] * at(tx.tap(0), y) + tx.w[1] * at(tx.tap(1), y)) +
+           (tx.w[2] * at(tx.tap(2), y) + tx.w[3] * at(tx.tap(3), y));
+  };
+  const f32* a = ty.w;
+  const bool grouped = width >= 3 && height >= 3 && !std::is_integral_v<T>;
+  if (width >= 3 && height >= 3 && (std::is_same_v<T, f32> || std::is_same_v<T, u8>)) {
+    if (ty.i < 0) return a[3] * rowSum(1) + ((a[0] + a[1]) + a[2]) * rowSum(0);
+    if (ty.i == 0) return ((a[0] + a[1]) * rowSum(0) + a[2] * rowSum(1)) + a[3] * rowSum(2);
+  }
+  if (grouped && ty.i >= height - 2) {
+    const Index h = height;
+    const Index rows[2][4] = {{h - 3, h - 2, h - 1, h - 1}, {h - 2, h - 1, h - 1, h - 1}};
+    const Index* r = rows[ty.i == h - 2 ? 0 : 1];
+    return (a[0] * rowSum(r[0]) + a[2] * rowSum(r[2])) +
+           (a[1] * rowSum(r[1]) + a[3] * rowSum(r[3]));
+  }
+  if (grouped && tx.edge()) {
+    const f32* b = tx.w;
+    const Index w = width;
+    const auto across = [&](Index y) {
+      if (tx.i < 0) return b[3] * at(1, y) + ((b[0] + b[1]) + b[2]) * at(0, y);
+      if (tx.i == 0) return (b[3] * at(2, y) + (b[0] + b[1]) * at(0, y)) + b[2] * at(1, y);
+      if (tx.i == w - 2)
+        return (b[2] + b[3]) * at(w - 1, y) + (b[0] * at(w - 3, y) + b[1] * at(w - 2, y));
+      return ((b[1] + b[2]) + b[3]) * at(w - 1, y) + b[0] * at(w - 2, y);
+    };
+    return (a[0] * across(ty.i - 1) + a[2] * across(ty.i + 1)) +
+           (a[1] * across(ty.i) + a[3] * across(ty.i + 2));
+  }
+  return (a[0] * rowSum(ty.tap(0)) + a[1] * rowSum(ty.tap(1))) +
+         (a[2] * rowSum(ty.tap(2)) + a[3] * rowSum(ty.tap(3)));
+}
+
+/// The cubic voxel: four slices along z with their taps clamped, (a w0 + b w1) + (c w2 + d w3),
+/// the frame rounded and the interior truncated.
+template <class T>
+T cubicVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors& f, int interp) {
+  const CubicTap tx = cubicTap(x, f.x, f.sx, v.size.width, interp);
+  const CubicTap ty = cubicTap(y, f.y, f.sy, v.size.height, interp);
+  const CubicTap tz = cubicTap(z, f.z, f.sz, v.size.depth, interp);
+  f32 s[4];
+  for (int k = 0; k < 4; ++k) s[k] = cubicSlice(v, tz.tap(k), tx, ty);
+  const f32 r = (s[0] * tz.w[0] + s[1] * tz.w[1]) + (s[2] * tz.w[2] + s[3] * tz.w[3]);
+  return fromFloat<T>(r, tx.edge() || ty.edge());
 }
 
 template <class T>
@@ -271,14 +304,7 @@ void sweep(const Exports<T>& e) {
     for (int interp = 4; interp <= 7; ++interp)
       runCase(e, c, interp,
               [interp](const TestVolume<T>& s, T got, Index x, Index y, Index z, const Factors& f) {
-                const double want = cubicVoxel(s, x, y, z, f, interp);
-                if constexpr (std::is_same_v<T, f32>) {
-                  return std::fabs(got - want) <= 1e-4 * (1 + std::fabs(want));
-                } else {
-                  const double limited =
-                      std::clamp(want, double(lowestOf<T>), double(highestOf<T>));
-                  return std::fabs(double(got) - limited) <= 1.01;
-                }
+                return sameBits(got, cubicVoxel(s, x, y, z, f, interp));
               });
   }
 }

@@ -268,21 +268,52 @@ s32 linearVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const
   return direct ? std::min((sum + 524288) >> 20, 255) : (sum + 8192) >> 14;
 }
 
-/// The cubic slice: four taps along x, then four rows along y, each tap clamped into the plane.
+/// A frame voxel of the cubic slice: four taps along x, then four rows along y, each tap clamped
+/// into the plane. Where taps coincide at a face of a plane of at least 3 x 3 voxels, floats add
+/// the weights of the coinciding taps first, and 8u does so in the rows above the interior; the
+/// tap class follows from the index, -1 and 0 low, length - 2 and beyond high.
 template <class T>
 f32 cubicVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Axis& y, Index i,
                Index j) {
   const f32* wx = x.weights + 4 * i;
   const f32* wy = y.weights + 4 * j;
-  f32 rows[4];
-  for (int k = 0; k < 4; ++k) {
-    const Index row = std::clamp<Index>(y.index[j] - 1 + k, 0, height - 1);
+  const Index xi = x.index[i], yi = y.index[j];
+  const auto along = [&](Index row) {
     f32 p[4];
     for (int m = 0; m < 4; ++m)
-      p[m] = src.at(std::clamp<Index>(x.index[i] - 1 + m, 0, width - 1), row) * wx[m];
-    rows[k] = (p[0] + p[1]) + (p[2] + p[3]);
+      p[m] = wx[m] * src.at(std::clamp<Index>(xi - 1 + m, 0, width - 1), row);
+    return (p[0] + p[1]) + (p[2] + p[3]);
+  };
+  const bool grouped = width >= 3 && height >= 3;
+  if constexpr (std::is_same_v<T, f32> || std::is_same_v<T, u8>) {
+    if (grouped && yi < 0) return wy[3] * along(1) + ((wy[0] + wy[1]) + wy[2]) * along(0);
+    if (grouped && yi == 0)
+      return ((wy[0] + wy[1]) * along(0) + wy[2] * along(1)) + wy[3] * along(2);
   }
-  return (rows[0] * wy[0] + rows[1] * wy[1]) + (rows[2] * wy[2] + rows[3] * wy[3]);
+  if constexpr (std::is_same_v<T, f32>) {
+    if (grouped && yi >= height - 2) {
+      const Index r0 = yi == height - 2 ? height - 3 : height - 2;
+      const f32 a = along(r0), b = along(r0 + 1), c = along(std::min(r0 + 2, height - 1)),
+                d = along(height - 1);
+      return (wy[0] * a + wy[2] * c) + (wy[1] * b + wy[3] * d);
+    }
+    if (grouped) {
+      // A middle row, so the column lies in a side band.
+      const auto across = [&](Index row) {
+        const T* r = src.data + row * src.step;
+        if (xi < 0) return wx[3] * r[1] + ((wx[0] + wx[1]) + wx[2]) * r[0];
+        if (xi == 0) return (wx[3] * r[2] + (wx[0] + wx[1]) * r[0]) + wx[2] * r[1];
+        if (xi == width - 2)
+          return (wx[2] + wx[3]) * r[width - 1] + (wx[0] * r[width - 3] + wx[1] * r[width - 2]);
+        return ((wx[1] + wx[2]) + wx[3]) * r[width - 1] + wx[0] * r[width - 2];
+      };
+      return (wy[0] * across(yi - 1) + wy[2] * across(yi + 1)) +
+             (wy[1] * across(yi) + wy[3] * across(yi + 2));
+    }
+  }
+  f32 rows[4];
+  for (int k = 0; k < 4; ++k) rows[k] = along(std::clamp<Index>(yi - 1 + k, 0, height - 1));
+  return (wy[0] * rows[0] + wy[1] * rows[1]) + (wy[2] * rows[2] + wy[3] * rows[3]);
 }
 
 struct Call {
@@ -332,18 +363,17 @@ class Resizer {
     const Index origin[3] = {m.x0, m.y0, m.z0};
     if (cubic)
       for (int a = 0; a < 3; ++a) axes[a].weights = arena_.take<f32>(4 * counts[a], 64);
-    for (int a = 0; a < 3; ++a) {
-      buildAxis(axes[a], origin[a], inv[a], off[a], cubic);
-      if (cubic) cubicWeights(interp, axes[a].frac, counts[a], axes[a].weights);
-    }
+    for (int a = 0; a < 3; ++a) buildAxis(axes[a], origin[a], inv[a], off[a], cubic);
     slice_ = {m.width, m.height, y_->low, y_->high, x_->low, x_->high};
     slotStep_ = roundUp(m.width, 64);
     const int slots = cubic ? 4 : 2;
     for (int s = 0; s < slots; ++s) rowBuffers_[s] = arena_.take<f32>(m.width, 64);
     for (int s = 0; s < slots; ++s) slots_[s] = arena_.take<f32>(slotStep_ * m.height, 64);
     if (!cubic) return linear();
+    // The weights are built under flush-to-zero as well.
     const u32 saved = ownSetFPControlBits(mxcsr::flushToZero | mxcsr::underflowMasked,
                                           mxcsr::flushToZero | mxcsr::underflowMasked);
+    for (int a = 0; a < 3; ++a) cubicWeights(interp, axes[a].frac, counts[a], axes[a].weights);
     cubicPlanes();
     ownSetFPControlBits(saved, mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag);
     return zubOk;
