@@ -77,17 +77,87 @@ void storeInteriorRow(T* out, const f32* values, Index n) {
   for (; i < n; ++i) out[i] = storeInterior<T>(values[i]);
 }
 
-/// The 8u depth blend of two rows in 1/64 units, rounded half up to bytes.
-void blendRow8u(u8* out, const s32* a, const s32* b, s32 f, Index n) {
-  const Vec<s32> wa = splat<s32>(16384 - f), wb = splat<s32>(f), half = splat<s32>(524288);
-  Index i = 0;
-  for (; i + 16 <= n; i += 16) {
-    Vecs<s32, 4> v;
-    for (int k = 0; k < 4; ++k)
-      v[k] = (load(a + i + 4 * k) * wa + load(b + i + 4 * k) * wb + half) >> 20;
-    store(out + i, narrowSaturated<u8>(v));
+/// The 8u linear gather along x over the interior columns. For each group of four outputs,
+/// `base` names the first tap column and `shuffle` widens the four tap pairs out of one 16-byte
+/// load at that column; a base of -1 marks a group whose pairs lie further apart, or whose load
+/// would pass the end of the row. `weights` holds (16384 - w, w) for each column.
+struct Gather8u {
+  s32* base = nullptr;
+  u8* shuffle = nullptr;
+  s16* weights = nullptr;
+  Index count = 0;
+};
+
+void buildGather8u(Gather8u& g, const s32* index, const s32* q14, Index width) {
+  for (Index i = 0; i < g.count; ++i) {
+    g.weights[2 * i] = s16(16384 - q14[i]);
+    g.weights[2 * i + 1] = s16(q14[i]);
   }
-  for (; i < n; ++i) out[i] = u8(std::min((a[i] * (16384 - f) + b[i] * f + 524288) >> 20, 255));
+  for (Index group = 0; 4 * group < g.count; ++group) {
+    const Index first = 4 * group, base = index[first];
+    bool fits = first + 4 <= g.count && base + 16 <= width;
+    u8* mask = g.shuffle + 16 * group;
+    for (Index k = 0; k < 4; ++k) {
+      const Index at = first + k < g.count ? index[first + k] - base : 0;
+      fits = fits && at >= 0 && at + 1 < 16;
+      const u8 zero = 0x80;
+      mask[4 * k] = u8(at & 15);
+      mask[4 * k + 1] = zero;
+      mask[4 * k + 2] = u8((at + 1) & 15);
+      mask[4 * k + 3] = zero;
+    }
+    g.base[group] = fits ? s32(base) : -1;
+  }
+}
+
+/// One source row along x in 1/64 units: (p[c] (16384 - w) + p[c + 1] w + 128) >> 8, the pairs
+/// gathered by pshufb and weighted by pmaddwd.
+void gatherRow8u(u16* out, const u8* row, const s32* index, const Gather8u& g) {
+  const __m128i round = _mm_set1_epi32(128);
+  for (Index group = 0, i = 0; i < g.count; ++group, i += 4) {
+    if (g.base[group] >= 0) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + g.base[group]));
+      const __m128i pairs = _mm_shuffle_epi8(
+          bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(g.shuffle + 16 * group)));
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.weights + 2 * i));
+      const __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), round), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(sum, sum));
+      continue;
+    }
+    for (Index k = i; k < std::min(i + 4, g.count); ++k) {
+      const u8* p = row + index[k];
+      out[k] = u16((p[0] * g.weights[2 * k] + p[1] * g.weights[2 * k + 1] + 128) >> 8);
+    }
+  }
+}
+
+/// (a (16384 - f) + b f) over a run of 16-bit values, rounded half up: to 1/64 units from 1/64
+/// units (`u16`), or to bytes. Both inputs lie within 0 to 16320 and the weights within 0 to
+/// 16384, so pmaddwd forms each sum exactly in 31 bits.
+template <class Out>
+void blendRows8u(Out* out, const u16* a, const u16* b, s32 f, Index n) {
+  constexpr bool bytes = std::is_same_v<Out, u8>;
+  constexpr int shift = bytes ? 20 : 14;
+  const __m128i w = _mm_set1_epi32(s32(u32(f) << 16 | u32(16384 - f)));
+  const __m128i half = _mm_set1_epi32(1 << (shift - 1));
+  Index i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const auto blend = [&](__m128i pairs) {
+      return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), half), shift);
+    };
+    const __m128i words =
+        _mm_packs_epi32(blend(_mm_unpacklo_epi16(va, vb)), blend(_mm_unpackhi_epi16(va, vb)));
+    if constexpr (bytes)
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, words));
+    else
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), words);
+  }
+  for (; i < n; ++i) {
+    const s32 v = (a[i] * (16384 - f) + b[i] * f + (1 << (shift - 1))) >> shift;
+    out[i] = Out(bytes ? std::min(v, 255) : v);
+  }
 }
 
 /// Row blend u + (l - u) * t, as subtract, multiply, add.
@@ -238,34 +308,23 @@ f32 linearVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Ax
   return (l - u) * y.frac[j] + u;
 }
 
-/// The 8u linear slice in 14-bit fixed point. The frame is rounded to whole voxels and the
-/// interior kept in 1/64 units; `direct` gives the interior as a byte instead.
-s32 linearVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const Axis& y,
-                  const Slice& g, Index i, Index j, bool direct, bool& frame) {
+/// A frame voxel of the 8u linear slice: one 14-bit interpolation between clamped taps, rounded
+/// half up to a whole voxel.
+s32 frameVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const Axis& y,
+                 const Slice& g, Index i, Index j) {
   constexpr s32 one = 16384;
-  const Index xi = x.index[i];
-  frame = true;
   if (j < g.top || j >= g.h - g.bottom) {
+    const Index xi = x.index[i];
     const Index row = j < g.top ? 0 : height - 1;
     const Index first = xi < 0 ? 0 : xi > width - 2 ? width - 1 : xi;
     const Index second = xi < 0 ? 0 : std::min(xi, width - 2) + 1;
     const u8* r = src.data + row * src.step;
     return (r[first] * (one - x.q14[i]) + r[second] * x.q14[i] + 8192) >> 14;
   }
-  const Index yi = y.index[j];
   const s32 f = y.q14[j];
-  if (i < g.left || i >= g.w - g.right) {
-    const Index column = i < g.left ? 0 : width - 1;
-    const u8* r = src.data + yi * src.step + column;
-    return (r[src.step] * f + r[0] * (one - f) + 8192) >> 14;
-  }
-  frame = false;
-  const auto gather = [&](Index row) {
-    const u8* r = src.data + row * src.step + xi;
-    return (r[0] * (one - x.q14[i]) + r[1] * x.q14[i] + 128) >> 8;
-  };
-  const s32 sum = gather(yi) * (one - f) + gather(yi + 1) * f;
-  return direct ? std::min((sum + 524288) >> 20, 255) : (sum + 8192) >> 14;
+  const Index column = i < g.left ? 0 : width - 1;
+  const u8* r = src.data + y.index[j] * src.step + column;
+  return (r[src.step] * f + r[0] * (one - f) + 8192) >> 14;
 }
 
 /// A frame voxel of the cubic slice: four taps along x, then four rows along y, each tap clamped
@@ -369,6 +428,14 @@ class Resizer {
     const int slots = cubic ? 4 : 2;
     for (int s = 0; s < slots; ++s) rowBuffers_[s] = arena_.take<f32>(m.width, 64);
     for (int s = 0; s < slots; ++s) slots_[s] = arena_.take<f32>(slotStep_ * m.height, 64);
+    if (fixed) {
+      gather_.count = std::max<Index>(m.width - x_->low - x_->high, 0);
+      const Index groups = (gather_.count + 3) / 4;
+      gather_.base = arena_.take<s32>(groups);
+      gather_.shuffle = arena_.take<u8>(16 * groups);
+      gather_.weights = arena_.take<s16>(2 * gather_.count);
+      buildGather8u(gather_, x_->index + x_->low, x_->q14 + x_->low, c_.source.width);
+    }
     if (!cubic) return linear();
     // The weights are built under flush-to-zero as well.
     const u32 saved = ownSetFPControlBits(mxcsr::flushToZero | mxcsr::underflowMasked,
@@ -431,10 +498,57 @@ class Resizer {
     return nullptr;  // not reached: there are as many rows as taps
   }
 
-  /// The linear slice of source plane z into `slot`, rows of floats (8u: integers). 8u stores
-  /// its frame times 64 so that one depth blend serves frame and interior; with `direct` it
-  /// keeps whole frame voxels and the interior's raw 28-bit sums instead.
-  void linearSlice(Index z, f32* slot, bool direct) {
+  /// The 8u linear slice of source plane z in 14-bit fixed point. Into `slot` its frame goes
+  /// times 64 and its interior in 1/64 units, so that one depth blend serves both; into `out`, a
+  /// destination plane, it goes as whole voxels.
+  void linearSlice8u(Index z, u16* slot, u8* out) {
+    const Plane<u8> src = source(z);
+    const VolSize& s = c_.source;
+    const Slice& g = slice_;
+    const Index innerEnd = g.w - g.right, n = innerEnd - g.left;
+    u16* rows[2] = {reinterpret_cast<u16*>(rowBuffers_[0]), reinterpret_cast<u16*>(rowBuffers_[1])};
+    Index held[2] = {-1, -1};  // interior rows gather source rows 0 and up
+    const auto gathered = [&](Index row, Index keep) -> const u16* {
+      for (int r = 0; r < 2; ++r)
+        if (held[r] == row) return rows[r];
+      const int r = held[0] == keep ? 1 : 0;
+      gatherRow8u(rows[r], src.data + row * src.step, x_->index + g.left, gather_);
+      held[r] = row;
+      return rows[r];
+    };
+    for (Index j = 0; j < g.h; ++j) {
+      u8* o8 = out ? out + j * dstStep_ : nullptr;
+      u16* o16 = out ? nullptr : slot + j * slotStep_;
+      const auto put = [&](Index i, s32 v) {
+        if (o8)
+          o8[i] = u8(v);
+        else
+          o16[i] = u16(64 * v);
+      };
+      const auto frame = [&](Index i) {
+        return frameVoxel8u(src, s.width, s.height, *x_, *y_, g, i, j);
+      };
+      if (j < g.top || j >= g.h - g.bottom) {
+        for (Index i = 0; i < g.w; ++i) put(i, frame(i));
+        continue;
+      }
+      if (g.left > 0)
+        for (Index i = 0, v = frame(0); i < g.left; ++i) put(i, s32(v));
+      if (g.right > 0)
+        for (Index i = innerEnd, v = frame(g.w - 1); i < g.w; ++i) put(i, s32(v));
+      if (n < 1) continue;
+      const Index yi = y_->index[j];
+      const u16* u = gathered(yi, yi + 1);
+      const u16* l = gathered(yi + 1, yi);
+      if (o8)
+        blendRows8u(o8 + g.left, u, l, y_->q14[j], n);
+      else
+        blendRows8u(o16 + g.left, u, l, y_->q14[j], n);
+    }
+  }
+
+  /// The linear slice of source plane z as floats, into rows `outStep` apart.
+  void linearSlice(Index z, f32* out, Index outStep) {
     const Plane<T> src = source(z);
     const VolSize& s = c_.source;
     const Slice& g = slice_;
@@ -442,50 +556,10 @@ class Resizer {
     RowCache cache;
     for (int r = 0; r < 2; ++r) cache.rows[r] = rowBuffers_[r];
     for (Index j = 0; j < g.h; ++j) {
-      f32* row = slot + j * slotStep_;
-      s32* fixedRow = reinterpret_cast<s32*>(row);
+      f32* row = out + j * outStep;
       const bool frameRow = j < g.top || j >= g.h - g.bottom;
       const Index yi = y_->index[j];
-      if constexpr (std::is_same_v<T, u8>) {
-        const s32 scale = direct ? 1 : 64;
-        bool frame;
-        if (frameRow) {
-          for (Index i = 0; i < g.w; ++i)
-            fixedRow[i] =
-                scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, i, j, direct, frame);
-          continue;
-        }
-        const s32 lo =
-            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, 0, j, direct, frame);
-        const s32 hi =
-            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, g.w - 1, j, direct, frame);
-        for (Index i = 0; i < g.left; ++i) fixedRow[i] = lo;
-        for (Index i = innerEnd; i < g.w; ++i) fixedRow[i] = hi;
-        const auto gather = [&](Index sy, f32* out) {
-          const u8* r = src.data + sy * src.step;
-          s32* o = reinterpret_cast<s32*>(out);
-          for (Index i = g.left; i < innerEnd; ++i) {
-            const s32 w = x_->q14[i];
-            const u8* p = r + x_->index[i];
-            o[i] = (p[0] * (16384 - w) + p[1] * w + 128) >> 8;
-          }
-        };
-        const Index keep[2] = {yi, yi + 1};
-        const s32* u = reinterpret_cast<const s32*>(cachedRow(cache, yi, keep, 2, gather));
-        const s32* l = reinterpret_cast<const s32*>(cachedRow(cache, yi + 1, keep, 2, gather));
-        const s32 f = y_->q14[j], e = 16384 - f;
-        // The raw sum stays below 2^28: gathered rows are at most 16320.
-        const Vec<s32> ve = splat<s32>(e), vf = splat<s32>(f), half = splat<s32>(8192);
-        Index i = g.left;
-        if (direct)
-          for (; i + 4 <= innerEnd; i += 4)
-            store(fixedRow + i, load(u + i) * ve + load(l + i) * vf);
-        else
-          for (; i + 4 <= innerEnd; i += 4)
-            store(fixedRow + i, (load(u + i) * ve + load(l + i) * vf + half) >> 14);
-        for (; i < innerEnd; ++i)
-          fixedRow[i] = direct ? u[i] * e + l[i] * f : (u[i] * e + l[i] * f + 8192) >> 14;
-      } else {
+      {
         if (frameRow) {
           for (Index i = 0; i < g.w; ++i)
             row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, g, i, j);
@@ -495,17 +569,16 @@ class Resizer {
         const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
         for (Index i = 0; i < g.left; ++i) row[i] = lo;
         for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
-        const auto gather = [&](Index sy, f32* out) {
+        const auto gather = [&](Index sy, f32* to) {
           const T* r = src.data + sy * src.step;
           if constexpr (std::is_same_v<T, f32>) {
-            gatherLerpRow(out + g.left, r, x_->index + g.left, x_->frac + g.left,
-                          innerEnd - g.left);
+            gatherLerpRow(to + g.left, r, x_->index + g.left, x_->frac + g.left, innerEnd - g.left);
             return;
           }
           for (Index i = g.left; i < innerEnd; ++i) {
             const T* p = r + x_->index[i];
             const f32 a = f32(p[0]), b = f32(p[1]);
-            out[i] = (b - a) * x_->frac[i] + a;
+            to[i] = (b - a) * x_->frac[i] + a;
           }
         };
         const Index keep[2] = {yi, yi + 1};
@@ -565,10 +638,12 @@ class Resizer {
       bool needed = false;
       for (int k = 0; k < taps; ++k) needed |= held_[s] == keep[k];
       if (needed) continue;
-      if (c_.interpolation == zubInterpLinear)
-        linearSlice(z, slots_[s], false);
-      else
+      if (c_.interpolation != zubInterpLinear)
         cubicSlice(z, slots_[s]);
+      else if constexpr (std::is_same_v<T, u8>)
+        linearSlice8u(z, reinterpret_cast<u16*>(slots_[s]), nullptr);
+      else
+        linearSlice(z, slots_[s], slotStep_);
       held_[s] = z;
       return slots_[s];
     }
@@ -584,6 +659,10 @@ class Resizer {
     f32* values = rowBuffers_[0];
     for (Index j = 0; j < g.h; ++j) {
       T* o = out + j * dstStep_;
+      if constexpr (std::is_same_v<T, f32>) {
+        fill(o, j * slotStep_, g.w);
+        continue;
+      }
       fill(values, j * slotStep_, g.w);
       if (j < g.top || j >= g.h - g.bottom) {
         for (Index i = 0; i < g.w; ++i) o[i] = storeFrame<T>(values[i]);
@@ -597,23 +676,14 @@ class Resizer {
 
   /// A plane beyond the source's front or back face: the slice of the edge plane, stored.
   void linearEdgePlane(Index k, Index z) {
-    held_[0] = -1;
-    linearSlice(z, slots_[0], true);
-    const f32* slot = slots_[0];
     if constexpr (std::is_same_v<T, u8>) {
-      const Slice& g = slice_;
-      const s32* v = reinterpret_cast<const s32*>(slot);
-      T* out = target(k);
-      for (Index j = 0; j < g.h; ++j) {
-        T* o = out + j * dstStep_;
-        const s32* r = v + j * slotStep_;
-        const bool frameRow = j < g.top || j >= g.h - g.bottom;
-        for (Index i = 0; i < g.w; ++i)
-          o[i] = u8(frameRow || i < g.left || i >= g.w - g.right
-                        ? r[i]
-                        : std::min((r[i] + 524288) >> 20, 255));
-      }
+      linearSlice8u(z, nullptr, target(k));
+    } else if constexpr (std::is_same_v<T, f32>) {
+      linearSlice(z, target(k), dstStep_);
     } else {
+      held_[0] = -1;
+      linearSlice(z, slots_[0], slotStep_);
+      const f32* slot = slots_[0];
       storePlane(k, [slot](f32* values, Index o, Index n) {
         std::memcpy(values, slot + o, size_t(n) * sizeof(f32));
       });
@@ -640,9 +710,9 @@ class Resizer {
       const s32 f = z_->q14[k];
       T* out = target(k);
       for (Index j = 0; j < slice_.h; ++j) {
-        const s32* ra = reinterpret_cast<const s32*>(a + j * slotStep_);
-        const s32* rb = reinterpret_cast<const s32*>(b + j * slotStep_);
-        blendRow8u(out + j * dstStep_, ra, rb, f, slice_.w);
+        const u16* ra = reinterpret_cast<const u16*>(a) + j * slotStep_;
+        const u16* rb = reinterpret_cast<const u16*>(b) + j * slotStep_;
+        blendRows8u(out + j * dstStep_, ra, rb, f, slice_.w);
       }
     } else {
       const f32 t = z_->frac[k], u = 1.0f - t;
@@ -690,6 +760,7 @@ class Resizer {
   f32* slots_[4] = {};
   f32* rowBuffers_[4] = {};
   Index held_[4] = {-1, -1, -1, -1};
+  Gather8u gather_;
 };
 
 template <class T>
