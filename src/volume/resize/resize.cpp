@@ -565,10 +565,15 @@ class Resizer {
             row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, g, i, j);
           continue;
         }
-        const f32 lo = linearVoxel(src, s.width, s.height, *x_, *y_, g, 0, j);
-        const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
-        for (Index i = 0; i < g.left; ++i) row[i] = lo;
-        for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
+        if (g.left > 0) {
+          const f32 lo = linearVoxel(src, s.width, s.height, *x_, *y_, g, 0, j);
+          for (Index i = 0; i < g.left; ++i) row[i] = lo;
+        }
+        if (g.right > 0) {
+          const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
+          for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
+        }
+        if (innerEnd == g.left) continue;
         const auto gather = [&](Index sy, f32* to) {
           const T* r = src.data + sy * src.step;
           if constexpr (std::is_same_v<T, f32>) {
