@@ -318,6 +318,62 @@ TEST(VolumeResize, Sweep16u) { sweep<u16>({zubrResize_16u_C1V, zubrResize_16u_C1
 TEST(VolumeResize, Sweep16s) { sweep<s16>({zubrResize_16s_C1V, zubrResize_16s_C1PV}); }
 TEST(VolumeResize, Sweep32f) { sweep<f32>({zubrResize_32f_C1V, zubrResize_32f_C1PV}); }
 
+/// Steps that run backwards, steps of zero and steps that are not whole elements give the
+/// voxels of the same planes laid out plainly: a negative step walks the planes or rows down in
+/// memory, a plane step of zero repeats one plane, and a byte step loses its remainder.
+template <class T>
+void stepLayouts(ResizeV<T> resize) {
+  const VolSize size{40, 6, 5};
+  const ZubVolSize srcSize{40, 6, 5};
+  const ZubVolCuboid voi{0, 0, 0, 40, 6, 5}, out{0, 0, 0, 58, 9, 8};
+  const int slack = int(sizeof(T)) - 1;
+  TestVolume<T> src(size), reversed(size), flat(size);
+  if constexpr (std::is_same_v<T, f32>)
+    src.randomise(-1000, 1000);
+  else
+    src.randomise();
+  for (Index z = 0; z < size.depth; ++z)
+    for (Index y = 0; y < size.height; ++y)
+      for (Index x = 0; x < size.width; ++x) {
+        reversed.at(x, size.height - 1 - y, size.depth - 1 - z) = src.at(x, y, z);
+        flat.at(x, y, z) = src.at(x, y, 0);
+      }
+  for (int interp : {1, 2, 4, 6}) {
+    int bytes = 0;
+    ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, interp, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    const auto run = [&](const T* first, Index rowStep, Index planeStep, int extra,
+                         TestVolume<T>& to) {
+      return resize(first, srcSize, int(rowStep) + extra, int(planeStep) + extra, voi, to.data(),
+                    int(to.rowStep) + extra, int(to.planeStep) + extra, out, 1.45, 1.5, 1.6, 0, 0,
+                    0, interp, buffer.data());
+    };
+    const VolSize dstSize{58, 9, 8};
+    TestVolume<T> plain(dstSize), backwards(dstSize), plainFlat(dstSize), zero(dstSize);
+    ASSERT_EQ(run(src.data(), src.rowStep, src.planeStep, 0, plain), zubOk);
+    ASSERT_EQ(run(&reversed.at(0, size.height - 1, size.depth - 1), -reversed.rowStep,
+                  -reversed.planeStep, slack, backwards),
+              zubOk);
+    ASSERT_EQ(run(flat.data(), flat.rowStep, flat.planeStep, 0, plainFlat), zubOk);
+    ASSERT_EQ(run(src.data(), src.rowStep, 0, slack, zero), zubOk);
+    for (Index z = 0; z < dstSize.depth; ++z)
+      for (Index y = 0; y < dstSize.height; ++y)
+        for (Index x = 0; x < dstSize.width; ++x) {
+          ASSERT_TRUE(sameBits(backwards.at(x, y, z), plain.at(x, y, z)))
+              << interp << " at " << x << " " << y << " " << z;
+          ASSERT_TRUE(sameBits(zero.at(x, y, z), plainFlat.at(x, y, z)))
+              << interp << " at " << x << " " << y << " " << z;
+        }
+  }
+}
+
+TEST(VolumeResize, StepLayouts) {
+  stepLayouts<u8>(zubrResize_8u_C1V);
+  stepLayouts<u16>(zubrResize_16u_C1V);
+  stepLayouts<s16>(zubrResize_16s_C1V);
+  stepLayouts<f32>(zubrResize_32f_C1V);
+}
+
 TEST(VolumeResize, CubicWeightsKnownValues) {
   struct Row {
     void (*build)(const f32*, Index, f32*);
