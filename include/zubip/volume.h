@@ -467,8 +467,9 @@ ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize 
  * (where taps are clamped along x or y) by adding 0.5000001 (16s: away from zero) and truncating,
  * and truncated inside it. At the frame of a source plane of at least 3 x 3 voxels the cubic
  * forms of 32f add the weights of taps that fall on one voxel before multiplying, and 8u does so
- * in the rows above the interior. The cubic forms run with flush to zero and restore its bits. Steps are in bytes and are not checked; `PV` forms take an array of plane
- * pointers. `pBuffer` holds at least what zubrResizeGetBufSize reports for `dstVoi`.
+ * in the rows above the interior. The cubic forms run with flush to zero and restore its bits.
+ * Steps are in bytes and are not checked; `PV` forms take an array of plane pointers. `pBuffer`
+ * holds at least what zubrResizeGetBufSize reports for `dstVoi`.
  *
  * Checks, in this order:
  * - zubErrNullPtr: `pSrc`, `pDst` or `pBuffer` is null.

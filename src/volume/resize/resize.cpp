@@ -192,6 +192,36 @@ void gatherLerpRow(f32* out, const f32* row, const s32* index, const f32* frac, 
   }
 }
 
+/// Linear gather along a 16-bit row: each output loads its pair of neighbours with one 4-byte
+/// load and widens both exactly to float. Every index lies in [0, width - 2].
+template <class T>
+void gatherLerpRow16(f32* out, const T* row, const s32* index, const f32* frac, Index n) {
+  const auto pair = [&](Index i) {
+    s32 bits;
+    std::memcpy(&bits, row + index[i], 4);
+    return _mm_cvtsi32_si128(bits);
+  };
+  Index i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_unpacklo_epi64(_mm_unpacklo_epi32(pair(i), pair(i + 1)),
+                                         _mm_unpacklo_epi32(pair(i + 2), pair(i + 3)));
+    __m128i lo, hi;
+    if constexpr (std::is_signed_v<T>) {
+      lo = _mm_srai_epi32(_mm_slli_epi32(v, 16), 16);
+      hi = _mm_srai_epi32(v, 16);
+    } else {
+      lo = _mm_and_si128(v, _mm_set1_epi32(0xFFFF));
+      hi = _mm_srli_epi32(v, 16);
+    }
+    const Vec<f32> a = _mm_cvtepi32_ps(lo), b = _mm_cvtepi32_ps(hi);
+    store(out + i, (b - a) * load(frac + i) + a);
+  }
+  for (; i < n; ++i) {
+    const f32 a = f32(row[index[i]]), b = f32(row[index[i] + 1]);
+    out[i] = (b - a) * frac[i] + a;
+  }
+}
+
 /// Four consecutive voxels as floats.
 template <class T>
 Vec<f32> loadFour(const T* p) {
@@ -578,12 +608,9 @@ class Resizer {
           const T* r = src.data + sy * src.step;
           if constexpr (std::is_same_v<T, f32>) {
             gatherLerpRow(to + g.left, r, x_->index + g.left, x_->frac + g.left, innerEnd - g.left);
-            return;
-          }
-          for (Index i = g.left; i < innerEnd; ++i) {
-            const T* p = r + x_->index[i];
-            const f32 a = f32(p[0]), b = f32(p[1]);
-            to[i] = (b - a) * x_->frac[i] + a;
+          } else if constexpr (sizeof(T) == 2) {
+            gatherLerpRow16(to + g.left, r, x_->index + g.left, x_->frac + g.left,
+                            innerEnd - g.left);
           }
         };
         const Index keep[2] = {yi, yi + 1};
