@@ -222,6 +222,14 @@ void gatherLerpRow16(f32* out, const T* row, const s32* index, const f32* frac, 
   }
 }
 
+/// Asks for a source row two rows ahead of the one being gathered, so that its lines arrive
+/// while the current row is computed.
+template <class T>
+void prefetchRow(const T* row, Index width) {
+  for (Index i = 0; i < width; i += 64 / Index(sizeof(T)))
+    _mm_prefetch(reinterpret_cast<const char*>(row + i), _MM_HINT_T0);
+}
+
 /// Four consecutive voxels as floats.
 template <class T>
 Vec<f32> loadFour(const T* p) {
@@ -606,6 +614,7 @@ class Resizer {
         if (innerEnd == g.left) continue;
         const auto gather = [&](Index sy, f32* to) {
           const T* r = src.data + sy * src.step;
+          if (sy + 2 < s.height) prefetchRow(r + 2 * src.step, s.width);
           if constexpr (std::is_same_v<T, f32>) {
             gatherLerpRow(to + g.left, r, x_->index + g.left, x_->frac + g.left, innerEnd - g.left);
           } else if constexpr (sizeof(T) == 2) {
