@@ -114,13 +114,23 @@ void buildGather8u(Gather8u& g, const s32* index, const s32* q14, Index width) {
 /// gathered by pshufb and weighted by pmaddwd.
 void gatherRow8u(u16* out, const u8* row, const s32* index, const Gather8u& g) {
   const __m128i round = _mm_set1_epi32(128);
+  const auto sums = [&](Index group, Index i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + g.base[group]));
+    const __m128i pairs = _mm_shuffle_epi8(
+        bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(g.shuffle + 16 * group)));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.weights + 2 * i));
+    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), round), 8);
+  };
   for (Index group = 0, i = 0; i < g.count; ++group, i += 4) {
+    if (i + 8 <= g.count && g.base[group] >= 0 && g.base[group + 1] >= 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                       _mm_packs_epi32(sums(group, i), sums(group + 1, i + 4)));
+      ++group;
+      i += 4;
+      continue;
+    }
     if (g.base[group] >= 0) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + g.base[group]));
-      const __m128i pairs = _mm_shuffle_epi8(
-          bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(g.shuffle + 16 * group)));
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.weights + 2 * i));
-      const __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), round), 8);
+      const __m128i sum = sums(group, i);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(sum, sum));
       continue;
     }
@@ -140,19 +150,24 @@ void blendRows8u(Out* out, const u16* a, const u16* b, s32 f, Index n) {
   constexpr int shift = bytes ? 20 : 14;
   const __m128i w = _mm_set1_epi32(s32(u32(f) << 16 | u32(16384 - f)));
   const __m128i half = _mm_set1_epi32(1 << (shift - 1));
-  Index i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+  const auto words = [&](Index at) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
     const auto blend = [&](__m128i pairs) {
       return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), half), shift);
     };
-    const __m128i words =
-        _mm_packs_epi32(blend(_mm_unpacklo_epi16(va, vb)), blend(_mm_unpackhi_epi16(va, vb)));
+    return _mm_packs_epi32(blend(_mm_unpacklo_epi16(va, vb)), blend(_mm_unpackhi_epi16(va, vb)));
+  };
+  Index i = 0;
+  if constexpr (bytes)
+    for (; i + 16 <= n; i += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                       _mm_packus_epi16(words(i), words(i + 8)));
+  for (; i + 8 <= n; i += 8) {
     if constexpr (bytes)
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, words));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words(i), words(i)));
     else
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), words);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), words(i));
   }
   for (; i < n; ++i) {
     const s32 v = (a[i] * (16384 - f) + b[i] * f + (1 << (shift - 1))) >> shift;
