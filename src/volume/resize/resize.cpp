@@ -281,13 +281,12 @@ void gatherCubicRow(f32* out, const T* row, const s32* index, const f32* weights
 /// One axis of the mapping: tap index, fraction and edge counts.
 struct Axis {
   s32* index = nullptr;
-  f32* frac = nullptr;     // float fraction (not 8u linear)
-  s32* q14 = nullptr;      // 14-bit weight of the upper tap (8u linear)
-  f32* weights = nullptr;  // four per entry (cubic)
-  Index count = 0;         // destination positions
-  Index length = 0;        // source samples
-  Index low = 0, high = 0;
-  Index outerLow = 0, outerHigh = 0;  // cubic: s < 0 and s >= length - 1
+  f32* frac = nullptr;      // float fraction (not 8u linear)
+  s32* q14 = nullptr;       // 14-bit weight of the upper tap (8u linear)
+  f32* weights = nullptr;   // four per entry (cubic)
+  Index count = 0;          // destination positions
+  Index length = 0;         // source samples
+  Index low = 0, high = 0;  // the frame's positions at each end
 };
 
 double sourceCoordinate(Index c, double inv, double offset) {
@@ -299,7 +298,8 @@ Index nearestIndex(Index c, double inv, double offset, Index length) {
   return Index(std::clamp(n, 0.0, double(length - 1)));
 }
 
-/// Linear and cubic tables. `lowEdge` and `highEdge` are where the frame classes begin.
+/// Linear and cubic tables. The frame takes the positions whose taps reach past a face: linear
+/// s < 0 and s >= length - 1, cubic s < 1 and s >= length - 2.
 void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
   for (Index p = 0; p < a.count; ++p) {
     const double s = sourceCoordinate(origin + p, inv, offset);
@@ -311,9 +311,7 @@ void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
       a.low += s < 0;
       a.high += s >= double(a.length - 1);
     } else {
-      a.outerLow += s < 0;
       a.low += s < 1;
-      a.outerHigh += s >= double(a.length - 1);
       a.high += s >= double(a.length - 2);
     }
   }
@@ -325,9 +323,6 @@ void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
 /// [left, w - right) are the interior.
 struct Slice {
   Index w, h, top, bottom, left, right;
-  bool frame(Index i, Index j) const {
-    return j < top || j >= h - bottom || i < left || i >= w - right;
-  }
 };
 
 template <class T>
