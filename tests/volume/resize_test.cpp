@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -372,6 +373,23 @@ TEST(VolumeResize, StepLayouts) {
   stepLayouts<u16>(zubrResize_16u_C1V);
   stepLayouts<s16>(zubrResize_16s_C1V);
   stepLayouts<f32>(zubrResize_32f_C1V);
+}
+
+// A voxel centre on the source's last face, at a coordinate where the bias that takes the lower
+// voxel is lost to rounding, still takes the last voxel and reads nothing past it.
+TEST(VolumeResize, NearestAtTheLastFace) {
+  constexpr int width = (1 << 24) + 1;
+  GuardedBuffer src(width);
+  std::memset(src.data(), 7, size_t(width));
+  src.data()[width - 1] = 200;
+  const ZubVolSize size{width, 1, 1};
+  const ZubVolCuboid voi{0, 0, 0, width, 1, 1}, out{width / 2 - 3, 0, 0, 4, 1, 1};
+  std::vector<u8> dst(size_t(width / 2 + 1), 0), buffer(4096);
+  ASSERT_EQ(zubrResize_8u_C1V(src.data(), size, width, width, voi, dst.data(), width, width, out,
+                              0.5, 1, 1, 0, 0, 0, zubInterpNearest, buffer.data()),
+            zubOk);
+  EXPECT_EQ(dst[width / 2], 200);
+  EXPECT_EQ(dst[width / 2 - 1], 7);
 }
 
 TEST(VolumeResize, CubicWeightsKnownValues) {
