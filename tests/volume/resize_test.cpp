@@ -416,19 +416,28 @@ TEST(VolumeResize, CubicWeightsKnownValues) {
   }
 }
 
-TEST(VolumeResize, CubicRestoresFlushToZero) {
+// The cubic forms flush underflowing products to zero, even with the underflow trap armed by the
+// caller, and give back the flush, mask and flag bits as they found them.
+TEST(VolumeResize, CubicFlushesToZero) {
   const u32 saved = ownGetFPControl();
-  ownSetFPControlBits(0, mxcsr::flushToZero | mxcsr::underflowMasked);
-  std::vector<f32> src(8, 1.0f), dst(64);
-  const ZubVolCuboid voi{0, 0, 0, 2, 2, 2}, out{0, 0, 0, 4, 4, 4};
+  const f32 small = 1.2e-38f;  // normal, but any weight below 1 takes it below the normal range
+  std::vector<f32> src(8 * 8 * 8, small), dst(16 * 8 * 8, 1.0f);
+  const ZubVolCuboid voi{0, 0, 0, 8, 8, 8}, out{0, 0, 0, 16, 8, 8};
   int bytes = 0;
-  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, 6, &bytes), zubOk);
+  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, zubInterpCubic, &bytes), zubOk);
   std::vector<u8> buffer(bytes);
-  EXPECT_EQ(zubrResize_32f_C1V(src.data(), {2, 2, 2}, 8, 16, voi, dst.data(), 16, 64, out, 2, 2, 2,
-                               0, 0, 0, 6, buffer.data()),
-            zubOk);
-  EXPECT_EQ(ownGetFPControl() & (mxcsr::flushToZero | mxcsr::underflowMasked), 0u);
+  ownSetFPControlBits(0, mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag);
+  const ZubResult status =
+      zubrResize_32f_C1V(src.data(), {8, 8, 8}, 32, 256, voi, dst.data(), 64, 512, out, 2, 1, 1, 0,
+                         0, 0, zubInterpCubic, buffer.data());
+  const u32 after = ownGetFPControl();
   ownRestoreFPControl(saved);
+  EXPECT_EQ(status, zubOk);
+  EXPECT_EQ(after & (mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag), 0u);
+  // Columns 3 to 12 take four taps inside the row, each weighted below 1.
+  for (Index z = 0; z < 8; ++z)
+    for (Index y = 0; y < 8; ++y)
+      for (Index x = 3; x < 13; ++x) EXPECT_EQ(dst[size_t(z * 128 + y * 16 + x)], 0.0f) << x;
 }
 
 TEST(VolumeResize, Queries) {
