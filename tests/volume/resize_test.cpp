@@ -9,7 +9,7 @@
 
 #include "core/fp_control.hpp"
 #include "test_volume.hpp"
-#include "volume/resize/cubic_weights.hpp"
+#include "resize/cubic_weights.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
