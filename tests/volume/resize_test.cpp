@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/fp_control.hpp"
-#include "test_volume.hpp"
 #include "resize/cubic_weights.hpp"
+#include "test_volume.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
