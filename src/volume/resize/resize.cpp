@@ -150,11 +150,12 @@ f32 cubicVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Axi
   const f32* wx = x.weights + 4 * i;
   const f32* wy = y.weights + 4 * j;
   const Index xi = x.index[i], yi = y.index[j];
+  Index columns[4];
+  for (int m = 0; m < 4; ++m) columns[m] = std::clamp<Index>(xi - 1 + m, 0, width - 1);
   const auto along = [&](Index row) {
-    f32 p[4];
-    for (int m = 0; m < 4; ++m)
-      p[m] = wx[m] * src.at(std::clamp<Index>(xi - 1 + m, 0, width - 1), row);
-    return (p[0] + p[1]) + (p[2] + p[3]);
+    const T* r = src.data + row * src.step;
+    return (wx[0] * f32(r[columns[0]]) + wx[1] * f32(r[columns[1]])) +
+           (wx[2] * f32(r[columns[2]]) + wx[3] * f32(r[columns[3]]));
   };
   const bool grouped = width >= 3 && height >= 3;
   if constexpr (std::is_same_v<T, f32> || std::is_same_v<T, u8>) {
