@@ -392,6 +392,42 @@ TEST(VolumeResize, NearestAtTheLastFace) {
   EXPECT_EQ(dst[width / 2 - 1], 7);
 }
 
+// Source columns alternate 0 and v, and a half-voxel shift samples halfway between them: a
+// frame voxel rounds the half away from zero (8u: half up) and an interior voxel truncates it,
+// except in 8u, whose fixed point rounds half up everywhere.
+template <class T>
+void halfway(ResizeV<T> resize, T v, T frame, T interior) {
+  TestVolume<T> src({6, 3, 1});
+  for (Index y = 0; y < 3; ++y)
+    for (Index x = 0; x < 6; ++x) src.at(x, y, 0) = x % 2 ? v : T(0);
+  TestVolume<T> dst({7, 3, 1});
+  const ZubVolCuboid voi{0, 0, 0, 6, 3, 1}, out{0, 0, 0, 7, 3, 1};
+  int bytes = 0;
+  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, zubInterpLinear, &bytes), zubOk);
+  GuardedBuffer buffer(bytes);
+  ASSERT_EQ(resize(src.data(), {6, 3, 1}, int(src.rowStep), int(src.planeStep), voi, dst.data(),
+                   int(dst.rowStep), int(dst.planeStep), out, 1, 1, 1, 0.5, 0, 0, zubInterpLinear,
+                   buffer.data()),
+            zubOk);
+  // Columns 1 to 5 of rows 0 and 1 are the interior; row 2 and columns 0 and 6 the frame.
+  for (Index y = 0; y < 3; ++y)
+    for (Index x = 1; x < 6; ++x)
+      EXPECT_EQ(double(dst.at(x, y, 0)), double(y < 2 ? interior : frame)) << x << " " << y;
+  EXPECT_EQ(double(dst.at(0, 0, 0)), 0.0);
+  EXPECT_EQ(double(dst.at(6, 0, 0)), double(v));
+}
+
+TEST(VolumeResize, HalfwayRounding) {
+  halfway<s16>(zubrResize_16s_C1V, 1, 1, 0);
+  halfway<s16>(zubrResize_16s_C1V, -1, -1, 0);
+  halfway<s16>(zubrResize_16s_C1V, -5, -3, -2);
+  halfway<u16>(zubrResize_16u_C1V, 1, 1, 0);
+  halfway<u16>(zubrResize_16u_C1V, 5, 3, 2);
+  halfway<u8>(zubrResize_8u_C1V, 1, 1, 1);
+  halfway<u8>(zubrResize_8u_C1V, 5, 3, 3);
+  halfway<f32>(zubrResize_32f_C1V, 1, 0.5f, 0.5f);
+}
+
 TEST(VolumeResize, CubicWeightsKnownValues) {
   struct Row {
     void (*build)(const f32*, Index, f32*);
