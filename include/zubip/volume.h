@@ -462,10 +462,14 @@ ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize 
  * (Lagrange), 5 (B-spline), 6 (Catmull-Rom) and 7 (B = 0.5, C = 0.3). Taps are clamped at the
  * faces of the whole source volume, so voxels outside the VOI are read where they exist. Linear
  * rows blend as a + (b - a) * t and planes as a * (1 - t) + b * t; 8u linear works in 14-bit
- * fixed point, rounded half up. Integer results are rounded at the frame of each plane (where
- * taps are clamped along x or y) and truncated inside it. The cubic forms run with flush to zero
- * and restore its bits. Steps are in bytes and are not checked; `PV` forms take an array of plane
- * pointers. `pBuffer` holds at least what zubrResizeGetBufSize reports for `dstVoi`.
+ * fixed point, rounded half up, and rounds its frame to whole voxels within each source plane
+ * before the planes are blended. Other integer results are rounded at the frame of each plane
+ * (where taps are clamped along x or y) by adding 0.5000001 (16s: away from zero) and truncating,
+ * and truncated inside it. At the frame of a source plane of at least 3 x 3 voxels the cubic
+ * forms of 32f add the weights of taps that fall on one voxel before multiplying, and 8u does so
+ * in the rows above the interior. The cubic forms run with flush to zero and restore its bits.
+ * Steps are in bytes and are not checked; `PV` forms take an array of plane pointers. `pBuffer`
+ * holds at least what zubrResizeGetBufSize reports for `dstVoi`.
  *
  * Checks, in this order:
  * - zubErrNullPtr: `pSrc`, `pDst` or `pBuffer` is null.

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "core/fp_control.hpp"
+#include "resize/cubic_weights.hpp"
 #include "test_volume.hpp"
-#include "volume/resize/cubic_weights.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
@@ -115,42 +116,75 @@ T nearestVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors&
               nearestTap(z, f.z, f.sz, v.size.depth));
 }
 
-double cubicKernel(int interpolation, double d) {
-  d = std::fabs(d);
-  if (d >= 2) return 0;
-  const double b[] = {0, 0, 0, 0, 0, 1, 0, 0.5}, c[] = {0, 0, 0, 0, 0, 0, 0.5, 0.3};
-  if (interpolation == 4)
-    return d < 1 ? 0.5 * d * d * d - d * d - 0.5 * d + 1 : -d * d * d / 6 + d * d - 11 * d / 6 + 1;
-  const double B = b[interpolation], C = c[interpolation];
-  if (d < 1)
-    return ((12 - 9 * B - 6 * C) * d * d * d + (-18 + 12 * B + 6 * C) * d * d + 6 - 2 * B) / 6;
-  return ((-B - 6 * C) * d * d * d + (6 * B + 30 * C) * d * d + (-12 * B - 48 * C) * d + 8 * B +
-          24 * C) /
-         6;
+/// One axis of a cubic voxel: the index of its second tap, its four weights and the source length.
+struct CubicTap {
+  Index i;
+  f32 w[4];
+  Index n;
+  Index tap(int k) const { return std::clamp<Index>(i - 1 + k, 0, n - 1); }
+  bool edge() const { return i < 1 || i > n - 3; }  // s < 1 or s >= n - 2
+};
+
+CubicTap cubicTap(Index c, double factor, double shift, Index n, int interpolation) {
+  const double s = coordinate(c, factor, shift);
+  CubicTap t{Index(std::floor(s)), {}, n};
+  const f32 frac = fraction(s);
+  cubicWeights(interpolation, &frac, 1, t.w);
+  return t;
 }
 
-/// The cubic definition in double, for a tolerance compare.
+/// A cubic slice voxel of source plane z: four taps along x, then four rows along y, in the
+/// order of the definition. At the faces of a source of at least 3 x 3 voxels the floats add the
+/// weights of coinciding taps first, and so does 8u above the interior.
 template <class T>
-double cubicVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors& f, int interp) {
-  const double s[3] = {coordinate(x, f.x, f.sx), coordinate(y, f.y, f.sy),
-                       coordinate(z, f.z, f.sz)};
-  const Index n[3] = {v.size.width, v.size.height, v.size.depth};
-  double sum = 0;
-  for (int k = -1; k <= 2; ++k)
-    for (int j = -1; j <= 2; ++j)
-      for (int i = -1; i <= 2; ++i) {
-        const Index base[3] = {Index(std::floor(s[0])), Index(std::floor(s[1])),
-                               Index(std::floor(s[2]))};
-        const int o[3] = {i, j, k};
-        double w = 1;
-        Index at[3];
-        for (int a = 0; a < 3; ++a) {
-          w *= cubicKernel(interp, (s[a] - double(base[a])) - o[a]);
-          at[a] = std::clamp<Index>(base[a] + o[a], 0, n[a] - 1);
-        }
-        sum += w * double(v.at(at[0], at[1], at[2]));
-      }
-  return sum;
+f32 cubicSlice(const TestVolume<T>& v, Index z, const CubicTap& tx, const CubicTap& ty) {
+  const Index width = v.size.width, height = v.size.height;
+  const auto at = [&](Index x, Index y) { return f32(v.at(x, y, z)); };
+  const auto rowSum = [&](Index y) {
+    return (tx.w[0] * at(tx.tap(0), y) + tx.w[1] * at(tx.tap(1), y)) +
+           (tx.w[2] * at(tx.tap(2), y) + tx.w[3] * at(tx.tap(3), y));
+  };
+  const f32* a = ty.w;
+  const bool grouped = width >= 3 && height >= 3 && !std::is_integral_v<T>;
+  if (width >= 3 && height >= 3 && (std::is_same_v<T, f32> || std::is_same_v<T, u8>)) {
+    if (ty.i < 0) return a[3] * rowSum(1) + ((a[0] + a[1]) + a[2]) * rowSum(0);
+    if (ty.i == 0) return ((a[0] + a[1]) * rowSum(0) + a[2] * rowSum(1)) + a[3] * rowSum(2);
+  }
+  if (grouped && ty.i >= height - 2) {
+    const Index h = height;
+    const Index rows[2][4] = {{h - 3, h - 2, h - 1, h - 1}, {h - 2, h - 1, h - 1, h - 1}};
+    const Index* r = rows[ty.i == h - 2 ? 0 : 1];
+    return (a[0] * rowSum(r[0]) + a[2] * rowSum(r[2])) +
+           (a[1] * rowSum(r[1]) + a[3] * rowSum(r[3]));
+  }
+  if (grouped && tx.edge()) {
+    const f32* b = tx.w;
+    const Index w = width;
+    const auto across = [&](Index y) {
+      if (tx.i < 0) return b[3] * at(1, y) + ((b[0] + b[1]) + b[2]) * at(0, y);
+      if (tx.i == 0) return (b[3] * at(2, y) + (b[0] + b[1]) * at(0, y)) + b[2] * at(1, y);
+      if (tx.i == w - 2)
+        return (b[2] + b[3]) * at(w - 1, y) + (b[0] * at(w - 3, y) + b[1] * at(w - 2, y));
+      return ((b[1] + b[2]) + b[3]) * at(w - 1, y) + b[0] * at(w - 2, y);
+    };
+    return (a[0] * across(ty.i - 1) + a[2] * across(ty.i + 1)) +
+           (a[1] * across(ty.i) + a[3] * across(ty.i + 2));
+  }
+  return (a[0] * rowSum(ty.tap(0)) + a[1] * rowSum(ty.tap(1))) +
+         (a[2] * rowSum(ty.tap(2)) + a[3] * rowSum(ty.tap(3)));
+}
+
+/// The cubic voxel: four slices along z with their taps clamped, (a w0 + b w1) + (c w2 + d w3),
+/// the frame rounded and the interior truncated.
+template <class T>
+T cubicVoxel(const TestVolume<T>& v, Index x, Index y, Index z, const Factors& f, int interp) {
+  const CubicTap tx = cubicTap(x, f.x, f.sx, v.size.width, interp);
+  const CubicTap ty = cubicTap(y, f.y, f.sy, v.size.height, interp);
+  const CubicTap tz = cubicTap(z, f.z, f.sz, v.size.depth, interp);
+  f32 s[4];
+  for (int k = 0; k < 4; ++k) s[k] = cubicSlice(v, tz.tap(k), tx, ty);
+  const f32 r = (s[0] * tz.w[0] + s[1] * tz.w[1]) + (s[2] * tz.w[2] + s[3] * tz.w[3]);
+  return fromFloat<T>(r, tx.edge() || ty.edge());
 }
 
 template <class T>
@@ -181,6 +215,10 @@ const Case cases[] = {
     {{1, 3, 1}, {0, 0, 0, 1, 3, 1}, {0, 0, 0, 3, 7, 2}, {2.5, 2.0, 2.0, 0, 0, 0}},
     {{2, 2, 2}, {0, 0, 0, 2, 2, 2}, {0, 0, 0, 5, 4, 5}, {2.5, 1.5, 2.2, 0.3, 0, 0}},
     {{16, 9, 12}, {0, 0, 0, 40, 9, 12}, {1, 0, 2, 8, 5, 6}, {0.5, 0.6, 0.5, 0, 0, 0}},
+    // Rows long enough for the gathers of whole 16-byte loads, near and away from the row's end.
+    {{45, 6, 5}, {0, 0, 0, 45, 6, 5}, {0, 0, 0, 70, 8, 7}, {1.55, 1.4, 1.3, 0, 0, 0}},
+    {{90, 5, 4}, {3, 0, 0, 87, 5, 4}, {0, 0, 0, 60, 7, 5}, {0.6, 1.5, 1.2, 0.5, 0, 0}},
+    {{120, 4, 4}, {0, 0, 0, 120, 4, 4}, {0, 0, 0, 30, 5, 5}, {0.22, 1.2, 1.1, 0, 0, 0}},
 };
 
 /// Runs one case through both layouts with exactly sized buffers, then checks the region
@@ -271,14 +309,7 @@ void sweep(const Exports<T>& e) {
     for (int interp = 4; interp <= 7; ++interp)
       runCase(e, c, interp,
               [interp](const TestVolume<T>& s, T got, Index x, Index y, Index z, const Factors& f) {
-                const double want = cubicVoxel(s, x, y, z, f, interp);
-                if constexpr (std::is_same_v<T, f32>) {
-                  return std::fabs(got - want) <= 1e-4 * (1 + std::fabs(want));
-                } else {
-                  const double limited =
-                      std::clamp(want, double(lowestOf<T>), double(highestOf<T>));
-                  return std::fabs(double(got) - limited) <= 1.01;
-                }
+                return sameBits(got, cubicVoxel(s, x, y, z, f, interp));
               });
   }
 }
@@ -287,6 +318,115 @@ TEST(VolumeResize, Sweep8u) { sweep<u8>({zubrResize_8u_C1V, zubrResize_8u_C1PV})
 TEST(VolumeResize, Sweep16u) { sweep<u16>({zubrResize_16u_C1V, zubrResize_16u_C1PV}); }
 TEST(VolumeResize, Sweep16s) { sweep<s16>({zubrResize_16s_C1V, zubrResize_16s_C1PV}); }
 TEST(VolumeResize, Sweep32f) { sweep<f32>({zubrResize_32f_C1V, zubrResize_32f_C1PV}); }
+
+/// Steps that run backwards, steps of zero and steps that are not whole elements give the
+/// voxels of the same planes laid out plainly: a negative step walks the planes or rows down in
+/// memory, a plane step of zero repeats one plane, and a byte step loses its remainder.
+template <class T>
+void stepLayouts(ResizeV<T> resize) {
+  const VolSize size{40, 6, 5};
+  const ZubVolSize srcSize{40, 6, 5};
+  const ZubVolCuboid voi{0, 0, 0, 40, 6, 5}, out{0, 0, 0, 58, 9, 8};
+  const int slack = int(sizeof(T)) - 1;
+  TestVolume<T> src(size), reversed(size), flat(size);
+  if constexpr (std::is_same_v<T, f32>)
+    src.randomise(-1000, 1000);
+  else
+    src.randomise();
+  for (Index z = 0; z < size.depth; ++z)
+    for (Index y = 0; y < size.height; ++y)
+      for (Index x = 0; x < size.width; ++x) {
+        reversed.at(x, size.height - 1 - y, size.depth - 1 - z) = src.at(x, y, z);
+        flat.at(x, y, z) = src.at(x, y, 0);
+      }
+  for (int interp : {1, 2, 4, 6}) {
+    int bytes = 0;
+    ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, interp, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    const auto run = [&](const T* first, Index rowStep, Index planeStep, int extra,
+                         TestVolume<T>& to) {
+      return resize(first, srcSize, int(rowStep) + extra, int(planeStep) + extra, voi, to.data(),
+                    int(to.rowStep) + extra, int(to.planeStep) + extra, out, 1.45, 1.5, 1.6, 0, 0,
+                    0, interp, buffer.data());
+    };
+    const VolSize dstSize{58, 9, 8};
+    TestVolume<T> plain(dstSize), backwards(dstSize), plainFlat(dstSize), zero(dstSize);
+    ASSERT_EQ(run(src.data(), src.rowStep, src.planeStep, 0, plain), zubOk);
+    ASSERT_EQ(run(&reversed.at(0, size.height - 1, size.depth - 1), -reversed.rowStep,
+                  -reversed.planeStep, slack, backwards),
+              zubOk);
+    ASSERT_EQ(run(flat.data(), flat.rowStep, flat.planeStep, 0, plainFlat), zubOk);
+    ASSERT_EQ(run(src.data(), src.rowStep, 0, slack, zero), zubOk);
+    for (Index z = 0; z < dstSize.depth; ++z)
+      for (Index y = 0; y < dstSize.height; ++y)
+        for (Index x = 0; x < dstSize.width; ++x) {
+          ASSERT_TRUE(sameBits(backwards.at(x, y, z), plain.at(x, y, z)))
+              << interp << " at " << x << " " << y << " " << z;
+          ASSERT_TRUE(sameBits(zero.at(x, y, z), plainFlat.at(x, y, z)))
+              << interp << " at " << x << " " << y << " " << z;
+        }
+  }
+}
+
+TEST(VolumeResize, StepLayouts) {
+  stepLayouts<u8>(zubrResize_8u_C1V);
+  stepLayouts<u16>(zubrResize_16u_C1V);
+  stepLayouts<s16>(zubrResize_16s_C1V);
+  stepLayouts<f32>(zubrResize_32f_C1V);
+}
+
+// A voxel centre on the source's last face, at a coordinate where the bias that takes the lower
+// voxel is lost to rounding, still takes the last voxel and reads nothing past it.
+TEST(VolumeResize, NearestAtTheLastFace) {
+  constexpr int width = (1 << 24) + 1;
+  GuardedBuffer src(width);
+  std::memset(src.data(), 7, size_t(width));
+  src.data()[width - 1] = 200;
+  const ZubVolSize size{width, 1, 1};
+  const ZubVolCuboid voi{0, 0, 0, width, 1, 1}, out{width / 2 - 3, 0, 0, 4, 1, 1};
+  std::vector<u8> dst(size_t(width / 2 + 1), 0), buffer(4096);
+  ASSERT_EQ(zubrResize_8u_C1V(src.data(), size, width, width, voi, dst.data(), width, width, out,
+                              0.5, 1, 1, 0, 0, 0, zubInterpNearest, buffer.data()),
+            zubOk);
+  EXPECT_EQ(dst[width / 2], 200);
+  EXPECT_EQ(dst[width / 2 - 1], 7);
+}
+
+// Source columns alternate 0 and v, and a half-voxel shift samples halfway between them: a
+// frame voxel rounds the half away from zero (8u: half up) and an interior voxel truncates it,
+// except in 8u, whose fixed point rounds half up everywhere.
+template <class T>
+void halfway(ResizeV<T> resize, T v, T frame, T interior) {
+  TestVolume<T> src({6, 3, 1});
+  for (Index y = 0; y < 3; ++y)
+    for (Index x = 0; x < 6; ++x) src.at(x, y, 0) = x % 2 ? v : T(0);
+  TestVolume<T> dst({7, 3, 1});
+  const ZubVolCuboid voi{0, 0, 0, 6, 3, 1}, out{0, 0, 0, 7, 3, 1};
+  int bytes = 0;
+  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, zubInterpLinear, &bytes), zubOk);
+  GuardedBuffer buffer(bytes);
+  ASSERT_EQ(resize(src.data(), {6, 3, 1}, int(src.rowStep), int(src.planeStep), voi, dst.data(),
+                   int(dst.rowStep), int(dst.planeStep), out, 1, 1, 1, 0.5, 0, 0, zubInterpLinear,
+                   buffer.data()),
+            zubOk);
+  // Columns 1 to 5 of rows 0 and 1 are the interior; row 2 and columns 0 and 6 the frame.
+  for (Index y = 0; y < 3; ++y)
+    for (Index x = 1; x < 6; ++x)
+      EXPECT_EQ(double(dst.at(x, y, 0)), double(y < 2 ? interior : frame)) << x << " " << y;
+  EXPECT_EQ(double(dst.at(0, 0, 0)), 0.0);
+  EXPECT_EQ(double(dst.at(6, 0, 0)), double(v));
+}
+
+TEST(VolumeResize, HalfwayRounding) {
+  halfway<s16>(zubrResize_16s_C1V, 1, 1, 0);
+  halfway<s16>(zubrResize_16s_C1V, -1, -1, 0);
+  halfway<s16>(zubrResize_16s_C1V, -5, -3, -2);
+  halfway<u16>(zubrResize_16u_C1V, 1, 1, 0);
+  halfway<u16>(zubrResize_16u_C1V, 5, 3, 2);
+  halfway<u8>(zubrResize_8u_C1V, 1, 1, 1);
+  halfway<u8>(zubrResize_8u_C1V, 5, 3, 3);
+  halfway<f32>(zubrResize_32f_C1V, 1, 0.5f, 0.5f);
+}
 
 TEST(VolumeResize, CubicWeightsKnownValues) {
   struct Row {
@@ -312,19 +452,28 @@ TEST(VolumeResize, CubicWeightsKnownValues) {
   }
 }
 
-TEST(VolumeResize, CubicRestoresFlushToZero) {
+// The cubic forms flush underflowing products to zero, even with the underflow trap armed by the
+// caller, and give back the flush, mask and flag bits as they found them.
+TEST(VolumeResize, CubicFlushesToZero) {
   const u32 saved = ownGetFPControl();
-  ownSetFPControlBits(0, mxcsr::flushToZero | mxcsr::underflowMasked);
-  std::vector<f32> src(8, 1.0f), dst(64);
-  const ZubVolCuboid voi{0, 0, 0, 2, 2, 2}, out{0, 0, 0, 4, 4, 4};
+  const f32 small = 1.2e-38f;  // normal, but any weight below 1 takes it below the normal range
+  std::vector<f32> src(8 * 8 * 8, small), dst(16 * 8 * 8, 1.0f);
+  const ZubVolCuboid voi{0, 0, 0, 8, 8, 8}, out{0, 0, 0, 16, 8, 8};
   int bytes = 0;
-  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, 6, &bytes), zubOk);
+  ASSERT_EQ(zubrResizeGetBufSize(voi, out, 1, zubInterpCubic, &bytes), zubOk);
   std::vector<u8> buffer(bytes);
-  EXPECT_EQ(zubrResize_32f_C1V(src.data(), {2, 2, 2}, 8, 16, voi, dst.data(), 16, 64, out, 2, 2, 2,
-                               0, 0, 0, 6, buffer.data()),
-            zubOk);
-  EXPECT_EQ(ownGetFPControl() & (mxcsr::flushToZero | mxcsr::underflowMasked), 0u);
+  ownSetFPControlBits(0, mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag);
+  const ZubResult status =
+      zubrResize_32f_C1V(src.data(), {8, 8, 8}, 32, 256, voi, dst.data(), 64, 512, out, 2, 1, 1, 0,
+                         0, 0, zubInterpCubic, buffer.data());
+  const u32 after = ownGetFPControl();
   ownRestoreFPControl(saved);
+  EXPECT_EQ(status, zubOk);
+  EXPECT_EQ(after & (mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag), 0u);
+  // Columns 3 to 12 take four taps inside the row, each weighted below 1.
+  for (Index z = 0; z < 8; ++z)
+    for (Index y = 0; y < 8; ++y)
+      for (Index x = 3; x < 13; ++x) EXPECT_EQ(dst[size_t(z * 128 + y * 16 + x)], 0.0f) << x;
 }
 
 TEST(VolumeResize, Queries) {

@@ -14,6 +14,7 @@
 
 #include "core/element.hpp"
 #include "core/fp_control.hpp"
+#include "resize/cubic_weights.hpp"
 #include "resize/weights.hpp"
 #include "zubip/resize_yuv.h"
 
@@ -178,26 +179,12 @@ struct Axis {
   float* weights;
 };
 
-/// The four-point Lagrange cubic at the taps -1 .. 2 of fraction t: each distance formed in
-/// single precision, the polynomial evaluated in double and rounded to single.
-void lagrangeWeights(float t, float* weights) {
-  for (int k = 0; k < 4; ++k) {
-    const double d = std::abs(t + 1.0f - float(k));
-    double value = 0;
-    if (d < 1)
-      value = (1 - d * d) + (d * d * d - d) * 0.5;
-    else if (d < 2)
-      value = (d * d + 1) + (d * d * (-1.0 / 6) + (-11.0 / 6)) * d;
-    weights[k] = float(value);
-  }
-}
-
 /// The weights of fraction t for the method; linear keeps the fraction itself.
 void setWeights(ZubInterpolation interpolation, float t, float* weights) {
   switch (interpolation) {
     case zubInterpLinear: *weights = t; break;
-    case zubInterpCubic: lagrangeWeights(t, weights); break;
-    case zubInterpCubicBC: resize::owniResizeCubicCoef(&t, 1, 0.0f, 0.5f, weights); break;
+    case zubInterpCubic: cubicLagrangeWeights(&t, 1, weights); break;
+    case zubInterpCubicBC: cubicCatmullRomWeights(&t, 1, weights); break;
     default: resize::owniResizeLanczosCoef(&t, 1, 3, weights);
   }
 }

@@ -1,7 +1,8 @@
 // The volume resize: every destination plane is a blend along z of slices, each slice one source
-// plane resampled along x and then y. A slice is kept whole in a float slot of the work buffer;
-// its frame (the voxels whose taps are clamped at the faces of the source volume) and its interior
-// differ only in arithmetic and, for integers, in the final rounding.
+// plane resampled along x and then y. A slice is kept whole in a slot of the work buffer, as
+// floats or, for 8u linear, in 16-bit fixed point; its frame (the voxels whose taps are clamped at
+// the faces of the source volume) and its interior differ only in arithmetic and, for integers,
+// in the final rounding.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,13 +10,16 @@
 #include "core/arena.hpp"
 #include "core/fp_control.hpp"
 #include "core/simd.hpp"
-#include "volume/resize/cubic_weights.hpp"
+#include "resize/cubic_weights.hpp"
 #include "volume/resize/mapping.hpp"
+#include "volume/resize/rows.hpp"
 #include "volume/view.hpp"
 #include "zubip/volume.h"
 
 namespace zub {
 namespace {
+
+using namespace volume_rows;
 
 /// Element (0, 0) of each plane, for both layouts.
 template <class T>
@@ -39,132 +43,15 @@ constexpr int stepShift = sizeof(T) == 1   ? 0
                           : sizeof(T) == 2 ? 1
                                            : 2;
 
-/// How a float result becomes a voxel: the frame rounds, the interior truncates.
-template <class T>
-T storeFrame(f32 v) {
-  if constexpr (std::is_same_v<T, f32>) {
-    return v;
-  } else {
-    constexpr double half = 0.5000001;
-    const double r = std::is_signed_v<T> && !(v > 0) ? double(v) - half : double(v) + half;
-    const double t = std::trunc(r);
-    return T(std::clamp(t, double(lowestOf<T>), double(highestOf<T>)));
-  }
-}
-
-template <class T>
-T storeInterior(f32 v) {
-  if constexpr (std::is_same_v<T, f32>) {
-    return v;
-  } else {
-    const f32 t = std::trunc(v);
-    return T(std::clamp(t, f32(lowestOf<T>), f32(highestOf<T>)));
-  }
-}
-
-/// Truncates and saturates a row of floats into the interior of a destination row.
-template <class T>
-void storeInteriorRow(T* out, const f32* values, Index n) {
-  Index i = 0;
-  if constexpr (!std::is_same_v<T, f32>) {
-    constexpr int lanes = lanesOf<T>;
-    for (; i + lanes <= n; i += lanes) {
-      Vecs<s32, lanes / 4> whole;
-      for (int k = 0; k < lanes / 4; ++k) whole[k] = truncateToInt(load(values + i + 4 * k));
-      store(out + i, narrowSaturated<T>(whole));
-    }
-  }
-  for (; i < n; ++i) out[i] = storeInterior<T>(values[i]);
-}
-
-/// The 8u depth blend of two rows in 1/64 units, rounded half up to bytes.
-void blendRow8u(u8* out, const s32* a, const s32* b, s32 f, Index n) {
-  const Vec<s32> wa = splat<s32>(16384 - f), wb = splat<s32>(f), half = splat<s32>(524288);
-  Index i = 0;
-  for (; i + 16 <= n; i += 16) {
-    Vecs<s32, 4> v;
-    for (int k = 0; k < 4; ++k)
-      v[k] = (load(a + i + 4 * k) * wa + load(b + i + 4 * k) * wb + half) >> 20;
-    store(out + i, narrowSaturated<u8>(v));
-  }
-  for (; i < n; ++i) out[i] = u8(std::min((a[i] * (16384 - f) + b[i] * f + 524288) >> 20, 255));
-}
-
-/// Row blend u + (l - u) * t, as subtract, multiply, add.
-void lerpRow(f32* out, const f32* u, const f32* l, f32 t, Index n) {
-  const Vec<f32> weight = splat<f32>(t);
-  Index i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const Vec<f32> a = load(u + i);
-    store(out + i, (load(l + i) - a) * weight + a);
-  }
-  for (; i < n; ++i) out[i] = (l[i] - u[i]) * t + u[i];
-}
-
-/// Linear gather along a float row: each output loads its pair of neighbours with one 8-byte
-/// load. Every index lies in [0, width - 2].
-void gatherLerpRow(f32* out, const f32* row, const s32* index, const f32* frac, Index n) {
-  Index i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const auto pair = [&](__m128 v, int k, bool high) {
-      const auto* at = reinterpret_cast<const __m64*>(row + index[i + k]);
-      return high ? _mm_loadh_pi(v, at) : _mm_loadl_pi(v, at);
-    };
-    const __m128 p01 = pair(pair(_mm_setzero_ps(), 0, false), 1, true);
-    const __m128 p23 = pair(pair(_mm_setzero_ps(), 2, false), 3, true);
-    const Vec<f32> a = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
-    const Vec<f32> b = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
-    store(out + i, (b - a) * load(frac + i) + a);
-  }
-  for (; i < n; ++i) {
-    const f32 a = row[index[i]], b = row[index[i] + 1];
-    out[i] = (b - a) * frac[i] + a;
-  }
-}
-
-/// Four consecutive voxels as floats.
-template <class T>
-Vec<f32> loadFour(const T* p) {
-  if constexpr (std::is_same_v<T, f32>) {
-    return _mm_loadu_ps(p);
-  } else if constexpr (std::is_same_v<T, u8>) {
-    s32 bytes;
-    std::memcpy(&bytes, p, 4);
-    return _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
-  } else {
-    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    return _mm_cvtepi32_ps(std::is_signed_v<T> ? _mm_cvtepi16_epi32(v) : _mm_cvtepu16_epi32(v));
-  }
-}
-
-/// Cubic gather along a row: (p0 w0 + p1 w1) + (p2 w2 + p3 w3) over the taps index - 1 to
-/// index + 2, which all lie inside the row.
-template <class T>
-void gatherCubicRow(f32* out, const T* row, const s32* index, const f32* weights, Index n) {
-  Index i = 0;
-  for (; i + 4 <= n; i += 4) {
-    __m128 m[4];
-    for (int k = 0; k < 4; ++k)
-      m[k] = (loadFour(row + index[i + k] - 1) * load(weights + 4 * (i + k))).raw;
-    _mm_storeu_ps(out + i, _mm_hadd_ps(_mm_hadd_ps(m[0], m[1]), _mm_hadd_ps(m[2], m[3])));
-  }
-  for (; i < n; ++i) {
-    const T* p = row + index[i] - 1;
-    const f32* w = weights + 4 * i;
-    out[i] = (f32(p[0]) * w[0] + f32(p[1]) * w[1]) + (f32(p[2]) * w[2] + f32(p[3]) * w[3]);
-  }
-}
-
 /// One axis of the mapping: tap index, fraction and edge counts.
 struct Axis {
   s32* index = nullptr;
-  f32* frac = nullptr;     // float fraction (not 8u linear)
-  s32* q14 = nullptr;      // 14-bit weight of the upper tap (8u linear)
-  f32* weights = nullptr;  // four per entry (cubic)
-  Index count = 0;         // destination positions
-  Index length = 0;        // source samples
-  Index low = 0, high = 0;
-  Index outerLow = 0, outerHigh = 0;  // cubic: s < 0 and s >= length - 1
+  f32* frac = nullptr;      // float fraction (not 8u linear)
+  s32* q14 = nullptr;       // 14-bit weight of the upper tap (8u linear)
+  f32* weights = nullptr;   // four per entry (cubic)
+  Index count = 0;          // destination positions
+  Index length = 0;         // source samples
+  Index low = 0, high = 0;  // the frame's positions at each end
 };
 
 double sourceCoordinate(Index c, double inv, double offset) {
@@ -176,7 +63,8 @@ Index nearestIndex(Index c, double inv, double offset, Index length) {
   return Index(std::clamp(n, 0.0, double(length - 1)));
 }
 
-/// Linear and cubic tables. `lowEdge` and `highEdge` are where the frame classes begin.
+/// Linear and cubic tables. The frame takes the positions whose taps reach past a face: linear
+/// s < 0 and s >= length - 1, cubic s < 1 and s >= length - 2.
 void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
   for (Index p = 0; p < a.count; ++p) {
     const double s = sourceCoordinate(origin + p, inv, offset);
@@ -188,9 +76,7 @@ void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
       a.low += s < 0;
       a.high += s >= double(a.length - 1);
     } else {
-      a.outerLow += s < 0;
       a.low += s < 1;
-      a.outerHigh += s >= double(a.length - 1);
       a.high += s >= double(a.length - 2);
     }
   }
@@ -202,9 +88,6 @@ void buildAxis(Axis& a, Index origin, double inv, double offset, bool cubic) {
 /// [left, w - right) are the interior.
 struct Slice {
   Index w, h, top, bottom, left, right;
-  bool frame(Index i, Index j) const {
-    return j < top || j >= h - bottom || i < left || i >= w - right;
-  }
 };
 
 template <class T>
@@ -238,51 +121,72 @@ f32 linearVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Ax
   return (l - u) * y.frac[j] + u;
 }
 
-/// The 8u linear slice in 14-bit fixed point. The frame is rounded to whole voxels and the
-/// interior kept in 1/64 units; `direct` gives the interior as a byte instead.
-s32 linearVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const Axis& y,
-                  const Slice& g, Index i, Index j, bool direct, bool& frame) {
+/// A frame voxel of the 8u linear slice: one 14-bit interpolation between clamped taps, rounded
+/// half up to a whole voxel.
+s32 frameVoxel8u(Plane<u8> src, Index width, Index height, const Axis& x, const Axis& y,
+                 const Slice& g, Index i, Index j) {
   constexpr s32 one = 16384;
-  const Index xi = x.index[i];
-  frame = true;
   if (j < g.top || j >= g.h - g.bottom) {
+    const Index xi = x.index[i];
     const Index row = j < g.top ? 0 : height - 1;
     const Index first = xi < 0 ? 0 : xi > width - 2 ? width - 1 : xi;
     const Index second = xi < 0 ? 0 : std::min(xi, width - 2) + 1;
     const u8* r = src.data + row * src.step;
     return (r[first] * (one - x.q14[i]) + r[second] * x.q14[i] + 8192) >> 14;
   }
-  const Index yi = y.index[j];
   const s32 f = y.q14[j];
-  if (i < g.left || i >= g.w - g.right) {
-    const Index column = i < g.left ? 0 : width - 1;
-    const u8* r = src.data + yi * src.step + column;
-    return (r[src.step] * f + r[0] * (one - f) + 8192) >> 14;
-  }
-  frame = false;
-  const auto gather = [&](Index row) {
-    const u8* r = src.data + row * src.step + xi;
-    return (r[0] * (one - x.q14[i]) + r[1] * x.q14[i] + 128) >> 8;
-  };
-  const s32 sum = gather(yi) * (one - f) + gather(yi + 1) * f;
-  return direct ? std::min((sum + 524288) >> 20, 255) : (sum + 8192) >> 14;
+  const Index column = i < g.left ? 0 : width - 1;
+  const u8* r = src.data + y.index[j] * src.step + column;
+  return (r[src.step] * f + r[0] * (one - f) + 8192) >> 14;
 }
 
-/// The cubic slice: four taps along x, then four rows along y, each tap clamped into the plane.
+/// A frame voxel of the cubic slice: four taps along x, then four rows along y, each tap clamped
+/// into the plane. Where taps coincide at a face of a plane of at least 3 x 3 voxels, floats add
+/// the weights of the coinciding taps first, and 8u does so in the rows above the interior; the
+/// tap class follows from the index, -1 and 0 low, length - 2 and beyond high.
 template <class T>
 f32 cubicVoxel(Plane<T> src, Index width, Index height, const Axis& x, const Axis& y, Index i,
                Index j) {
   const f32* wx = x.weights + 4 * i;
   const f32* wy = y.weights + 4 * j;
-  f32 rows[4];
-  for (int k = 0; k < 4; ++k) {
-    const Index row = std::clamp<Index>(y.index[j] - 1 + k, 0, height - 1);
-    f32 p[4];
-    for (int m = 0; m < 4; ++m)
-      p[m] = src.at(std::clamp<Index>(x.index[i] - 1 + m, 0, width - 1), row) * wx[m];
-    rows[k] = (p[0] + p[1]) + (p[2] + p[3]);
+  const Index xi = x.index[i], yi = y.index[j];
+  Index columns[4];
+  for (int m = 0; m < 4; ++m) columns[m] = std::clamp<Index>(xi - 1 + m, 0, width - 1);
+  const auto along = [&](Index row) {
+    const T* r = src.data + row * src.step;
+    return (wx[0] * f32(r[columns[0]]) + wx[1] * f32(r[columns[1]])) +
+           (wx[2] * f32(r[columns[2]]) + wx[3] * f32(r[columns[3]]));
+  };
+  const bool grouped = width >= 3 && height >= 3;
+  if constexpr (std::is_same_v<T, f32> || std::is_same_v<T, u8>) {
+    if (grouped && yi < 0) return wy[3] * along(1) + ((wy[0] + wy[1]) + wy[2]) * along(0);
+    if (grouped && yi == 0)
+      return ((wy[0] + wy[1]) * along(0) + wy[2] * along(1)) + wy[3] * along(2);
   }
-  return (rows[0] * wy[0] + rows[1] * wy[1]) + (rows[2] * wy[2] + rows[3] * wy[3]);
+  if constexpr (std::is_same_v<T, f32>) {
+    if (grouped && yi >= height - 2) {
+      const Index r0 = yi == height - 2 ? height - 3 : height - 2;
+      const f32 a = along(r0), b = along(r0 + 1), c = along(std::min(r0 + 2, height - 1)),
+                d = along(height - 1);
+      return (wy[0] * a + wy[2] * c) + (wy[1] * b + wy[3] * d);
+    }
+    if (grouped) {
+      // A middle row, so the column lies in a side band.
+      const auto across = [&](Index row) {
+        const T* r = src.data + row * src.step;
+        if (xi < 0) return wx[3] * r[1] + ((wx[0] + wx[1]) + wx[2]) * r[0];
+        if (xi == 0) return (wx[3] * r[2] + (wx[0] + wx[1]) * r[0]) + wx[2] * r[1];
+        if (xi == width - 2)
+          return (wx[2] + wx[3]) * r[width - 1] + (wx[0] * r[width - 3] + wx[1] * r[width - 2]);
+        return ((wx[1] + wx[2]) + wx[3]) * r[width - 1] + wx[0] * r[width - 2];
+      };
+      return (wy[0] * across(yi - 1) + wy[2] * across(yi + 1)) +
+             (wy[1] * across(yi) + wy[3] * across(yi + 2));
+    }
+  }
+  f32 rows[4];
+  for (int k = 0; k < 4; ++k) rows[k] = along(std::clamp<Index>(yi - 1 + k, 0, height - 1));
+  return (wy[0] * rows[0] + wy[1] * rows[1]) + (wy[2] * rows[2] + wy[3] * rows[3]);
 }
 
 struct Call {
@@ -332,18 +236,25 @@ class Resizer {
     const Index origin[3] = {m.x0, m.y0, m.z0};
     if (cubic)
       for (int a = 0; a < 3; ++a) axes[a].weights = arena_.take<f32>(4 * counts[a], 64);
-    for (int a = 0; a < 3; ++a) {
-      buildAxis(axes[a], origin[a], inv[a], off[a], cubic);
-      if (cubic) cubicWeights(interp, axes[a].frac, counts[a], axes[a].weights);
-    }
+    for (int a = 0; a < 3; ++a) buildAxis(axes[a], origin[a], inv[a], off[a], cubic);
     slice_ = {m.width, m.height, y_->low, y_->high, x_->low, x_->high};
     slotStep_ = roundUp(m.width, 64);
     const int slots = cubic ? 4 : 2;
     for (int s = 0; s < slots; ++s) rowBuffers_[s] = arena_.take<f32>(m.width, 64);
     for (int s = 0; s < slots; ++s) slots_[s] = arena_.take<f32>(slotStep_ * m.height, 64);
+    if (fixed) {
+      gather_.count = std::max<Index>(m.width - x_->low - x_->high, 0);
+      const Index groups = (gather_.count + 3) / 4;
+      gather_.base = arena_.take<s32>(groups);
+      gather_.shuffle = arena_.take<u8>(16 * groups);
+      gather_.weights = arena_.take<s16>(2 * gather_.count);
+      buildGather8u(gather_, x_->index + x_->low, x_->q14 + x_->low, c_.source.width);
+    }
     if (!cubic) return linear();
+    // The weights are built under flush-to-zero as well.
     const u32 saved = ownSetFPControlBits(mxcsr::flushToZero | mxcsr::underflowMasked,
                                           mxcsr::flushToZero | mxcsr::underflowMasked);
+    for (int a = 0; a < 3; ++a) cubicWeights(interp, axes[a].frac, counts[a], axes[a].weights);
     cubicPlanes();
     ownSetFPControlBits(saved, mxcsr::flushToZero | mxcsr::underflowMasked | mxcsr::underflowFlag);
     return zubOk;
@@ -401,10 +312,57 @@ class Resizer {
     return nullptr;  // not reached: there are as many rows as taps
   }
 
-  /// The linear slice of source plane z into `slot`, rows of floats (8u: integers). 8u stores
-  /// its frame times 64 so that one depth blend serves frame and interior; with `direct` it
-  /// keeps whole frame voxels and the interior's raw 28-bit sums instead.
-  void linearSlice(Index z, f32* slot, bool direct) {
+  /// The 8u linear slice of source plane z in 14-bit fixed point. Into `slot` its frame goes
+  /// times 64 and its interior in 1/64 units, so that one depth blend serves both; into `out`, a
+  /// destination plane, it goes as whole voxels.
+  void linearSlice8u(Index z, u16* slot, u8* out) {
+    const Plane<u8> src = source(z);
+    const VolSize& s = c_.source;
+    const Slice& g = slice_;
+    const Index innerEnd = g.w - g.right, n = innerEnd - g.left;
+    u16* rows[2] = {reinterpret_cast<u16*>(rowBuffers_[0]), reinterpret_cast<u16*>(rowBuffers_[1])};
+    Index held[2] = {-1, -1};  // interior rows gather source rows 0 and up
+    const auto gathered = [&](Index row, Index keep) -> const u16* {
+      for (int r = 0; r < 2; ++r)
+        if (held[r] == row) return rows[r];
+      const int r = held[0] == keep ? 1 : 0;
+      gatherRow8u(rows[r], src.data + row * src.step, x_->index + g.left, gather_);
+      held[r] = row;
+      return rows[r];
+    };
+    for (Index j = 0; j < g.h; ++j) {
+      u8* o8 = out ? out + j * dstStep_ : nullptr;
+      u16* o16 = out ? nullptr : slot + j * slotStep_;
+      const auto put = [&](Index i, s32 v) {
+        if (o8)
+          o8[i] = u8(v);
+        else
+          o16[i] = u16(64 * v);
+      };
+      const auto frame = [&](Index i) {
+        return frameVoxel8u(src, s.width, s.height, *x_, *y_, g, i, j);
+      };
+      if (j < g.top || j >= g.h - g.bottom) {
+        for (Index i = 0; i < g.w; ++i) put(i, frame(i));
+        continue;
+      }
+      if (g.left > 0)
+        for (Index i = 0, v = frame(0); i < g.left; ++i) put(i, s32(v));
+      if (g.right > 0)
+        for (Index i = innerEnd, v = frame(g.w - 1); i < g.w; ++i) put(i, s32(v));
+      if (n < 1) continue;
+      const Index yi = y_->index[j];
+      const u16* u = gathered(yi, yi + 1);
+      const u16* l = gathered(yi + 1, yi);
+      if (o8)
+        blendRows8u(o8 + g.left, u, l, y_->q14[j], n);
+      else
+        blendRows8u(o16 + g.left, u, l, y_->q14[j], n);
+    }
+  }
+
+  /// The linear slice of source plane z as floats, into rows `outStep` apart.
+  void linearSlice(Index z, f32* out, Index outStep) {
     const Plane<T> src = source(z);
     const VolSize& s = c_.source;
     const Slice& g = slice_;
@@ -412,70 +370,32 @@ class Resizer {
     RowCache cache;
     for (int r = 0; r < 2; ++r) cache.rows[r] = rowBuffers_[r];
     for (Index j = 0; j < g.h; ++j) {
-      f32* row = slot + j * slotStep_;
-      s32* fixedRow = reinterpret_cast<s32*>(row);
+      f32* row = out + j * outStep;
       const bool frameRow = j < g.top || j >= g.h - g.bottom;
       const Index yi = y_->index[j];
-      if constexpr (std::is_same_v<T, u8>) {
-        const s32 scale = direct ? 1 : 64;
-        bool frame;
-        if (frameRow) {
-          for (Index i = 0; i < g.w; ++i)
-            fixedRow[i] =
-                scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, i, j, direct, frame);
-          continue;
-        }
-        const s32 lo =
-            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, 0, j, direct, frame);
-        const s32 hi =
-            scale * linearVoxel8u(src, s.width, s.height, *x_, *y_, g, g.w - 1, j, direct, frame);
-        for (Index i = 0; i < g.left; ++i) fixedRow[i] = lo;
-        for (Index i = innerEnd; i < g.w; ++i) fixedRow[i] = hi;
-        const auto gather = [&](Index sy, f32* out) {
-          const u8* r = src.data + sy * src.step;
-          s32* o = reinterpret_cast<s32*>(out);
-          for (Index i = g.left; i < innerEnd; ++i) {
-            const s32 w = x_->q14[i];
-            const u8* p = r + x_->index[i];
-            o[i] = (p[0] * (16384 - w) + p[1] * w + 128) >> 8;
-          }
-        };
-        const Index keep[2] = {yi, yi + 1};
-        const s32* u = reinterpret_cast<const s32*>(cachedRow(cache, yi, keep, 2, gather));
-        const s32* l = reinterpret_cast<const s32*>(cachedRow(cache, yi + 1, keep, 2, gather));
-        const s32 f = y_->q14[j], e = 16384 - f;
-        // The raw sum stays below 2^28: gathered rows are at most 16320.
-        const Vec<s32> ve = splat<s32>(e), vf = splat<s32>(f), half = splat<s32>(8192);
-        Index i = g.left;
-        if (direct)
-          for (; i + 4 <= innerEnd; i += 4)
-            store(fixedRow + i, load(u + i) * ve + load(l + i) * vf);
-        else
-          for (; i + 4 <= innerEnd; i += 4)
-            store(fixedRow + i, (load(u + i) * ve + load(l + i) * vf + half) >> 14);
-        for (; i < innerEnd; ++i)
-          fixedRow[i] = direct ? u[i] * e + l[i] * f : (u[i] * e + l[i] * f + 8192) >> 14;
-      } else {
+      {
         if (frameRow) {
           for (Index i = 0; i < g.w; ++i)
             row[i] = linearVoxel(src, s.width, s.height, *x_, *y_, g, i, j);
           continue;
         }
-        const f32 lo = linearVoxel(src, s.width, s.height, *x_, *y_, g, 0, j);
-        const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
-        for (Index i = 0; i < g.left; ++i) row[i] = lo;
-        for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
-        const auto gather = [&](Index sy, f32* out) {
+        if (g.left > 0) {
+          const f32 lo = linearVoxel(src, s.width, s.height, *x_, *y_, g, 0, j);
+          for (Index i = 0; i < g.left; ++i) row[i] = lo;
+        }
+        if (g.right > 0) {
+          const f32 hi = linearVoxel(src, s.width, s.height, *x_, *y_, g, g.w - 1, j);
+          for (Index i = innerEnd; i < g.w; ++i) row[i] = hi;
+        }
+        if (innerEnd == g.left) continue;
+        const auto gather = [&](Index sy, f32* to) {
           const T* r = src.data + sy * src.step;
+          if (sy + 2 < s.height) prefetchRow(r + 2 * src.step, s.width);
           if constexpr (std::is_same_v<T, f32>) {
-            gatherLerpRow(out + g.left, r, x_->index + g.left, x_->frac + g.left,
-                          innerEnd - g.left);
-            return;
-          }
-          for (Index i = g.left; i < innerEnd; ++i) {
-            const T* p = r + x_->index[i];
-            const f32 a = f32(p[0]), b = f32(p[1]);
-            out[i] = (b - a) * x_->frac[i] + a;
+            gatherLerpRow(to + g.left, r, x_->index + g.left, x_->frac + g.left, innerEnd - g.left);
+          } else if constexpr (sizeof(T) == 2) {
+            gatherLerpRow16(to + g.left, r, x_->index + g.left, x_->frac + g.left,
+                            innerEnd - g.left);
           }
         };
         const Index keep[2] = {yi, yi + 1};
@@ -535,10 +455,12 @@ class Resizer {
       bool needed = false;
       for (int k = 0; k < taps; ++k) needed |= held_[s] == keep[k];
       if (needed) continue;
-      if (c_.interpolation == zubInterpLinear)
-        linearSlice(z, slots_[s], false);
-      else
+      if (c_.interpolation != zubInterpLinear)
         cubicSlice(z, slots_[s]);
+      else if constexpr (std::is_same_v<T, u8>)
+        linearSlice8u(z, reinterpret_cast<u16*>(slots_[s]), nullptr);
+      else
+        linearSlice(z, slots_[s], slotStep_);
       held_[s] = z;
       return slots_[s];
     }
@@ -554,6 +476,10 @@ class Resizer {
     f32* values = rowBuffers_[0];
     for (Index j = 0; j < g.h; ++j) {
       T* o = out + j * dstStep_;
+      if constexpr (std::is_same_v<T, f32>) {
+        fill(o, j * slotStep_, g.w);
+        continue;
+      }
       fill(values, j * slotStep_, g.w);
       if (j < g.top || j >= g.h - g.bottom) {
         for (Index i = 0; i < g.w; ++i) o[i] = storeFrame<T>(values[i]);
@@ -567,23 +493,14 @@ class Resizer {
 
   /// A plane beyond the source's front or back face: the slice of the edge plane, stored.
   void linearEdgePlane(Index k, Index z) {
-    held_[0] = -1;
-    linearSlice(z, slots_[0], true);
-    const f32* slot = slots_[0];
     if constexpr (std::is_same_v<T, u8>) {
-      const Slice& g = slice_;
-      const s32* v = reinterpret_cast<const s32*>(slot);
-      T* out = target(k);
-      for (Index j = 0; j < g.h; ++j) {
-        T* o = out + j * dstStep_;
-        const s32* r = v + j * slotStep_;
-        const bool frameRow = j < g.top || j >= g.h - g.bottom;
-        for (Index i = 0; i < g.w; ++i)
-          o[i] = u8(frameRow || i < g.left || i >= g.w - g.right
-                        ? r[i]
-                        : std::min((r[i] + 524288) >> 20, 255));
-      }
+      linearSlice8u(z, nullptr, target(k));
+    } else if constexpr (std::is_same_v<T, f32>) {
+      linearSlice(z, target(k), dstStep_);
     } else {
+      held_[0] = -1;
+      linearSlice(z, slots_[0], slotStep_);
+      const f32* slot = slots_[0];
       storePlane(k, [slot](f32* values, Index o, Index n) {
         std::memcpy(values, slot + o, size_t(n) * sizeof(f32));
       });
@@ -610,9 +527,9 @@ class Resizer {
       const s32 f = z_->q14[k];
       T* out = target(k);
       for (Index j = 0; j < slice_.h; ++j) {
-        const s32* ra = reinterpret_cast<const s32*>(a + j * slotStep_);
-        const s32* rb = reinterpret_cast<const s32*>(b + j * slotStep_);
-        blendRow8u(out + j * dstStep_, ra, rb, f, slice_.w);
+        const u16* ra = reinterpret_cast<const u16*>(a) + j * slotStep_;
+        const u16* rb = reinterpret_cast<const u16*>(b) + j * slotStep_;
+        blendRows8u(out + j * dstStep_, ra, rb, f, slice_.w);
       }
     } else {
       const f32 t = z_->frac[k], u = 1.0f - t;
@@ -660,6 +577,7 @@ class Resizer {
   f32* slots_[4] = {};
   f32* rowBuffers_[4] = {};
   Index held_[4] = {-1, -1, -1, -1};
+  Gather8u gather_;
 };
 
 template <class T>
