@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/fp_control.hpp"
+#include "resize/cubic_weights.hpp"
 #include "test_volume.hpp"
-#include "volume/resize/cubic_weights.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {

@@ -9,7 +9,7 @@
 #include "core/arena.hpp"
 #include "core/fp_control.hpp"
 #include "core/simd.hpp"
-#include "volume/resize/cubic_weights.hpp"
+#include "resize/cubic_weights.hpp"
 #include "volume/resize/mapping.hpp"
 #include "volume/view.hpp"
 #include "zubip/volume.h"

@@ -1,4 +1,4 @@
-#include "volume/resize/cubic_weights.hpp"
+#include "resize/cubic_weights.hpp"
 
 #include <cmath>
 
