@@ -268,10 +268,13 @@ class Resampler {
       const bool bottom = r >= g_.rows - zones_.bottom, top = !bottom && r < zones_.top;
       const bool middleRow = !bottom && !top;
       const Taps rowTaps = tapsAt(rows_, r, lastRow, top && taps != 2);
+      const u8* rowStarts[taps];
+      for (int t = 0; t < rowTaps.count; ++t)
+        rowStarts[t] = rowAt(g_.src, g_.srcStep, rowTaps.index[t]);
       const int32_t first = middleRow ? inner_.middleFirst : g_.pairs;
       const int32_t end = middleRow ? inner_.middleEnd : g_.pairs;
-      for (int32_t q = 0; q < first; ++q) edgePair(r, rowTaps, middleRow, q, dst);
-      for (int32_t q = end; q < g_.pairs; ++q) edgePair(r, rowTaps, middleRow, q, dst);
+      for (int32_t q = 0; q < first; ++q) edgePair(r, rowTaps, rowStarts, middleRow, q, dst);
+      for (int32_t q = end; q < g_.pairs; ++q) edgePair(r, rowTaps, rowStarts, middleRow, q, dst);
       if constexpr (taps == 2) {
         if (middleRow) blendSeams(r, dst);
       }
@@ -382,42 +385,53 @@ class Resampler {
     return set;
   }
 
-  /// One edge value: sample `position` of `axis` on the rows of `rowTaps`, the bytes at `scale`
-  /// times a column plus `component`. Linear blends by the fractions; the others sum, left to
-  /// right, the products of each row's column sum.
-  float edgeValue(const Taps& rowTaps, int32_t r, const Axis& axis, int32_t position, int32_t last,
-                  int scale, int component, bool foldColumns) const {
-    const Taps columns = tapsAt(axis, position, last, foldColumns && taps != 2);
-    auto sample = [&](int row, int column) {
-      return float(
-          rowAt(g_.src, g_.srcStep, rowTaps.index[row])[scale * columns.index[column] + component]);
-    };
+  /// One edge value from the rows of `rows` and the columns of `columns`, whose indices are
+  /// byte offsets. Linear blends by the fractions; the others sum, left to right, the products of
+  /// each row's column sum.
+  float edgeValue(const Taps& rows, const u8* const* rowStarts, const Taps& columns, float fx,
+                  float fy) const {
     if constexpr (taps == 2) {
-      const float fx = axis.weights[position], fy = rows_.weights[r];
-      const float upper = (sample(0, 1) - sample(0, 0)) * fx + sample(0, 0);
-      const float lower = (sample(1, 1) - sample(1, 0)) * fx + sample(1, 0);
+      auto along = [&](const u8* row) {
+        const float a = row[columns.index[0]], b = row[columns.index[1]];
+        return (b - a) * fx + a;
+      };
+      const float upper = along(rowStarts[0]), lower = along(rowStarts[1]);
       return (lower - upper) * fy + upper;
     } else {
       float acc = 0;
-      for (int row = 0; row < rowTaps.count; ++row) {
+      for (int r = 0; r < rows.count; ++r) {
         float h = 0;
-        for (int c = 0; c < columns.count; ++c) h += columns.weight[c] * sample(row, c);
-        acc += rowTaps.weight[row] * h;
+        for (int c = 0; c < columns.count; ++c)
+          h += columns.weight[c] * float(rowStarts[r][columns.index[c]]);
+        acc += rows.weight[r] * h;
       }
       return acc;
     }
   }
 
+  /// The taps of one position as byte offsets within a row, `scale` bytes a sample.
+  static Taps byteTaps(const Axis& axis, int32_t i, int32_t last, bool fold, int scale) {
+    Taps set = tapsAt(axis, i, last, fold && taps != 2);
+    for (int t = 0; t < set.count; ++t) set.index[t] *= scale;
+    return set;
+  }
+
   /// The four bytes of pair q of an edge, each on its own from its taps.
-  void edgePair(int32_t r, const Taps& rowTaps, bool middleRow, int32_t q, u8* dst) const {
+  void edgePair(int32_t r, const Taps& rows, const u8* const* rowStarts, bool foldColumns,
+                int32_t q, u8* dst) const {
     const int32_t lastColumn = g_.srcW - 1, lastPair = g_.srcW / 2 - 1;
+    const float fy = rows_.weights[F::weights * r];
     for (int half = 0; half < 2; ++half) {
-      dst[4 * q + 2 * half] =
-          edgeByte(edgeValue(rowTaps, r, luma_, 2 * q + half, lastColumn, 2, 0, middleRow));
+      const int32_t c = 2 * q + half;
+      const Taps columns = byteTaps(luma_, c, lastColumn, foldColumns, 2);
+      dst[4 * q + 2 * half] = edgeByte(edgeValue(rows, rowStarts, columns, luma_.weights[c], fy));
     }
+    const Taps pairs = byteTaps(chroma_, q, lastPair, foldColumns, 4);
     for (int component = 1; component < 4; component += 2) {
+      Taps columns = pairs;
+      for (int t = 0; t < columns.count; ++t) columns.index[t] += component;
       dst[4 * q + component] =
-          edgeByte(edgeValue(rowTaps, r, chroma_, q, lastPair, 4, component, middleRow));
+          edgeByte(edgeValue(rows, rowStarts, columns, chroma_.weights[q], fy));
     }
   }
 
