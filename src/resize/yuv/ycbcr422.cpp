@@ -209,11 +209,12 @@ struct Axis {
   float* weights;
 };
 
-/// The weights of `count` fractions for the method; linear keeps the fractions themselves.
+/// The weights of `count` fractions for the method. Linear blends by the fractions, which are
+/// its weights already.
 void setWeights(ZubInterpolation interpolation, const float* fractions, Index count,
                 float* weights) {
   switch (interpolation) {
-    case zubInterpLinear: std::copy(fractions, fractions + count, weights); break;
+    case zubInterpLinear: break;
     case zubInterpCubic: cubicLagrangeWeights(fractions, count, weights); break;
     case zubInterpCubicBC: cubicCatmullRomWeights(fractions, count, weights); break;
     default: owniResizeLanczos3CoefTab(fractions, count, weights);

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/fp_control.hpp"
 #include "resize/yuv/ycbcr422.hpp"
 #include "support/test_image.hpp"
 #include "zubip/resize_yuv.h"
@@ -493,6 +494,24 @@ TEST(ResizeYCbCr422, KnownValues) {
   EXPECT_EQ(picked(0, 0, 0), 1);
   EXPECT_EQ(picked(0, 0, 1), 100);
   EXPECT_EQ(picked(1, 0, 1), 101);
+}
+
+TEST(ResizeYCbCr422, LinearLeavesTheControlRegisterAsItWas) {
+  // The linear body masks underflow while it runs; the caller's mask and flags come back.
+  const TestImage<u8> src({{16, 8}}, 2);
+  TestImage<u8> dst({{24, 12}}, 2);
+  // Other flags may be raised by the arithmetic itself.
+  const u32 otherFlags = mxcsr::allFlags & ~mxcsr::underflowFlag;
+  const u32 unmasked = mxcsr::allMasked & ~mxcsr::underflowMasked;
+  for (const u32 word :
+       {unmasked, mxcsr::allMasked | mxcsr::underflowFlag, unmasked | mxcsr::underflowFlag}) {
+    const u32 saved = ownGetFPControl();
+    ownRestoreFPControl(word);
+    resize(src, {16, 8, {0, 0, 16, 8}, 24, 12}, dst, zubInterpLinear);
+    const u32 after = ownGetFPControl();
+    ownRestoreFPControl(saved);
+    EXPECT_EQ(after & ~otherFlags, word) << std::hex << word;
+  }
 }
 
 TEST(ResizeYCbCr422, LanczosWeights) {
