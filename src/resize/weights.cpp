@@ -130,4 +130,8 @@ void owniResizeLanczosCoef(const f32* fractions, Index count, int lobes, s16* we
   (lobes == 3 ? fillLanczos<3, s16> : fillLanczos<2, s16>)(fractions, count, weights);
 }
 
+const f32* lanczosTable(int lobes) {
+  return lobes == 3 ? LanczosKernel<3>::table.data() : LanczosKernel<2>::table.data();
+}
+
 }  // namespace zub::resize

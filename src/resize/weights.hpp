@@ -23,4 +23,8 @@ void owniResizeCubicCoef(const f32* fractions, Index count, f32 b, f32 c, s16* w
 void owniResizeLanczosCoef(const f32* fractions, Index count, int lobes, f32* weights);
 void owniResizeLanczosCoef(const f32* fractions, Index count, int lobes, s16* weights);
 
+/// The kernel of two or three lobes sampled every 1/200 or 1/100 of a pixel from 0 to the end of
+/// its last lobe, and one more zero: 402 or 302 values.
+const f32* lanczosTable(int lobes);
+
 }  // namespace zub::resize

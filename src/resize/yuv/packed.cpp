@@ -261,14 +261,15 @@ ZubResult linear(const u8* src, Index srcStep, u8* dst, Index dstStep, ZubRoiPoi
   // edge path blends in its own order.
   const int32_t even = 2 * tile.pairs;
   const int32_t right = record.dstWidth - tile.x - even;
-  auto band = [&](int32_t count, int32_t distance) {
-    return std::clamp(count - distance, 0, even);
+  auto band = [&](int32_t count, int32_t distance, int32_t length) {
+    return std::clamp(count - distance, 0, length);
   };
-  const int32_t top = band(record.top, tile.y);
-  const int32_t bottom = band(record.bottom, record.dstHeight - tile.y - tile.height);
-  const int32_t lumaLeft = band(record.left, tile.x), chromaLeft = band(2 * record.left, tile.x);
-  const int32_t lumaRight = band(record.right, right);
-  const int32_t chromaRight = band(2 * record.right, right);
+  const int32_t top = band(record.top, tile.y, tile.height);
+  const int32_t bottom = band(record.bottom, record.dstHeight - tile.y - tile.height, tile.height);
+  const int32_t lumaLeft = band(record.left, tile.x, even);
+  const int32_t chromaLeft = band(2 * record.left, tile.x, even);
+  const int32_t lumaRight = band(record.right, right, even);
+  const int32_t chromaRight = band(2 * record.right, right, even);
 
   for (int32_t i = 0; i < tile.height; ++i, dst += dstStep) {
     const Index s = record.rows[tile.y + i];

@@ -3,8 +3,11 @@
 // Every method but nearest is one separable resampler over its tap count: per-axis tables of a
 // base sample and weights, a ring of horizontally filtered float rows kept as Y Cb Y Cr vectors
 // and keyed by source row, and one vertical pass. Every tap is clamped into the image. The edge
-// zones, where the taps may leave the image, differ from the middle only in the rounding of
-// their bytes: half up there, half to even in the middle.
+// zones, where the taps may leave the image, are summed byte by byte from their taps, the
+// weights of a repeated sample added first on the top rows and in the bands, and round half up;
+// the middle rounds half to even.
+#include "resize/yuv/ycbcr422.hpp"
+
 #include <immintrin.h>
 
 #include <algorithm>
@@ -19,6 +22,32 @@
 #include "zubip/resize_yuv.h"
 
 namespace zub::yuv {
+
+void owniResizeLanczos3CoefTab(const f32* fractions, Index count, f32* weights) {
+  constexpr int lobes = 3, samplesPerPixel = 100;
+  static constexpr int sumOrder[3][6] = {
+      {1, 2, 3, 0, 5, 4},  // the first fraction of two
+      {0, 1, 3, 4, 5, 2},  // the second
+      {0, 1, 3, 2, 4, 5},  // a last one alone
+  };
+  const f32* const table = resize::lanczosTable(lobes);
+  for (Index m = 0; m < count; ++m) {
+    const f32 u = -fractions[m] - 2.0f;
+    f32 q[6];
+    for (int k = 0; k < 6; ++k) {
+      // A distance of three lobes or more reads the two zeros at the table's end.
+      const f32 d = std::min(std::fabs(u + f32(k)), f32(lobes));
+      const f32 s = samplesPerPixel * d;
+      const int i = int(s);
+      q[k] = (s - f32(i)) * (table[i + 1] - table[i]) + table[i];
+    }
+    const int* const order = sumOrder[m + 1 == count && count % 2 == 1 ? 2 : m % 2];
+    f32 sum = 0;
+    for (int k = 0; k < 6; ++k) sum += q[order[k]];
+    for (int k = 0; k < 6; ++k) weights[6 * m + k] = q[k] / sum;
+  }
+}
+
 namespace {
 
 /// Nearest, linear, the two cubics and Lanczos: the codes set in this mask, none above 16.
@@ -173,27 +202,29 @@ struct Filter {
   }
 };
 
-/// One axis: the base sample of every position, limited to -1 .. last, and its weights.
+/// One axis: the base sample of every position, limited to -1 .. last, its fraction and weights.
 struct Axis {
   int32_t* base;
+  float* fractions;
   float* weights;
 };
 
-/// The weights of fraction t for the method; linear keeps the fraction itself.
-void setWeights(ZubInterpolation interpolation, float t, float* weights) {
+/// The weights of `count` fractions for the method. Linear blends by the fractions, which are
+/// its weights already.
+void setWeights(ZubInterpolation interpolation, const float* fractions, Index count,
+                float* weights) {
   switch (interpolation) {
-    case zubInterpLinear: *weights = t; break;
-    case zubInterpCubic: cubicLagrangeWeights(&t, 1, weights); break;
-    case zubInterpCubicBC: cubicCatmullRomWeights(&t, 1, weights); break;
-    default: resize::owniResizeLanczosCoef(&t, 1, 3, weights);
+    case zubInterpLinear: break;
+    case zubInterpCubic: cubicLagrangeWeights(fractions, count, weights); break;
+    case zubInterpCubicBC: cubicCatmullRomWeights(fractions, count, weights); break;
+    default: owniResizeLanczos3CoefTab(fractions, count, weights);
   }
 }
 
-/// Which bytes round as edges: the top and bottom rows, and in the rows between them the pairs
-/// that the luma or the chroma zones of either side reach.
+/// Which bytes are edges: the top and bottom rows, and in the rows between them the pairs that
+/// the luma or the chroma zones of either side reach.
 struct Zones {
   int32_t top, bottom, leftPairs, rightPairs;  ///< counts; bottom and right from the far end
-  int32_t seamLeft, seamRight;                 ///< linear: luma columns that blend as a seam
 };
 
 template <int taps>
@@ -206,26 +237,52 @@ class Resampler {
     luma_.base = carver.take<int32_t>(g.columns);
     chroma_.base = carver.take<int32_t>(g.pairs);
     rows_.base = carver.take<int32_t>(g.rows);
+    // Linear blends by the fractions, which serve as its weights.
+    const bool ownFractions = taps != 2;
+    luma_.fractions = ownFractions ? carver.take<float>(g.columns) : nullptr;
+    chroma_.fractions = ownFractions ? carver.take<float>(g.pairs) : nullptr;
+    rows_.fractions = ownFractions ? carver.take<float>(g.rows) : nullptr;
     luma_.weights = carver.take<float>(Index(F::weights) * g.columns);
     chroma_.weights = carver.take<float>(Index(F::weights) * g.pairs);
     rows_.weights = carver.take<float>(Index(F::weights) * g.rows);
+    if (!ownFractions) {
+      luma_.fractions = luma_.weights;
+      chroma_.fractions = chroma_.weights;
+      rows_.fractions = rows_.weights;
+    }
     for (int slot = 0; slot < taps; ++slot) {
       ring_[slot] = carver.take<float>(4 * Index(g.pairs), 32);
       held_[slot] = noRow;
     }
     buildTables(interpolation);
-    findInnerPairs();
+    findInnerPairs(std::min(zones_.leftPairs, g.pairs),
+                   std::max(std::min(zones_.leftPairs, g.pairs), g.pairs - zones_.rightPairs));
   }
 
   void run() {
     const float* sources[taps];
     u8* dst = g_.dst;
+    const int32_t lastRow = g_.srcH - 1;
     for (int32_t r = 0; r < g_.rows; ++r, dst += g_.dstStep) {
-      for (int t = 0; t < taps; ++t) sources[t] = filtered(rowTap(r, t));
+      // The bottom rows take their row taps one by one, the top rows add the weights of a
+      // repeated row first; the bands of the rows between add those of a repeated column.
+      const bool bottom = r >= g_.rows - zones_.bottom, top = !bottom && r < zones_.top;
+      const bool middleRow = !bottom && !top;
+      const Taps rowTaps = tapsAt(rows_, r, lastRow, top && taps != 2);
+      const u8* rowStarts[taps];
+      for (int t = 0; t < rowTaps.count; ++t)
+        rowStarts[t] = rowAt(g_.src, g_.srcStep, rowTaps.index[t]);
+      const int32_t first = middleRow ? inner_.middleFirst : g_.pairs;
+      const int32_t end = middleRow ? inner_.middleEnd : g_.pairs;
+      for (int32_t q = 0; q < first; ++q) edgePair(r, rowTaps, rowStarts, middleRow, q, dst);
+      for (int32_t q = end; q < g_.pairs; ++q) edgePair(r, rowTaps, rowStarts, middleRow, q, dst);
+      if constexpr (taps == 2) {
+        if (middleRow) blendSeams(r, dst);
+      }
+      if (end == first) continue;
+
+      for (int t = 0; t < taps; ++t) sources[t] = filtered(rowTaps.index[t]);
       const float* const w = rows_.weights + F::weights * r;
-      const bool middleRow = r >= zones_.top && r < g_.rows - zones_.bottom;
-      const int32_t first = middleRow ? std::min(zones_.leftPairs, g_.pairs) : g_.pairs;
-      const int32_t end = middleRow ? std::max(first, g_.pairs - zones_.rightPairs) : g_.pairs;
       __m128 weights[taps];
       for (int t = 0; t < taps; ++t) weights[t] = _mm_set1_ps(w[taps == 2 ? 0 : t]);
       auto sumAt = [&](int32_t q) {
@@ -233,12 +290,6 @@ class Resampler {
         for (int t = 0; t < taps; ++t) column[t] = _mm_load_ps(sources[t] + 4 * q);
         return F::vertical(weights, column);
       };
-      auto edgePair = [&](int32_t q) {
-        alignas(16) float sums[4];
-        _mm_store_ps(sums, sumAt(q));
-        for (int v = 0; v < 4; ++v) dst[4 * q + v] = edgeByte(sums[v]);
-      };
-      for (int32_t q = 0; q < first; ++q) edgePair(q);
       int32_t q = first;
       for (; q + 4 <= end; q += 4) {
         const __m128i low =
@@ -251,10 +302,6 @@ class Resampler {
         const __m128i v = _mm_cvtps_epi32(sumAt(q));
         const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
         std::memcpy(dst + 4 * q, &bytes, 4);
-      }
-      for (; q < g_.pairs; ++q) edgePair(q);
-      if constexpr (taps == 2) {
-        if (middleRow) blendSeams(r, dst);
       }
     }
   }
@@ -274,7 +321,7 @@ class Resampler {
                                   : (r + 0.5) * ratio + (roi.y - 0.5);
       const double floor = std::floor(sy);
       rows_.base[r] = int32_t(std::clamp<double>(floor, -1, g_.srcH - 1));
-      setWeights(interpolation, float(sy - floor), rows_.weights + F::weights * r);
+      rows_.fractions[r] = float(sy - floor);
       zones_.top += sy < reach;
       zones_.bottom += sy >= g_.srcH - 1 - reach;
     }
@@ -290,7 +337,7 @@ class Resampler {
         px = t + x0;
         const double pc = t + xp, floor = std::floor(pc);
         chroma_.base[i] = int32_t(std::clamp<double>(floor, -1, wholePairs - 1));
-        setWeights(interpolation, float(pc - floor), chroma_.weights + F::weights * i);
+        chroma_.fractions[i] = float(pc - floor);
         chromaLeft += pc < reach;
         chromaRight += pc >= wholePairs - 1 - reach;
         lumaLeft += px < reach;
@@ -300,17 +347,93 @@ class Resampler {
       }
       const double floor = std::floor(px);
       luma_.base[i] = int32_t(std::clamp<double>(floor, -1, g_.srcW - 1));
-      setWeights(interpolation, float(px - floor), luma_.weights + F::weights * i);
+      luma_.fractions[i] = float(px - floor);
     }
+    setWeights(interpolation, luma_.fractions, g_.columns, luma_.weights);
+    setWeights(interpolation, chroma_.fractions, g_.pairs, chroma_.weights);
+    setWeights(interpolation, rows_.fractions, g_.rows, rows_.weights);
     if constexpr (taps == 2) {
       // The chroma of linear follows the luma zones.
       chromaLeft = lumaLeft;
       chromaRight = lumaRight;
-      zones_.seamLeft = lumaLeft;
-      zones_.seamRight = lumaRight;
     }
     zones_.leftPairs = std::max(lumaLeft, chromaLeft);
     zones_.rightPairs = std::max(lumaRight, chromaRight);
+  }
+
+  /// The samples that one position of an axis reads, each limited into [0, last], and their
+  /// weights. With `fold`, taps that land on one sample are read once with their weights added,
+  /// left to right.
+  struct Taps {
+    int count;
+    int32_t index[taps];
+    float weight[taps];
+  };
+  static Taps tapsAt(const Axis& axis, int32_t i, int32_t last, bool fold) {
+    Taps set{};
+    const int32_t base = axis.base[i] - F::before;
+    for (int t = 0; t < taps; ++t) {
+      const int32_t index = std::clamp(base + t, 0, last);
+      const float weight = axis.weights[F::weights * i + (taps == 2 ? 0 : t)];
+      if (fold && set.count > 0 && set.index[set.count - 1] == index) {
+        set.weight[set.count - 1] += weight;
+      } else {
+        set.index[set.count] = index;
+        set.weight[set.count] = weight;
+        ++set.count;
+      }
+    }
+    return set;
+  }
+
+  /// One edge value from the rows of `rows` and the columns of `columns`, whose indices are
+  /// byte offsets. Linear blends by the fractions; the others sum, left to right, the products of
+  /// each row's column sum.
+  float edgeValue(const Taps& rows, const u8* const* rowStarts, const Taps& columns, float fx,
+                  float fy) const {
+    if constexpr (taps == 2) {
+      auto along = [&](const u8* row) {
+        const float a = row[columns.index[0]], b = row[columns.index[1]];
+        return (b - a) * fx + a;
+      };
+      const float upper = along(rowStarts[0]), lower = along(rowStarts[1]);
+      return (lower - upper) * fy + upper;
+    } else {
+      float acc = 0;
+      for (int r = 0; r < rows.count; ++r) {
+        float h = 0;
+        for (int c = 0; c < columns.count; ++c)
+          h += columns.weight[c] * float(rowStarts[r][columns.index[c]]);
+        acc += rows.weight[r] * h;
+      }
+      return acc;
+    }
+  }
+
+  /// The taps of one position as byte offsets within a row, `scale` bytes a sample.
+  static Taps byteTaps(const Axis& axis, int32_t i, int32_t last, bool fold, int scale) {
+    Taps set = tapsAt(axis, i, last, fold && taps != 2);
+    for (int t = 0; t < set.count; ++t) set.index[t] *= scale;
+    return set;
+  }
+
+  /// The four bytes of pair q of an edge, each on its own from its taps.
+  void edgePair(int32_t r, const Taps& rows, const u8* const* rowStarts, bool foldColumns,
+                int32_t q, u8* dst) const {
+    const int32_t lastColumn = g_.srcW - 1, lastPair = g_.srcW / 2 - 1;
+    const float fy = rows_.weights[F::weights * r];
+    for (int half = 0; half < 2; ++half) {
+      const int32_t c = 2 * q + half;
+      const Taps columns = byteTaps(luma_, c, lastColumn, foldColumns, 2);
+      dst[4 * q + 2 * half] = edgeByte(edgeValue(rows, rowStarts, columns, luma_.weights[c], fy));
+    }
+    const Taps pairs = byteTaps(chroma_, q, lastPair, foldColumns, 4);
+    for (int component = 1; component < 4; component += 2) {
+      Taps columns = pairs;
+      for (int t = 0; t < columns.count; ++t) columns.index[t] += component;
+      dst[4 * q + component] =
+          edgeByte(edgeValue(rows, rowStarts, columns, chroma_.weights[q], fy));
+    }
   }
 
   Index rowTap(int32_t r, int t) const {
@@ -328,14 +451,14 @@ class Resampler {
     return ring_[slot];
   }
 
+  /// The middle pairs of row s; between the edges no tap needs clamping.
   void filterRow(Index s, float* out) const {
     const u8* const row = rowAt(g_.src, g_.srcStep, s);
-    int32_t q = 0;
-    for (; q < std::min(inner_.first, g_.pairs); ++q) filterPair<true>(row, q, out);
+    int32_t q = inner_.middleFirst;
+    for (; q < inner_.first; ++q) filterPair<true>(row, q, out);
     for (; q < inner_.end; ++q) filterInnerPair(row, q, out);
-    for (; q < g_.pairs; ++q) filterPair<true>(row, q, out);
+    for (; q < inner_.middleEnd; ++q) filterPair<true>(row, q, out);
   }
-
   /// The four values of pair q from one source row; between the edges no tap needs clamping.
   template <bool clamped>
   void filterPair(const u8* row, int32_t q, float* out) const {
@@ -400,8 +523,9 @@ class Resampler {
     _mm_store_ps(out + 4 * q, F::horizontal(weights, samples));
   }
 
-  /// The pairs whose taps all lie inside the image, a run since the bases never decrease.
-  void findInnerPairs() {
+  /// The run of middle pairs [first, end) whose taps all lie inside the image, and the middle
+  /// itself; a run since the bases never decrease.
+  void findInnerPairs(int32_t middleFirst, int32_t middleEnd) {
     const int32_t lastColumn = g_.srcW - 1, lastPair = g_.srcW / 2 - 1;
     auto inside = [&](int32_t q) {
       const int32_t luma0 = luma_.base[2 * q] - F::before,
@@ -410,15 +534,16 @@ class Resampler {
       return luma0 >= 0 && luma1 + taps - 1 <= lastColumn && chroma >= 0 &&
              chroma + taps - 1 <= lastPair && luma1 >= luma0;
     };
-    int32_t first = 0;
-    while (first < g_.pairs && !inside(first)) ++first;
+    int32_t first = middleFirst;
+    while (first < middleEnd && !inside(first)) ++first;
     int32_t end = first;
-    while (end < g_.pairs && inside(end)) ++end;
-    inner_ = {first, end};
+    while (end < middleEnd && inside(end)) ++end;
+    inner_ = {middleFirst, middleEnd, first, end};
   }
 
   /// Linear: the luma columns next to the edge columns, whose own taps lie inside the image but
-  /// whose pair's chroma does not, blend the lower row's offset from the upper one.
+  /// whose pair's chroma does not, blend the lower row's offset from the upper one. Where the
+  /// two sides meet, the right edge and seam stand.
   void blendSeams(int32_t r, u8* dst) const {
     const u8* const upper = rowAt(g_.src, g_.srcStep, rowTap(r, 0));
     const u8* const lower = rowAt(g_.src, g_.srcStep, rowTap(r, 1));
@@ -433,8 +558,9 @@ class Resampler {
         dst[2 * c] = edgeByte(top + ((a1 - top) + (b1 - a1) * fx) * fy);
       }
     };
-    seam(zones_.seamLeft, 2 * zones_.seamLeft);
-    seam(g_.columns - 2 * zones_.seamRight, g_.columns - zones_.seamRight);
+    const int32_t left = zones_.leftPairs, right = zones_.rightPairs;
+    seam(left, std::min(2 * left, g_.columns - right));
+    seam(g_.columns - 2 * right, g_.columns - right);
   }
 
   const Geometry& g_;
@@ -443,7 +569,8 @@ class Resampler {
   Index held_[taps];
   Zones zones_{};
   struct {
-    int32_t first, end;
+    int32_t middleFirst, middleEnd;  ///< the pairs that round to even on the middle rows
+    int32_t first, end;              ///< those of them whose taps need no clamping
   } inner_{};
 };
 

@@ -157,39 +157,121 @@ TEST(ResizeYUV422, TilesWriteOnlyTheirPart) {
   }
 }
 
-TEST(ResizeYUV422, InMemoryBordersReadTheMarginAndMatchInside) {
-  // Inside the image, a margin and replication give the same bytes; near the edges the margin is
-  // read, here a frame of 255 around the source.
-  const Sizes s{12, 6, 20, 10};
-  const Record record(s, zubInterpLinear);
-  ZubBorderSize margin{};
-  ASSERT_EQ(zubiResizeYUV422GetBorderSize(record.spec, &margin), zubOk);
-  EXPECT_EQ(margin.left, 2u);
-  EXPECT_EQ(margin.top, 1u);
-  TestImage<u8> framed({{s.srcW + 4, s.srcH + 2}}, 2);
-  framed.generate([&](Index x, Index y, int) {
-    return x < 2 || y < 1 || x >= s.srcW + 2 || y >= s.srcH + 1 ? 255 : (x * 37 + y * 11) % 200;
-  });
-  TestImage<u8> replicated({{s.dstW, s.dstH}}, 2), inMemory({{s.dstW, s.dstH}}, 2);
-  const auto buffer = bufferFor(record.spec, {s.dstW, s.dstH});
-  for (auto [border, dst] :
-       {std::pair{zubBorderReplicate, &replicated}, {zubBorderInMem, &inMemory}})
-    ASSERT_EQ(zubiResizeYUV422Linear_8u_C2R(framed.address(2, 1), framed.step(), dst->data(),
-                                            dst->step(), {0, 0}, {s.dstW, s.dstH}, border, nullptr,
-                                            record.spec, buffer->data()),
-              zubOk);
-  const auto& r = record.record();
-  for (int y = 0; y < s.dstH; ++y) {
-    for (int x = 0; x < s.dstW; ++x) {
-      const bool edgeRow = y < r.top || y >= s.dstH - r.bottom;
-      const bool edgeColumn = x < 2 * r.left || x >= s.dstW - 2 * r.right;
-      if (edgeRow || edgeColumn) continue;
-      EXPECT_EQ(inMemory(x, y, 0), replicated(x, y, 0)) << x << "," << y;
-      EXPECT_EQ(inMemory(x, y, 1), replicated(x, y, 1)) << x << "," << y;
+/// Linear with the pixels around the image in memory, which `framed` holds with the image at
+/// (2, 1): no tap is clamped, but that of the half pair at the end of an odd row, whose V would
+/// lie beyond it, takes the last whole pair.
+u8 inMemoryAt(const TestImage<u8>& framed, Sizes s, int x, int y, int c) {
+  const double py = (y + 0.5) * (s.srcH * (1.0 / s.dstH)) - 0.5;
+  const int row = int(std::floor(py));
+  const float fy = float(py - row);
+  const double px = position(c == 0 ? x : x / 2, s.srcW, s.dstW);
+  const int k = int(std::floor(px));
+  const float fx = float(px - k);
+  auto at = [&](int column, int r, int channel) {
+    return float(framed(column + 2, r + 1, channel));
+  };
+  int a = k, b = k + 1, channel = 0;
+  if (c != 0) {
+    channel = 1;
+    if (s.srcW & 1) b = std::min(b, s.srcW / 2 - 1);
+    a = 2 * a + (x & 1);
+    b = 2 * b + (x & 1);
+  }
+  const float v = lerp(lerp(at(a, row, channel), at(b, row, channel), fx),
+                       lerp(at(a, row + 1, channel), at(b, row + 1, channel), fx), fy);
+  return u8(std::clamp(std::nearbyint(v), 0.0f, 255.0f));
+}
+
+TEST(ResizeYUV422, InMemoryBordersReadTheMargin) {
+  // The margin that the border size names is read, whole frames and tiles alike.
+  for (const Sizes s : {Sizes{12, 6, 20, 10}, Sizes{11, 7, 9, 13}, Sizes{24, 9, 10, 4}}) {
+    const Record record(s, zubInterpLinear);
+    ZubBorderSize margin{};
+    ASSERT_EQ(zubiResizeYUV422GetBorderSize(record.spec, &margin), zubOk);
+    EXPECT_EQ(margin.left, 2u);
+    EXPECT_EQ(margin.top, 1u);
+    EXPECT_EQ(margin.right, 2u);
+    EXPECT_EQ(margin.bottom, 1u);
+    const TestImage<u8> framed({{s.srcW + 4, s.srcH + 2}}, 2);
+    const struct {
+      ZubRoiPoint offset;
+      ZubRoiSize size;
+    } tiles[] = {{{0, 0}, {s.dstW, s.dstH}}, {{2, 1}, {5, 3}}, {{s.dstW & ~3, 0}, {8, 20}}};
+    for (const auto& t : tiles) {
+      if (t.offset.x >= s.dstW) continue;
+      SCOPED_TRACE(testing::Message() << s.srcW << "x" << s.srcH << " to " << s.dstW << "x"
+                                      << s.dstH << " tile " << t.offset.x << "," << t.offset.y);
+      TestImage<u8> dst({{s.dstW, s.dstH}}, 2);
+      const TestImage<u8> before(dst);
+      const auto buffer = bufferFor(record.spec, t.size);
+      ZubRoiPoint srcOffset{};
+      ASSERT_EQ(zubiResizeYUV422GetSrcOffset(record.spec, t.offset, &srcOffset), zubOk);
+      zubiResizeYUV422Linear_8u_C2R(framed.address(srcOffset.x + 2, srcOffset.y + 1), framed.step(),
+                                    dst.address(t.offset.x, t.offset.y), dst.step(), t.offset,
+                                    t.size, zubBorderInMem, nullptr, record.spec, buffer->data());
+      const int right = std::min(s.dstW, t.offset.x + t.size.width);
+      const int written = t.offset.x + (right - t.offset.x) / 2 * 2;
+      const int bottom = std::min(s.dstH, t.offset.y + t.size.height);
+      EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) {
+        const bool inside = x >= t.offset.x && x < written && y >= t.offset.y && y < bottom;
+        return inside ? inMemoryAt(framed, s, int(x), int(y), c) : before(x, y, c);
+      }));
     }
   }
-  EXPECT_GT(inMemory(0, 0, 0), replicated(0, 0, 0) - 1);
-  EXPECT_EQ(inMemory(0, 0, 1) > replicated(0, 0, 1) || replicated(0, 0, 1) == 255, true);
+}
+
+TEST(ResizeYUV422, MatchesTheDefinitionOnRandomTiles) {
+  // Random sizes and tiles, with either border, where sums that round near a half are common.
+  for (int trial = 0; trial < 300; ++trial) {
+    const Sizes s{int(randomInt(4, 40)), int(randomInt(2, 24)), int(randomInt(2, 60)),
+                  int(randomInt(1, 40))};
+    const ZubRoiPoint offset{int(randomInt(0, (s.dstW - 1) / 2)) * 2,
+                             int(randomInt(0, s.dstH - 1))};
+    const ZubRoiSize tile{int(randomInt(2, s.dstW + 3)), int(randomInt(1, s.dstH + 3))};
+    SCOPED_TRACE(testing::Message()
+                 << s.srcW << "x" << s.srcH << " to " << s.dstW << "x" << s.dstH << " tile "
+                 << offset.x << "," << offset.y << " " << tile.width << "x" << tile.height);
+    for (const ZubInterpolation method : {zubInterpNearest, zubInterpLinear}) {
+      const Record record(s, method);
+      const TestImage<u8> framed({{s.srcW + 4, s.srcH + 2}}, 2);
+      const TestImage<u8> src({{s.srcW, s.srcH}}, 2, [&] {
+        std::vector<u8> bytes;
+        for (int y = 0; y < s.srcH; ++y)
+          for (int x = 0; x < s.srcW; ++x)
+            for (int c = 0; c < 2; ++c) bytes.push_back(framed(x + 2, y + 1, c));
+        return bytes;
+      }());
+      ZubRoiPoint srcOffset{};
+      ASSERT_EQ(zubiResizeYUV422GetSrcOffset(record.spec, offset, &srcOffset), zubOk);
+      const auto buffer = bufferFor(record.spec, tile);
+      const int right = std::min(s.dstW, offset.x + tile.width);
+      const int written = offset.x + (right - offset.x) / 2 * 2;
+      const int bottom = std::min(s.dstH, offset.y + tile.height);
+      for (const ZubBorderType border : {zubBorderReplicate, zubBorderInMem}) {
+        if (method == zubInterpNearest && border == zubBorderInMem) continue;
+        TestImage<u8> dst({{s.dstW, s.dstH}}, 2);
+        const TestImage<u8> before(dst);
+        u8* const pDst = dst.address(offset.x, offset.y);
+        if (method == zubInterpNearest) {
+          zubiResizeYUV422Nearest_8u_C2R(src.address(srcOffset.x, srcOffset.y), src.step(), pDst,
+                                         dst.step(), offset, tile, record.spec, buffer->data());
+        } else {
+          const bool inMemory = border == zubBorderInMem;
+          const u8* const pSrc = inMemory ? framed.address(srcOffset.x + 2, srcOffset.y + 1)
+                                          : src.address(srcOffset.x, srcOffset.y);
+          zubiResizeYUV422Linear_8u_C2R(pSrc, inMemory ? framed.step() : src.step(), pDst,
+                                        dst.step(), offset, tile, border, nullptr, record.spec,
+                                        buffer->data());
+        }
+        EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) {
+          if (x < offset.x || x >= written || y < offset.y || y >= bottom) return before(x, y, c);
+          if (method == zubInterpNearest) return nearestAt(src, s, int(x), int(y), c);
+          return border == zubBorderInMem ? inMemoryAt(framed, s, int(x), int(y), c)
+                                          : linearAt(src, s, int(x), int(y), c);
+        })) << border;
+      }
+    }
+  }
 }
 
 TEST(ResizeYUV422, KnownValues) {
