@@ -25,7 +25,7 @@ enum : ZubBorderType {
 };
 
 /// The width of the left and right slabs, whole vectors for every kernel.
-constexpr Index sideOutputs = 32;
+constexpr Index sideOutputs = 16;
 
 constexpr bool isBorderMode(ZubBorderType mode) {
   return mode == zubBorderReplicate || mode == zubBorderMirror || mode == zubBorderConstant;
@@ -170,6 +170,7 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   const VolSize kernel = extentsOf(spec);
   u8* const area = borderAreaOf(buffer, kernel, dataTypeOf<T>, false);
   const auto* taps = reinterpret_cast<const u8*>(spec) + volSpecHeader;
+  const Index count = kernel.width * kernel.height * kernel.depth;
   // The tap-offset table opens the work area.
   Index* const table =
       reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
@@ -185,7 +186,6 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
                                 finish);
     });
   };
-  const Index count = kernel.width * kernel.height * kernel.depth;
   if constexpr (std::is_same_v<T, f64>) {
     bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
       const TapOffsets offsets = TapOffsets::build(window, kernel, table);
@@ -194,13 +194,21 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
       });
     });
   } else if (!integerTaps) {
-    bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
-      const TapOffsets offsets = TapOffsets::build(window, kernel, table);
-      forEachGroup<floatTapOutputs>(window, out, block,
-                                    [&]<bool whole>(const T* first, T* group, Index outputs) {
-                                      floatTapGroup<whole>(first, offsets, taps, group, outputs);
-                                    });
-    });
+    const FloatTaps weights(taps, count);
+    const auto groups = [&]<bool tabled>() {
+      bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+        const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+        forEachGroupOf<floatTapOutputs, floatTapNarrow>(
+            window, out, block,
+            [&]<bool whole, int outputs>(const T* first, T* group, Index count) {
+              floatTapGroup<whole, outputs, tabled>(first, offsets, weights, group, count);
+            });
+      });
+    };
+    if (weights.isTabled)
+      groups.template operator()<true>();
+    else
+      groups.template operator()<false>();
   } else if constexpr (!std::is_same_v<T, f32>) {
     Index magnitude = 0;
     for (Index t = 0; t < count; ++t) {

@@ -83,22 +83,44 @@ ZUB_INLINE Vec<f64> clampTo(Vec<f64> v) {
                     splat<f64>(f64(highestOf<T>)).raw);
 }
 
-/// Outputs of a group of single-precision taps: enough independent sums to hide the latency of
-/// an addition.
-inline constexpr int floatTapOutputs = 32;
+/// Outputs of the wide and the narrow group of single-precision taps: enough independent sums to
+/// hide the latency of an addition, and no more than the registers hold.
+inline constexpr int floatTapOutputs = 48, floatTapNarrow = 16;
 
-/// 32 outputs of single-precision taps, added in tap order, for any data type but 64f. A group
-/// that is not `whole` has `count` outputs.
-template <bool whole, class T>
-ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights, T* out,
+/// Single-precision taps, broadcast once a call where the kernel is small enough.
+struct FloatTaps {
+  static constexpr Index tabled = 256;
+  alignas(16) f32 table[tabled][4];
+  const u8* raw;
+  bool isTabled;
+
+  FloatTaps(const u8* raw, Index count) : raw(raw), isTabled(count <= tabled) {
+    if (isTabled)
+      for (Index t = 0; t < count; ++t) {
+        f32 tap;
+        std::memcpy(&tap, raw + 4 * t, 4);
+        for (f32& lane : table[t]) lane = tap;
+      }
+  }
+};
+
+/// `outputs` outputs of single-precision taps, added in tap order, for any data type but 64f. A
+/// group that is not `whole` has `count` outputs.
+template <bool whole, int outputs, bool tabled, class T>
+ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const FloatTaps& weights, T* out,
                               Index count) {
-  constexpr int vectors = floatTapOutputs / 4;
+  constexpr int vectors = outputs / 4;
   Vec<f32> sums[vectors];
   for (auto& sum : sums) sum = splat<f32>(0.0f);
   for (Index t = 0; t < taps.count; ++t) {
-    f32 tap;
-    std::memcpy(&tap, weights + 4 * t, 4);
-    const Vec<f32> weight = splat<f32>(tap);
+    Vec<f32> weight;
+    if constexpr (tabled) {
+      weight = Vec<f32>(_mm_load_ps(weights.table[t]));
+    } else {
+      f32 tap;
+      std::memcpy(&tap, weights.raw + 4 * t, 4);
+      weight = splat<f32>(tap);
+    }
     const T* p = tapAt(first, taps.offsets[t]);
     unrolled<vectors>([&](auto v) {
       if constexpr (whole)
@@ -272,6 +294,38 @@ void medianOneByOne(const T* first, TapOffsets taps, T* out, Index count, T* gat
     for (Index t = 0; t < taps.count; ++t) gathered[t] = tapAt(first + x, taps.offsets[t])[0];
     out[x] = middleOf(gathered, taps.count);
   }
+}
+
+/// Rows of groups of `wide` outputs, then of twice `narrow` and of `narrow` ones:
+/// group.operator()<whole, outputs>(first window voxel, output, count). A row at least `narrow`
+/// wide ends with a whole group that overlaps the one before it, as in forEachGroup.
+template <int wide, int narrow, class T, class Group>
+void forEachGroupOf(Volume<const T> window, Volume<T> dst, VolSize block, const Group& group) {
+  for (Index z = 0; z < block.depth; ++z)
+    for (Index y = 0; y < block.height; ++y) {
+      const T* first = window.voxel(0, y, z);
+      T* out = dst.voxel(0, y, z);
+      if (block.width < narrow) {
+        group.template operator()<false, narrow>(first, out, block.width);
+        continue;
+      }
+      Index x = 0;
+      for (; x + wide <= block.width; x += wide)
+        group.template operator()<true, wide>(first + x, out + x, Index{wide});
+      constexpr int middle = 2 * narrow;
+      if constexpr (middle < wide) {
+        if (x + middle <= block.width) {
+          group.template operator()<true, middle>(first + x, out + x, Index{middle});
+          x += middle;
+        }
+      }
+      for (; x + narrow <= block.width; x += narrow)
+        group.template operator()<true, narrow>(first + x, out + x, Index{narrow});
+      if (x < block.width) {
+        x = block.width - narrow;
+        group.template operator()<true, narrow>(first + x, out + x, Index{narrow});
+      }
+    }
 }
 
 /// Rows of groups of `width` outputs: group.operator()<whole>(first window voxel, output, count).
