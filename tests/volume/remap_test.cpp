@@ -205,6 +205,24 @@ TEST(VolumeRemap, CubicEdgesHoldTapsAndRoundHalfUp) {
             (std::vector<double>{-1, 0}));
 }
 
+TEST(VolumeRemap, LastVoxelOfAVeryLongRow) {
+  // The last index 2^24 + 3 rounds up to 2^24 + 4 in single precision; a position there lies past
+  // the row, which ends against a guard page in the last plane.
+  constexpr int width = (1 << 24) + 4;
+  TestVolume<uint8_t> src({width, 1, 2}, 0, 0);
+  src.at(width - 4, 0, 1) = 9;
+  const float xs[2] = {float(width), float(width - 4)}, ys[2] = {0, 0}, zs[2] = {1, 1};
+  for (int code : {1, 2}) {
+    uint8_t dst[2] = {7, 7};
+    ASSERT_EQ(zubrRemap_8u_C1V(src.data(), {width, 1, 2}, int(src.rowStep), int(src.planeStep),
+                               {0, 0, 0, width, 1, 2}, xs, ys, zs, 8, 8, dst, 2, 2, {2, 1, 1},
+                               code),
+              zubOk);
+    EXPECT_EQ(dst[0], 7) << code;
+    EXPECT_EQ(dst[1], 9) << code;
+  }
+}
+
 TEST(VolumeRemap, CubicTables) {
   // Samples every hundredth of a voxel: distances 0, 0.5, 1 and 1.5, and zero from 2 on.
   using volume::Kind;
