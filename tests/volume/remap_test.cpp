@@ -177,11 +177,11 @@ std::vector<double> cubicRemap(const std::vector<float>& row, ZubVolCuboid voi,
     status = zubrRemap_8u_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
                               dst.data(), d, dp, ds, code);
   else if constexpr (std::is_same_v<T, uint16_t>)
-    status = zubrRemap_16u_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms,
-                               mp, dst.data(), d, dp, ds, code);
+    status = zubrRemap_16u_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
+                               dst.data(), d, dp, ds, code);
   else
-    status = zubrRemap_32f_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms,
-                               mp, dst.data(), d, dp, ds, code);
+    status = zubrRemap_32f_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
+                               dst.data(), d, dp, ds, code);
   EXPECT_EQ(status, zubOk);
   std::vector<double> values;
   for (Index i = 0; i < n; ++i) values.push_back(double(dst.at(i, 0, 0)));
@@ -214,10 +214,10 @@ TEST(VolumeRemap, LastVoxelOfAVeryLongRow) {
   const float xs[2] = {float(width), float(width - 4)}, ys[2] = {0, 0}, zs[2] = {1, 1};
   for (int code : {1, 2}) {
     uint8_t dst[2] = {7, 7};
-    ASSERT_EQ(zubrRemap_8u_C1V(src.data(), {width, 1, 2}, int(src.rowStep), int(src.planeStep),
-                               {0, 0, 0, width, 1, 2}, xs, ys, zs, 8, 8, dst, 2, 2, {2, 1, 1},
-                               code),
-              zubOk);
+    ASSERT_EQ(
+        zubrRemap_8u_C1V(src.data(), {width, 1, 2}, int(src.rowStep), int(src.planeStep),
+                         {0, 0, 0, width, 1, 2}, xs, ys, zs, 8, 8, dst, 2, 2, {2, 1, 1}, code),
+        zubOk);
     EXPECT_EQ(dst[0], 7) << code;
     EXPECT_EQ(dst[1], 9) << code;
   }

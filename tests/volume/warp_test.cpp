@@ -153,9 +153,9 @@ TEST(VolumeWarp, CubicEdgesHoldTapsAndRoundHalfUp) {
         for (Index y = 0; y < 8; ++y)
           for (Index x = 0; x < 8; ++x) {
             const float v = x == 3 && c.spikeAt2 == 0 && c.spikeAt6 == 0 ? 8.0f
-                            : x == 2                                   ? c.spikeAt2
-                            : x == 6                                   ? c.spikeAt6
-                                                                       : 0.0f;
+                            : x == 2                                     ? c.spikeAt2
+                            : x == 6                                     ? c.spikeAt6
+                                                                         : 0.0f;
             src8.at(x, y, z) = uint8_t(v);
             src32.at(x, y, z) = v;
           }

@@ -73,8 +73,8 @@ void runBordered(Volume<const T> src, Volume<T> dst, VolSize size, ZubBorderType
     const VolSize box{x1 - x0 + kernel.width - 1, y1 - y0 + kernel.height - 1,
                       z1 - z0 + kernel.depth - 1};
     const VolSize block{x1 - x0, y1 - y0, z1 - z0};
-    if (sx >= loX && sy >= loY && sz >= loZ && sx + box.width <= hiX &&
-        sy + box.height <= hiY && sz + box.depth <= hiZ)
+    if (sx >= loX && sy >= loY && sz >= loZ && sx + box.width <= hiX && sy + box.height <= hiY &&
+        sz + box.depth <= hiZ)
       return run(src.from(sx, sy, sz), dst.from(x0, y0, z0), block);
     const Index cx = std::max(sx, loX), cy = std::max(sy, loY), cz = std::max(sz, loZ);
     const VolSize read{std::min(sx + box.width, hiX) - cx, std::min(sy + box.height, hiY) - cy,

@@ -130,9 +130,8 @@ ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const FloatTaps& 
     });
   }
   if constexpr (std::is_same_v<T, f32>) {
-    unrolled<vectors>([&](auto v) {
-      storeLanes<whole>(out + 4 * v, sums[v], lanesIn<4>(count, v));
-    });
+    unrolled<vectors>(
+        [&](auto v) { storeLanes<whole>(out + 4 * v, sums[v], lanesIn<4>(count, v)); });
   } else {
     unrolled<vectors / 4>([&](auto q) {
       Vec<s32> rounded[4];
@@ -162,9 +161,7 @@ ZUB_INLINE void doubleTapGroup(const f64* first, TapOffsets taps, const u8* weig
         sums[v] += loadLanes<f64, 2>(p + 2 * v, lanesIn<2>(count, v)) * weight;
     });
   }
-  unrolled<vectors>([&](auto v) {
-    storeLanes<whole>(out + 2 * v, sums[v], lanesIn<2>(count, v));
-  });
+  unrolled<vectors>([&](auto v) { storeLanes<whole>(out + 2 * v, sums[v], lanesIn<2>(count, v)); });
 }
 
 /// 16 outputs of 16-bit taps on 16u data whose sums stay within s32, one 32-bit product a tap.
@@ -182,8 +179,8 @@ ZUB_INLINE void wideTapGroup(const u16* first, TapOffsets taps, const u8* weight
       if constexpr (whole)
         sums[v] += Vec<s32>(_mm_mullo_epi32(loadAs<s32>(p + 4 * v).raw, weight.raw));
       else if (lanesIn<4>(count, v) > 0)
-        sums[v] +=
-            Vec<s32>(_mm_mullo_epi32(loadLanes<s32, 4>(p + 4 * v, lanesIn<4>(count, v)).raw, weight.raw));
+        sums[v] += Vec<s32>(
+            _mm_mullo_epi32(loadLanes<s32, 4>(p + 4 * v, lanesIn<4>(count, v)).raw, weight.raw));
     });
   }
   Vec<s32> rounded[4];
