@@ -195,20 +195,23 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
     });
   } else if (!integerTaps) {
     const FloatTaps weights(taps, count);
-    const auto groups = [&]<bool tabled>() {
+    // Rows of three taps, the common kernel width, find their taps by fixed displacements.
+    const auto groups = [&]<bool tabled, int width>() {
       bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
         const TapOffsets offsets = TapOffsets::build(window, kernel, table);
         forEachGroupOf<floatTapOutputs, floatTapNarrow>(
             window, out, block,
             [&]<bool whole, int outputs>(const T* first, T* group, Index count) {
-              floatTapGroup<whole, outputs, tabled>(first, offsets, weights, group, count);
+              floatTapGroup<whole, outputs, tabled, width>(first, offsets, weights, group, count);
             });
       });
     };
-    if (weights.isTabled)
-      groups.template operator()<true>();
+    if (weights.isTabled && kernel.width == 3)
+      groups.template operator()<true, 3>();
+    else if (weights.isTabled)
+      groups.template operator()<true, 1>();
     else
-      groups.template operator()<false>();
+      groups.template operator()<false, 1>();
   } else if constexpr (!std::is_same_v<T, f32>) {
     Index magnitude = 0;
     for (Index t = 0; t < count; ++t) {

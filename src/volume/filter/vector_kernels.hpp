@@ -105,28 +105,32 @@ struct FloatTaps {
 };
 
 /// `outputs` outputs of single-precision taps, added in tap order, for any data type but 64f. A
-/// group that is not `whole` has `count` outputs.
-template <bool whole, int outputs, bool tabled, class T>
+/// group that is not `whole` has `count` outputs. The taps run in rows of `width` adjacent ones,
+/// the kernel's width or 1.
+template <bool whole, int outputs, bool tabled, int width, class T>
 ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const FloatTaps& weights, T* out,
                               Index count) {
   constexpr int vectors = outputs / 4;
   Vec<f32> sums[vectors];
   for (auto& sum : sums) sum = splat<f32>(0.0f);
-  for (Index t = 0; t < taps.count; ++t) {
-    Vec<f32> weight;
-    if constexpr (tabled) {
-      weight = Vec<f32>(_mm_load_ps(weights.table[t]));
-    } else {
-      f32 tap;
-      std::memcpy(&tap, weights.raw + 4 * t, 4);
-      weight = splat<f32>(tap);
-    }
-    const T* p = tapAt(first, taps.offsets[t]);
-    unrolled<vectors>([&](auto v) {
-      if constexpr (whole)
-        sums[v] += loadAs<f32>(p + 4 * v) * weight;
-      else if (lanesIn<4>(count, v) > 0)
-        sums[v] += loadLanes<f32, 4>(p + 4 * v, lanesIn<4>(count, v)) * weight;
+  for (Index t = 0; t < taps.count; t += width) {
+    const T* row = tapAt(first, taps.offsets[t]);
+    unrolled<width>([&](auto i) {
+      Vec<f32> weight;
+      if constexpr (tabled) {
+        weight = Vec<f32>(_mm_load_ps(weights.table[t + i]));
+      } else {
+        f32 tap;
+        std::memcpy(&tap, weights.raw + 4 * (t + i), 4);
+        weight = splat<f32>(tap);
+      }
+      const T* p = row + i;
+      unrolled<vectors>([&](auto v) {
+        if constexpr (whole)
+          sums[v] += loadAs<f32>(p + 4 * v) * weight;
+        else if (lanesIn<4>(count, v) > 0)
+          sums[v] += loadLanes<f32, 4>(p + 4 * v, lanesIn<4>(count, v)) * weight;
+      });
     });
   }
   if constexpr (std::is_same_v<T, f32>) {
