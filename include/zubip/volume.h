@@ -210,6 +210,11 @@ ZUB_API ZubResult zubrFilterMedianInit(ZubVolSize maskVolume, ZubDataType dataTy
  * `*pBorderValue`), where the flags 0x10 top, 0x20 bottom, 0x40 left, 0x80 right, 0x1000 front and
  * 0x2000 back read that side from memory; exactly 0x30F0 reads every side from memory.
  *
+ * On an axis of kernel extent k the window of a voxel starts (k - 1) / 2 voxels before it, and tap
+ * (i, j, l) weighs the window voxel i columns, j rows and l planes from that start: a correlation,
+ * the kernel as stored. A side read from memory is read that far beyond the region: (k - 1) / 2
+ * voxels before it, k - 1 - (k - 1) / 2 after it.
+ *
  * Integer taps: the exact sum times the divisor's reciprocal (single precision for 8u unless the
  * record's sum of taps is large, double otherwise), rounded to nearest and saturated. Float taps:
  * summed in tap order in the tap type; integer results rounded to nearest and saturated. A float
@@ -342,7 +347,8 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
  * nearest and trilinear and gives 0 for the cubic kinds. `interpolation` is 1 (nearest, ties to
  * even), 2 (trilinear), or 4, 5, 6, 7 (cubic: Lagrange, B-spline, Catmull-Rom, B = 0.5 and
  * C = 0.3, weights tabled every hundredth of a voxel). Integer results round to nearest even,
- * except where a cubic tap was held at index 0 or at the VOI's end, which rounds half up.
+ * except where a cubic tap was held at index 0 or at the VOI's end, which rounds half up. The
+ * cubic kinds read up to two voxels beyond the source VOI, within the source.
  * A source under 4 voxels on an axis takes trilinear for cubic, and one 1 wide or high nearest.
  * A source of depth 1 is remapped as an image (zubiRemap_8u_C1R and its kin, with their statuses)
  * into the first destination plane only. The maps share one row step and one plane step; the

@@ -152,10 +152,13 @@ struct Shape {
   VolSize region, kernel;
 };
 
+// The last two are wide enough for face slabs around an interior read in place, with rows of
+// whole groups and a last group that overlaps the one before it.
 const Shape shapes[] = {
     {{10, 8, 6}, {3, 3, 3}}, {{3, 5, 5}, {3, 3, 3}},  {{1, 1, 4}, {2, 2, 1}},
     {{33, 2, 3}, {4, 3, 1}}, {{6, 4, 5}, {1, 1, 1}},  {{7, 5, 9}, {5, 2, 3}},
-    {{2, 3, 1}, {5, 5, 5}},  {{17, 3, 2}, {1, 3, 2}},
+    {{2, 3, 1}, {5, 5, 5}},  {{17, 3, 2}, {1, 3, 2}}, {{70, 6, 5}, {3, 3, 3}},
+    {{45, 5, 4}, {4, 2, 3}},
 };
 const ZubBorderType borderTypes[] = {replicate, mirror, constant,      0x30F0,
                                      0x0101,    0x1011, 0x20A3 | 0x40, 0x30F6};

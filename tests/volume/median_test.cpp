@@ -76,6 +76,7 @@ void sweepMedian(Median<T> median, const std::vector<T>& pool = {}) {
   for (const VolSize& mask : masks) {
     checkMedian(median, {19, 4, 3}, mask, pool);
     checkMedian(median, {2, 9, 6}, mask, pool);
+    checkMedian(median, {40, 9, 7}, mask, pool);  // face slabs around an interior in place
   }
 }
 

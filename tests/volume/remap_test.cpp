@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -151,6 +152,75 @@ TEST(VolumeRemap, KnownValues) {
             zubOk);
   EXPECT_EQ(deep[0], src[0]);
   EXPECT_EQ(deep[2], 7);
+}
+
+/// Each point through a cubic remap of an 8x8x8 source whose rows all read `row`.
+template <class T>
+std::vector<double> cubicRemap(const std::vector<float>& row, ZubVolCuboid voi,
+                               const std::vector<std::array<float, 3>>& points, int code) {
+  const Index n = Index(points.size());
+  TestVolume<T> src({8, 8, 8}), dst({n, 1, 1});
+  TestVolume<float> xm({n, 1, 1}), ym({n, 1, 1}), zm({n, 1, 1});
+  for (Index z = 0; z < 8; ++z)
+    for (Index y = 0; y < 8; ++y)
+      for (Index x = 0; x < 8; ++x) src.at(x, y, z) = T(row[size_t(x)]);
+  for (Index i = 0; i < n; ++i) {
+    xm.at(i, 0, 0) = points[size_t(i)][0];
+    ym.at(i, 0, 0) = points[size_t(i)][1];
+    zm.at(i, 0, 0) = points[size_t(i)][2];
+  }
+  const ZubVolSize ss{8, 8, 8}, ds{int(n), 1, 1};
+  const int ms = int(xm.rowStep), mp = int(xm.planeStep), s = int(src.rowStep),
+            sp = int(src.planeStep), d = int(dst.rowStep), dp = int(dst.planeStep);
+  ZubResult status;
+  if constexpr (std::is_same_v<T, uint8_t>)
+    status = zubrRemap_8u_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
+                              dst.data(), d, dp, ds, code);
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    status = zubrRemap_16u_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
+                               dst.data(), d, dp, ds, code);
+  else
+    status = zubrRemap_32f_C1V(src.data(), ss, s, sp, voi, xm.data(), ym.data(), zm.data(), ms, mp,
+                               dst.data(), d, dp, ds, code);
+  EXPECT_EQ(status, zubOk);
+  std::vector<double> values;
+  for (Index i = 0; i < n; ++i) values.push_back(double(dst.at(i, 0, 0)));
+  return values;
+}
+
+TEST(VolumeRemap, CubicEdgesHoldTapsAndRoundHalfUp) {
+  // Halfway between taps 0, 8, 0, 0 the sum is 4.5 exactly: even inside, half up where an axis
+  // is held (y at index 0, z on the VOI's last plane).
+  const std::vector<float> step = {0, 0, 0, 8, 0, 0, 0, 0};
+  const ZubVolCuboid all{0, 0, 0, 8, 8, 8};
+  const std::vector<std::array<float, 3>> halves = {{2.5f, 3, 3}, {2.5f, 0, 3}, {2.5f, 3, 7}};
+  for (int code : {4, 6}) {
+    EXPECT_EQ(cubicRemap<uint8_t>(step, all, halves, code), (std::vector<double>{4, 5, 5}));
+    EXPECT_EQ(cubicRemap<uint16_t>(step, all, halves, code), (std::vector<double>{4, 5, 5}));
+    EXPECT_EQ(cubicRemap<float>(step, all, halves, code), (std::vector<double>{4.5, 4.5, 4.5}));
+  }
+  // Taps are held at index 0 below, not at the VOI's first column, and at its last one above.
+  const std::vector<float> spike = {0, 0, 16, 0, 0, 0, 16, 0};
+  EXPECT_EQ(cubicRemap<float>(spike, {3, 0, 0, 3, 8, 8}, {{3.5f, 3, 3}, {4.5f, 3, 3}}, 4),
+            (std::vector<double>{-1, 0}));
+}
+
+TEST(VolumeRemap, LastVoxelOfAVeryLongRow) {
+  // The last index 2^24 + 3 rounds up to 2^24 + 4 in single precision; a position there lies past
+  // the row, which ends against a guard page in the last plane.
+  constexpr int width = (1 << 24) + 4;
+  TestVolume<uint8_t> src({width, 1, 2}, 0, 0);
+  src.at(width - 4, 0, 1) = 9;
+  const float xs[2] = {float(width), float(width - 4)}, ys[2] = {0, 0}, zs[2] = {1, 1};
+  for (int code : {1, 2}) {
+    uint8_t dst[2] = {7, 7};
+    ASSERT_EQ(
+        zubrRemap_8u_C1V(src.data(), {width, 1, 2}, int(src.rowStep), int(src.planeStep),
+                         {0, 0, 0, width, 1, 2}, xs, ys, zs, 8, 8, dst, 2, 2, {2, 1, 1}, code),
+        zubOk);
+    EXPECT_EQ(dst[0], 7) << code;
+    EXPECT_EQ(dst[1], 9) << code;
+  }
 }
 
 TEST(VolumeRemap, CubicTables) {

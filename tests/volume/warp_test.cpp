@@ -127,6 +127,47 @@ TEST(VolumeWarp, RowStepping) {
   EXPECT_EQ(dst.at(1, 0, 0), 12);
 }
 
+TEST(VolumeWarp, CubicEdgesHoldTapsAndRoundHalfUp) {
+  // Translations put the source point of destination voxel (3, 3, 3) where each case wants it.
+  // Halfway between taps 0, 8, 0, 0 the sum is 4.5: even inside, half up where an axis is held.
+  struct Case {
+    double x, y, z;
+    ZubVolCuboid voi;
+    float spikeAt2, spikeAt6, want8u, want32f;
+  };
+  const ZubVolCuboid all{0, 0, 0, 8, 8, 8};
+  const Case cases[] = {
+      {2.5, 3, 3, all, 0, 0, 4, 4.5f},
+      {2.5, 0, 3, all, 0, 0, 5, 4.5f},
+      {2.5, 3, 7, all, 0, 0, 5, 4.5f},
+      // Held at index 0 below, so voxel 2 before the VOI is read; held at the VOI above.
+      {3.5, 3, 3, {3, 0, 0, 3, 8, 8}, 16, 0, 0, -1},
+      {4.5, 3, 3, {3, 0, 0, 3, 8, 8}, 0, 16, 0, 0},
+  };
+  for (const Case& c : cases)
+    for (bool planar : {false, true}) {
+      const double shift[3][4] = {{1, 0, 0, 3 - c.x}, {0, 1, 0, 3 - c.y}, {0, 0, 1, 3 - c.z}};
+      TestVolume<uint8_t> src8({8, 8, 8}), dst8({8, 8, 8});
+      TestVolume<float> src32({8, 8, 8}), dst32({8, 8, 8});
+      for (Index z = 0; z < 8; ++z)
+        for (Index y = 0; y < 8; ++y)
+          for (Index x = 0; x < 8; ++x) {
+            const float v = x == 3 && c.spikeAt2 == 0 && c.spikeAt6 == 0 ? 8.0f
+                            : x == 2                                     ? c.spikeAt2
+                            : x == 6                                     ? c.spikeAt6
+                                                                         : 0.0f;
+            src8.at(x, y, z) = uint8_t(v);
+            src32.at(x, y, z) = v;
+          }
+      for (int code : {4, 6}) {
+        ASSERT_EQ(warp(src8, c.voi, dst8, {3, 3, 3, 1, 1, 1}, shift, code, planar), zubOk);
+        ASSERT_EQ(warp(src32, c.voi, dst32, {3, 3, 3, 1, 1, 1}, shift, code, planar), zubOk);
+        EXPECT_EQ(dst8.at(3, 3, 3), c.want8u) << c.x << ' ' << c.y << ' ' << c.z;
+        EXPECT_EQ(dst32.at(3, 3, 3), c.want32f) << c.x << ' ' << c.y << ' ' << c.z;
+      }
+    }
+}
+
 TEST(VolumeWarp, NotANumberAndThinVoi) {
   // A transform that is not a number leaves every voxel; a VOI one plane thick at plane 0 serves
   // both trilinear taps without reading before the first plane.

@@ -1,5 +1,6 @@
 // The bordered volume filters and medians: checks, the bordered copy of the volume in the work
 // buffer, and one kernel over it.
+#include <algorithm>
 #include <cstdint>
 
 #include "core/checks.hpp"
@@ -23,13 +24,22 @@ enum : ZubBorderType {
   inMemoryAll = 0x30F0,
 };
 
+/// The width of the left and right slabs, whole vectors for every kernel.
+constexpr Index sideOutputs = 16;
+
 constexpr bool isBorderMode(ZubBorderType mode) {
   return mode == zubBorderReplicate || mode == zubBorderMirror || mode == zubBorderConstant;
 }
 
-/// Runs `kernel(window, dst, size)` over the whole region, with the window's first voxel in data
-/// that holds every voxel the windows reach: the source itself, or its bordered copy in the
-/// buffer's border area.
+/// Runs `kernel(window, dst, size)` over the whole region, each call with the window's first voxel
+/// in data that holds every voxel its windows reach: the source itself, or a bordered box of it
+/// in the buffer's border area.
+///
+/// Where the kernel is smaller than the region on every axis, the faces are filtered from thin
+/// bordered slabs (front and back, then top and bottom, then left and right) and the interior
+/// straight from the source. Otherwise the whole bordered volume is copied once. A slab is the
+/// part of the whole bordered volume that its outputs' windows reach, and it reflects at the same
+/// edges, so the two ways give the same values.
 template <class T, class Kernel>
 void runBordered(Volume<const T> src, Volume<T> dst, VolSize size, ZubBorderType borderType,
                  const T* value, VolSize kernel, u8* borderArea, const Kernel& run) {
@@ -47,18 +57,57 @@ void runBordered(Volume<const T> src, Volume<T> dst, VolSize size, ZubBorderType
 
   // Sides in memory are read as source, so a mirror or replicate of a thin region sees them.
   const auto has = [flags](ZubBorderType side) { return (flags & side) != 0; };
-  const Index left = has(inMemoryLeft) ? ax : 0, top = has(inMemoryTop) ? ay : 0,
-              front = has(inMemoryFront) ? az : 0;
-  const VolSize read{size.width + left + (has(inMemoryRight) ? bx : 0),
-                     size.height + top + (has(inMemoryBottom) ? by : 0),
-                     size.depth + front + (has(inMemoryBack) ? bz : 0)};
-  const VolSize bordered{size.width + kernel.width - 1, size.height + kernel.height - 1,
-                         size.depth + kernel.depth - 1};
-  const Index rowPitch = bordered.width * bytesOf<T>;
-  const Volume<u8> copy{borderArea, rowPitch * bordered.height, rowPitch};
-  copyVolumeBorder(src.from(-left, -top, -front).template as<u8>(), read, copy, bordered,
-                   {ax - left, ay - top, az - front}, bytesOf<T>, {borderType & 0xF, value});
-  run(copy.as<T>(), dst, size);
+  // The voxels that exist around the region's first voxel: [lo, hi) on each axis.
+  const Index loX = has(inMemoryLeft) ? -ax : 0, loY = has(inMemoryTop) ? -ay : 0,
+              loZ = has(inMemoryFront) ? -az : 0;
+  const Index hiX = size.width + (has(inMemoryRight) ? bx : 0),
+              hiY = size.height + (has(inMemoryBottom) ? by : 0),
+              hiZ = size.depth + (has(inMemoryBack) ? bz : 0);
+  const BorderFill fill{borderType & 0xF, value};
+
+  // Outputs [x0, x1) x [y0, y1) x [z0, z1), from a bordered copy of what their windows reach, or
+  // in place where that all exists.
+  const auto pass = [&](Index x0, Index x1, Index y0, Index y1, Index z0, Index z1) {
+    if (x0 >= x1 || y0 >= y1 || z0 >= z1) return;
+    const Index sx = x0 - ax, sy = y0 - ay, sz = z0 - az;
+    const VolSize box{x1 - x0 + kernel.width - 1, y1 - y0 + kernel.height - 1,
+                      z1 - z0 + kernel.depth - 1};
+    const VolSize block{x1 - x0, y1 - y0, z1 - z0};
+    if (sx >= loX && sy >= loY && sz >= loZ && sx + box.width <= hiX && sy + box.height <= hiY &&
+        sz + box.depth <= hiZ)
+      return run(src.from(sx, sy, sz), dst.from(x0, y0, z0), block);
+    const Index cx = std::max(sx, loX), cy = std::max(sy, loY), cz = std::max(sz, loZ);
+    const VolSize read{std::min(sx + box.width, hiX) - cx, std::min(sy + box.height, hiY) - cy,
+                       std::min(sz + box.depth, hiZ) - cz};
+    const Index rowPitch = box.width * bytesOf<T>;
+    const Volume<u8> copy{borderArea, rowPitch * box.height, rowPitch};
+    copyVolumeBorder(src.from(cx, cy, cz).template as<u8>(), read, copy, box,
+                     {cx - sx, cy - sy, cz - sz}, bytesOf<T>, fill);
+    run(copy.as<T>(), dst.from(x0, y0, z0), block);
+  };
+
+  const Index w = size.width, h = size.height, d = size.depth;
+  if (kernel.width < w && kernel.height < h && kernel.depth < d) {
+    // A far face two outputs deep for a kernel of 2 keeps two source voxels to reflect.
+    const auto farDepth = [](Index k, Index b) { return k == 2 ? Index{2} : b; };
+    const Index fx = has(inMemoryLeft) ? 0 : ax, fy = has(inMemoryTop) ? 0 : ay,
+                fz = has(inMemoryFront) ? 0 : az;
+    const Index ex = has(inMemoryRight) ? 0 : farDepth(kernel.width, bx),
+                ey = has(inMemoryBottom) ? 0 : farDepth(kernel.height, by),
+                ez = has(inMemoryBack) ? 0 : farDepth(kernel.depth, bz);
+    pass(0, w, 0, h, 0, fz);
+    pass(0, w, 0, h, d - ez, d);
+    pass(0, w, 0, fy, fz, d - ez);
+    pass(0, w, h - ey, h, fz, d - ez);
+    // The side slabs are whole vectors of outputs wide, so that their rows need no partial loads.
+    const Index lx = fx == 0 ? 0 : std::min(std::max(fx, sideOutputs), w - ex);
+    const Index rx = ex == 0 ? w : std::max(w - std::max(ex, sideOutputs), lx);
+    pass(0, lx, fy, h - ey, fz, d - ez);
+    pass(rx, w, fy, h - ey, fz, d - ez);
+    pass(lx, rx, fy, h - ey, fz, d - ez);
+  } else {
+    pass(0, w, 0, h, 0, d);
+  }
 }
 
 /// The buffer's border area starts on 32 bytes, after the work area.
@@ -121,6 +170,7 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   const VolSize kernel = extentsOf(spec);
   u8* const area = borderAreaOf(buffer, kernel, dataTypeOf<T>, false);
   const auto* taps = reinterpret_cast<const u8*>(spec) + volSpecHeader;
+  const Index count = kernel.width * kernel.height * kernel.depth;
   // The tap-offset table opens the work area.
   Index* const table =
       reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
@@ -136,7 +186,6 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
                                 finish);
     });
   };
-  const Index count = kernel.width * kernel.height * kernel.depth;
   if constexpr (std::is_same_v<T, f64>) {
     bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
       const TapOffsets offsets = TapOffsets::build(window, kernel, table);
@@ -145,13 +194,24 @@ ZubResult filterBorder(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
       });
     });
   } else if (!integerTaps) {
-    bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
-      const TapOffsets offsets = TapOffsets::build(window, kernel, table);
-      forEachGroup<floatTapOutputs>(window, out, block,
-                                    [&]<bool whole>(const T* first, T* group, Index outputs) {
-                                      floatTapGroup<whole>(first, offsets, taps, group, outputs);
-                                    });
-    });
+    const FloatTaps weights(taps, count);
+    // Rows of three taps, the common kernel width, find their taps by fixed displacements.
+    const auto groups = [&]<bool tabled, int width>() {
+      bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {
+        const TapOffsets offsets = TapOffsets::build(window, kernel, table);
+        forEachGroupOf<floatTapOutputs, floatTapNarrow>(
+            window, out, block,
+            [&]<bool whole, int outputs>(const T* first, T* group, Index count) {
+              floatTapGroup<whole, outputs, tabled, width>(first, offsets, weights, group, count);
+            });
+      });
+    };
+    if (weights.isTabled && kernel.width == 3)
+      groups.template operator()<true, 3>();
+    else if (weights.isTabled)
+      groups.template operator()<true, 1>();
+    else
+      groups.template operator()<false, 1>();
   } else if constexpr (!std::is_same_v<T, f32>) {
     Index magnitude = 0;
     for (Index t = 0; t < count; ++t) {

@@ -40,19 +40,34 @@ ZUB_INLINE Index lanesIn(Index count, int vector) {
   return std::clamp<Index>(count - Index{vector} * lanes, 0, lanes);
 }
 
+/// Stores the first `count` lanes of `v`, whole where `count` covers them all.
+template <bool whole, class T>
+ZUB_INLINE void storeLanes(T* out, Vec<T> v, Index count) {
+  if (whole || count >= lanesOf<T>)
+    store(out, v);
+  else if (count > 0)
+    store(out, v, count);
+}
+
+/// The first `count` of `lanes` elements at `p` as a vector of U, whole where `count` covers
+/// them all.
+template <class U, int lanes, class T>
+ZUB_INLINE Vec<U> loadLanes(const T* p, Index count) {
+  return count >= lanes ? loadAs<U>(p) : loadAs<U>(p, count);
+}
+
 /// Rounds s32 lanes of values already within T's range and stores `count` of them.
-template <class T, int vectors>
+template <bool whole, class T, int vectors>
 ZUB_INLINE void storeRounded(T* out, const Vec<s32> (&sums)[vectors], Index count) {
   if constexpr (sizeof(T) == 1) {
     static_assert(vectors == 4);
     const Vec<u8> bytes = narrowSaturated<u8>(narrowSaturated<s16>(sums[0], sums[1]),
                                               narrowSaturated<s16>(sums[2], sums[3]));
-    store(out, bytes, count);
+    storeLanes<whole>(out, bytes, count);
   } else {
-    for (int v = 0; v < vectors; v += 2) {
-      const Index inThis = lanesIn<8>(count, v / 2);
-      if (inThis > 0) store(out + 8 * (v / 2), narrowSaturated<T>(sums[v], sums[v + 1]), inThis);
-    }
+    for (int v = 0; v < vectors; v += 2)
+      storeLanes<whole>(out + 8 * (v / 2), narrowSaturated<T>(sums[v], sums[v + 1]),
+                        lanesIn<8>(count, v / 2));
   }
 }
 
@@ -68,40 +83,65 @@ ZUB_INLINE Vec<f64> clampTo(Vec<f64> v) {
                     splat<f64>(f64(highestOf<T>)).raw);
 }
 
-/// Outputs of a group of single-precision taps: enough independent sums to hide the latency of
-/// an addition.
-inline constexpr int floatTapOutputs = 32;
+/// Outputs of the wide and the narrow group of single-precision taps: enough independent sums to
+/// hide the latency of an addition, and no more than the registers hold.
+inline constexpr int floatTapOutputs = 48, floatTapNarrow = 16;
 
-/// 32 outputs of single-precision taps, added in tap order, for any data type but 64f. A group
-/// that is not `whole` has `count` outputs.
-template <bool whole, class T>
-ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const u8* weights, T* out,
+/// Single-precision taps, broadcast once a call where the kernel is small enough.
+struct FloatTaps {
+  static constexpr Index tabled = 256;
+  alignas(16) f32 table[tabled][4];
+  const u8* raw;
+  bool isTabled;
+
+  FloatTaps(const u8* raw, Index count) : raw(raw), isTabled(count <= tabled) {
+    if (isTabled)
+      for (Index t = 0; t < count; ++t) {
+        f32 tap;
+        std::memcpy(&tap, raw + 4 * t, 4);
+        for (f32& lane : table[t]) lane = tap;
+      }
+  }
+};
+
+/// `outputs` outputs of single-precision taps, added in tap order, for any data type but 64f. A
+/// group that is not `whole` has `count` outputs. The taps run in rows of `width` adjacent ones,
+/// the kernel's width or 1.
+template <bool whole, int outputs, bool tabled, int width, class T>
+ZUB_INLINE void floatTapGroup(const T* first, TapOffsets taps, const FloatTaps& weights, T* out,
                               Index count) {
-  constexpr int vectors = floatTapOutputs / 4;
+  constexpr int vectors = outputs / 4;
   Vec<f32> sums[vectors];
   for (auto& sum : sums) sum = splat<f32>(0.0f);
-  for (Index t = 0; t < taps.count; ++t) {
-    f32 tap;
-    std::memcpy(&tap, weights + 4 * t, 4);
-    const Vec<f32> weight = splat<f32>(tap);
-    const T* p = tapAt(first, taps.offsets[t]);
-    unrolled<vectors>([&](auto v) {
-      if constexpr (whole)
-        sums[v] += loadAs<f32>(p + 4 * v) * weight;
-      else if (lanesIn<4>(count, v) > 0)
-        sums[v] += loadAs<f32>(p + 4 * v, lanesIn<4>(count, v)) * weight;
+  for (Index t = 0; t < taps.count; t += width) {
+    const T* row = tapAt(first, taps.offsets[t]);
+    unrolled<width>([&](auto i) {
+      Vec<f32> weight;
+      if constexpr (tabled) {
+        weight = Vec<f32>(_mm_load_ps(weights.table[t + i]));
+      } else {
+        f32 tap;
+        std::memcpy(&tap, weights.raw + 4 * (t + i), 4);
+        weight = splat<f32>(tap);
+      }
+      const T* p = row + i;
+      unrolled<vectors>([&](auto v) {
+        if constexpr (whole)
+          sums[v] += loadAs<f32>(p + 4 * v) * weight;
+        else if (lanesIn<4>(count, v) > 0)
+          sums[v] += loadLanes<f32, 4>(p + 4 * v, lanesIn<4>(count, v)) * weight;
+      });
     });
   }
   if constexpr (std::is_same_v<T, f32>) {
-    unrolled<vectors>([&](auto v) {
-      if (lanesIn<4>(count, v) > 0) store(out + 4 * v, sums[v], lanesIn<4>(count, v));
-    });
+    unrolled<vectors>(
+        [&](auto v) { storeLanes<whole>(out + 4 * v, sums[v], lanesIn<4>(count, v)); });
   } else {
     unrolled<vectors / 4>([&](auto q) {
       Vec<s32> rounded[4];
       unrolled<4>([&](auto v) { rounded[v] = roundToInt(clampTo<T>(sums[4 * q + v])); });
       const Index inThis = lanesIn<16>(count, q);
-      if (inThis > 0) storeRounded<T>(out + 16 * q, rounded, inThis);
+      if (whole || inThis > 0) storeRounded<whole, T>(out + 16 * q, rounded, inThis);
     });
   }
 }
@@ -122,12 +162,10 @@ ZUB_INLINE void doubleTapGroup(const f64* first, TapOffsets taps, const u8* weig
       if constexpr (whole)
         sums[v] += load(p + 2 * v) * weight;
       else if (lanesIn<2>(count, v) > 0)
-        sums[v] += load(p + 2 * v, lanesIn<2>(count, v)) * weight;
+        sums[v] += loadLanes<f64, 2>(p + 2 * v, lanesIn<2>(count, v)) * weight;
     });
   }
-  unrolled<vectors>([&](auto v) {
-    if (lanesIn<2>(count, v) > 0) store(out + 2 * v, sums[v], lanesIn<2>(count, v));
-  });
+  unrolled<vectors>([&](auto v) { storeLanes<whole>(out + 2 * v, sums[v], lanesIn<2>(count, v)); });
 }
 
 /// 16 outputs of 16-bit taps on 16u data whose sums stay within s32, one 32-bit product a tap.
@@ -145,8 +183,8 @@ ZUB_INLINE void wideTapGroup(const u16* first, TapOffsets taps, const u8* weight
       if constexpr (whole)
         sums[v] += Vec<s32>(_mm_mullo_epi32(loadAs<s32>(p + 4 * v).raw, weight.raw));
       else if (lanesIn<4>(count, v) > 0)
-        sums[v] +=
-            Vec<s32>(_mm_mullo_epi32(loadAs<s32>(p + 4 * v, lanesIn<4>(count, v)).raw, weight.raw));
+        sums[v] += Vec<s32>(
+            _mm_mullo_epi32(loadLanes<s32, 4>(p + 4 * v, lanesIn<4>(count, v)).raw, weight.raw));
     });
   }
   Vec<s32> rounded[4];
@@ -155,7 +193,7 @@ ZUB_INLINE void wideTapGroup(const u16* first, TapOffsets taps, const u8* weight
     const Vec<f64> reciprocal = splat<f64>(finish.reciprocal64);
     rounded[v] = roundToInt(clampTo<u16>(wide[0] * reciprocal), clampTo<u16>(wide[1] * reciprocal));
   });
-  storeRounded<u16>(out, rounded, count);
+  storeRounded<whole, u16>(out, rounded, count);
 }
 
 /// Adds to 16 sums the products of 16-bit taps on 8u or 16s data, whose sums stay within s32:
@@ -177,8 +215,8 @@ ZUB_INLINE void addPairSums(Vec<s32> (&sums)[4], const T* first, TapOffsets taps
       } else {
         const Index lanes = lanesIn<8>(count, half);
         if (lanes == 0) return;
-        a = loadAs<s16>(p0 + 8 * half, lanes);
-        b = loadAs<s16>(p1 + 8 * half, lanes);
+        a = loadLanes<s16, 8>(p0 + 8 * half, lanes);
+        b = loadLanes<s16, 8>(p1 + 8 * half, lanes);
       }
       sums[2 * half] += mulAddPairs(_mm_unpacklo_epi16(a.raw, b.raw), weight);
       sums[2 * half + 1] += mulAddPairs(_mm_unpackhi_epi16(a.raw, b.raw), weight);
@@ -212,7 +250,7 @@ ZUB_INLINE void pairTapGroup(const T* first, TapOffsets taps, const s32* pairs, 
       rounded[v] = roundToInt(clampTo<T>(wide[0] * reciprocal), clampTo<T>(wide[1] * reciprocal));
     }
   });
-  storeRounded<T>(out, rounded, count);
+  storeRounded<whole, T>(out, rounded, count);
 }
 
 /// The middle of n window values, one output a lane, by minimum and maximum alone. For integers
@@ -259,17 +297,58 @@ void medianOneByOne(const T* first, TapOffsets taps, T* out, Index count, T* gat
   }
 }
 
+/// Rows of groups of `wide` outputs, then of twice `narrow` and of `narrow` ones:
+/// group.operator()<whole, outputs>(first window voxel, output, count). A row at least `narrow`
+/// wide ends with a whole group that overlaps the one before it, as in forEachGroup.
+template <int wide, int narrow, class T, class Group>
+void forEachGroupOf(Volume<const T> window, Volume<T> dst, VolSize block, const Group& group) {
+  for (Index z = 0; z < block.depth; ++z)
+    for (Index y = 0; y < block.height; ++y) {
+      const T* first = window.voxel(0, y, z);
+      T* out = dst.voxel(0, y, z);
+      if (block.width < narrow) {
+        group.template operator()<false, narrow>(first, out, block.width);
+        continue;
+      }
+      Index x = 0;
+      for (; x + wide <= block.width; x += wide)
+        group.template operator()<true, wide>(first + x, out + x, Index{wide});
+      constexpr int middle = 2 * narrow;
+      if constexpr (middle < wide) {
+        if (x + middle <= block.width) {
+          group.template operator()<true, middle>(first + x, out + x, Index{middle});
+          x += middle;
+        }
+      }
+      for (; x + narrow <= block.width; x += narrow)
+        group.template operator()<true, narrow>(first + x, out + x, Index{narrow});
+      if (x < block.width) {
+        x = block.width - narrow;
+        group.template operator()<true, narrow>(first + x, out + x, Index{narrow});
+      }
+    }
+}
+
 /// Rows of groups of `width` outputs: group.operator()<whole>(first window voxel, output, count).
+/// A row at least one group wide ends with a whole group that overlaps the one before it: the
+/// destination never overlaps the source, so outputs computed twice get the same value.
 template <int width = 16, class T, class Group>
 void forEachGroup(Volume<const T> window, Volume<T> dst, VolSize block, const Group& group) {
   for (Index z = 0; z < block.depth; ++z)
     for (Index y = 0; y < block.height; ++y) {
       const T* first = window.voxel(0, y, z);
       T* out = dst.voxel(0, y, z);
+      if (block.width < width) {
+        group.template operator()<false>(first, out, block.width);
+        continue;
+      }
       Index x = 0;
       for (; x + width <= block.width; x += width)
         group.template operator()<true>(first + x, out + x, Index{width});
-      if (x < block.width) group.template operator()<false>(first + x, out + x, block.width - x);
+      if (x < block.width) {
+        x = block.width - width;
+        group.template operator()<true>(first + x, out + x, Index{width});
+      }
     }
 }
 

@@ -213,14 +213,18 @@ ZUB_INLINE T sample(const S& source, C x, C y, C z, const Bounds& b) {
 
 /// The inside test, bounds included. A coordinate that is not a number is outside for nearest
 /// and trilinear, so that it never becomes an address; the cubic kinds let it in and give 0.
+/// The lower bounds are compared in single precision. The upper ones are compared exactly: a
+/// bound above 2^24 may round up in single precision, which would let in a position past the
+/// last voxel.
 template <Kind kind>
 ZUB_INLINE bool inside(float x, float y, float z, const Bounds& b) {
+  const auto below = [](float c, int bound) { return double(c) <= double(bound); };
   if constexpr (kind == Kind::nearest || kind == Kind::linear)
-    return x >= float(b.x0) && x <= float(b.x1) && y >= float(b.y0) && y <= float(b.y1) &&
-           z >= float(b.z0) && z <= float(b.z1);
+    return x >= float(b.x0) && below(x, b.x1) && y >= float(b.y0) && below(y, b.y1) &&
+           z >= float(b.z0) && below(z, b.z1);
   else
-    return !(x < float(b.x0) || x > float(b.x1) || y < float(b.y0) || y > float(b.y1) ||
-             z < float(b.z0) || z > float(b.z1));
+    return !(x < float(b.x0) || double(x) > double(b.x1) || y < float(b.y0) ||
+             double(y) > double(b.y1) || z < float(b.z0) || double(z) > double(b.z1));
 }
 
 }  // namespace zub::volume
