@@ -37,23 +37,33 @@ class FpControlListener : public testing::EmptyTestEventListener {
   FpControl before_{};
 };
 
-/// On a small stack, names the tests that took more than a quarter of the limit.
+/// On a small stack, fails a test that took more than `limit` bytes of it, and names those that
+/// took more than a quarter.
 class StackListener : public testing::EmptyTestEventListener {
+ public:
+  explicit StackListener(Index limit) : limit_(limit) {}
+
+ private:
   void OnTestStart(const testing::TestInfo&) override { markUnusedStack(); }
 
   void OnTestEnd(const testing::TestInfo& test) override {
     const Index used = stackUsedSinceMark();
-    if (used > stackLimit / 4) {
+    if (used > limit_) {
+      ADD_FAILURE() << "the test took " << used << " bytes of stack, more than " << limit_;
+    } else if (used > limit_ / 4) {
       std::printf("[ STACK    ] %s.%s: %lld bytes\n", test.test_suite_name(), test.name(),
                   static_cast<long long>(used));
     }
   }
+
+  Index limit_;
 };
 
 }  // namespace
 }  // namespace zub::test
 
-/// ZUB_TEST_STACK=<bytes> runs the tests on a thread with that much stack above a guard page.
+/// ZUB_TEST_STACK=<bytes> runs the tests on a thread with that much stack above a guard page, and
+/// fails a test that takes more.
 /// ZUB_TEST_FP_CONTROL=unusual starts each test with an unusual floating-point control, as a search
 /// for calls that do not bring it back; results that depend on the control then fail too.
 int main(int argc, char** argv) {
@@ -65,8 +75,9 @@ int main(int argc, char** argv) {
       new FpControlListener(control != nullptr && std::string_view(control) == "unusual"));
   const char* stack = std::getenv("ZUB_TEST_STACK");
   if (stack == nullptr) return RUN_ALL_TESTS();
-  listeners.Append(new StackListener);
+  const zub::Index limit = std::atoll(stack);
+  listeners.Append(new StackListener(limit));
   int status = 1;
-  runOnStack(std::atoll(stack), [&] { status = RUN_ALL_TESTS(); });
+  runOnStack(limit, [&] { status = RUN_ALL_TESTS(); });
   return status;
 }
