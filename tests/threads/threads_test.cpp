@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <functional>
 #include <latch>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "support/guarded_buffer.hpp"
 #include "support/random.hpp"
 #include "support/sweep.hpp"
 #include "zubip.h"
@@ -42,12 +44,6 @@ struct TiledWork {
   std::function<ZubResult(std::size_t tile, u8* dst, u8* buffer)> run;
 };
 
-Bytes randomBytes(std::size_t size) {
-  Bytes bytes(size);
-  for (u8& byte : bytes) byte = u8(randomBits());
-  return bytes;
-}
-
 template <class T>
 std::vector<T> randomImage(std::size_t elements) {
   std::vector<T> image(elements);
@@ -56,26 +52,27 @@ std::vector<T> randomImage(std::size_t elements) {
 }
 
 /// Runs the tiles in turn, each with a buffer of its own, then all at once, each on a thread and
-/// with a fresh buffer, and expects the same statuses and bytes, and the record unchanged.
+/// with a fresh buffer, and expects the same statuses and bytes, and the record unchanged. Buffers
+/// have exactly their queried sizes, against a guard page.
 void expectSameAsInTurn(const TiledWork& work, const Bytes& record) {
   const std::size_t tiles = work.bufferSizes.size();
   Bytes inTurn(work.dstBytes, 0), atOnce(work.dstBytes, 0);
   std::vector<ZubResult> turnStatuses(tiles), onceStatuses(tiles);
   for (std::size_t i = 0; i < tiles; ++i) {
-    Bytes buffer = randomBytes(std::size_t(work.bufferSizes[i]));
+    const GuardedBuffer buffer(work.bufferSizes[i]);
     turnStatuses[i] = work.run(i, inTurn.data(), buffer.data());
     ASSERT_GE(turnStatuses[i], zubOk) << "tile " << i;
   }
   const Bytes before = record;
 
-  std::vector<Bytes> buffers;
-  for (Index size : work.bufferSizes) buffers.push_back(randomBytes(std::size_t(size)));
+  std::vector<std::unique_ptr<GuardedBuffer>> buffers;
+  for (Index size : work.bufferSizes) buffers.push_back(std::make_unique<GuardedBuffer>(size));
   std::latch start(static_cast<std::ptrdiff_t>(tiles));
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < tiles; ++i) {
     threads.emplace_back([&, i] {
       start.arrive_and_wait();
-      onceStatuses[i] = work.run(i, atOnce.data(), buffers[i].data());
+      onceStatuses[i] = work.run(i, atOnce.data(), buffers[i]->data());
     });
   }
   for (std::thread& thread : threads) thread.join();
