@@ -20,15 +20,14 @@ std::ostream& operator<<(std::ostream& out, const FpControl& control);
 FpControl currentFpControl();
 void loadFpControl(FpControl control);
 
-namespace x87 {
-inline constexpr u16 powerOn = 0x037F, roundUp = 0x0800;
-}
+/// The x87 control word at power-on, and the rounding field's value that rounds up.
+inline constexpr u16 x87PowerOn = 0x037F, x87RoundUp = 0x0800;
 
 /// A caller that rounds up, and in SSE also flushes denormals, so that a call which sets the
 /// control and then "restores" the power-on word is caught.
 inline constexpr FpControl unusualFpControl = {
     mxcsr::allMasked | mxcsr::roundUp | mxcsr::flushToZero | mxcsr::denormalsAreZero,
-    x87::powerOn | x87::roundUp};
+    x87PowerOn | x87RoundUp};
 
 /// Loads a control for a scope, and brings back the previous one at its end.
 class CallerFpControl {
