@@ -7,7 +7,7 @@ namespace zub::test {
 
 u64 randomBits();
 
-/// Where the sequence stands, so that a part of it can be drawn again.
+/// Where the sequence stands, so that some of it can be drawn again.
 u64 randomState();
 void setRandomState(u64 state);
 
