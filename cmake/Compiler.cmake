@@ -32,3 +32,8 @@ if(ZUBIP_SANITIZE)
                       -fno-sanitize-address-use-after-scope)
   add_link_options(${sanitizers})
 endif()
+
+if(ZUBIP_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -50,10 +50,11 @@ bool sameValue(Exact a, Exact b) {
 }  // namespace
 
 ZubResult Conversion::call(Source<u8> src, Image<u8> dst, Roi roi, const Options& options) const {
+  const u32 caller = ownGetFPControl();
   ownRestoreFPControl(options.fpControl);
   const ZubResult status = call_(function_, src, dst, roi, options);
   const u32 after = ownGetFPControl();
-  ownRestoreFPControl(mxcsr::powerOn);
+  ownRestoreFPControl(caller);
 
   const bool keepsFlag = !to.isFloat && !is("zubiScale_");
   const u32 kept = mxcsr::allControls | (keepsFlag ? mxcsr::invalidFlag : 0);

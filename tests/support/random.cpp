@@ -18,6 +18,9 @@ const bool reseederIsListening = [] {
 
 }  // namespace
 
+u64 randomState() { return state; }
+void setRandomState(u64 saved) { state = saved; }
+
 // SplitMix64.
 u64 randomBits() {
   u64 z = state += 0x9E3779B97F4A7C15;

@@ -7,6 +7,10 @@ namespace zub::test {
 
 u64 randomBits();
 
+/// Where the sequence stands, so that some of it can be drawn again.
+u64 randomState();
+void setRandomState(u64 state);
+
 /// From low to high, both included.
 inline s64 randomInt(s64 low, s64 high) { return low + s64(randomBits() % u64(high - low + 1)); }
 

@@ -1,8 +1,35 @@
 #include "support/sweep.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "support/fp_control.hpp"
+#include "support/random.hpp"
+
 namespace zub::test {
+
+namespace {
+
+/// Runs the check again on the data that it drew at `randomStart`, as a caller with an unusual
+/// floating-point control would, and expects the control back as it was. Results may differ in
+/// another rounding mode, so failures are ignored. The random sequence goes on as before.
+void expectFpControlKept(const Shape& shape, const ShapeCheck& check, u64 randomStart) {
+  const u64 randomEnd = randomState();
+  setRandomState(randomStart);
+  FpControl after{};
+  {
+    const CallerFpControl caller(unusualFpControl);
+    testing::TestPartResultArray ignored;
+    const testing::ScopedFakeTestPartResultReporter quiet(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored);
+    check(shape);
+    after = currentFpControl();
+  }
+  setRandomState(randomEnd);
+  EXPECT_EQ(after, unusualFpControl) << "a call changed the caller's floating-point control";
+}
+
+}  // namespace
 
 void sweep(Steps steps, const std::vector<Size>& sizes, const ShapeCheck& check) {
   const bool odd = steps != Steps::wholeElements;
@@ -17,7 +44,11 @@ void sweep(Steps steps, const std::vector<Size>& sizes, const ShapeCheck& check)
                    << size.width << "x" << size.height << (placement.padded ? ", padded" : "")
                    << (placement.oddBytes ? ", odd bytes" : "")
                    << (placement.upsideDown ? ", upside down" : ""));
+      const FpControl before = currentFpControl();
+      const u64 randomStart = randomState();
       check({size, placement});
+      EXPECT_EQ(currentFpControl(), before) << "a call changed the floating-point control";
+      if (&placement == placements) expectFpControlKept({size, placement}, check, randomStart);
       if (testing::Test::HasFailure()) return;
     }
   }

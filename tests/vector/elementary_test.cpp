@@ -1,6 +1,7 @@
 #include "vector/elementary.hpp"
 
 #include "accuracy.hpp"
+#include "support/fp_control.hpp"
 #include "vector/control.hpp"
 #include "vector/packed_exp.hpp"
 
@@ -208,6 +209,8 @@ TEST(Elementary, ChecksTheLengthBeforeThePointers) {
 }
 
 TEST(Elementary, TheCallersModeAndFlagsSurviveAndDoNotCount) {
+  // These load words of their own; the caller's control comes back at the end.
+  const CallerFpControl caller(currentFpControl());
   const std::vector<f32> x = {0, -1.5f, 100, -100, 1e-40f, 1e38f, f32(inf), 0.3f, 7};
   constexpr u16 x87Unmasked = 0x0372;
   for (const Function* function : functions) {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fp_control.hpp"
 #include "vector/control.hpp"
 
 namespace zub::test {
 namespace {
 
 TEST(Control, RoundingModeComesBackAndKeepsNewFlags) {
+  // These load words of their own; the caller's control comes back at the end.
+  const CallerFpControl caller(currentFpControl());
   ownSetDefaultFPControl();
   EXPECT_EQ(ownSetRoundingMode(mxcsr::roundTowardZero), 0x1F80u);
   EXPECT_EQ(ownSetFPControlBits(mxcsr::precisionFlag, mxcsr::precisionFlag), 0x7F80u);
@@ -17,6 +20,8 @@ TEST(Control, RoundingModeComesBackAndKeepsNewFlags) {
 }
 
 TEST(Control, X87WordsTranslateBothWays) {
+  // These load words of their own; the caller's control comes back at the end.
+  const CallerFpControl caller(currentFpControl());
   constexpr u16 reservedOne = 0x0040;  // the processor may keep this bit set
   constexpr u16 powerOn = 0x037F;
   const std::pair<u16, u32> words[] = {

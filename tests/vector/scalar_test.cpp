@@ -1,6 +1,7 @@
 #include "vector/scalar.hpp"
 
 #include "accuracy.hpp"
+#include "support/fp_control.hpp"
 #include "vector/control.hpp"
 
 namespace zub::test {
@@ -83,6 +84,8 @@ TEST(Scalar, SpecialValuesFollowTheStandard) {
 }
 
 TEST(Scalar, ExceptionalResultsRaiseTheirFlags) {
+  // These load words of their own; the caller's control comes back at the end.
+  const CallerFpControl caller(currentFpControl());
   constexpr u32 invalid = 0x01, divideByZero = 0x04, overflow = 0x08, underflow = 0x10;
   const std::pair<f64 (*)(), u32> cases[] = {
       {[] { return ownLn_64f(-0.0); }, divideByZero},

@@ -115,10 +115,11 @@ struct IntegerRule8u {
     if (isPowerOfTwo()) return quotient(t, 1);
     // Volatile, so that no operation moves across a change of the rounding mode.
     volatile f32 reciprocal = 1.0f / f32(divisor);
-    if (m == 0) std::fesetround(FE_TOWARDZERO);
+    const int caller = std::fegetround();
+    std::fesetround(m == 0 ? FE_TOWARDZERO : FE_TONEAREST);
     volatile f32 product = f32(t) * reciprocal;
     volatile f32 rounded = std::nearbyint(f32(product));
-    std::fesetround(FE_TONEAREST);
+    std::fesetround(caller);
     return s64(rounded);
   }
   s64 perPixel(s64 sum) const {
