@@ -596,6 +596,7 @@ TEST(VolumeResize, Queries) {
       {{0, 0, 0, 3, 3, 3}, 1, -10, 1, zubWarnNoOperation},
       {{0, 0, 0, 3, 3, 3}, 1e9, 0, 1, zubErrTooBig},
       {{0, 0, 0, 3, 3, 3}, 1, 3e9, 1, zubErrTooBig},
+      {{2, 0, 0, 3, 3, 3}, 1e308, 0, 1, zubErrTooBig},  // both bounds infinite
   };
   for (const Bad& b : bad) {
     ZubVolCuboid out{7, 7, 7, 7, 7, 7};
