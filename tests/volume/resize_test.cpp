@@ -469,6 +469,25 @@ TEST(VolumeResize, WorkedRegions) {
   for (Index d = 0; d < 4; ++d) EXPECT_EQ(dst.at(d, 0, 0), 20 * d);
 }
 
+// A destination cuboid too large for the buffer query, of which the mapped source covers a
+// corner: the call needs no more than the query reports for that corner.
+TEST(VolumeResize, LargeCuboidSmallRegion) {
+  TestVolume<u16> src({6, 5, 4}), dst({9, 8, 5});
+  src.randomise();
+  const ZubVolCuboid voi{0, 0, 0, 6, 5, 4}, huge{0, 0, 0, 1 << 20, 1 << 20, 1 << 10};
+  const ZubVolCuboid corner{0, 0, 0, 9, 8, 5};
+  for (int interp : {zubInterpLinear, zubInterpCubicBC}) {
+    int bytes = 0;
+    ASSERT_EQ(zubrResizeGetBufSize(voi, huge, 1, interp, &bytes), zubErrTooBig);
+    ASSERT_EQ(zubrResizeGetBufSize(voi, corner, 1, interp, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    EXPECT_EQ(zubrResize_16u_C1V(src.data(), {6, 5, 4}, int(src.rowStep), int(src.planeStep), voi,
+                                 dst.data(), int(dst.rowStep), int(dst.planeStep), huge, 1.5, 1.6,
+                                 1.25, 0, 0, 0, interp, buffer.data()),
+              zubOk);
+  }
+}
+
 // Planes and rows that lie gigabytes apart are reached with offsets in 64 bits: a resize by 1
 // reproduces the voxels of the last plane and row, which lie beyond 2 GiB of the first.
 TEST(VolumeResize, OffsetsBeyond2GiB) {
