@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "resize/cubic_weights.hpp"
 #include "support/sparse_buffer.hpp"
 #include "test_volume.hpp"
+#include "volume/resize/rows.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
@@ -525,6 +527,49 @@ TEST(VolumeResize, OffsetsBeyond2GiB) {
       for (Index x = 0; x < 4; ++x) EXPECT_EQ(dp[0][2 * (far / 2) + x], 2000 + x + 1) << interp;
     }
   }
+}
+
+// How a float result becomes an integer voxel, on known values: the frame adds 0.5000001 (16s:
+// away from zero), so that 0.4999999 already counts as a half, and the interior truncates.
+TEST(VolumeResize, StoredVoxels) {
+  struct Row {
+    f32 value;
+    double frame, interior;
+  };
+  const auto check = [](auto type, std::initializer_list<Row> rows) {
+    using T = decltype(type);
+    for (const Row& r : rows) {
+      EXPECT_EQ(double(volume_rows::storeFrame<T>(r.value)), r.frame) << r.value;
+      EXPECT_EQ(double(volume_rows::storeInterior<T>(r.value)), r.interior) << r.value;
+      // A run long enough for the vector path, and its tail.
+      f32 values[19];
+      T row[19];
+      std::fill(values, values + 19, r.value);
+      volume_rows::storeInteriorRow(row, values, 19);
+      for (T v : row) EXPECT_EQ(double(v), r.interior) << r.value;
+    }
+  };
+  check(u16{}, {{0.5f, 1, 0},
+                {0.49999997f, 1, 0},
+                {2.4999998f, 2, 2},
+                {0.4999998f, 0, 0},
+                {2.5f, 3, 2},
+                {65534.6f, 65535, 65534},
+                {-3.2f, 0, 0},
+                {70000.5f, 65535, 65535}});
+  check(s16{}, {{-0.5f, -1, 0},
+                {-2.7f, -3, -2},
+                {-2.5f, -3, -2},
+                {-0.4999999f, -1, 0},
+                {0.4999998f, 0, 0},
+                {-40000.0f, -32768, -32768},
+                {32767.7f, 32767, 32767}});
+  check(u8{}, {{99.9f, 100, 99},
+               {99.4999f, 99, 99},
+               {0.4999999f, 1, 0},
+               {0.4999998f, 0, 0},
+               {-3.2f, 0, 0},
+               {258.7f, 255, 255}});
 }
 
 TEST(VolumeResize, CubicWeightsKnownValues) {
