@@ -700,6 +700,7 @@ TEST(VolumeResize, BadArguments) {
       {s, d, b, {3, 3, 3}, voi, voi, 1, nan, 1, zubErrResizeFactor},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 0, 3, zubErrInterpolation},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 0, 16, zubErrInterpolation},
+      {s, d, b, {3, 3, 3}, voi, voi, 1, 0, INT32_MIN, zubErrInterpolation},
       {s, d, b, {3, 3, 3}, {3, 0, 0, 1, 1, 1}, voi, 1, 0, 1, zubWarnVoiOutsideSource},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 5, 2, zubWarnNoOperation},
       {s, d, b, {3, 3, 3}, voi, voi, 1, -1e300, 2, zubWarnNoOperation},
