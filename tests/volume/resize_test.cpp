@@ -4,12 +4,15 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
 #include "core/fp_control.hpp"
 #include "resize/cubic_weights.hpp"
+#include "support/sparse_buffer.hpp"
 #include "test_volume.hpp"
+#include "volume/resize/rows.hpp"
 #include "zubip/volume.h"
 
 namespace zub::test {
@@ -219,6 +222,9 @@ const Case cases[] = {
     {{45, 6, 5}, {0, 0, 0, 45, 6, 5}, {0, 0, 0, 70, 8, 7}, {1.55, 1.4, 1.3, 0, 0, 0}},
     {{90, 5, 4}, {3, 0, 0, 87, 5, 4}, {0, 0, 0, 60, 7, 5}, {0.6, 1.5, 1.2, 0.5, 0, 0}},
     {{120, 4, 4}, {0, 0, 0, 120, 4, 4}, {0, 0, 0, 30, 5, 5}, {0.22, 1.2, 1.1, 0, 0, 0}},
+    // Enlargement far beyond what a thin frame holds, with and without an interior.
+    {{3, 3, 3}, {0, 0, 0, 3, 3, 3}, {0, 0, 0, 40, 37, 4}, {13.0, 12.5, 1.3, 0, 0, 0}},
+    {{5, 4, 4}, {0, 0, 0, 5, 4, 4}, {0, 0, 0, 75, 60, 5}, {14.5, 15.0, 1.2, 0.5, -2, 0}},
 };
 
 /// Runs one case through both layouts with exactly sized buffers, then checks the region
@@ -428,6 +434,144 @@ TEST(VolumeResize, HalfwayRounding) {
   halfway<f32>(zubrResize_32f_C1V, 1, 0.5f, 0.5f);
 }
 
+// The written region on worked values: a destination voxel is written when its centre lies
+// inside the mapped source VOI or on one of its faces, and never outside dstVoi.
+TEST(VolumeResize, WorkedRegions) {
+  struct Row {
+    int32_t volume, sx, sw, dx, dw;
+    double factor, shift;
+    Index x0, x1;
+  };
+  const Row rows[] = {
+      {3, 0, 3, 0, 10, 2, 0, 0, 6},     {5, 0, 5, 1, 10, 1, -0.5, 1, 5},
+      {10, 0, 10, 0, 20, 2, 0, 0, 20},  {10, 0, 10, 5, 100, 2, 0, 5, 20},
+      {15, 5, 10, 0, 100, 1, 0, 5, 15}, {15, 14, 10, 0, 100, 1, 0, 14, 15},
+  };
+  for (const Row& r : rows) {
+    TestVolume<u8> src({r.volume, 1, 1}), dst({120, 1, 1});
+    for (Index x = 0; x < r.volume; ++x) src.at(x, 0, 0) = u8(x + 1);
+    std::memset(dst.data(), 0, 120);
+    std::vector<u8> buffer(1024);
+    ASSERT_EQ(zubrResize_8u_C1V(src.data(), {r.volume, 1, 1}, 64, 64, {r.sx, 0, 0, r.sw, 1, 1},
+                                dst.data(), 128, 128, {r.dx, 0, 0, r.dw, 1, 1}, r.factor, 1, 1,
+                                r.shift, 0, 0, zubInterpNearest, buffer.data()),
+              zubOk);
+    for (Index x = 0; x < 120; ++x)
+      EXPECT_EQ(dst.at(x, 0, 0) != 0, x >= r.x0 && x < r.x1) << r.sx << " " << r.factor << " " << x;
+  }
+  // Halving, nearest: destination voxel d lies on the face between source voxels 2d and 2d + 1
+  // and takes the lower one.
+  TestVolume<u8> src({8, 1, 1}), dst({4, 1, 1});
+  for (Index x = 0; x < 8; ++x) src.at(x, 0, 0) = u8(10 * x);
+  std::vector<u8> buffer(1024);
+  ASSERT_EQ(
+      zubrResize_8u_C1V(src.data(), {8, 1, 1}, 16, 16, {0, 0, 0, 8, 1, 1}, dst.data(), 16, 16,
+                        {0, 0, 0, 4, 1, 1}, 0.5, 1, 1, 0, 0, 0, zubInterpNearest, buffer.data()),
+      zubOk);
+  for (Index d = 0; d < 4; ++d) EXPECT_EQ(dst.at(d, 0, 0), 20 * d);
+}
+
+// A destination cuboid too large for the buffer query, of which the mapped source covers a
+// corner: the call needs no more than the query reports for that corner.
+TEST(VolumeResize, LargeCuboidSmallRegion) {
+  TestVolume<u16> src({6, 5, 4}), dst({9, 8, 5});
+  src.randomise();
+  const ZubVolCuboid voi{0, 0, 0, 6, 5, 4}, huge{0, 0, 0, 1 << 20, 1 << 20, 1 << 10};
+  const ZubVolCuboid corner{0, 0, 0, 9, 8, 5};
+  for (int interp : {zubInterpLinear, zubInterpCubicBC}) {
+    int bytes = 0;
+    ASSERT_EQ(zubrResizeGetBufSize(voi, huge, 1, interp, &bytes), zubErrTooBig);
+    ASSERT_EQ(zubrResizeGetBufSize(voi, corner, 1, interp, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    EXPECT_EQ(zubrResize_16u_C1V(src.data(), {6, 5, 4}, int(src.rowStep), int(src.planeStep), voi,
+                                 dst.data(), int(dst.rowStep), int(dst.planeStep), huge, 1.5, 1.6,
+                                 1.25, 0, 0, 0, interp, buffer.data()),
+              zubOk);
+  }
+}
+
+// Planes and rows that lie gigabytes apart are reached with offsets in 64 bits: a resize by 1
+// reproduces the voxels of the last plane and row, which lie beyond 2 GiB of the first.
+TEST(VolumeResize, OffsetsBeyond2GiB) {
+  constexpr int far = 1 << 30;
+  constexpr Index span = (Index{1} << 31) + 4096;
+  for (int interp : {zubInterpNearest, zubInterpLinear, zubInterpCubicBC}) {
+    int bytes = 0;
+    const ZubVolCuboid planes{0, 0, 0, 4, 1, 3}, rows{0, 0, 0, 4, 3, 1};
+    ASSERT_EQ(zubrResizeGetBufSize(planes, planes, 1, interp, &bytes), zubOk);
+    GuardedBuffer buffer(bytes);
+    {
+      // Contiguous: planes 2^30 bytes apart, so plane 2 starts 2^31 bytes in.
+      SparseBuffer src(span), dst(span);
+      auto* s = reinterpret_cast<u16*>(src.data());
+      for (Index z = 0; z < 3; ++z)
+        for (Index x = 0; x < 4; ++x) s[z * (far / 2) + x] = u16(1000 * z + x + 1);
+      ASSERT_EQ(
+          zubrResize_16u_C1V(s, {4, 1, 3}, 64, far, planes, reinterpret_cast<u16*>(dst.data()), 64,
+                             far, planes, 1, 1, 1, 0, 0, 0, interp, buffer.data()),
+          zubOk);
+      const auto* d = reinterpret_cast<const u16*>(dst.data());
+      for (Index x = 0; x < 4; ++x) EXPECT_EQ(d[2 * (far / 2) + x], 2000 + x + 1) << interp;
+    }
+    {
+      // Planar: rows 2^30 bytes apart, so row 2 starts 2^31 bytes into its plane.
+      SparseBuffer src(span), dst(span);
+      auto* s = reinterpret_cast<u16*>(src.data());
+      for (Index y = 0; y < 3; ++y)
+        for (Index x = 0; x < 4; ++x) s[y * (far / 2) + x] = u16(1000 * y + x + 1);
+      const u16* sp[] = {s};
+      u16* dp[] = {reinterpret_cast<u16*>(dst.data())};
+      ASSERT_EQ(zubrResize_16u_C1PV(sp, {4, 3, 1}, far, rows, dp, far, rows, 1, 1, 1, 0, 0, 0,
+                                    interp, buffer.data()),
+                zubOk);
+      for (Index x = 0; x < 4; ++x) EXPECT_EQ(dp[0][2 * (far / 2) + x], 2000 + x + 1) << interp;
+    }
+  }
+}
+
+// How a float result becomes an integer voxel, on known values: the frame adds 0.5000001 (16s:
+// away from zero), so that 0.4999999 already counts as a half, and the interior truncates.
+TEST(VolumeResize, StoredVoxels) {
+  struct Row {
+    f32 value;
+    double frame, interior;
+  };
+  const auto check = [](auto type, std::initializer_list<Row> rows) {
+    using T = decltype(type);
+    for (const Row& r : rows) {
+      EXPECT_EQ(double(volume_rows::storeFrame<T>(r.value)), r.frame) << r.value;
+      EXPECT_EQ(double(volume_rows::storeInterior<T>(r.value)), r.interior) << r.value;
+      // A run long enough for the vector path, and its tail.
+      f32 values[19];
+      T row[19];
+      std::fill(values, values + 19, r.value);
+      volume_rows::storeInteriorRow(row, values, 19);
+      for (T v : row) EXPECT_EQ(double(v), r.interior) << r.value;
+    }
+  };
+  check(u16{}, {{0.5f, 1, 0},
+                {0.49999997f, 1, 0},
+                {2.4999998f, 2, 2},
+                {0.4999998f, 0, 0},
+                {2.5f, 3, 2},
+                {65534.6f, 65535, 65534},
+                {-3.2f, 0, 0},
+                {70000.5f, 65535, 65535}});
+  check(s16{}, {{-0.5f, -1, 0},
+                {-2.7f, -3, -2},
+                {-2.5f, -3, -2},
+                {-0.4999999f, -1, 0},
+                {0.4999998f, 0, 0},
+                {-40000.0f, -32768, -32768},
+                {32767.7f, 32767, 32767}});
+  check(u8{}, {{99.9f, 100, 99},
+               {99.4999f, 99, 99},
+               {0.4999999f, 1, 0},
+               {0.4999998f, 0, 0},
+               {-3.2f, 0, 0},
+               {258.7f, 255, 255}});
+}
+
 TEST(VolumeResize, CubicWeightsKnownValues) {
   struct Row {
     void (*build)(const f32*, Index, f32*);
@@ -516,6 +660,7 @@ TEST(VolumeResize, Queries) {
       {{0, 0, 0, 3, 3, 3}, 1, -10, 1, zubWarnNoOperation},
       {{0, 0, 0, 3, 3, 3}, 1e9, 0, 1, zubErrTooBig},
       {{0, 0, 0, 3, 3, 3}, 1, 3e9, 1, zubErrTooBig},
+      {{2, 0, 0, 3, 3, 3}, 1e308, 0, 1, zubErrTooBig},  // both bounds infinite
   };
   for (const Bad& b : bad) {
     ZubVolCuboid out{7, 7, 7, 7, 7, 7};
@@ -555,6 +700,7 @@ TEST(VolumeResize, BadArguments) {
       {s, d, b, {3, 3, 3}, voi, voi, 1, nan, 1, zubErrResizeFactor},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 0, 3, zubErrInterpolation},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 0, 16, zubErrInterpolation},
+      {s, d, b, {3, 3, 3}, voi, voi, 1, 0, INT32_MIN, zubErrInterpolation},
       {s, d, b, {3, 3, 3}, {3, 0, 0, 1, 1, 1}, voi, 1, 0, 1, zubWarnVoiOutsideSource},
       {s, d, b, {3, 3, 3}, voi, voi, 1, 5, 2, zubWarnNoOperation},
       {s, d, b, {3, 3, 3}, voi, voi, 1, -1e300, 2, zubWarnNoOperation},

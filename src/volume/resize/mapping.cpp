@@ -138,9 +138,11 @@ extern "C" ZubResult zubrGetResizeCuboid(ZubVolCuboid srcVoi, ZubVolCuboid* pDst
   const Span spans[] = {axis(srcVoi.x, srcVoi.width, xFactor, xShift),
                         axis(srcVoi.y, srcVoi.height, yFactor, yShift),
                         axis(srcVoi.z, srcVoi.depth, zFactor, zShift)};
-  for (const Span& s : spans)
-    if (!(s.end - s.start > 0)) return zubWarnNoOperation;
+  // An end beyond int32, or an infinite one, has no cuboid to report; an empty span that lies
+  // wholly beyond int32 is such an end too.
   constexpr double largest = std::numeric_limits<int32_t>::max();
+  for (const Span& s : spans)
+    if (!(s.end - s.start > 0) && !(s.end > largest)) return zubWarnNoOperation;
   for (const Span& s : spans)
     if (s.end > largest) return zubErrTooBig;
   *pDstCuboid = {int32_t(spans[0].start),

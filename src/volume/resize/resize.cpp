@@ -591,12 +591,15 @@ ZubResult resizeVolume(const T* src, const T* const* srcPlanes, ZubVolSize srcVo
   const ZubResult status = checkAndMapVolumeResize(anySrc, srcVolume, srcVoi, anyDst, dstVoi, f,
                                                    interpolation, buffer, call.map);
   if (status != zubOk) return status;
+  // The layout takes what the query reports for the region, which is never more than what it
+  // reports for dstVoi, and which a dstVoi too large for the query still has.
   int size = 0;
-  volumeResizeBufferSize(dstVoi.width, dstVoi.height, dstVoi.depth, interpolation, &size);
+  const bool sized = volumeResizeBufferSize(call.map.width, call.map.height, call.map.depth,
+                                            interpolation, &size) == zubOk;
   call.source = srcVolume;
   call.interpolation = interpolation;
   call.buffer = alignUp(buffer, 64);
-  call.bufferSize = size - 64;
+  call.bufferSize = sized ? size - 64 : highestOf<Index>;
   constexpr int shift = stepShift<T>;
   Resizer<T> resizer(call, {src, srcPlanes, Index(srcPlaneStep >> shift)}, srcStep >> shift,
                      {dst, dstPlanes, Index(dstPlaneStep >> shift)}, dstStep >> shift);
