@@ -97,6 +97,53 @@ TEST(VolumeBorderCopy, ShortFormsReachTheSameBody) {
             zubOk);
 }
 
+template <class T>
+using ShortConstCopy = ZubResult (*)(const T*, int, int, ZubVolSize, T*, int, int, ZubVolSize, int,
+                                     int, int, const T*);
+template <class T>
+using ShortReplicateCopy = ZubResult (*)(const T*, int, int, ZubVolSize, T*, int, int, ZubVolSize,
+                                         int, int, int);
+
+/// The 32-bit forms give the bytes of the 64-bit forms.
+template <class T>
+void checkShortForms(ShortConstCopy<T> shortConstant, ConstCopy<T> constant,
+                     ShortReplicateCopy<T> shortReplicate, ReplicateCopy<T> replicate) {
+  TestVolume<T> src({3, 2, 2}), a({6, 5, 4}), b({6, 5, 4});
+  src.randomise();
+  const T value = T(9);
+  const auto s = src.view();
+  for (bool isConstant : {true, false}) {
+    const ZubResult first =
+        isConstant ? shortConstant(s.data, int(s.planeStep), int(s.rowStep), {3, 2, 2}, a.data(),
+                                   int(a.planeStep), int(a.rowStep), {6, 5, 4}, 2, 1, 1, &value)
+                   : shortReplicate(s.data, int(s.planeStep), int(s.rowStep), {3, 2, 2}, a.data(),
+                                    int(a.planeStep), int(a.rowStep), {6, 5, 4}, 2, 1, 1);
+    const ZubVolSizeL small{3, 2, 2}, large{6, 5, 4};
+    const ZubResult second = isConstant ? constant(s.data, s.planeStep, s.rowStep, small, b.data(),
+                                                   b.planeStep, b.rowStep, large, 2, 1, 1, &value)
+                                        : replicate(s.data, s.planeStep, s.rowStep, small, b.data(),
+                                                    b.planeStep, b.rowStep, large, 2, 1, 1);
+    ASSERT_EQ(first, zubOk);
+    ASSERT_EQ(second, zubOk);
+    for (Index z = 0; z < 4; ++z)
+      for (Index y = 0; y < 5; ++y)
+        for (Index x = 0; x < 6; ++x) ASSERT_TRUE(sameBits(a.at(x, y, z), b.at(x, y, z)));
+  }
+}
+
+TEST(VolumeBorderCopy, EveryShortFormMatchesItsLongForm) {
+  checkShortForms<uint8_t>(zubrCopyConstBorder_8u_C1V, zubrCopyConstBorder_8u_C1V_L,
+                           zubrCopyReplicateBorder_8u_C1V, zubrCopyReplicateBorder_8u_C1V_L);
+  checkShortForms<uint16_t>(zubrCopyConstBorder_16u_C1V, zubrCopyConstBorder_16u_C1V_L,
+                            zubrCopyReplicateBorder_16u_C1V, zubrCopyReplicateBorder_16u_C1V_L);
+  checkShortForms<int16_t>(zubrCopyConstBorder_16s_C1V, zubrCopyConstBorder_16s_C1V_L,
+                           zubrCopyReplicateBorder_16s_C1V, zubrCopyReplicateBorder_16s_C1V_L);
+  checkShortForms<float>(zubrCopyConstBorder_32f_C1V, zubrCopyConstBorder_32f_C1V_L,
+                         zubrCopyReplicateBorder_32f_C1V, zubrCopyReplicateBorder_32f_C1V_L);
+  checkShortForms<double>(zubrCopyConstBorder_64f_C1V, zubrCopyConstBorder_64f_C1V_L,
+                          zubrCopyReplicateBorder_64f_C1V, zubrCopyReplicateBorder_64f_C1V_L);
+}
+
 TEST(VolumeBorderCopy, BadArguments) {
   uint8_t src[64] = {}, dst[512] = {};
   const uint8_t value = 1;

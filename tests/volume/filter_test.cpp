@@ -278,6 +278,37 @@ TEST(VolumeFilterBorder, KnownValues) {
   EXPECT_EQ((filterOne<float, float>({1, 1, 1}, {1e8, 1, -1e8}, Taps::single, 1)), 0.0f);
 }
 
+/// The 32-bit form of a filter gives the bytes of its 64-bit form.
+template <class T>
+void shortFormMatches(ShortFilter<T, ZubVolFilterBorderSpec> shortForm,
+                      Filter<T, ZubVolFilterBorderSpec> longForm, Taps taps) {
+  const VolSize region{7, 5, 4};
+  const std::vector<double> kernel = randomKernel({3, 3, 3}, -3, 3, taps == Taps::integer);
+  TestVolume<T> src(region), a(region), b(region);
+  src.randomise(0, 60);
+  const Prepared p = prepareFilter<T>(taps, kernel, {3, 3, 3}, region, 1);
+  const auto* spec = p.spec->as<ZubVolFilterBorderSpec>();
+  const T value = T(3);
+  ASSERT_EQ(shortForm(src.data(), int(src.planeStep), int(src.rowStep), a.data(), int(a.planeStep),
+                      int(a.rowStep), {7, 5, 4}, constant, &value, spec, p.buffer->data()),
+            zubOk);
+  ASSERT_EQ(longForm(src.data(), src.planeStep, src.rowStep, b.data(), b.planeStep, b.rowStep,
+                     ZubVolSizeL{7, 5, 4}, constant, &value, spec, p.buffer->data()),
+            zubOk);
+  for (Index z = 0; z < region.depth; ++z)
+    for (Index y = 0; y < region.height; ++y)
+      for (Index x = 0; x < region.width; ++x)
+        ASSERT_TRUE(sameBits(a.at(x, y, z), b.at(x, y, z))) << x << ' ' << y << ' ' << z;
+}
+
+TEST(VolumeFilterBorder, ShortFormsMatchLongForms) {
+  shortFormMatches<uint8_t>(zubrFilterBorder_8u_C1V, zubrFilterBorder_8u_C1V_L, Taps::integer);
+  shortFormMatches<int16_t>(zubrFilterBorder_16s_C1V, zubrFilterBorder_16s_C1V_L, Taps::integer);
+  shortFormMatches<uint16_t>(zubrFilterBorder_16u_C1V, zubrFilterBorder_16u_C1V_L, Taps::integer);
+  shortFormMatches<float>(zubrFilterBorder_32f_C1V, zubrFilterBorder_32f_C1V_L, Taps::single);
+  shortFormMatches<double>(zubrFilterBorder_64f_C1V, zubrFilterBorder_64f_C1V_L, Taps::wide);
+}
+
 TEST(VolumeFilterBorder, RecordKindChoosesTheOperation) {
   // A float-tap record made for 8u data serves 16s data as one made for 16s does.
   const std::vector<double> kernel = randomKernel({3, 3, 3}, -1, 1, false);
