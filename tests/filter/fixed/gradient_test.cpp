@@ -278,22 +278,35 @@ TEST(Gradient, AnswersBadArgumentsInOrder) {
             zubErrStep);
 }
 
-TEST(Gradient, SobelFilterIsTheMagnitudeAlone) {
-  BorderedImage<u8> src({{23, 7}}, 1, {5, 5}, zubBorderReplicate);
+template <class In, class Out, class Filter, class Vector>
+void expectMagnitudeAlone(Filter filter, Vector vector, ZubDataType srcType, ZubDataType dstType) {
+  BorderedImage<In> src({{23, 7}}, 1, {5, 5}, zubBorderReplicate);
   for (ZubMaskSize mask : {zubMask3x3, zubMask5x5}) {
     int size = 0;
-    ASSERT_EQ(zubiFilterSobelGetBufferSize(src.size(), mask, zubNormL2, 1, 7, 1, &size), zubOk);
-    const GuardedBuffer buffer(size);
-    const TestImage<s16> mag({{23, 7}}), expected({{23, 7}});
-    ASSERT_EQ(zubiFilterSobel_8u16s_C1R(src.data(), src.step(), mag.data(), mag.step(), src.size(),
-                                        mask, zubNormL2, zubBorderReplicate, 0, buffer.data()),
+    ASSERT_EQ(zubiFilterSobelGetBufferSize(src.size(), mask, zubNormL2, srcType, dstType, 1, &size),
               zubOk);
-    ASSERT_EQ(zubiGradientVectorSobel_8u16s_C1R(
-                  src.data(), src.step(), nullptr, 0, nullptr, 0, expected.data(), expected.step(),
-                  nullptr, 0, src.size(), mask, zubNormL2, zubBorderReplicate, 0, buffer.data()),
+    const GuardedBuffer buffer(size);
+    const TestImage<Out> mag({{23, 7}}), expected({{23, 7}});
+    ASSERT_EQ(filter(src.data(), src.step(), mag.data(), mag.step(), src.size(), mask, zubNormL2,
+                     zubBorderReplicate, In(0), buffer.data()),
+              zubOk);
+    ASSERT_EQ(vector(src.data(), src.step(), nullptr, 0, nullptr, 0, expected.data(),
+                     expected.step(), nullptr, 0, src.size(), mask, zubNormL2, zubBorderReplicate,
+                     In(0), buffer.data()),
               zubOk);
     EXPECT_TRUE(matchesWithin(0, mag, expected));
   }
+}
+
+TEST(Gradient, SobelFilterIsTheMagnitudeAlone) {
+  expectMagnitudeAlone<u8, s16>(zubiFilterSobel_8u16s_C1R, zubiGradientVectorSobel_8u16s_C1R,
+                                zubType8u, zubType16s);
+  expectMagnitudeAlone<s16, f32>(zubiFilterSobel_16s32f_C1R, zubiGradientVectorSobel_16s32f_C1R,
+                                 zubType16s, zubType32f);
+  expectMagnitudeAlone<u16, f32>(zubiFilterSobel_16u32f_C1R, zubiGradientVectorSobel_16u32f_C1R,
+                                 zubType16u, zubType32f);
+  expectMagnitudeAlone<f32, f32>(zubiFilterSobel_32f_C1R, zubiGradientVectorSobel_32f_C1R,
+                                 zubType32f, zubType32f);
 }
 
 /// The float L2 magnitude as it is defined: from the first result on a multiple of 16 bytes, blocks
