@@ -634,6 +634,7 @@ struct QuadCase {
   ZubWarpTransform transform = zubWarpAffine;
   ZubDataType type = zubType8u;
   ZubBorderType border = zubBorderTransparent;
+  ZubInterpolation interpolation = zubInterpLinear;
 
   struct Built {
     ZubResult sizeStatus, status;
@@ -645,11 +646,19 @@ struct QuadCase {
     Built built = {};
     s32 initSize = 0;
     built.sizeStatus = zubiWarpQuadGetSize({10, 10}, src, {20, 20}, dst, transform, type,
-                                           zubInterpLinear, border, &built.specSize, &initSize);
+                                           interpolation, border, &built.specSize, &initSize);
     if (built.sizeStatus < 0) return built;
-    GuardedBuffer block(built.specSize);
-    built.status = zubiWarpQuadLinearInit({10, 10}, src, {20, 20}, dst, transform, type, 1, border,
-                                          nullptr, 0, block.as<ZubWarpSpec>());
+    GuardedBuffer block(built.specSize), init(initSize);
+    ZubWarpSpec* spec = block.as<ZubWarpSpec>();
+    if (interpolation == zubInterpNearest)
+      built.status = zubiWarpQuadNearestInit({10, 10}, src, {20, 20}, dst, transform, type, 1,
+                                             border, nullptr, 0, spec);
+    else if (interpolation == zubInterpCubicBC)
+      built.status = zubiWarpQuadCubicInit({10, 10}, src, {20, 20}, dst, transform, type, 1, 0, 0.5,
+                                           border, nullptr, 0, spec, init.data());
+    else
+      built.status = zubiWarpQuadLinearInit({10, 10}, src, {20, 20}, dst, transform, type, 1,
+                                            border, nullptr, 0, spec);
     built.spec = readSpec(block.data());
     return built;
   }
@@ -682,6 +691,23 @@ TEST(QuadInit, FittedTransforms) {
   EXPECT_NEAR((m[0] * 0 + m[1] * 12 + m[2]) / w, 0, 1e-9);
   EXPECT_NEAR((m[3] * 0 + m[4] * 12 + m[5]) / w, 9, 1e-9);
   EXPECT_EQ(exact.spec.innerRowLast, 12);
+}
+
+TEST(QuadInit, EveryInterpolationFitsTheSameTransform) {
+  for (ZubWarpTransform transform : {zubWarpAffine, zubWarpPerspective}) {
+    QuadCase linear;
+    linear.dst = stretched;
+    linear.transform = transform;
+    const auto reference = linear.build();
+    for (ZubInterpolation interpolation : {zubInterpNearest, zubInterpCubicBC}) {
+      QuadCase call = linear;
+      call.interpolation = interpolation;
+      const auto built = call.build();
+      EXPECT_EQ(built.sizeStatus, reference.sizeStatus) << interpolation;
+      EXPECT_EQ(built.status, reference.status) << interpolation;
+      for (int k = 0; k < 9; ++k) EXPECT_EQ(built.spec.coeffs[k], reference.spec.coeffs[k]) << k;
+    }
+  }
 }
 
 TEST(QuadInit, Refusals) {
