@@ -290,10 +290,10 @@ void expectMagnitudeAlone(Filter filter, Vector vector, ZubDataType srcType, Zub
     ASSERT_EQ(filter(src.data(), src.step(), mag.data(), mag.step(), src.size(), mask, zubNormL2,
                      zubBorderReplicate, In(0), buffer.data()),
               zubOk);
-    ASSERT_EQ(vector(src.data(), src.step(), nullptr, 0, nullptr, 0, expected.data(),
-                     expected.step(), nullptr, 0, src.size(), mask, zubNormL2, zubBorderReplicate,
-                     In(0), buffer.data()),
-              zubOk);
+    ASSERT_EQ(
+        vector(src.data(), src.step(), nullptr, 0, nullptr, 0, expected.data(), expected.step(),
+               nullptr, 0, src.size(), mask, zubNormL2, zubBorderReplicate, In(0), buffer.data()),
+        zubOk);
     EXPECT_TRUE(matchesWithin(0, mag, expected));
   }
 }
