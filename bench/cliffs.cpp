@@ -114,7 +114,11 @@ class Call {
  public:
   Call(const std::string& name, std::vector<Parameter> parameters, Size region,
        const Pattern& pattern)
-      : layout_(name), parameters_(std::move(parameters)), region_(region), pattern_(pattern) {
+      : name_(name),
+        layout_(name),
+        parameters_(std::move(parameters)),
+        region_(region),
+        pattern_(pattern) {
     for (const Parameter& p : parameters_)
       if (p.name == "topBorderHeight") bordered_ = true;
   }
@@ -159,6 +163,8 @@ class Call {
             return unknown<A>(p);
           return storage<T>(outputBytes / sizeof(T));
         }
+      } else if constexpr (std::is_same_v<P, const ZubLutSpec>) {
+        return lutSpec(p);
       } else {
         return unknown<A>(p);
       }
@@ -253,6 +259,44 @@ class Call {
     return data;
   }
 
+  /// A linear table of five levels for each channel, of the export's type and layout.
+  const ZubLutSpec* lutSpec(const Parameter& p) {
+    constexpr int levelCount = 5;
+    static const s32 levels[levelCount] = {0, 64, 128, 192, 256}, values[] = {0, 50, 100, 200, 255};
+    static const f32 floatLevels[levelCount] = {0, 64, 128, 192, 256},
+                     floatValues[] = {0, 50, 100, 200, 255};
+    const int nLevels[4] = {levelCount, levelCount, levelCount, levelCount};
+    const s32* levelsOf[4] = {levels, levels, levels, levels};
+    const s32* valuesOf[4] = {values, values, values, values};
+    const f32* floatLevelsOf[4] = {floatLevels, floatLevels, floatLevels, floatLevels};
+    const f32* floatValuesOf[4] = {floatValues, floatValues, floatValues, floatValues};
+    const std::string types =
+        name_.substr(name_.find('_') + 1, name_.rfind('_') - name_.find('_') - 1);
+    const ZubChannelCode channels = name_.ends_with("AC4R") || name_.ends_with("AC4IR")
+                                        ? zubChannelsAC4
+                                        : layout_.sourceChannels;
+    const ZubDataType type = types == "8u"    ? zubType8u
+                             : types == "16u" ? zubType16u
+                             : types == "16s" ? zubType16s
+                                              : zubType32f;
+    const ZubRoiSize roi = {int(region_.width), int(region_.height)};
+    int bytes = 0;
+    if (zubiLUT_GetSize(zubInterpLinear, type, channels, roi, nLevels, &bytes) != zubOk)
+      return unknown<const ZubLutSpec*>(p);
+    auto* spec = reinterpret_cast<ZubLutSpec*>(storage<u8>(bytes));
+    ZubResult status = zubErrBadArgument;
+    if (type == zubType8u)
+      status = zubiLUT_Init_8u(zubInterpLinear, channels, roi, valuesOf, levelsOf, nLevels, spec);
+    else if (type == zubType16u)
+      status = zubiLUT_Init_16u(zubInterpLinear, channels, roi, valuesOf, levelsOf, nLevels, spec);
+    else if (type == zubType16s)
+      status = zubiLUT_Init_16s(zubInterpLinear, channels, roi, valuesOf, levelsOf, nLevels, spec);
+    else
+      status = zubiLUT_Init_32f(zubInterpLinear, channels, roi, floatValuesOf, floatLevelsOf,
+                                nLevels, spec);
+    return status == zubOk ? spec : unknown<const ZubLutSpec*>(p);
+  }
+
   u8* buffer() {
     if (!buffer_) buffer_ = std::make_unique<Block>(bufferBytes);
     return buffer_->data();
@@ -277,6 +321,7 @@ class Call {
     return reinterpret_cast<T*>(base + margin * step + margin * channels * Index(sizeof(T)));
   }
 
+  std::string name_;
   Layout layout_;
   std::vector<Parameter> parameters_;
   Size region_;
