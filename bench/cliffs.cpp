@@ -143,6 +143,10 @@ class Call {
             for (int k = 0; k < 4; ++k) pointers[k] = const_cast<T*>(table<T>());
             return pointers;
           }
+          if (p.name == "pHist") {
+            for (int k = 0; k < 4; ++k) pointers[k] = storage<T>(outputBytes / sizeof(T));
+            return pointers;
+          }
         }
         return unknown<A>(p);
       } else if constexpr (isElement<P>) {
@@ -165,6 +169,13 @@ class Call {
         }
       } else if constexpr (std::is_same_v<P, const ZubLutSpec>) {
         return lutSpec(p);
+      } else if constexpr (std::is_same_v<P, const ZubHistogramSpec>) {
+        return histogramSpec(p);
+      } else if constexpr (std::is_same_v<P, ZubMomentState>) {
+        int bytes = 0;
+        if (zubiMomentGetStateSize_64f(zubHintNone, &bytes) != zubOk) return unknown<A>(p);
+        auto* state = reinterpret_cast<ZubMomentState*>(storage<u8>(bytes));
+        return zubiMomentInit_64f(state, zubHintNone) == zubOk ? state : unknown<A>(p);
       } else {
         return unknown<A>(p);
       }
@@ -270,15 +281,10 @@ class Call {
     const s32* valuesOf[4] = {values, values, values, values};
     const f32* floatLevelsOf[4] = {floatLevels, floatLevels, floatLevels, floatLevels};
     const f32* floatValuesOf[4] = {floatValues, floatValues, floatValues, floatValues};
-    const std::string types =
-        name_.substr(name_.find('_') + 1, name_.rfind('_') - name_.find('_') - 1);
     const ZubChannelCode channels = name_.ends_with("AC4R") || name_.ends_with("AC4IR")
                                         ? zubChannelsAC4
                                         : layout_.sourceChannels;
-    const ZubDataType type = types == "8u"    ? zubType8u
-                             : types == "16u" ? zubType16u
-                             : types == "16s" ? zubType16s
-                                              : zubType32f;
+    const ZubDataType type = dataTypeOfName();
     const ZubRoiSize roi = {int(region_.width), int(region_.height)};
     int bytes = 0;
     if (zubiLUT_GetSize(zubInterpLinear, type, channels, roi, nLevels, &bytes) != zubOk)
@@ -295,6 +301,31 @@ class Call {
       status = zubiLUT_Init_32f(zubInterpLinear, channels, roi, floatValuesOf, floatLevelsOf,
                                 nLevels, spec);
     return status == zubOk ? spec : unknown<const ZubLutSpec*>(p);
+  }
+
+  /// Sixteen even bins from 0 to 256 in each channel.
+  const ZubHistogramSpec* histogramSpec(const Parameter& p) {
+    const int channels = layout_.sourceChannels, levels[4] = {17, 17, 17, 17};
+    const f32 lower[4] = {0, 0, 0, 0}, upper[4] = {256, 256, 256, 256};
+    const ZubDataType type = dataTypeOfName();
+    int bytes = 0, bufferBytes = 0;
+    if (zubiHistogramGetBufferSize(type, {int(region_.width), int(region_.height)}, levels,
+                                   channels, 1, &bytes, &bufferBytes) != zubOk)
+      return unknown<const ZubHistogramSpec*>(p);
+    auto* spec = reinterpret_cast<ZubHistogramSpec*>(storage<u8>(bytes));
+    if (zubiHistogramUniformInit(type, lower, upper, levels, channels, spec) != zubOk)
+      return unknown<const ZubHistogramSpec*>(p);
+    return spec;
+  }
+
+  /// The type of the first element of the name: 16u of zubiLUT_16u_C1R.
+  ZubDataType dataTypeOfName() const {
+    const size_t at = name_.find('_') + 1;
+    const std::string types = name_.substr(at, name_.find('_', at) - at);
+    return types.starts_with("8u")    ? zubType8u
+           : types.starts_with("16u") ? zubType16u
+           : types.starts_with("16s") ? zubType16s
+                                      : zubType32f;
   }
 
   u8* buffer() {
