@@ -10,6 +10,16 @@
 namespace zub::stats {
 namespace {
 
+/// Folds the lanes of `v` by halving until each of its first `channels` lanes holds the extremum of
+/// its channel.
+template <int channels, class Order, class T, int half = lanesOf<T> / 2>
+ZUB_INLINE Vec<T> foldToChannels(Vec<T> v) {
+  if constexpr (half < channels)
+    return v;
+  else
+    return foldToChannels<channels, Order, T, half / 2>(Order::keep(slide<half>(v, v), v));
+}
+
 /// The extrema of each channel of one row. Elements enter on the left of the comparison, so that
 /// a NaN never replaces a value; the lanes past the row hold the start value.
 template <class Order, class T, int channels>
@@ -29,13 +39,26 @@ ZUB_INLINE void rowExtrema(const T* row, Index count, T* out) {
     const auto run = loadRun<vectors>(row + at, count - at, start);
     unrolled<vectors>([&](auto i) { acc[i] = Order::keep(run[i], acc[i]); });
   }
-  T l[vectors][lanes];
-  unrolled<vectors>([&](auto i) { store(l[i], acc[i]); });
-  for (int c = 0; c < channels; ++c) out[c] = Order::template start<T>;
-  for (int i = 0; i < vectors; ++i) {
-    for (int k = 0; k < lanes; ++k) {
-      T& best = out[(i * lanes + k) % channels];
-      if (Order::beats(l[i][k], best)) best = l[i][k];
+  if constexpr (!isFloat<T>) {
+    // The extremum of integers does not depend on the order in which lanes are folded.
+    if constexpr (channels == 3) {
+      const Vecs<T, 3> planes = deinterleave<T, 3>(acc);
+      unrolled<3>([&](auto c) { out[c] = lane<0>(foldToChannels<1, Order>(planes[c])); });
+    } else {
+      T l[lanes];
+      store(l, foldToChannels<channels, Order>(Order::keep(acc[1], acc[0])));
+      copyElements(l, out, channels);
+    }
+  } else {
+    // Of equal floats, such as zeros of both signs, the first in this order is kept.
+    T l[vectors][lanes];
+    unrolled<vectors>([&](auto i) { store(l[i], acc[i]); });
+    for (int c = 0; c < channels; ++c) out[c] = Order::template start<T>;
+    for (int i = 0; i < vectors; ++i) {
+      for (int k = 0; k < lanes; ++k) {
+        T& best = out[(i * lanes + k) % channels];
+        if (Order::beats(l[i][k], best)) best = l[i][k];
+      }
     }
   }
 }

@@ -246,6 +246,14 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
   const bool estimates = search == Search::uniform && (!ordered || head.uniformSteps[0] > 0);
   const f32 inverse = estimates ? 1 / head.uniformSteps[0] : 0;
   const f32 offset = inverse * loadElement(level[0]);
+  // Strictly increasing levels give the same bin by every method, so each channel of evenly
+  // spaced ones starts from its own estimate, which the levels then correct.
+  f32 inverses[channels], offsets[channels];
+  for (int c = 0; c < channels; ++c) {
+    const bool even = ordered && head.uniform == 1 && head.uniformSteps[c] > 0;
+    inverses[c] = even ? 1 / head.uniformSteps[c] : 0;
+    offsets[c] = inverses[c] * loadElement(level[c]);
+  }
   for (Index y = 0; y < roi.height; ++y) {
     for (Index x = 0; x < roi.width; ++x) {
       for (int c = 0; c < channels; ++c) {
@@ -258,9 +266,8 @@ ZubResult floatHistogram(Source<f32> src, Size roi, Bins<channels> bins,
         if (!ordered) {
           lo = searchAsStated(search, first, binCount, v, inverse, offset);
           if (lo < 0) continue;
-        } else if (estimates) {
-          // Evenly spaced levels give a first guess, which the levels then correct.
-          const f32 t = inverse * v - offset;
+        } else if (inverses[c] != 0) {
+          const f32 t = inverses[c] * v - offsets[c];
           lo = t >= 0 ? std::min<Index>(Index(std::min(t, f32(binCount))), binCount - 1) : 0;
           while (lo > 0 && v < loadElement(first + lo)) --lo;
           while (lo + 1 < binCount && v >= loadElement(first + lo + 1)) ++lo;

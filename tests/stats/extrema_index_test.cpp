@@ -123,6 +123,33 @@ TEST(ExtremaIndex, FloatsPassOverNaNs) {
   EXPECT_EQ(y, 1);
 }
 
+/// One least and one greatest element among equal ones, at each place of a row that fills whole
+/// vectors and a tail, so that each lane of every accumulator carries the answer once.
+template <class T>
+void expectEachPlaceFound(const std::vector<IndexExport<T>>& table) {
+  for (const auto& function : table) {
+    SCOPED_TRACE(function.name);
+    const Channels channels = channelsOf(function.name);
+    TestImage<T> src({{53, 2}}, channels.count);
+    src.generate([](Index, Index, int) { return 100; });
+    for (Index x = 0; x < src.width(); ++x) {
+      for (int c = 0; c < channels.colours; ++c) {
+        src.set(x, 1, c, 3);
+        src.set(src.width() - 1 - x, 1, c, 200);
+        expectIndexed(function, src, channels.colours);
+        src.set(x, 1, c, 100);
+        src.set(src.width() - 1 - x, 1, c, 100);
+      }
+    }
+  }
+}
+
+TEST(ExtremaIndex, FindsTheExtremumInEveryLane) {
+  expectEachPlaceFound(index8u);
+  expectEachPlaceFound(index16u);
+  expectEachPlaceFound(index16s);
+}
+
 TEST(ExtremaIndex, EarlierRowsWinTies) {
   TestImage<u8> src({{8, 5}}, 1, std::vector<u8>(40, 1));
   src.set(5, 1, 0, 200);

@@ -192,6 +192,31 @@ TEST(Histogram, StoredLevels) {
   EXPECT_EQ(bin, 3);
 }
 
+// Each channel of evenly spaced float levels: every level, and the floats next to it on both
+// sides, fall in the bin that the levels give.
+TEST(Histogram, FloatValuesAtTheEdgesOfEvenBins) {
+  const std::vector<std::vector<f32>> levels = {{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.3f},
+                                                {0, 0, 0, 0, 0, 0, 0, 250},
+                                                {-7, 0, 0, 0.1f},
+                                                {3, 0, 5}};
+  for (const auto& function : histograms32f) {
+    SCOPED_TRACE(function.name);
+    const int channels = channelsOf(function.name).count;
+    const Histogram h(zubType32f, {levels.begin(), levels.begin() + channels}, true);
+    ASSERT_EQ(h.status, zubOk);
+    std::vector<std::vector<f32>> values(channels);
+    for (int c = 0; c < channels; ++c) {
+      for (f32 level : h.stored(c)) {
+        for (f32 v : {std::nextafter(level, -INFINITY), level, std::nextafter(level, INFINITY)})
+          values[c].push_back(v);
+      }
+    }
+    TestImage<f32> src({{33, 1}}, channels);
+    src.generate([&](Index x, Index, int c) { return values[c][x % values[c].size()]; });
+    expectCounts(function, h, src);
+  }
+}
+
 TEST(Histogram, UniformLevelsOffTheirGrid) {
   // -0.9 and 10.1 store 0, 4 and 10: the bins are [0, 4) and [4, 10) at any size.
   const Histogram h(zubType16s, {{-0.9f, 0, 10.1f}}, true);

@@ -15,6 +15,17 @@ ZubResult checkWindow(Source<T> src, Image<f32> dst, Index length, Index anchor)
   return zubOk;
 }
 
+/// The whole vectors of sumRowInLanes(), apart from its tail: the partial loads there are calls,
+/// around which the running sums would otherwise be kept in memory all along the row.
+template <int channels, class T>
+[[gnu::noinline]] RunningSum<s32, channels> sumWholeVectors(RunningSum<s32, channels> running,
+                                                            const T* leaving, const T* entering,
+                                                            f32* out, Index count) {
+  for (Index x = 0; x < count; x += lanesOf<s32>)
+    store(out + x, toFloat(running.advance(loadAs<s32>(entering + x) - loadAs<s32>(leaving + x))));
+  return running;
+}
+
 /// Exact sums in 32-bit lanes, each converted once.
 template <int channels, class T>
 void sumRowInLanes(const T* windows, f32* out, Index width, Index length) {
@@ -29,8 +40,8 @@ void sumRowInLanes(const T* windows, f32* out, Index width, Index length) {
 
   // Nothing enters after the last pixel.
   const Index elements = width * channels, changing = elements - channels;
-  Index x = 0;
-  for (; x + lanes <= changing; x += lanes) step(x, Whole{}, Whole{});
+  Index x = std::max<Index>(changing, 0) / lanes * lanes;
+  running = sumWholeVectors(running, windows, entering, out, x);
   for (; x < elements; x += lanes) step(x, changing - x, elements - x);
 }
 
