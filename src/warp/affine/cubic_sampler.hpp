@@ -81,30 +81,13 @@ ZUB_INLINE Vec<f32> floatsAt(const T* p) {
     return toFloat(extend<s32>(loadFirst<count>(p)));
 }
 
-/// The elements of a row of a window that lies inside, from one run of loads of exactly them, as
-/// f32 lanes: `group` lanes from each multiple of `group`, which is the channel count or 4.
+/// The elements of a row of a window that lies inside as f32 lanes: `group` lanes from each
+/// multiple of `group`, which is the channel count or 4, each group from a load of exactly its
+/// elements, which widens them on the way.
 template <int channels, int group, class T>
 ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]) {
-  constexpr int elements = 4 * channels, lanes = lanesOf<T>;
-  constexpr int vectors = (elements + lanes - 1) / lanes;
-  Vec<T> parts[vectors + 1];
-  unrolled<vectors>([&](auto i) {
-    parts[i] = loadFirst<std::min(lanes, elements - i * lanes)>(row + i * lanes);
-  });
-  parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
-  unrolled<4 * channels / group>([&](auto k) {
-    constexpr int at = k * group;
-    if constexpr (isOneOf<T, u8> && group == 4) {
-      // Bytes widen to lanes in one shuffle.
-      constexpr auto widened = [](int i) { return i % 4 == 0 ? at + i / 4 : noLane; };
-      groups[k] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{parts[0]}, widened)[0]));
-    } else {
-      const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
-      if constexpr (isOneOf<T, f32>)
-        groups[k] = part;
-      else
-        groups[k] = toFloat(extend<s32>(part));
-    }
+  unrolled<4 * channels / group>([&](auto k) __attribute__((always_inline)) {
+    groups[k] = floatsAt<group>(row + k * group);
   });
 }
 
@@ -113,11 +96,11 @@ ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]
 template <class T>
 ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], Vec<f32> wx, Vec<f32> wy) {
   Vec<f32> window[4][3];
-  unrolled<4>([&](auto r) { windowRow<3, 4>(rows[r], window[r]); });
+  unrolled<4>([&](auto r) __attribute__((always_inline)) { windowRow<3, 4>(rows[r], window[r]); });
   const Vec<f32> columnWeights[3] = {shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx),
                                      shuffle<2, 3, 3, 3>(wx)};
   Vec<f32> products[3];
-  unrolled<3>([&](auto j) {
+  unrolled<3>([&](auto j) __attribute__((always_inline)) {
     products[j] = (((window[0][j] * tapWeight<0>(wy) + window[1][j] * tapWeight<1>(wy)) +
                     window[2][j] * tapWeight<2>(wy)) +
                    window[3][j] * tapWeight<3>(wy)) *
@@ -186,14 +169,14 @@ template <bool rowsFirst, class Tap>
 ZUB_INLINE Vec<f32> sumChannels(Tap tap, Vec<f32> wx, Vec<f32> wy) {
   Vec<f32> parts[4];
   if constexpr (rowsFirst) {
-    unrolled<4>([&](auto r) {
+    unrolled<4>([&](auto r) __attribute__((always_inline)) {
       parts[r] = (((tap(r, 0) * tapWeight<0>(wx) + tap(r, 1) * tapWeight<1>(wx)) +
                    tap(r, 2) * tapWeight<2>(wx)) +
                   tap(r, 3) * tapWeight<3>(wx)) *
                  tapWeight<r>(wy);
     });
   } else {
-    unrolled<4>([&](auto k) {
+    unrolled<4>([&](auto k) __attribute__((always_inline)) {
       parts[k] = (((tap(0, k) * tapWeight<0>(wy) + tap(1, k) * tapWeight<1>(wy)) +
                    tap(2, k) * tapWeight<2>(wy)) +
                   tap(3, k) * tapWeight<3>(wy)) *
@@ -207,7 +190,9 @@ ZUB_INLINE Vec<f32> sumChannels(Tap tap, Vec<f32> wx, Vec<f32> wy) {
 template <int channels, class Tap>
 ZUB_INLINE void sumDoubles(Tap tap, const f64 (&wx)[4], const f64 (&wy)[4], f64* dst) {
   for (int ch = 0; ch < channels; ++ch) {
-    const auto s = [&](int r, int k) { return loadElement(tap(r, k) + ch); };
+    const auto s = [&](int r, int k) __attribute__((always_inline)) {
+      return loadElement(tap(r, k) + ch);
+    };
     f64 p[4];
     for (int k = 0; k < 4; ++k) {
       const f64 column =
@@ -265,7 +250,10 @@ class CubicSampler {
       const T* const corner = cornerOf(x.base, y.base);
       interpolate(
           x.t, y.t,
-          [&](int r, int k) { return advanceBytes(corner, r * src_.step) + k * channels; }, dst);
+          [&](int r, int k) __attribute__((always_inline)) {
+            return advanceBytes(corner, r * src_.step) + k * channels;
+          },
+          dst);
     } else {
       cubic::storeRounded<channels>(dst, inside(x.base, y.base, weights_(x.t), weights_(y.t)));
     }
@@ -316,7 +304,7 @@ class CubicSampler {
         rows[k] = src_.row(std::clamp<Index>(row, readable_.yLow, readable_.yHigh));
       }
     }
-    const auto at = [&](int r, int k) -> const T* {
+    const auto at = [&](int r, int k) __attribute__((always_inline))->const T* {
       if constexpr (border == CubicBorder::constant) {
         if (rows[r] == nullptr || columns[k] < 0) return borderValue_;
       }
@@ -325,14 +313,18 @@ class CubicSampler {
     if constexpr (isOneOf<T, f64>) {
       interpolate(x.t, y.t, at, dst);
     } else if constexpr (channels == 1) {
-      const auto row = [&](int r) {
-        const auto value = [&](int k) { return f32(loadElement(at(r, k))); };
+      const auto row = [&](int r) __attribute__((always_inline)) {
+        const auto value = [&](int k) __attribute__((always_inline)) {
+          return f32(loadElement(at(r, k)));
+        };
         return vecOf<f32>(value(0), value(1), value(2), value(3));
       };
       const f32 value = cubic::sumOneChannel(row, weights_(x.t), weights_(y.t));
       cubic::storeRounded<1>(dst, splat<f32>(value));
     } else {
-      const auto tap = [&](int r, int k) { return cubic::floatsAt<channels>(at(r, k)); };
+      const auto tap = [&](int r, int k) __attribute__((always_inline)) {
+        return cubic::floatsAt<channels>(at(r, k));
+      };
       cubic::storeRounded<channels>(dst,
                                     cubic::sumChannels<false>(tap, weights_(x.t), weights_(y.t)));
     }
@@ -347,17 +339,23 @@ class CubicSampler {
   ZUB_INLINE Vec<f32> inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy) const {
     const T* const corner = cornerOf(xBase, yBase);
     const Index step = src_.step;
-    const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
+    const auto rowAt = [&](int r) __attribute__((always_inline)) {
+      return advanceBytes(corner, r * step);
+    };
     if constexpr (channels == 1) {
-      const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
+      const auto row = [&](int r) __attribute__((always_inline)) {
+        return cubic::floatsAt<4>(rowAt(r));
+      };
       return splat<f32>(cubic::sumOneChannel(row, wx, wy));
     } else if constexpr (channels == 3) {
       const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
       return cubic::sumThreeChannels(rows, wx, wy);
     } else {
       Vec<f32> window[4][4];
-      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
-      const auto tap = [&](int r, int k) { return window[r][k]; };
+      unrolled<4>([&](auto r) __attribute__((always_inline)) {
+        cubic::windowRow<4, 4>(rowAt(r), window[r]);
+      });
+      const auto tap = [&](int r, int k) __attribute__((always_inline)) { return window[r][k]; };
       return cubic::sumChannels<true>(tap, wx, wy);
     }
   }

@@ -33,12 +33,12 @@ class CubicWeights {
   ZUB_INLINE void operator()(Vec<f32> t, Vec<f32> (&w)[4]) const {
     const Vec<f32> square = t * t, cube = t * square;
     Vecs<f32, 4> taps;
-    unrolled<4>([&](auto k) {
+    unrolled<4>([&](auto k) __attribute__((always_inline)) {
       const Vec<f32>(&e)[4] = entries_[k];
       taps[k] = cube * e[0] + (square * e[1] + (t * e[2] + e[3]));
     });
     const Vecs<f32, 4> byFraction = transposed(taps);
-    unrolled<4>([&](auto i) { w[i] = byFraction[i]; });
+    unrolled<4>([&](auto i) __attribute__((always_inline)) { w[i] = byFraction[i]; });
   }
 
  private:
