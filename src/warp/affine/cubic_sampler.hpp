@@ -265,11 +265,7 @@ class CubicSampler {
     static_assert(!isOneOf<T, f64>);
     const int lanes = count == 1 ? 1 : 3;
     if constexpr (border != CubicBorder::inMemory) {
-      const Vec<f64> fits = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
-                                                  _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
-                                       _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
-                                                  _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
-      if ((_mm_movemask_pd(fits) & lanes) != lanes) {
+      if ((_mm_movemask_pd(fitMask(sx, sy)) & lanes) != lanes) {
         inner(lane<0>(sx), lane<0>(sy), dst);
         if (count > 1) inner(lane<1>(sx), lane<1>(sy), dst + channels);
         return;
@@ -284,6 +280,58 @@ class CubicSampler {
     const Vec<f32> second =
         count > 1 ? inside(lane<1>(bases), lane<3>(bases), w[1], w[3]) : zeros<f32>();
     cubic::storeRoundedPair<channels>(dst, first, second, count);
+  }
+
+  /// The windows and weights of a run of up to `capacity` inner pixels, an even number, found
+  /// ahead of their sums so that the loads of a pixel wait on nothing but its entry.
+  template <int capacity>
+  struct Block {
+    static_assert(capacity % 2 == 0 && capacity <= 64);
+    const T* corner[capacity];  ///< The window's top left tap.
+    alignas(16) f32 wx[capacity][4], wy[capacity][4];
+    u32 written;  ///< Bit p: pixels 2p and 2p + 1 are written already.
+  };
+
+  /// innerPair() of the first `count` of two positions, 1 or 2, as entries j and j + 1 of a
+  /// block: where both windows fit, their corners and weights are kept for sumBlock(); where
+  /// one does not, innerPair() writes them at `dst` now.
+  template <int capacity>
+  ZUB_INLINE void findPair(Vec<f64> sx, Vec<f64> sy, int count, Block<capacity>& block, int j,
+                           T* dst) const {
+    static_assert(!isOneOf<T, f64>);
+    if constexpr (border != CubicBorder::inMemory) {
+      const int lanes = count == 1 ? 1 : 3;
+      if ((_mm_movemask_pd(fitMask(sx, sy)) & lanes) != lanes) {
+        innerPair(sx, sy, count, dst);
+        block.written |= 1u << (j / 2);
+        return;
+      }
+    }
+    const Vec<s32> bases = min(max(truncateToInt(sx, sy), innerLow_), innerHigh_);
+    const Vecs<f64, 2> whole = toDouble(bases);
+    Vec<f32> w[4];
+    weights_(toFloat(sx - whole[0], sy - whole[1]), w);
+    block.corner[j] = cornerOf(lane<0>(bases), lane<2>(bases));
+    store(block.wx[j], w[0]), store(block.wy[j], w[2]);
+    if (count > 1) {
+      block.corner[j + 1] = cornerOf(lane<1>(bases), lane<3>(bases));
+      store(block.wx[j + 1], w[1]), store(block.wy[j + 1], w[3]);
+    }
+  }
+
+  /// The first `count` pixels of a block, written from `dst` on, but for the pairs that findPair()
+  /// wrote: the same pixels as innerPair() gives.
+  template <int capacity>
+  ZUB_INLINE void sumBlock(const Block<capacity>& block, int count, T* dst) const {
+    for (int j = 0; j < count; j += 2) {
+      if (block.written >> (j / 2) & 1) continue;
+      const int pair = std::min(count - j, 2);
+      const Vec<f32> first = insideAt(block.corner[j], load(block.wx[j]), load(block.wy[j]));
+      const Vec<f32> second =
+          pair > 1 ? insideAt(block.corner[j + 1], load(block.wx[j + 1]), load(block.wy[j + 1]))
+                   : zeros<f32>();
+      cubic::storeRoundedPair<channels>(dst + j * channels, first, second, pair);
+    }
   }
 
   ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
@@ -335,9 +383,21 @@ class CubicSampler {
     return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
   }
 
+  /// Whether the windows of two positions fit, lane by lane, as fitsInside() says.
+  ZUB_INLINE Vec<f64> fitMask(Vec<f64> sx, Vec<f64> sy) const {
+    return _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
+                                 _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
+                      _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
+                                 _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
+  }
+
   /// The value of the window at the bases, which lies in the readable rectangle.
   ZUB_INLINE Vec<f32> inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy) const {
-    const T* const corner = cornerOf(xBase, yBase);
+    return insideAt(cornerOf(xBase, yBase), wx, wy);
+  }
+
+  /// The same from the window's top left tap.
+  ZUB_INLINE Vec<f32> insideAt(const T* corner, Vec<f32> wx, Vec<f32> wy) const {
     const Index step = src_.step;
     const auto rowAt = [&](int r) __attribute__((always_inline)) {
       return advanceBytes(corner, r * step);
