@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/rounding.hpp"
@@ -431,10 +432,27 @@ ZUB_INLINE void LinearSampler<T, channels>::findFour(const Vec<f64> (&x)[2], con
   constexpr int singles = isOneOf<T, u8> ? 4 : 0;
   const detail::FourTaps columns = detail::innerFourTaps(x[0], x[1], lastX, singles);
   const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
-  alignas(16) s32 column[4], row[4];
-  store(column, columns.index), store(row, rows.index);
+  if (src.step >= -0x7FFFFFFF - 1 && src.step <= 0x7FFFFFFF) {
+    // Rows times the step and columns times the pixel in 64-bit lanes, rows and columns 0 and 2,
+    // then 1 and 3; columns are never negative.
+    constexpr int pixelBytes = channels * int(sizeof(T));
+    const __m128i step = _mm_set1_epi64x(src.step), bytes = _mm_set1_epi64x(pixelBytes);
+    const __m128i origin = _mm_set1_epi64x(s64(reinterpret_cast<std::uintptr_t>(src.data)));
+    const __m128i r = rows.index.raw, c = columns.index.raw;
+    const __m128i even =
+        _mm_add_epi64(origin, _mm_add_epi64(_mm_mul_epi32(r, step), _mm_mul_epu32(c, bytes)));
+    const __m128i odd =
+        _mm_add_epi64(origin, _mm_add_epi64(_mm_mul_epi32(_mm_srli_epi64(r, 32), step),
+                                            _mm_mul_epu32(_mm_srli_epi64(c, 32), bytes)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block.top + j), _mm_unpacklo_epi64(even, odd));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block.top + j + 2), _mm_unpackhi_epi64(even, odd));
+  } else {
+    alignas(16) s32 column[4], row[4];
+    store(column, columns.index), store(row, rows.index);
+    unrolled<4>([&](auto i)
+                    __attribute__((always_inline)) { block.top[j + i] = at(column[i], row[i]); });
+  }
   unrolled<4>([&](auto i) __attribute__((always_inline)) {
-    block.top[j + i] = at(column[i], row[i]);
     store(block.fx[j + i], shuffle<i, i, i, i>(columns.fraction));
     store(block.fy[j + i], shuffle<i, i, i, i>(rows.fraction));
   });
