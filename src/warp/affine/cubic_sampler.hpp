@@ -91,20 +91,48 @@ ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]
   });
 }
 
+/// The weights of a three-channel window as sumThreeChannels() takes them: those of the columns
+/// for each of the three vectors of a row, and each row's in every lane.
+struct ThreeChannelWeights {
+  Vec<f32> columns[3], rows[4];
+
+  ThreeChannelWeights(Vec<f32> wx, Vec<f32> wy)
+      : columns{shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx), shuffle<2, 3, 3, 3>(wx)},
+        rows{tapWeight<0>(wy), tapWeight<1>(wy), tapWeight<2>(wy), tapWeight<3>(wy)} {}
+
+  /// The same from the weights of two pairs of fractions by tap (CubicWeights::byTap()), the
+  /// columns' in lanes 0 and 1 and the rows' in lanes 2 and 3, for the pixel of lanes `pixel`
+  /// and 2 + `pixel`: the same lanes without their transposition.
+  template <int pixel>
+  ZUB_INLINE static ThreeChannelWeights ofPair(const Vecs<f32, 4>& taps) {
+    constexpr int x = 2 * pixel, y = 2 + pixel;
+    const Vec<f32> a = zipLow(taps[0], taps[1]), b = zipLow(taps[1], taps[2]),
+                   c = zipLow(taps[2], taps[3]);
+    ThreeChannelWeights w;
+    w.columns[0] = shuffle<x, x, x, x + 1>(a);
+    w.columns[1] = shuffle<x, x, x + 1, x + 1>(b);
+    w.columns[2] = shuffle<x, x + 1, x + 1, x + 1>(c);
+    unrolled<4>([&](auto k)
+                    __attribute__((always_inline)) { w.rows[k] = shuffle<y, y, y, y>(taps[k]); });
+    return w;
+  }
+
+ private:
+  ThreeChannelWeights() = default;
+};
+
 /// Three channels of a window that lies inside, the columns first: the same sums as
 /// sumChannels<false>(), on the rows' twelve elements in three vectors.
 template <class T>
-ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], Vec<f32> wx, Vec<f32> wy) {
+ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], const ThreeChannelWeights& w) {
   Vec<f32> window[4][3];
   unrolled<4>([&](auto r) __attribute__((always_inline)) { windowRow<3, 4>(rows[r], window[r]); });
-  const Vec<f32> columnWeights[3] = {shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx),
-                                     shuffle<2, 3, 3, 3>(wx)};
   Vec<f32> products[3];
   unrolled<3>([&](auto j) __attribute__((always_inline)) {
-    products[j] = (((window[0][j] * tapWeight<0>(wy) + window[1][j] * tapWeight<1>(wy)) +
-                    window[2][j] * tapWeight<2>(wy)) +
-                   window[3][j] * tapWeight<3>(wy)) *
-                  columnWeights[j];
+    products[j] =
+        (((window[0][j] * w.rows[0] + window[1][j] * w.rows[1]) + window[2][j] * w.rows[2]) +
+         window[3][j] * w.rows[3]) *
+        w.columns[j];
   });
   const auto [a, b, c] = products;
   return (a + slide<3>(a, b)) + (slide<2>(b, c) + slide<1>(c, c));
@@ -288,7 +316,10 @@ class CubicSampler {
   struct Block {
     static_assert(capacity % 2 == 0 && capacity <= 64);
     const T* corner[capacity];  ///< The window's top left tap.
-    alignas(16) f32 wx[capacity][4], wy[capacity][4];
+    /// One and four channels: the weights of each pixel's columns and rows. Three: those of each
+    /// pair by tap, untransposed.
+    alignas(16) f32 wx[channels == 3 ? 1 : capacity][4], wy[channels == 3 ? 1 : capacity][4];
+    alignas(16) f32 taps[channels == 3 ? capacity / 2 : 1][4][4];
     u32 written;  ///< Bit p: pixels 2p and 2p + 1 are written already.
   };
 
@@ -309,13 +340,18 @@ class CubicSampler {
     }
     const Vec<s32> bases = min(max(truncateToInt(sx, sy), innerLow_), innerHigh_);
     const Vecs<f64, 2> whole = toDouble(bases);
-    Vec<f32> w[4];
-    weights_(toFloat(sx - whole[0], sy - whole[1]), w);
+    const Vec<f32> fractions = toFloat(sx - whole[0], sy - whole[1]);
     block.corner[j] = cornerOf(lane<0>(bases), lane<2>(bases));
-    store(block.wx[j], w[0]), store(block.wy[j], w[2]);
-    if (count > 1) {
-      block.corner[j + 1] = cornerOf(lane<1>(bases), lane<3>(bases));
-      store(block.wx[j + 1], w[1]), store(block.wy[j + 1], w[3]);
+    if (count > 1) block.corner[j + 1] = cornerOf(lane<1>(bases), lane<3>(bases));
+    if constexpr (channels == 3) {
+      const Vecs<f32, 4> taps = weights_.byTap(fractions);
+      unrolled<4>([&](auto k)
+                      __attribute__((always_inline)) { store(block.taps[j / 2][k], taps[k]); });
+    } else {
+      Vec<f32> w[4];
+      weights_(fractions, w);
+      store(block.wx[j], w[0]), store(block.wy[j], w[2]);
+      if (count > 1) store(block.wx[j + 1], w[1]), store(block.wy[j + 1], w[3]);
     }
   }
 
@@ -326,10 +362,19 @@ class CubicSampler {
     for (int j = 0; j < count; j += 2) {
       if (block.written >> (j / 2) & 1) continue;
       const int pair = std::min(count - j, 2);
-      const Vec<f32> first = insideAt(block.corner[j], load(block.wx[j]), load(block.wy[j]));
-      const Vec<f32> second =
-          pair > 1 ? insideAt(block.corner[j + 1], load(block.wx[j + 1]), load(block.wy[j + 1]))
-                   : zeros<f32>();
+      Vec<f32> first, second = zeros<f32>();
+      if constexpr (channels == 3) {
+        Vecs<f32, 4> taps;
+        unrolled<4>([&](auto k)
+                        __attribute__((always_inline)) { taps[k] = load(block.taps[j / 2][k]); });
+        first = threeAt(block.corner[j], cubic::ThreeChannelWeights::ofPair<0>(taps));
+        if (pair > 1)
+          second = threeAt(block.corner[j + 1], cubic::ThreeChannelWeights::ofPair<1>(taps));
+      } else {
+        first = insideAt(block.corner[j], load(block.wx[j]), load(block.wy[j]));
+        if (pair > 1)
+          second = insideAt(block.corner[j + 1], load(block.wx[j + 1]), load(block.wy[j + 1]));
+      }
       cubic::storeRoundedPair<channels>(dst + j * channels, first, second, pair);
     }
   }
@@ -383,6 +428,14 @@ class CubicSampler {
     return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
   }
 
+  /// insideAt() of three channels, with their weights as the sums take them.
+  ZUB_INLINE Vec<f32> threeAt(const T* corner, const cubic::ThreeChannelWeights& w) const {
+    const Index step = src_.step;
+    const T* const rows[4] = {corner, advanceBytes(corner, step), advanceBytes(corner, 2 * step),
+                              advanceBytes(corner, 3 * step)};
+    return cubic::sumThreeChannels(rows, w);
+  }
+
   /// Whether the windows of two positions fit, lane by lane, as fitsInside() says.
   ZUB_INLINE Vec<f64> fitMask(Vec<f64> sx, Vec<f64> sy) const {
     return _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
@@ -408,8 +461,7 @@ class CubicSampler {
       };
       return splat<f32>(cubic::sumOneChannel(row, wx, wy));
     } else if constexpr (channels == 3) {
-      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
-      return cubic::sumThreeChannels(rows, wx, wy);
+      return threeAt(corner, cubic::ThreeChannelWeights(wx, wy));
     } else {
       Vec<f32> window[4][4];
       unrolled<4>([&](auto r) __attribute__((always_inline)) {
