@@ -33,6 +33,27 @@ class CubicRuns {
     }
   }
 
+  /// A whole inner run, in blocks whose windows are all found before the first is summed.
+  template <class Run>
+  ZUB_INLINE void innerRun(Run& run, u8* row, Index first, Index last) const
+      requires(!isOneOf<T, f64>) {
+    constexpr int capacity = 32;
+    typename CubicSampler<T, channels, border>::template Block<capacity> block;
+    T* out = reinterpret_cast<T*>(row) + first * channels;
+    for (Index left = last - first + 1; left > 0; left -= capacity, out += capacity * channels) {
+      const int count = int(std::min<Index>(left, capacity));
+      block.written = 0;
+      for (int j = 0; j < count; j += 4) {
+        const int n = std::min(count - j, 4);
+        const Chunk chunk = n == 4 ? run.next() : run.last(n);
+        pixels_.findPair(chunk.x[0], chunk.y[0], std::min(n, 2), block, j, out + j * channels);
+        if (n > 2)
+          pixels_.findPair(chunk.x[1], chunk.y[1], n - 2, block, j + 2, out + (j + 2) * channels);
+      }
+      pixels_.sumBlock(block, count, out);
+    }
+  }
+
   ZUB_INLINE void edge(const Chunk& chunk, u8* row, Index x) const {
     if constexpr (border != CubicBorder::inMemory) {
       T* const to = reinterpret_cast<T*>(row) + x * channels;

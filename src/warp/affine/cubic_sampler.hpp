@@ -81,47 +81,58 @@ ZUB_INLINE Vec<f32> floatsAt(const T* p) {
     return toFloat(extend<s32>(loadFirst<count>(p)));
 }
 
-/// The elements of a row of a window that lies inside, from one run of loads of exactly them, as
-/// f32 lanes: `group` lanes from each multiple of `group`, which is the channel count or 4.
+/// The elements of a row of a window that lies inside as f32 lanes: `group` lanes from each
+/// multiple of `group`, which is the channel count or 4, each group from a load of exactly its
+/// elements, which widens them on the way.
 template <int channels, int group, class T>
 ZUB_INLINE void windowRow(const T* row, Vec<f32> (&groups)[4 * channels / group]) {
-  constexpr int elements = 4 * channels, lanes = lanesOf<T>;
-  constexpr int vectors = (elements + lanes - 1) / lanes;
-  Vec<T> parts[vectors + 1];
-  unrolled<vectors>([&](auto i) {
-    parts[i] = loadFirst<std::min(lanes, elements - i * lanes)>(row + i * lanes);
-  });
-  parts[vectors] = parts[vectors - 1];  // only ever lanes past the last element
-  unrolled<4 * channels / group>([&](auto k) {
-    constexpr int at = k * group;
-    if constexpr (isOneOf<T, u8> && group == 4) {
-      // Bytes widen to lanes in one shuffle.
-      constexpr auto widened = [](int i) { return i % 4 == 0 ? at + i / 4 : noLane; };
-      groups[k] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{parts[0]}, widened)[0]));
-    } else {
-      const Vec<T> part = slide<at % lanes>(parts[at / lanes], parts[at / lanes + 1]);
-      if constexpr (isOneOf<T, f32>)
-        groups[k] = part;
-      else
-        groups[k] = toFloat(extend<s32>(part));
-    }
+  unrolled<4 * channels / group>([&](auto k) __attribute__((always_inline)) {
+    groups[k] = floatsAt<group>(row + k * group);
   });
 }
+
+/// The weights of a three-channel window as sumThreeChannels() takes them: those of the columns
+/// for each of the three vectors of a row, and each row's in every lane.
+struct ThreeChannelWeights {
+  Vec<f32> columns[3], rows[4];
+
+  ThreeChannelWeights(Vec<f32> wx, Vec<f32> wy)
+      : columns{shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx), shuffle<2, 3, 3, 3>(wx)},
+        rows{tapWeight<0>(wy), tapWeight<1>(wy), tapWeight<2>(wy), tapWeight<3>(wy)} {}
+
+  /// The same from the weights of two pairs of fractions by tap (CubicWeights::byTap()), the
+  /// columns' in lanes 0 and 1 and the rows' in lanes 2 and 3, for the pixel of lanes `pixel`
+  /// and 2 + `pixel`: the same lanes without their transposition.
+  template <int pixel>
+  ZUB_INLINE static ThreeChannelWeights ofPair(const Vecs<f32, 4>& taps) {
+    constexpr int x = 2 * pixel, y = 2 + pixel;
+    const Vec<f32> a = zipLow(taps[0], taps[1]), b = zipLow(taps[1], taps[2]),
+                   c = zipLow(taps[2], taps[3]);
+    ThreeChannelWeights w;
+    w.columns[0] = shuffle<x, x, x, x + 1>(a);
+    w.columns[1] = shuffle<x, x, x + 1, x + 1>(b);
+    w.columns[2] = shuffle<x, x + 1, x + 1, x + 1>(c);
+    unrolled<4>([&](auto k)
+                    __attribute__((always_inline)) { w.rows[k] = shuffle<y, y, y, y>(taps[k]); });
+    return w;
+  }
+
+ private:
+  ThreeChannelWeights() = default;
+};
 
 /// Three channels of a window that lies inside, the columns first: the same sums as
 /// sumChannels<false>(), on the rows' twelve elements in three vectors.
 template <class T>
-ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], Vec<f32> wx, Vec<f32> wy) {
+ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], const ThreeChannelWeights& w) {
   Vec<f32> window[4][3];
-  unrolled<4>([&](auto r) { windowRow<3, 4>(rows[r], window[r]); });
-  const Vec<f32> columnWeights[3] = {shuffle<0, 0, 0, 1>(wx), shuffle<1, 1, 2, 2>(wx),
-                                     shuffle<2, 3, 3, 3>(wx)};
+  unrolled<4>([&](auto r) __attribute__((always_inline)) { windowRow<3, 4>(rows[r], window[r]); });
   Vec<f32> products[3];
-  unrolled<3>([&](auto j) {
-    products[j] = (((window[0][j] * tapWeight<0>(wy) + window[1][j] * tapWeight<1>(wy)) +
-                    window[2][j] * tapWeight<2>(wy)) +
-                   window[3][j] * tapWeight<3>(wy)) *
-                  columnWeights[j];
+  unrolled<3>([&](auto j) __attribute__((always_inline)) {
+    products[j] =
+        (((window[0][j] * w.rows[0] + window[1][j] * w.rows[1]) + window[2][j] * w.rows[2]) +
+         window[3][j] * w.rows[3]) *
+        w.columns[j];
   });
   const auto [a, b, c] = products;
   return (a + slide<3>(a, b)) + (slide<2>(b, c) + slide<1>(c, c));
@@ -186,14 +197,14 @@ template <bool rowsFirst, class Tap>
 ZUB_INLINE Vec<f32> sumChannels(Tap tap, Vec<f32> wx, Vec<f32> wy) {
   Vec<f32> parts[4];
   if constexpr (rowsFirst) {
-    unrolled<4>([&](auto r) {
+    unrolled<4>([&](auto r) __attribute__((always_inline)) {
       parts[r] = (((tap(r, 0) * tapWeight<0>(wx) + tap(r, 1) * tapWeight<1>(wx)) +
                    tap(r, 2) * tapWeight<2>(wx)) +
                   tap(r, 3) * tapWeight<3>(wx)) *
                  tapWeight<r>(wy);
     });
   } else {
-    unrolled<4>([&](auto k) {
+    unrolled<4>([&](auto k) __attribute__((always_inline)) {
       parts[k] = (((tap(0, k) * tapWeight<0>(wy) + tap(1, k) * tapWeight<1>(wy)) +
                    tap(2, k) * tapWeight<2>(wy)) +
                   tap(3, k) * tapWeight<3>(wy)) *
@@ -207,7 +218,9 @@ ZUB_INLINE Vec<f32> sumChannels(Tap tap, Vec<f32> wx, Vec<f32> wy) {
 template <int channels, class Tap>
 ZUB_INLINE void sumDoubles(Tap tap, const f64 (&wx)[4], const f64 (&wy)[4], f64* dst) {
   for (int ch = 0; ch < channels; ++ch) {
-    const auto s = [&](int r, int k) { return loadElement(tap(r, k) + ch); };
+    const auto s = [&](int r, int k) __attribute__((always_inline)) {
+      return loadElement(tap(r, k) + ch);
+    };
     f64 p[4];
     for (int k = 0; k < 4; ++k) {
       const f64 column =
@@ -265,7 +278,10 @@ class CubicSampler {
       const T* const corner = cornerOf(x.base, y.base);
       interpolate(
           x.t, y.t,
-          [&](int r, int k) { return advanceBytes(corner, r * src_.step) + k * channels; }, dst);
+          [&](int r, int k) __attribute__((always_inline)) {
+            return advanceBytes(corner, r * src_.step) + k * channels;
+          },
+          dst);
     } else {
       cubic::storeRounded<channels>(dst, inside(x.base, y.base, weights_(x.t), weights_(y.t)));
     }
@@ -277,11 +293,7 @@ class CubicSampler {
     static_assert(!isOneOf<T, f64>);
     const int lanes = count == 1 ? 1 : 3;
     if constexpr (border != CubicBorder::inMemory) {
-      const Vec<f64> fits = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
-                                                  _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
-                                       _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
-                                                  _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
-      if ((_mm_movemask_pd(fits) & lanes) != lanes) {
+      if ((_mm_movemask_pd(fitMask(sx, sy)) & lanes) != lanes) {
         inner(lane<0>(sx), lane<0>(sy), dst);
         if (count > 1) inner(lane<1>(sx), lane<1>(sy), dst + channels);
         return;
@@ -296,6 +308,75 @@ class CubicSampler {
     const Vec<f32> second =
         count > 1 ? inside(lane<1>(bases), lane<3>(bases), w[1], w[3]) : zeros<f32>();
     cubic::storeRoundedPair<channels>(dst, first, second, count);
+  }
+
+  /// The windows and weights of a run of up to `capacity` inner pixels, an even number, found
+  /// ahead of their sums so that the loads of a pixel wait on nothing but its entry.
+  template <int capacity>
+  struct Block {
+    static_assert(capacity % 2 == 0 && capacity <= 64);
+    const T* corner[capacity];  ///< The window's top left tap.
+    /// One and four channels: the weights of each pixel's columns and rows. Three: those of each
+    /// pair by tap, untransposed.
+    alignas(16) f32 wx[channels == 3 ? 1 : capacity][4], wy[channels == 3 ? 1 : capacity][4];
+    alignas(16) f32 taps[channels == 3 ? capacity / 2 : 1][4][4];
+    u32 written;  ///< Bit p: pixels 2p and 2p + 1 are written already.
+  };
+
+  /// innerPair() of the first `count` of two positions, 1 or 2, as entries j and j + 1 of a
+  /// block: where both windows fit, their corners and weights are kept for sumBlock(); where
+  /// one does not, innerPair() writes them at `dst` now.
+  template <int capacity>
+  ZUB_INLINE void findPair(Vec<f64> sx, Vec<f64> sy, int count, Block<capacity>& block, int j,
+                           T* dst) const {
+    static_assert(!isOneOf<T, f64>);
+    if constexpr (border != CubicBorder::inMemory) {
+      const int lanes = count == 1 ? 1 : 3;
+      if ((_mm_movemask_pd(fitMask(sx, sy)) & lanes) != lanes) {
+        innerPair(sx, sy, count, dst);
+        block.written |= 1u << (j / 2);
+        return;
+      }
+    }
+    const Vec<s32> bases = min(max(truncateToInt(sx, sy), innerLow_), innerHigh_);
+    const Vecs<f64, 2> whole = toDouble(bases);
+    const Vec<f32> fractions = toFloat(sx - whole[0], sy - whole[1]);
+    block.corner[j] = cornerOf(lane<0>(bases), lane<2>(bases));
+    if (count > 1) block.corner[j + 1] = cornerOf(lane<1>(bases), lane<3>(bases));
+    if constexpr (channels == 3) {
+      const Vecs<f32, 4> taps = weights_.byTap(fractions);
+      unrolled<4>([&](auto k)
+                      __attribute__((always_inline)) { store(block.taps[j / 2][k], taps[k]); });
+    } else {
+      Vec<f32> w[4];
+      weights_(fractions, w);
+      store(block.wx[j], w[0]), store(block.wy[j], w[2]);
+      if (count > 1) store(block.wx[j + 1], w[1]), store(block.wy[j + 1], w[3]);
+    }
+  }
+
+  /// The first `count` pixels of a block, written from `dst` on, but for the pairs that findPair()
+  /// wrote: the same pixels as innerPair() gives.
+  template <int capacity>
+  ZUB_INLINE void sumBlock(const Block<capacity>& block, int count, T* dst) const {
+    for (int j = 0; j < count; j += 2) {
+      if (block.written >> (j / 2) & 1) continue;
+      const int pair = std::min(count - j, 2);
+      Vec<f32> first, second = zeros<f32>();
+      if constexpr (channels == 3) {
+        Vecs<f32, 4> taps;
+        unrolled<4>([&](auto k)
+                        __attribute__((always_inline)) { taps[k] = load(block.taps[j / 2][k]); });
+        first = threeAt(block.corner[j], cubic::ThreeChannelWeights::ofPair<0>(taps));
+        if (pair > 1)
+          second = threeAt(block.corner[j + 1], cubic::ThreeChannelWeights::ofPair<1>(taps));
+      } else {
+        first = insideAt(block.corner[j], load(block.wx[j]), load(block.wy[j]));
+        if (pair > 1)
+          second = insideAt(block.corner[j + 1], load(block.wx[j + 1]), load(block.wy[j + 1]));
+      }
+      cubic::storeRoundedPair<channels>(dst + j * channels, first, second, pair);
+    }
   }
 
   ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
@@ -316,7 +397,7 @@ class CubicSampler {
         rows[k] = src_.row(std::clamp<Index>(row, readable_.yLow, readable_.yHigh));
       }
     }
-    const auto at = [&](int r, int k) -> const T* {
+    const auto at = [&](int r, int k) __attribute__((always_inline))->const T* {
       if constexpr (border == CubicBorder::constant) {
         if (rows[r] == nullptr || columns[k] < 0) return borderValue_;
       }
@@ -325,14 +406,18 @@ class CubicSampler {
     if constexpr (isOneOf<T, f64>) {
       interpolate(x.t, y.t, at, dst);
     } else if constexpr (channels == 1) {
-      const auto row = [&](int r) {
-        const auto value = [&](int k) { return f32(loadElement(at(r, k))); };
+      const auto row = [&](int r) __attribute__((always_inline)) {
+        const auto value = [&](int k) __attribute__((always_inline)) {
+          return f32(loadElement(at(r, k)));
+        };
         return vecOf<f32>(value(0), value(1), value(2), value(3));
       };
       const f32 value = cubic::sumOneChannel(row, weights_(x.t), weights_(y.t));
       cubic::storeRounded<1>(dst, splat<f32>(value));
     } else {
-      const auto tap = [&](int r, int k) { return cubic::floatsAt<channels>(at(r, k)); };
+      const auto tap = [&](int r, int k) __attribute__((always_inline)) {
+        return cubic::floatsAt<channels>(at(r, k));
+      };
       cubic::storeRounded<channels>(dst,
                                     cubic::sumChannels<false>(tap, weights_(x.t), weights_(y.t)));
     }
@@ -343,21 +428,46 @@ class CubicSampler {
     return src_.row(yBase - 1) + (Index{xBase} - 1) * channels;
   }
 
+  /// insideAt() of three channels, with their weights as the sums take them.
+  ZUB_INLINE Vec<f32> threeAt(const T* corner, const cubic::ThreeChannelWeights& w) const {
+    const Index step = src_.step;
+    const T* const rows[4] = {corner, advanceBytes(corner, step), advanceBytes(corner, 2 * step),
+                              advanceBytes(corner, 3 * step)};
+    return cubic::sumThreeChannels(rows, w);
+  }
+
+  /// Whether the windows of two positions fit, lane by lane, as fitsInside() says.
+  ZUB_INLINE Vec<f64> fitMask(Vec<f64> sx, Vec<f64> sy) const {
+    return _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(sx, _mm_set1_pd(fits_.xLow)),
+                                 _mm_cmple_pd(sx, _mm_set1_pd(fits_.xHigh))),
+                      _mm_and_pd(_mm_cmpge_pd(sy, _mm_set1_pd(fits_.yLow)),
+                                 _mm_cmple_pd(sy, _mm_set1_pd(fits_.yHigh))));
+  }
+
   /// The value of the window at the bases, which lies in the readable rectangle.
   ZUB_INLINE Vec<f32> inside(s32 xBase, s32 yBase, Vec<f32> wx, Vec<f32> wy) const {
-    const T* const corner = cornerOf(xBase, yBase);
+    return insideAt(cornerOf(xBase, yBase), wx, wy);
+  }
+
+  /// The same from the window's top left tap.
+  ZUB_INLINE Vec<f32> insideAt(const T* corner, Vec<f32> wx, Vec<f32> wy) const {
     const Index step = src_.step;
-    const auto rowAt = [&](int r) { return advanceBytes(corner, r * step); };
+    const auto rowAt = [&](int r) __attribute__((always_inline)) {
+      return advanceBytes(corner, r * step);
+    };
     if constexpr (channels == 1) {
-      const auto row = [&](int r) { return cubic::floatsAt<4>(rowAt(r)); };
+      const auto row = [&](int r) __attribute__((always_inline)) {
+        return cubic::floatsAt<4>(rowAt(r));
+      };
       return splat<f32>(cubic::sumOneChannel(row, wx, wy));
     } else if constexpr (channels == 3) {
-      const T* const rows[4] = {rowAt(0), rowAt(1), rowAt(2), rowAt(3)};
-      return cubic::sumThreeChannels(rows, wx, wy);
+      return threeAt(corner, cubic::ThreeChannelWeights(wx, wy));
     } else {
       Vec<f32> window[4][4];
-      unrolled<4>([&](auto r) { cubic::windowRow<4, 4>(rowAt(r), window[r]); });
-      const auto tap = [&](int r, int k) { return window[r][k]; };
+      unrolled<4>([&](auto r) __attribute__((always_inline)) {
+        cubic::windowRow<4, 4>(rowAt(r), window[r]);
+      });
+      const auto tap = [&](int r, int k) __attribute__((always_inline)) { return window[r][k]; };
       return cubic::sumChannels<true>(tap, wx, wy);
     }
   }

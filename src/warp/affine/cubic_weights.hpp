@@ -31,14 +31,19 @@ class CubicWeights {
 
   /// The same for four fractions at once, the weights of fraction i in w[i].
   ZUB_INLINE void operator()(Vec<f32> t, Vec<f32> (&w)[4]) const {
+    const Vecs<f32, 4> byFraction = transposed(byTap(t));
+    unrolled<4>([&](auto i) __attribute__((always_inline)) { w[i] = byFraction[i]; });
+  }
+
+  /// The same, the weight of tap k for fraction i in lane i of the result's vector k.
+  ZUB_INLINE Vecs<f32, 4> byTap(Vec<f32> t) const {
     const Vec<f32> square = t * t, cube = t * square;
     Vecs<f32, 4> taps;
-    unrolled<4>([&](auto k) {
+    unrolled<4>([&](auto k) __attribute__((always_inline)) {
       const Vec<f32>(&e)[4] = entries_[k];
       taps[k] = cube * e[0] + (square * e[1] + (t * e[2] + e[3]));
     });
-    const Vecs<f32, 4> byFraction = transposed(taps);
-    unrolled<4>([&](auto i) { w[i] = byFraction[i]; });
+    return taps;
   }
 
  private:

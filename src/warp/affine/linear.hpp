@@ -52,6 +52,30 @@ class LinearWarpSampler {
     }
   }
 
+  /// A whole inner run of three or four channels, from `first` to `last`, in blocks whose taps
+  /// are all found before the first is blended.
+  template <class Run>
+  ZUB_INLINE void innerRun(Run& run, u8* row, Index first, Index last) const
+      requires(channels > 1 && !isOneOf<T, f64>) {
+    constexpr int capacity = 32;
+    linear::InnerBlock<T, capacity> block;
+    T* out = reinterpret_cast<T*>(row) + first * channels;
+    for (Index left = last - first + 1; left > 0; left -= capacity, out += capacity * channels) {
+      const int count = int(std::min<Index>(left, capacity));
+      block.lastPairs = 0;
+      int j = 0;
+      for (; j + 4 <= count; j += 4) {
+        const Chunk chunk = run.next();
+        sampler_.findFour(chunk.x, chunk.y, block, j);
+      }
+      if (j < count) {
+        const Chunk chunk = run.last(count - j);
+        sampler_.findFour(chunk.x, chunk.y, block, j);
+      }
+      sampler_.blendBlock(block, count, out);
+    }
+  }
+
   ZUB_INLINE void edge(const Chunk& chunk, u8* row, Index x) const {
     // The inner walk has no edge runs.
     if constexpr (edgeRule == LinearEdge::none) return inner(chunk, row, x);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/rounding.hpp"
@@ -137,6 +138,17 @@ struct PixelValue {
   }
 };
 
+/// The taps and fractions of a run of up to `capacity` inner pixels, a multiple of four, found
+/// ahead of their blends so that the loads of a pixel wait on nothing but its entry.
+template <class T, int capacity>
+struct InnerBlock {
+  static_assert(capacity % 4 == 0 && capacity <= 32);
+  const T* top[capacity];                            ///< The top left tap.
+  alignas(16) f32 fx[capacity][4], fy[capacity][4];  ///< Each fraction in every lane.
+  /// Bit j: pixel j's pair of columns is the source's last, so no pixel follows it in its row.
+  u32 lastPairs;
+};
+
 /// The source as the interpolation reads it: rows of interleaved pixels, and their last column
 /// and row, each at least 1. `border` is the constant border's value, one element per channel.
 template <class T, int channels>
@@ -193,6 +205,19 @@ struct LinearSampler {
   /// The same for three or four channels: positions past `count` are not read at.
   ZUB_INLINE void innerFourPixels(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2], int count,
                                   T* out) const requires(channels > 1 && !isOneOf<T, f64>);
+
+  /// The taps and fractions of pixels j to j + 3 of a block, from their positions as for
+  /// innerFourPixels(); those past the run are found but never read at.
+  template <int capacity>
+  ZUB_INLINE void findFour(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2],
+                           InnerBlock<T, capacity>& block, int j) const
+      requires(channels > 1 && !isOneOf<T, f64>);
+
+  /// The first `count` pixels of a block whose taps are found, written from `out` on: the same
+  /// pixels as innerFourPixels() gives.
+  template <int capacity>
+  ZUB_INLINE void blendBlock(const InnerBlock<T, capacity>& block, int count, T* out) const
+      requires(channels > 1 && !isOneOf<T, f64>);
 
  private:
   ZUB_INLINE void innerAt(AxisTaps<R> x, AxisTaps<R> y, T* out) const {
@@ -397,6 +422,71 @@ ZUB_INLINE void LinearSampler<T, channels>::innerFourPixels(const Vec<f64> (&x)[
       detail::storePixel<channels>(at, a, false);
     }
   });
+}
+
+template <class T, int channels>
+template <int capacity>
+ZUB_INLINE void LinearSampler<T, channels>::findFour(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2],
+                                                     InnerBlock<T, capacity>& block, int j) const
+    requires(channels > 1 && !isOneOf<T, f64>) {
+  constexpr int singles = isOneOf<T, u8> ? 4 : 0;
+  const detail::FourTaps columns = detail::innerFourTaps(x[0], x[1], lastX, singles);
+  const detail::FourTaps rows = detail::innerFourTaps(y[0], y[1], lastY, singles);
+  if (src.step >= -0x7FFFFFFF - 1 && src.step <= 0x7FFFFFFF) {
+    // Rows times the step and columns times the pixel in 64-bit lanes, rows and columns 0 and 2,
+    // then 1 and 3; columns are never negative.
+    constexpr int pixelBytes = channels * int(sizeof(T));
+    const __m128i step = _mm_set1_epi64x(src.step), bytes = _mm_set1_epi64x(pixelBytes);
+    const __m128i origin = _mm_set1_epi64x(s64(reinterpret_cast<std::uintptr_t>(src.data)));
+    const __m128i r = rows.index.raw, c = columns.index.raw;
+    const __m128i even =
+        _mm_add_epi64(origin, _mm_add_epi64(_mm_mul_epi32(r, step), _mm_mul_epu32(c, bytes)));
+    const __m128i odd =
+        _mm_add_epi64(origin, _mm_add_epi64(_mm_mul_epi32(_mm_srli_epi64(r, 32), step),
+                                            _mm_mul_epu32(_mm_srli_epi64(c, 32), bytes)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block.top + j), _mm_unpacklo_epi64(even, odd));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block.top + j + 2), _mm_unpackhi_epi64(even, odd));
+  } else {
+    alignas(16) s32 column[4], row[4];
+    store(column, columns.index), store(row, rows.index);
+    unrolled<4>([&](auto i)
+                    __attribute__((always_inline)) { block.top[j + i] = at(column[i], row[i]); });
+  }
+  unrolled<4>([&](auto i) __attribute__((always_inline)) {
+    store(block.fx[j + i], shuffle<i, i, i, i>(columns.fraction));
+    store(block.fy[j + i], shuffle<i, i, i, i>(rows.fraction));
+  });
+  if constexpr (channels == 3 && !isOneOf<T, f32>) {
+    const Vec<s32> lastPair = greater(columns.index, splat<s32>(lastX - 2));
+    block.lastPairs |= u32(laneBits(lastPair)) << j;
+  }
+}
+
+template <class T, int channels>
+template <int capacity>
+ZUB_INLINE void LinearSampler<T, channels>::blendBlock(const InnerBlock<T, capacity>& block,
+                                                       int count, T* out) const
+    requires(channels > 1 && !isOneOf<T, f64>) {
+  const Index step = src.step;
+  const auto pixels = [&](auto checked) __attribute__((always_inline)) {
+    const auto pixel = [&](int j) __attribute__((always_inline)) {
+      const T* const top = block.top[j];
+      const bool thirdFollows = !checked || !(block.lastPairs >> j & 1);
+      const auto [tl, tr] = detail::loadPixelPair<channels>(top, thirdFollows);
+      const auto [bl, br] = detail::loadPixelPair<channels>(advanceBytes(top, step), thirdFollows);
+      return blendVerticalFirst(tl, tr, bl, br, load(block.fx[j]), load(block.fy[j]));
+    };
+    int j = 0;
+    for (; j + 2 <= count; j += 2) {
+      const Vec<f32> a = pixel(j), b = pixel(j + 1);
+      detail::storePixelPair<channels>(out + j * channels, a, b, j + 2 < count);
+    }
+    if (j < count) detail::storePixel<channels>(out + j * channels, pixel(j), false);
+  };
+  if (block.lastPairs == 0)
+    pixels(std::false_type{});
+  else
+    pixels(std::true_type{});
 }
 
 }  // namespace zub::warp::linear

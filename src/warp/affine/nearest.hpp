@@ -1,6 +1,9 @@
 // The nearest-neighbour kernels, which depend on the size of a pixel only.
 #pragma once
 
+#include <bit>
+#include <cstring>
+
 #include "warp/affine/walker.hpp"
 
 namespace zub::warp {
@@ -20,7 +23,8 @@ class NearestSampler {
         srcStep_(job.srcStep),
         lastX_(_mm_set1_pd(job.srcLastX)),
         lastY_(_mm_set1_pd(job.srcLastY)),
-        step32_(_mm_set1_epi64x(job.srcStep)) {}
+        step32_(_mm_set1_epi64x(job.srcStep)),
+        lastColumn_(_mm_set1_epi32(job.srcLastX)) {}
 
   ZUB_INLINE void inner(const Chunk& chunk, u8* row, Index x) const { copy(chunk, row, x); }
   ZUB_INLINE void edge(const Chunk& chunk, u8* row, Index x) const { copy(chunk, row, x); }
@@ -60,14 +64,39 @@ class NearestSampler {
     }
     u8* const to = row + x * pixelBytes;
     if (chunk.count == 4) {
-      // All four pixels are read before any is written, and written in as few stores as fit.
-      u8 pixels[4 * pixelBytes];
-      unrolled<4>(
-          [&](auto i) { std::memcpy(pixels + i * pixelBytes, src + offsets[i], pixelBytes); });
-      std::memcpy(to, pixels, sizeof pixels);
+      copyFour(src, offsets, to, ix);
     } else {
       for (int i = 0; i < chunk.count; ++i)
         std::memcpy(to + i * pixelBytes, src + offsets[i], pixelBytes);
+    }
+  }
+
+  /// Four pixels, each loaded and stored whole, so that no store is read back. One or two bytes
+  /// a pixel are gathered into one store. A pixel of three, six, twelve or 24 bytes moves as the
+  /// power of two above it, which reaches into the next pixel of its source row and is overwritten
+  /// by the next pixel in the destination; where a source pixel is the last of its row, or for the
+  /// last of the four, it moves as it is.
+  ZUB_INLINE void copyFour(const u8* src, const Index (&offsets)[4], u8* to, __m128i ix) const {
+    if constexpr (pixelBytes <= 2) {
+      using Pixel = UnsignedOfSize<pixelBytes>;
+      using Four = UnsignedOfSize<4 * pixelBytes>;
+      Four four = 0;
+      unrolled<4>([&](auto i) {
+        four |= Four(loadElement(reinterpret_cast<const Pixel*>(src + offsets[i])))
+                << (8 * pixelBytes * i);
+      });
+      storeElement(reinterpret_cast<Four*>(to), four);
+    } else if constexpr (std::has_single_bit(unsigned(pixelBytes))) {
+      unrolled<4>([&](auto i) { std::memcpy(to + i * pixelBytes, src + offsets[i], pixelBytes); });
+    } else {
+      constexpr int wide = int(std::bit_ceil(unsigned(pixelBytes)));
+      if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(ix, lastColumn_))) == 0xF) {
+        unrolled<3>([&](auto i) { std::memcpy(to + i * pixelBytes, src + offsets[i], wide); });
+      } else {
+        unrolled<3>(
+            [&](auto i) { std::memcpy(to + i * pixelBytes, src + offsets[i], pixelBytes); });
+      }
+      std::memcpy(to + 3 * pixelBytes, src + offsets[3], pixelBytes);
     }
   }
 
@@ -75,6 +104,7 @@ class NearestSampler {
   Index srcStep_;
   __m128d lastX_, lastY_;
   __m128i step32_;  ///< The step in the low half of each 64-bit lane, when it fits.
+  __m128i lastColumn_;
 };
 
 /// Four running sums for one-channel doubles, two for the rest.

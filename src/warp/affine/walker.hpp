@@ -30,6 +30,13 @@
 //   element type, channel count and border rule, and reads the source and the border value from
 //   its own members. It must not read the source for lanes past chunk.count.
 //
+//   A sampler may also take a whole inner run, with
+//
+//     template <class Run> void innerRun(Run& run, u8* row, Index first, Index last) const;
+//
+//   which draws the run's chunks itself, in the walker's order: next() while four or more
+//   pixels are left, then last() with the rest.
+//
 // A perspective coordinate source adds another class with the same members as `AffineSums`. It
 // is told each row's span (the columns that the row's runs cover, together) before the runs.
 #pragma once
@@ -253,8 +260,12 @@ ZUB_INLINE void walkRun(const Coords& coords, const Sampler& sampler, bool edge,
     if (x <= last) sampler.edge(run.last(int(last - x + 1)), row, x);
   } else {
     auto run = coords.template run<Sampler::innerChains, fourthChainOf<Sampler>>(first);
-    for (; x + 3 <= last; x += 4) sampler.inner(run.next(), row, x);
-    if (x <= last) sampler.inner(run.last(int(last - x + 1)), row, x);
+    if constexpr (requires { sampler.innerRun(run, row, first, last); }) {
+      sampler.innerRun(run, row, first, last);
+    } else {
+      for (; x + 3 <= last; x += 4) sampler.inner(run.next(), row, x);
+      if (x <= last) sampler.inner(run.last(int(last - x + 1)), row, x);
+    }
   }
 }
 

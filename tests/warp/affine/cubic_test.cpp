@@ -167,8 +167,18 @@ void checkAgainstDefinition() {
             // Two at once, the first of which is the same position, give the same bits.
             T pair[2 * channels];
             const f64 sx2 = randomPosition(r.xLow - 1, r.xHigh + 1), sy2 = randomPosition(0, 2);
-            sampler.innerPair(_mm_set_pd(sx2, sx), _mm_set_pd(sy2, sy), 1 + i % 2, pair);
+            const int count = 1 + i % 2;
+            const Vec<f64> xs = _mm_set_pd(sx2, sx), ys = _mm_set_pd(sy2, sy);
+            sampler.innerPair(xs, ys, count, pair);
             for (int ch = 0; ch < channels; ++ch) EXPECT_TRUE(test::sameBits(pair[ch], inner[ch]));
+            // So does the same pair found ahead in a block and summed later.
+            typename CubicSampler<T, channels, border>::template Block<2> block;
+            block.written = 0;
+            T blocked[2 * channels];
+            sampler.findPair(xs, ys, count, block, 0, blocked);
+            sampler.sumBlock(block, count, blocked);
+            for (int e = 0; e < count * channels; ++e)
+              EXPECT_TRUE(test::sameBits(blocked[e], pair[e]));
           }
           for (int ch = 0; ch < channels; ++ch) {
             const auto [expected, magnitude] = source.expected(sx, sy, ch, b, c, value);

@@ -177,6 +177,48 @@ TEST(LinearBlend, FourAtOnce) {
   checkFourAtOnce<f32, 4>();
 }
 
+/// A run's block of taps found ahead gives what one pixel at a time gives, also where a pair of
+/// columns is the source's last.
+template <class T, int channels>
+void checkBlocks() {
+  SCOPED_TRACE(testing::Message() << sizeof(T) << " bytes, " << channels << " channels");
+  const Index width = 9, height = 7;
+  test::TestImage<T> image(test::Shape{{width, height}}, channels);
+  const linear::LinearSampler<T, channels> sampler = {image.view(), s32(width - 1),
+                                                      s32(height - 1)};
+  constexpr int capacity = 32;
+  for (int trial = 0; trial < 200; ++trial) {
+    const int count = int(randomInt(1, capacity));
+    alignas(16) f64 sx[capacity], sy[capacity];
+    for (int i = 0; i < capacity; ++i) {
+      sx[i] = i % 5 == 4 ? f64(width - 1) - randomReal(0, 1) : randomReal(-0.9, f64(width) - 0.1);
+      sy[i] = randomReal(-0.9, f64(height) - 0.1);
+    }
+    linear::InnerBlock<T, capacity> block;
+    block.lastPairs = 0;
+    for (int j = 0; j < count; j += 4) {
+      const Vec<f64> xs[2] = {load(sx + j), load(sx + j + 2)},
+                     ys[2] = {load(sy + j), load(sy + j + 2)};
+      sampler.findFour(xs, ys, block, j);
+    }
+    std::vector<T> blocked(capacity * channels + 1), single(capacity * channels + 1);
+    sampler.blendBlock(block, count, blocked.data());
+    for (int i = 0; i < count; ++i)
+      sampler.template inner<isOneOf<T, u8>>(sx[i], sy[i], single.data() + i * channels);
+    for (int i = 0; i < capacity * channels + 1; ++i)
+      ASSERT_TRUE(test::sameBits(blocked[i], single[i])) << i << " of " << count * channels;
+  }
+}
+
+TEST(LinearBlend, BlocksOfARun) {
+  checkBlocks<u8, 3>();
+  checkBlocks<u8, 4>();
+  checkBlocks<u16, 3>();
+  checkBlocks<s16, 4>();
+  checkBlocks<f32, 3>();
+  checkBlocks<f32, 4>();
+}
+
 // 16s with one channel takes the first two positions of a run shorter than four in single
 // precision. At 4.5 - 2^-23 that is 4.5, whose blend of -32767 and 32766 is a tie that rounds to
 // 0; in double it is a little less, and rounds to -1.
