@@ -42,7 +42,7 @@ class NearestSampler {
     };
     const __m128i ix = indices(chunk.x, lastX_), iy = indices(chunk.y, lastY_);
     if constexpr (narrowStep) {
-      // Products of 32-bit lanes: rows 0 and 2, then 1 and 3. Columns are below 2^25.
+      // Products of 32-bit lanes: rows 0 and 2, then 1 and 3. A row's bytes fit in 31 bits.
       const __m128i columns = _mm_mullo_epi32(ix, _mm_set1_epi32(pixelBytes));
       const __m128i even = _mm_add_epi64(_mm_mul_epi32(iy, step32_),
                                          _mm_and_si128(columns, _mm_set1_epi64x(0xFFFFFFFF)));
@@ -131,11 +131,12 @@ ZubResult nearestKernelFor(const TileJob& job, Walk walk) {
   }
 }
 
-/// The offsets of rows take 32-bit products when the source step fits, else 64-bit ones; the
-/// pixels are the same.
+/// The offsets of rows take 32-bit products when the source step and a row's bytes fit, else
+/// 64-bit ones; the pixels are the same.
 template <int pixelBytes, int chains, class Coords = AffineSums<>>
 ZubResult nearestKernel(const TileJob& job, Walk walk) {
-  if (job.srcStep >= -0x7FFFFFFF && job.srcStep <= 0x7FFFFFFF)
+  if (job.srcStep >= -0x7FFFFFFF && job.srcStep <= 0x7FFFFFFF &&
+      (Index{job.srcLastX} + 1) * pixelBytes <= 0x7FFFFFFF)
     return nearestKernelFor<pixelBytes, chains, true, Coords>(job, walk);
   return nearestKernelFor<pixelBytes, chains, false, Coords>(job, walk);
 }
