@@ -2,20 +2,11 @@
 
 #include "support/harness.hpp"
 #include "support/photograph.hpp"
+#include "support/volume_stack.hpp"
 #include "zubip/volume.h"
 
 namespace zub::bench {
 namespace {
-
-/// The photograph cut into planes of `size`, one after another.
-template <class T>
-struct Stack {
-  ZubVolSize size;
-  Frame<T> frame;
-  explicit Stack(ZubVolSize size)
-      : size(size), frame(photograph<T>(1, {size.width, size.height * size.depth})) {}
-  int planeStep() const { return frame.step() * size.height; }
-};
 
 template <class T>
 using Resize = ZubResult (*)(const T*, ZubVolSize, int, int, ZubVolCuboid, T*, int, int,

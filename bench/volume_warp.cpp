@@ -1,19 +1,10 @@
 #include "support/harness.hpp"
 #include "support/photograph.hpp"
+#include "support/volume_stack.hpp"
 #include "zubip/volume.h"
 
 namespace zub::bench {
 namespace {
-
-/// The photograph cut into planes of `size`, one after another.
-template <class T>
-struct Stack {
-  ZubVolSize size;
-  Frame<T> frame;
-  explicit Stack(ZubVolSize size)
-      : size(size), frame(photograph<T>(1, {size.width, size.height * size.depth})) {}
-  int planeStep() const { return frame.step() * size.height; }
-};
 
 void addAffine(double budget) {
   addCase(
