@@ -208,6 +208,60 @@ TEST(Derivative, ReachesTheExtremes) {
   EXPECT_EQ(saturated, -32768);
 }
 
+/// A one-dimensional operator of the float filters, as its vector names it, in the order in which
+/// it rounds; a[i] is the value at offset i - r.
+f32 inFloatOrder(const std::vector<int>& v, const f32* a) {
+  const int r = int(v.size()) / 2;
+  if (v == std::vector{3, 10, 3}) return 3.0f * (a[0] + a[2]) + 10.0f * a[1];
+  if (v == std::vector{1, 1, 1}) return (a[0] + a[1]) + a[2];
+  if (v[r] == 2) return (a[1] + a[1]) + (a[0] + a[2]);
+  if (v[r] == 6) return (6.0f * a[2] + (a[0] + a[4])) + 4.0f * (a[1] + a[3]);
+  if (v[r] < 0) return (a[0] + a[2 * r]) - (a[r] + a[r]);
+  const f32 first = v[0] > 0 ? a[0] : a[2 * r], last = v[0] > 0 ? a[2 * r] : a[0];
+  if (r == 1) return first - last;
+  const f32 d = v[0] > 0 ? a[1] - a[3] : a[3] - a[1];
+  return (d + d) + (first - last);
+}
+
+TEST(Derivative, FloatsRoundInTheOrderOfTheirPath) {
+  // Columns first into a separate destination, rows first in place.
+  for (const auto& f : derivatives32f) {
+    if (f.id == robertsDown || f.id == robertsUp) continue;
+    for (ZubMaskSize mask : {zubMask3x3, zubMask5x5}) {
+      if (mask == zubMask5x5 && !f.takes5x5()) continue;
+      const int r = mask == zubMask5x5 ? 2 : 1;
+      const Vectors v = vectorsOf(f.id, r);
+      const BorderedImage<f32> src({{13, 6}}, 1, {2 * r + 1, 2 * r + 1}, zubBorderInMem);
+      const auto expected = [&](bool columnsFirst, Index x, Index y) {
+        f32 outer[5], inner[5];
+        for (int i = 0; i <= 2 * r; ++i) {
+          for (int k = 0; k <= 2 * r; ++k) {
+            inner[k] = columnsFirst ? src(x + i - r, y + k - r) : src(x + k - r, y + i - r);
+          }
+          outer[i] = inFloatOrder(columnsFirst ? v.vertical : v.horizontal, inner);
+        }
+        return inFloatOrder(columnsFirst ? v.horizontal : v.vertical, outer);
+      };
+      const TestImage<f32> dst({{13, 6}});
+      f.run(src, dst.view(), mask);
+      EXPECT_TRUE(
+          matchesWithin(0, dst, [&](Index x, Index y, int) { return expected(true, x, y); }))
+          << f.name << ", mask " << mask;
+
+      const BorderedImage<f32> image = src;
+      f.run(image, image.view(), mask);
+      EXPECT_TRUE(matchesWithin(0, image.memory(),
+                                [&](Index column, Index row, int) {
+                                  const Index x = column - src.origin().x, y = row - src.origin().y;
+                                  const bool inRegion = x >= 0 && y >= 0 && x < 13 && y < 6;
+                                  return inRegion ? expected(false, x, y)
+                                                  : src.memory()(column, row);
+                                }))
+          << f.name << ", mask " << mask << ", in place";
+    }
+  }
+}
+
 TEST(Derivative, AnswersBadArgumentsInOrder) {
   u8 pixels[64] = {}, buffer[1024] = {};
   s16 out[64] = {};

@@ -237,6 +237,46 @@ TEST(FixedKernel, FloatHighPassBandsRoundAsOnePiece) {
   }
 }
 
+/// The float Laplace and sharpening filters as they round: 3x3 as k x centre less three column
+/// sums, each summed from the top; 5x5 as three responses of each row, summed down the window.
+f32 roundedFloatFilter(Kind kind, ZubMaskSize mask, const BorderedImage<f32>& src, Index x, Index y,
+                       int c) {
+  const auto at = [&](Index i, Index j) { return src(x + j, y + i, c); };
+  if (mask == zubMask3x3) {
+    f32 v = (kind == Kind::sharpen ? 17.0f : 9.0f) * at(0, 0);
+    for (Index j = -1; j <= 1; ++j) v = v - ((at(-1, j) + at(0, j)) + at(1, j));
+    return kind == Kind::sharpen ? v * 0.125f : v;
+  }
+  f32 far[5], near[5], centre[5];
+  for (Index i = -2; i <= 2; ++i) {
+    const f32 p = at(i, -2) + at(i, 2), q = at(i, -1) + at(i, 1), m = at(i, 0), minusP = 0.0f - p;
+    far[i + 2] = (minusP - 3.0f * q) - 4.0f * m;
+    near[i + 2] = 3.0f * minusP + 6.0f * m;
+    centre[i + 2] = (4.0f * minusP + 6.0f * q) + (8.0f * m + 12.0f * m);
+  }
+  return (((far[0] + near[1]) + centre[2]) + near[3]) + far[4];
+}
+
+TEST(FixedKernel, FloatLaplaceAndSharpenRoundInTheirOrder) {
+  for (const auto& f : fixed32f) {
+    for (ZubMaskSize mask : {zubMask3x3, zubMask5x5}) {
+      if (f.kind == Kind::hipass && mask == zubMask5x5) continue;  // carried sums, tested above
+      if (f.kind == Kind::sharpen && mask == zubMask5x5) continue;
+      const Channels channels = f.channels();
+      const BorderedImage<f32> src({{9, 7}}, channels.count, {5, 5}, zubBorderInMem);
+      const TestImage<f32> before({{9, 7}}, channels.count), dst = before;
+      f.run(src, dst.view(), mask);
+      EXPECT_TRUE(matchesWithin(0, dst,
+                                [&](Index x, Index y, int c) {
+                                  return c < channels.colours
+                                             ? roundedFloatFilter(f.kind, mask, src, x, y, c)
+                                             : before(x, y, c);
+                                }))
+          << f.name << ", mask " << mask;
+    }
+  }
+}
+
 TEST(FixedKernel, AnswersBadArgumentsInOrder) {
   const auto& f = fixed8u[1];  // Laplace C3
   u8 pixels[64] = {}, out[64] = {}, buffer[4096] = {};
