@@ -276,5 +276,95 @@ TEST(BoxOrder, ColumnsFirst) {
   });
 }
 
+// Each piece of a bordered call starts its running sums afresh.
+
+/// The interior, whose windows lie in the region; then top, bottom, left and right. A side that
+/// needs a border gets a strip as wide or as high as the region; a mirrored side under a mask two
+/// wide or high takes two outputs, and the interior is one narrower there.
+std::vector<Rect> piecesOf(Size roi, Size mask, ZubBorderType border) {
+  const auto [width, height] = roi;
+  if ((border & zubBorderInMem) == zubBorderInMem || width <= mask.width || height <= mask.height) {
+    return {{0, 0, width, height}};
+  }
+  const bool mirrored = (border & zubBorderModeMask) == zubBorderMirror;
+  const bool deepRight = mirrored && mask.width == 2 && !(border & zubBorderInMemRight);
+  const bool deepBottom = mirrored && mask.height == 2 && !(border & zubBorderInMemBottom);
+  const Index left = (mask.width - 1) / 2, right = mask.width - 1 - left;
+  const Index top = (mask.height - 1) / 2, bottom = mask.height - 1 - top;
+  const Index innerWidth = width - mask.width + 1, innerHeight = height - mask.height + 1;
+  const Index outerRight = deepRight ? 2 : right, outerBottom = deepBottom ? 2 : bottom;
+
+  std::vector<Rect> pieces = {
+      {left, top, deepRight ? width - 2 : innerWidth, deepBottom ? height - 2 : innerHeight}};
+  const bool topInMemory = border & zubBorderInMemTop;
+  const bool bottomInMemory = border & zubBorderInMemBottom;
+  pieces.push_back(topInMemory ? Rect{left, 0, innerWidth, top} : Rect{0, 0, width, top});
+  pieces.push_back(bottomInMemory ? Rect{left, height - bottom, innerWidth, bottom}
+                                  : Rect{0, height - outerBottom, width, outerBottom});
+  const Index first = topInMemory ? 0 : top;
+  const Index rows = height - first - (bottomInMemory ? 0 : outerBottom);
+  pieces.push_back({0, first, left, rows});
+  pieces.push_back({width - outerRight, first, outerRight, rows});
+  return pieces;
+}
+
+template <class T, class Out>
+void expectPieces(const BorderedExport<T, Out>& f, Size size, Roi mask, ZubBorderType border) {
+  const int channels = f.channels().count;
+  const BorderedImage<T> src({size}, channels, mask, border);
+  const Index left = (mask.width - 1) / 2, top = (mask.height - 1) / 2;
+  TestImage<T> windows({{size.width + mask.width - 1, size.height + mask.height - 1}}, channels);
+  windows.generate([&](Index x, Index y, int c) { return src(x - left, y - top, c); });
+
+  const TestImage<Out> before({size}, channels), dst = before, expected = before;
+  f.run(src, dst.view(), mask);
+  for (const Rect& piece : piecesOf(size, mask, border)) {
+    if (piece.width <= 0 || piece.height <= 0) continue;
+    const Roi pieceSize = Size{piece.width, piece.height};
+    int bytes = 0;
+    ASSERT_EQ(zubiSumWindowGetBufferSize(pieceSize, mask, dataTypeOf<T>, channels, &bytes), zubOk);
+    const GuardedBuffer buffer(bytes);
+    ASSERT_EQ(f.function(windows.address(piece.x + left, piece.y + top), windows.step(),
+                         expected.address(piece.x, piece.y), expected.step(), pieceSize, mask,
+                         zubBorderInMem, nullptr, buffer.data()),
+              zubOk);
+  }
+  const auto context = testing::Message()
+                       << f.name << ", region " << size.width << 'x' << size.height << ", mask "
+                       << mask.width << 'x' << mask.height << ", border " << border;
+  ASSERT_TRUE(matches(dst, expected)) << context;
+
+  // In place the interior is not cut back for a deepened side, which is written later.
+  const bool deepened = (border & zubBorderModeMask) == zubBorderMirror &&
+                        ((mask.width == 2 && !(border & zubBorderInMemRight)) ||
+                         (mask.height == 2 && !(border & zubBorderInMemBottom)));
+  if (f.isMean() && !deepened) {
+    const BorderedImage<T> image = src;
+    f.run(image, image.view(), mask);
+    ASSERT_TRUE(matches(image.memory(),
+                        [&](Index column, Index row, int c) {
+                          const Index x = column - src.origin().x, y = row - src.origin().y;
+                          const bool inRegion =
+                              x >= 0 && y >= 0 && x < size.width && y < size.height;
+                          const bool isFiltered = inRegion && c < f.channels().colours;
+                          return isFiltered ? expected(x, y, c) : src.memory()(column, row, c);
+                        }))
+        << context << ", in place";
+  }
+}
+
+TEST(BoxOrder, EachPieceStartsItsSumsAfresh) {
+  const auto borders = everyBorder();
+  for (const auto* table : {&box32f, &sum32f}) {
+    for (const auto& f : *table) {
+      for (Size mask : {Size{2, 2}, {3, 3}, {4, 5}, {6, 2}, {11, 3}, {1, 4}, {5, 1}}) {
+        for (Size size : {Size{13, 9}, {24, 7}, {6, 12}}) {
+          for (ZubBorderType border : borders) expectPieces(f, size, mask, border);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
