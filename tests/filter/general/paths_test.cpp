@@ -494,6 +494,85 @@ TEST(FilterPaths, DoubleRowOrders) {
   }
 }
 
+/// The double sum of one element, written from the orders of each kernel shape: one column, one
+/// row by its width, or the leading columns of every row before the trailing ones.
+f64 doubleSum(Index kw, Index kh, Index width, const std::function<f64(Index r, Index c)>& p) {
+  if (kw == 1) {
+    if (kh == 3 && width >= 16) return (p(0, 0) + p(1, 0)) + p(2, 0);
+    f64 d = 0;
+    for (Index r = 0; r < kh; ++r) d = d + p(r, 0);
+    return d;
+  }
+  if (kh == 1) {
+    const auto q = [&](Index t) { return p(0, t); };
+    const auto four = [&](Index a) { return (q(a) + q(a + 1)) + (q(a + 2) + q(a + 3)); };
+    if (kw == 2) return q(0) + q(1);
+    if (kw == 4 || kw == 8 || kw == 12) {
+      f64 d = four(0);
+      for (Index a = 4; a < kw; a += 4) d = d + four(a);
+      return d;
+    }
+    if (kw % 2 == 1 && kw <= 15) {
+      f64 d = (q(0) + q(2)) + q(1);
+      Index a = 3;
+      for (; a + 4 <= kw; a += 4) d = d + four(a);
+      return a < kw ? d + (q(kw - 2) + q(kw - 1)) : d;
+    }
+    f64 d = q(0);
+    const Index groups = (kw - 1) / 8;
+    for (Index a = 1; a < 8 * groups; a += 8) {
+      d = d + (((q(a + 1) + q(a + 5)) + (q(a + 3) + q(a + 7))) +
+               ((q(a) + q(a + 4)) + (q(a + 2) + q(a + 6))));
+    }
+    for (Index t = kw - 1; t > 8 * groups; --t) d = d + q(t);
+    return d;
+  }
+  const Index tail = kw <= 6 ? 0 : kw % 4 == 3 ? 3 : kw % 4 == 2 ? 6 : kw % 4 == 1 ? 5 : 0;
+  const Index lead = kw - tail;
+  f64 d = kw == 3 && kh == 3 ? 0.0 + p(0, 0) : p(0, 0);
+  for (Index r = 0; r < kh; ++r) {
+    for (Index c = r == 0 ? 1 : 0; c < lead; ++c) d = d + p(r, c);
+  }
+  for (Index r = 0; r < kh; ++r) {
+    if (tail == 5) {
+      for (Index c = lead; c < kw; ++c) d = d + p(r, c);
+    } else {
+      for (Index c = lead; c < kw; c += 3) d = ((d + p(r, c)) + p(r, c + 2)) + p(r, c + 1);
+    }
+  }
+  return d;
+}
+
+TEST(FilterPaths, DoubleOrdersOnRandomData) {
+  const std::vector<Size> masks = {{1, 1},  {1, 2},  {1, 3},  {1, 5}, {2, 2}, {3, 3},
+                                   {3, 2},  {4, 3},  {5, 2},  {6, 2}, {7, 2}, {8, 2},
+                                   {9, 2},  {10, 3}, {13, 2}, {6, 1}, {9, 1}, {12, 1},
+                                   {15, 1}, {16, 1}, {17, 1}, {26, 1}};
+  for (const Size mask : masks) {
+    std::vector<f64> kernel(mask.width * mask.height);
+    for (f64& tap : kernel) tap = randomReal(-2, 2);
+    sweep(
+        Steps::wholeElements, {{1, 2}, {5, 3}, {15, 2}, {16, 3}, {21, 2}}, [&](const Shape& shape) {
+          BorderedImage<f64> src(shape, 1, mask, zubBorderInMem);
+          BuiltRecord record = queryRecord(mask, shape.size, zubType64f, zubType64f, 1);
+          ASSERT_EQ(zubiFilterBorderInit_64f(kernel.data(), {int(mask.width), int(mask.height)},
+                                             zubType64f, 1, 1, record.spec()),
+                    zubOk);
+          const TestImage<f64> dst(shape);
+          ASSERT_EQ(filters64f[0].run(src, dst.view(), record), zubOk);
+          const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+          ASSERT_TRUE(matches(
+              dst,
+              [&](Index x, Index y, int) {
+                return doubleSum(mask.width, mask.height, shape.size.width, [&](Index r, Index c) {
+                  return src(x - ax + c, y - ay + r, 0) * kernel[r * mask.width + c];
+                });
+              }))
+              << "mask " << mask.width << 'x' << mask.height;
+        });
+  }
+}
+
 TEST(FilterPaths, DoubleKernelsOfOneRowNeedWholeRows) {
   // A rectangle read in place needs rows of its windows' width; one filtered from a strip does
   // not look at the caller's step.
