@@ -424,8 +424,8 @@ f32 floatSum(int n, Index width, Index kw, Index kh, Index x, bool isNarrow,
 }
 
 TEST(FilterPaths, FloatOrdersOnRandomData) {
-  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1}, {7, 7},
-                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {16, 2}, {23, 1}};
+  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1},  {7, 7},
+                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {14, 2}, {16, 2}, {23, 1}};
   for (const auto& f : filters32f) {
     const int n = f.channels();
     for (const Size mask : masks) {
@@ -453,6 +453,78 @@ TEST(FilterPaths, FloatOrdersOnRandomData) {
             });
     }
   }
+}
+
+/// The single-precision sum of one element of integer data under float taps, on a wide piece:
+/// every kernel row in tap passes of 3, 4 or 5 columns and then 2, 3 or 5, the first pass of kernel
+/// row 0 alone from its products, a later pass of five adding the running value after its third
+/// product; the last elements of a row of elements instead sum each kernel row from zero, then add
+/// the running value.
+f32 floatTapSum(Index kw, Index kh, bool isTail, const std::function<f32(Index r, Index c)>& p) {
+  f32 d = 0;
+  for (Index r = 0; r < kh; ++r) {
+    if (isTail) {
+      f32 s = 0;
+      for (Index c = 0; c < kw; ++c) s = s + p(r, c);
+      d = r == 0 ? s : s + d;
+      continue;
+    }
+    for (Index c0 = 0, len = 0; c0 < kw; c0 += len) {
+      const Index rest = kw - c0;
+      len = (c0 == 0 ? rest == 3 || rest == 5 : rest == 2 || rest == 3 || rest == 5) ? rest : 4;
+      if (r == 0 && c0 == 0) {
+        d = p(r, 0);
+        for (Index c = 1; c < len; ++c) d = d + p(r, c);
+      } else if (len == 5) {
+        d = ((((p(r, c0) + p(r, c0 + 1)) + p(r, c0 + 2)) + d) + p(r, c0 + 3)) + p(r, c0 + 4);
+      } else {
+        for (Index c = c0; c < c0 + len; ++c) d = d + p(r, c);
+      }
+    }
+  }
+  return d;
+}
+
+template <class T>
+void expectFloatTapOrders(const Layouts<T>& layouts) {
+  // Taps whose float sums often lie within a rounding of a half, so that the order shows.
+  const std::vector<f32> choices = {0.1f, 0.3f, 0.7f, 1.1f, -0.3f, 0.5f, 0.9f};
+  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2}, {5, 3}, {6, 2}, {9, 3}, {13, 2}};
+  const int offset = isOneOf<T, s16> ? 0 : 3;
+  for (const auto& f : layouts) {
+    const int n = f.channels();
+    for (const Size mask : masks) {
+      std::vector<f32> kernel(mask.width * mask.height);
+      for (f32& tap : kernel) tap = choices[randomInt(0, Index(choices.size()) - 1)];
+      sweep(Steps::positive, {{17, 3}, {19, 2}, {26, 1}}, [&](const Shape& shape) {
+        BorderedImage<T> src(shape, n, mask, zubBorderInMem);
+        src.memory().generate(
+            [](Index, Index, int) { return T(randomInt(isOneOf<T, s16> ? -20 : 0, 40)); });
+        const BuiltRecord record = floatRecord(kernel, mask, dataTypeOf<T>, n, 1, shape.size.width);
+        ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
+        const TestImage<T> dst(shape, n);
+        ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+        const Index elements = shape.size.width * n, main = elements / 4 * 4;
+        const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+        ASSERT_TRUE(matches(
+            dst,
+            [&](Index x, Index y, int c) {
+              const f32 sum =
+                  floatTapSum(mask.width, mask.height, x * n + c >= main, [&](Index r, Index k) {
+                    return f32(src(x - ax + k, y - ay + r, c)) * kernel[r * mask.width + k];
+                  });
+              return roundedTo<T>(f64(offset == 0 ? sum : sum + f32(offset)));
+            }))
+            << f.name << ", mask " << mask.width << 'x' << mask.height;
+      });
+    }
+  }
+}
+
+TEST(FilterPaths, FloatTapOrdersOnIntegerData) {
+  expectFloatTapOrders(filters8u);
+  expectFloatTapOrders(filters16u);
+  expectFloatTapOrders(filters16s);
 }
 
 TEST(FilterPaths, NarrowFloatOrders) {
