@@ -69,7 +69,7 @@ class Filter {
       strip += around.stripBytes(pieces[i].rect);
     }
 
-    const Rect interior = interiorInPlace();
+    const Rect interior = pieces[0].rect;
     filterPiece(around.windowsInMemory(interior).as<T>(), interior, interiorPlan(), heldRows_);
     for (int i = 1; i < pieces.size(); ++i) {
       filterPiece(saved[i].as<T>(), pieces[i].rect, plan_, nullptr);
@@ -82,14 +82,6 @@ class Filter {
     const int valueBytes = pixelBytes - (plan_.keepsAlpha ? bytesOf<T> : 0);
     return {asBytes(src), call_.roi,         pixelBytes, Reach::centred(call_.mask),
             call_.border, call_.borderValue, valueBytes};
-  }
-
-  /// It is not cut back for a deepened side, which is written later.
-  Rect interiorInPlace() const {
-    const auto [width, height] = call_.roi;
-    if (liesInMemory(call_.border)) return {0, 0, width, height};
-    const Reach reach = Reach::centred(call_.mask);
-    return {reach.left, reach.top, width - call_.mask.width + 1, height - call_.mask.height + 1};
   }
 
   /// In place, one channel of bytes is summed and rounded like three, but for the sides and for

@@ -172,6 +172,35 @@ TEST(Box, InPlaceReadsWithTheDestinationStep) {
   EXPECT_TRUE(matches(image, same));
 }
 
+TEST(Box, InPlaceCutsThePiecesOfASeparateDestination) {
+  // A mirrored mask two wide or high deepens the far strip, and the interior shrinks with it on
+  // both roads: a piece's size chooses how its float sums are grouped. 8u C1 rounds its in-place
+  // interior differently.
+  forEachBorderedExport([]<class T, class Out>(const BorderedExport<T, Out>& f) {
+    if constexpr (isOneOf<T, Out>) {
+      if (!f.isMean() || f.isAnyOf({"8u_C1R"})) return;
+      for (const Size size : {Size{6, 4}, {6, 7}, {14, 3}}) {
+        for (const Size mask : {Size{2, 2}, {2, 3}, {4, 2}, {3, 3}}) {
+          for (const ZubBorderType border :
+               {ZubBorderType(zubBorderMirror), ZubBorderType(zubBorderMirror | zubBorderInMemLeft),
+                ZubBorderType(zubBorderReplicate)}) {
+            const BorderedImage<T> src({size}, f.channels().count, mask, border);
+            const TestImage<T> dst({size}, f.channels().count);
+            f.run(src, dst.view(), mask);
+            f.run(src, src.view(), mask);
+            const int colours = f.channels().colours;
+            EXPECT_TRUE(matches(
+                dst,
+                [&](Index x, Index y, int c) { return c < colours ? src(x, y, c) : dst(x, y, c); }))
+                << f.name << ", " << size.width << 'x' << size.height << ", mask " << mask.width
+                << 'x' << mask.height << ", border " << border;
+          }
+        }
+      }
+    }
+  });
+}
+
 TEST(Box, ChecksArgumentsInOrder) {
   forEachBorderedExport([]<class T, class Out>(const BorderedExport<T, Out>& f) {
     SCOPED_TRACE(f.name);

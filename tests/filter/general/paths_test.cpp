@@ -424,8 +424,8 @@ f32 floatSum(int n, Index width, Index kw, Index kh, Index x, bool isNarrow,
 }
 
 TEST(FilterPaths, FloatOrdersOnRandomData) {
-  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1}, {7, 7},
-                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {16, 2}, {23, 1}};
+  const std::vector<Size> masks = {{1, 1}, {2, 3}, {3, 3},  {4, 2},  {5, 5},  {6, 1},  {7, 7},
+                                   {8, 1}, {9, 2}, {11, 1}, {13, 2}, {14, 2}, {16, 2}, {23, 1}};
   for (const auto& f : filters32f) {
     const int n = f.channels();
     for (const Size mask : masks) {
@@ -453,6 +453,78 @@ TEST(FilterPaths, FloatOrdersOnRandomData) {
             });
     }
   }
+}
+
+/// The single-precision sum of one element of integer data under float taps, on a wide piece:
+/// every kernel row in tap passes of 3, 4 or 5 columns and then 2, 3 or 5, the first pass of kernel
+/// row 0 alone from its products, a later pass of five adding the running value after its third
+/// product; the last elements of a row of elements instead sum each kernel row from zero, then add
+/// the running value.
+f32 floatTapSum(Index kw, Index kh, bool isTail, const std::function<f32(Index r, Index c)>& p) {
+  f32 d = 0;
+  for (Index r = 0; r < kh; ++r) {
+    if (isTail) {
+      f32 s = 0;
+      for (Index c = 0; c < kw; ++c) s = s + p(r, c);
+      d = r == 0 ? s : s + d;
+      continue;
+    }
+    for (Index c0 = 0, len = 0; c0 < kw; c0 += len) {
+      const Index rest = kw - c0;
+      len = (c0 == 0 ? rest == 3 || rest == 5 : rest == 2 || rest == 3 || rest == 5) ? rest : 4;
+      if (r == 0 && c0 == 0) {
+        d = p(r, 0);
+        for (Index c = 1; c < len; ++c) d = d + p(r, c);
+      } else if (len == 5) {
+        d = ((((p(r, c0) + p(r, c0 + 1)) + p(r, c0 + 2)) + d) + p(r, c0 + 3)) + p(r, c0 + 4);
+      } else {
+        for (Index c = c0; c < c0 + len; ++c) d = d + p(r, c);
+      }
+    }
+  }
+  return d;
+}
+
+template <class T>
+void expectFloatTapOrders(const Layouts<T>& layouts) {
+  // Taps whose float sums often lie within a rounding of a half, so that the order shows.
+  const std::vector<f32> choices = {0.1f, 0.3f, 0.7f, 1.1f, -0.3f, 0.5f, 0.9f};
+  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2}, {5, 3}, {6, 2}, {9, 3}, {13, 2}};
+  const int offset = isOneOf<T, s16> ? 0 : 3;
+  for (const auto& f : layouts) {
+    const int n = f.channels();
+    for (const Size mask : masks) {
+      std::vector<f32> kernel(mask.width * mask.height);
+      for (f32& tap : kernel) tap = choices[randomInt(0, Index(choices.size()) - 1)];
+      sweep(Steps::positive, {{17, 3}, {19, 2}, {26, 1}}, [&](const Shape& shape) {
+        BorderedImage<T> src(shape, n, mask, zubBorderInMem);
+        src.memory().generate(
+            [](Index, Index, int) { return T(randomInt(isOneOf<T, s16> ? -20 : 0, 40)); });
+        const BuiltRecord record = floatRecord(kernel, mask, dataTypeOf<T>, n, 1, shape.size.width);
+        ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
+        const TestImage<T> dst(shape, n);
+        ASSERT_EQ(f.run(src, dst.view(), record), zubOk);
+        const Index elements = shape.size.width * n, main = elements / 4 * 4;
+        const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+        ASSERT_TRUE(matches(
+            dst,
+            [&](Index x, Index y, int c) {
+              const f32 sum =
+                  floatTapSum(mask.width, mask.height, x * n + c >= main, [&](Index r, Index k) {
+                    return f32(src(x - ax + k, y - ay + r, c)) * kernel[r * mask.width + k];
+                  });
+              return roundedTo<T>(f64(offset == 0 ? sum : sum + f32(offset)));
+            }))
+            << f.name << ", mask " << mask.width << 'x' << mask.height;
+      });
+    }
+  }
+}
+
+TEST(FilterPaths, FloatTapOrdersOnIntegerData) {
+  expectFloatTapOrders(filters8u);
+  expectFloatTapOrders(filters16u);
+  expectFloatTapOrders(filters16s);
 }
 
 TEST(FilterPaths, NarrowFloatOrders) {
@@ -491,6 +563,85 @@ TEST(FilterPaths, DoubleRowOrders) {
     const TestImage<f64> dst(shape);
     ASSERT_EQ(filters64f[0].run(src, dst.view(), record), zubOk);
     EXPECT_EQ(dst(0, 0), expected) << kw;
+  }
+}
+
+/// The double sum of one element, written from the orders of each kernel shape: one column, one
+/// row by its width, or the leading columns of every row before the trailing ones.
+f64 doubleSum(Index kw, Index kh, Index width, const std::function<f64(Index r, Index c)>& p) {
+  if (kw == 1) {
+    if (kh == 3 && width >= 16) return (p(0, 0) + p(1, 0)) + p(2, 0);
+    f64 d = 0;
+    for (Index r = 0; r < kh; ++r) d = d + p(r, 0);
+    return d;
+  }
+  if (kh == 1) {
+    const auto q = [&](Index t) { return p(0, t); };
+    const auto four = [&](Index a) { return (q(a) + q(a + 1)) + (q(a + 2) + q(a + 3)); };
+    if (kw == 2) return q(0) + q(1);
+    if (kw == 4 || kw == 8 || kw == 12) {
+      f64 d = four(0);
+      for (Index a = 4; a < kw; a += 4) d = d + four(a);
+      return d;
+    }
+    if (kw % 2 == 1 && kw <= 15) {
+      f64 d = (q(0) + q(2)) + q(1);
+      Index a = 3;
+      for (; a + 4 <= kw; a += 4) d = d + four(a);
+      return a < kw ? d + (q(kw - 2) + q(kw - 1)) : d;
+    }
+    f64 d = q(0);
+    const Index groups = (kw - 1) / 8;
+    for (Index a = 1; a < 8 * groups; a += 8) {
+      d = d + (((q(a + 1) + q(a + 5)) + (q(a + 3) + q(a + 7))) +
+               ((q(a) + q(a + 4)) + (q(a + 2) + q(a + 6))));
+    }
+    for (Index t = kw - 1; t > 8 * groups; --t) d = d + q(t);
+    return d;
+  }
+  const Index tail = kw <= 6 ? 0 : kw % 4 == 3 ? 3 : kw % 4 == 2 ? 6 : kw % 4 == 1 ? 5 : 0;
+  const Index lead = kw - tail;
+  f64 d = kw == 3 && kh == 3 ? 0.0 + p(0, 0) : p(0, 0);
+  for (Index r = 0; r < kh; ++r) {
+    for (Index c = r == 0 ? 1 : 0; c < lead; ++c) d = d + p(r, c);
+  }
+  for (Index r = 0; r < kh; ++r) {
+    if (tail == 5) {
+      for (Index c = lead; c < kw; ++c) d = d + p(r, c);
+    } else {
+      for (Index c = lead; c < kw; c += 3) d = ((d + p(r, c)) + p(r, c + 2)) + p(r, c + 1);
+    }
+  }
+  return d;
+}
+
+TEST(FilterPaths, DoubleOrdersOnRandomData) {
+  const std::vector<Size> masks = {{1, 1},  {1, 2},  {1, 3},  {1, 5}, {2, 2}, {3, 3},
+                                   {3, 2},  {4, 3},  {5, 2},  {6, 2}, {7, 2}, {8, 2},
+                                   {9, 2},  {10, 3}, {13, 2}, {6, 1}, {9, 1}, {12, 1},
+                                   {15, 1}, {16, 1}, {17, 1}, {26, 1}};
+  for (const Size mask : masks) {
+    std::vector<f64> kernel(mask.width * mask.height);
+    for (f64& tap : kernel) tap = randomReal(-2, 2);
+    sweep(
+        Steps::wholeElements, {{1, 2}, {5, 3}, {15, 2}, {16, 3}, {21, 2}}, [&](const Shape& shape) {
+          BorderedImage<f64> src(shape, 1, mask, zubBorderInMem);
+          BuiltRecord record = queryRecord(mask, shape.size, zubType64f, zubType64f, 1);
+          ASSERT_EQ(zubiFilterBorderInit_64f(kernel.data(), {int(mask.width), int(mask.height)},
+                                             zubType64f, 1, 1, record.spec()),
+                    zubOk);
+          const TestImage<f64> dst(shape);
+          ASSERT_EQ(filters64f[0].run(src, dst.view(), record), zubOk);
+          const Index ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+          ASSERT_TRUE(matches(
+              dst,
+              [&](Index x, Index y, int) {
+                return doubleSum(mask.width, mask.height, shape.size.width, [&](Index r, Index c) {
+                  return src(x - ax + c, y - ay + r, 0) * kernel[r * mask.width + c];
+                });
+              }))
+              << "mask " << mask.width << 'x' << mask.height;
+        });
   }
 }
 
