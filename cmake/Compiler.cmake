@@ -32,3 +32,8 @@ if(ZUBIP_SANITIZE)
                       -fno-sanitize-address-use-after-scope)
   add_link_options(${sanitizers})
 endif()
+
+if(ZUBIP_FUZZ)
+  # Coverage for the fuzzer's guidance, in every object; the target itself links the fuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
