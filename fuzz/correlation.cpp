@@ -15,8 +15,12 @@ int algorithm(Input& in) {
   return a;
 }
 
-/// The output of `a` (w1 by h1) against `b` (w2 by h2) in the shape of `alg`.
+/// The output of `a` (w1 by h1) against `b` (w2 by h2) in the shape of `alg`, or nothing where
+/// the sizes are refused anyway.
 ZubRoiSize shaped(int alg, ZubRoiSize a, ZubRoiSize b) {
+  if (a.width < 1 || a.height < 1 || b.width < 1 || b.height < 1 || a.width > largestSide ||
+      a.height > largestSide || b.width > largestSide || b.height > largestSide)
+    return {0, 0};
   switch (alg & zubAlgShapeMask) {
     case zubAlgShapeValid:
       return {std::abs(a.width - b.width) + 1, std::abs(a.height - b.height) + 1};

@@ -163,10 +163,10 @@ void orientedGradients(Input& in) {
   if (!image(in, source, roi.width, roi.height, channels * element, element,
              is8u ? Pixels::bytes : Pixels::floats, margins))
     return;
-  Block out = block(in, int64_t{descriptorSize} * count);
-  Block buffer = block(in, bufferSize);
   const ZubRoiPoint* where = count == 0 && in.flag() ? nullptr : locations.data();
   if (where == nullptr) count = 1;  // null stands for (0, 0)
+  Block out = block(in, int64_t{descriptorSize} * count);
+  Block buffer = block(in, bufferSize);
   uint8_t value8[3] = {0, 128, 255};
   float value32[3] = {in.real32(), 0.0f, 1.0f};
   int s = source.step;

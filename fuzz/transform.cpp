@@ -264,6 +264,8 @@ void wavelet(Input& in) {
       zubOk)
     return;
   ZubRoiSize roi{in.length(120), in.length(120)};
+  // The full-size image is twice the subband's size on each side; a refused length stays as it is.
+  auto twice = [](int n) { return n > 0 && n <= largestSide ? 2 * n : n; };
   int pixelBytes = 4 * (channels == 3 ? 3 : 1);
   Block buffer = block(in, bufferSize);
   if (forward) {
@@ -271,7 +273,7 @@ void wavelet(Input& in) {
     int before = std::max(lowLength - lowAnchor - 1, highLength - highAnchor - 1);
     int after = std::max(std::max(lowAnchor, highAnchor) - 1, 0);
     Image source, band[4];
-    if (!image(in, source, 2 * roi.width, 2 * roi.height, pixelBytes, 4, Pixels::floats,
+    if (!image(in, source, twice(roi.width), twice(roi.height), pixelBytes, 4, Pixels::floats,
                {before, before, after, after}))
       return;
     for (Image& b : band)
@@ -295,7 +297,8 @@ void wavelet(Input& in) {
                {before(lx, ax), before(ly, ay), after(ax), after(ay)}))
       return;
   }
-  if (!image(in, target, 2 * roi.width, 2 * roi.height, pixelBytes, 4, Pixels::floats)) return;
+  if (!image(in, target, twice(roi.width), twice(roi.height), pixelBytes, 4, Pixels::floats))
+    return;
   (channels == 3 ? zubiWTInv_32f_C3R : zubiWTInv_32f_C1R)(
       band[0].at<float>(), band[0].step, band[1].at<float>(), band[1].step, band[2].at<float>(),
       band[2].step, band[3].at<float>(), band[3].step, roi, target.at<float>(), target.step,

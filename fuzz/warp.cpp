@@ -1,6 +1,8 @@
 // Warps: affine, perspective and quadrilateral records, bilinear warps, and remapping.
 #include <zubip.h>
 
+#include <cstring>
+
 #include "families.hpp"
 #include "support/memory.hpp"
 
@@ -240,10 +242,13 @@ void warpBilinear(Input& in) {
   int pixelBytes = channels * element;
   Pixels pixels = is8u ? Pixels::bytes : Pixels::floats;
   // The destination holds the region that may be written.
+  int64_t holdsWidth = int64_t{dstRoi.x} + dstRoi.width,
+          holdsHeight = int64_t{dstRoi.y} + dstRoi.height;
+  if (holdsWidth > 2 * largestSide || holdsHeight > 2 * largestSide) return;
   Image source, target;
   if (!image(in, source, src.width, src.height, pixelBytes, element, pixels) ||
-      !image(in, target, dstRoi.x + dstRoi.width, dstRoi.y + dstRoi.height, pixelBytes, element,
-             pixels))
+      !image(in, target, static_cast<int>(holdsWidth), static_cast<int>(holdsHeight), pixelBytes,
+             element, pixels))
     return;
   Block buffer = block(in, bufferSize);
   using W8 = ZubResult (*)(const uint8_t*, ZubRoiSize, int, ZubRoiRect, uint8_t*, int, ZubRoiRect,
@@ -302,12 +307,17 @@ void remap(Input& in) {
   // Points mostly in and around the source, with the drawn specials among them.
   float spreadX = static_cast<float>(src.width) / in.pick<float>({1.0f, 255.0f, 65535.0f, 1e6f});
   float spreadY = static_cast<float>(src.height) / in.pick<float>({1.0f, 255.0f, 65535.0f, 1e6f});
+  // The maps may lie at any alignment.
+  auto spread = [](float* at, float by) {
+    float v;
+    std::memcpy(&v, at, sizeof v);
+    v = v * by - 2.0f;
+    std::memcpy(at, &v, sizeof v);
+  };
   for (int y = 0; y < dst.height; ++y)
     for (int x = 0; x < dst.width; ++x) {
-      float* px = xMap.at<float>(x, y, 4);
-      float* py = yMap.at<float>(x, y, 4);
-      *px = *px * spreadX - 2.0f;
-      *py = *py * spreadY - 2.0f;
+      spread(xMap.at<float>(x, y, 4), spreadX);
+      spread(yMap.at<float>(x, y, 4), spreadY);
     }
   using R8 = ZubResult (*)(const uint8_t*, ZubRoiSize, int, ZubRoiRect, const float*, int,
                            const float*, int, uint8_t*, int, ZubRoiSize, int);

@@ -17,7 +17,8 @@ class Input {
   Input(const uint8_t* data, size_t size) : bytes_(data, size) {}
 
   bool flag() { return bytes_.ConsumeBool(); }
-  int integer(int lo, int hi) { return bytes_.ConsumeIntegralInRange(lo, hi); }
+  /// A whole number from `lo` to `hi`; `lo` if the range is empty.
+  int integer(int lo, int hi) { return hi < lo ? lo : bytes_.ConsumeIntegralInRange(lo, hi); }
   uint32_t word() { return bytes_.ConsumeIntegral<uint32_t>(); }
 
   template <class T>
