@@ -80,6 +80,12 @@ void runTiles(Input& in, const TileExports& exports, const ZubWarpSpec* spec, Zu
       !image(in, target, dst.width, dst.height, pixelBytes, element, pixels))
     return;
   Block buffer = block(in, bufferSize);
+  trace(
+      "tile: %s, method %d, channels %d, source %dx%d step %d margins %d %d %d %d, "
+      "destination %dx%d step %d, offset (%d, %d), size %dx%d, buffer %d\n",
+      is8u ? "8u" : "32f", method, channels, src.width, src.height, source.step, margins.left,
+      margins.top, margins.right, margins.bottom, dst.width, dst.height, target.step, offset.x,
+      offset.y, tile.width, tile.height, bufferSize);
   if (is8u)
     exports.u8[method][layout](source.at<uint8_t>(), source.step,
                                target.at<uint8_t>(offset.x, offset.y, pixelBytes), target.step,
@@ -146,6 +152,12 @@ void warpAffine(Input& in) {
     status =
         zubiWarpAffineCubicInit(k.src, k.dst, k.type(), coeffs, k.direction, k.channels(), k.b, k.c,
                                 k.border, k.borderValue, k.smoothEdge, record, init.data());
+  trace(
+      "affine Init %d: src %dx%d dst %dx%d type %d coeffs {%.17g %.17g %.17g; %.17g %.17g %.17g} "
+      "direction %d channels %d border 0x%x smoothEdge %d B %.17g C %.17g value %.17g: %d\n",
+      k.method, k.src.width, k.src.height, k.dst.width, k.dst.height, k.type(), coeffs[0][0],
+      coeffs[0][1], coeffs[0][2], coeffs[1][0], coeffs[1][1], coeffs[1][2], k.direction,
+      k.channels(), k.border, k.smoothEdge, k.b, k.c, k.borderValue[0], status);
   if (status < 0) return;
   runTiles(in, affineTiles, record, k.src, k.dst, k.method, k.layout, k.is8u, k.border);
 }
@@ -206,6 +218,23 @@ void warpPerspective(Input& in) {
     status = zubiWarpPerspectiveCubicInit(k.src, srcRoi, k.dst, k.type(), coeffs, k.direction,
                                           k.channels(), k.b, k.c, k.border, k.borderValue,
                                           k.smoothEdge, record, init.data());
+  if (quad)
+    trace(
+        "quad Init %d: src %dx%d {(%.17g, %.17g) (%.17g, %.17g) (%.17g, %.17g) (%.17g, %.17g)} "
+        "dst %dx%d {(%.17g, %.17g) (%.17g, %.17g) (%.17g, %.17g) (%.17g, %.17g)} transform %d ",
+        k.method, k.src.width, k.src.height, srcQuad[0][0], srcQuad[0][1], srcQuad[1][0],
+        srcQuad[1][1], srcQuad[2][0], srcQuad[2][1], srcQuad[3][0], srcQuad[3][1], k.dst.width,
+        k.dst.height, dstQuad[0][0], dstQuad[0][1], dstQuad[1][0], dstQuad[1][1], dstQuad[2][0],
+        dstQuad[2][1], dstQuad[3][0], dstQuad[3][1], transform);
+  else
+    trace(
+        "perspective Init %d: src %dx%d roi {%d, %d, %d, %d} dst %dx%d coeffs {%.17g %.17g %.17g; "
+        "%.17g %.17g %.17g; %.17g %.17g %.17g} direction %d ",
+        k.method, k.src.width, k.src.height, srcRoi.x, srcRoi.y, srcRoi.width, srcRoi.height,
+        k.dst.width, k.dst.height, coeffs[0][0], coeffs[0][1], coeffs[0][2], coeffs[1][0],
+        coeffs[1][1], coeffs[1][2], coeffs[2][0], coeffs[2][1], coeffs[2][2], k.direction);
+  trace("type %d channels %d border 0x%x smoothEdge %d B %.17g C %.17g value %.17g: %d\n", k.type(),
+        k.channels(), k.border, k.smoothEdge, k.b, k.c, k.borderValue[0], status);
   if (status < 0) return;
   runTiles(in, transform == zubWarpAffine ? affineTiles : perspectiveTiles, record, k.src, k.dst,
            k.method, k.layout, k.is8u, k.border);
@@ -314,7 +343,7 @@ void remap(Input& in) {
     v = v * by - 2.0f;
     std::memcpy(at, &v, sizeof v);
   };
-  for (int y = 0; y < dst.height; ++y)
+  for (int y = 0; y < dst.height && dst.width > 0; ++y)
     for (int x = 0; x < dst.width; ++x) {
       spread(xMap.at<float>(x, y, 4), spreadX);
       spread(yMap.at<float>(x, y, 4), spreadY);

@@ -9,6 +9,9 @@
 
 namespace zub::fuzz {
 
+/// Prints a call's arguments where the environment sets ZUBIP_FUZZ_TRACE, to reproduce a finding.
+void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 /// The largest side that a drawn length takes, so that every call stays quick.
 constexpr int largestSide = 300;
 

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,16 @@
 #include <utility>
 
 namespace zub::fuzz {
+
+void trace(const char* format, ...) {
+  static const bool on = std::getenv("ZUBIP_FUZZ_TRACE") != nullptr;
+  if (!on) return;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vfprintf(stderr, format, arguments);
+  va_end(arguments);
+}
+
 namespace {
 
 constexpr int64_t pageSize = 4096;
