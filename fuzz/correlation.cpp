@@ -15,12 +15,13 @@ int algorithm(Input& in) {
   return a;
 }
 
-/// The output of `a` (w1 by h1) against `b` (w2 by h2) in the shape of `alg`, or nothing where
-/// the sizes are refused anyway.
+/// The output of `a` (w1 by h1) against `b` (w2 by h2) in the shape of `alg`; nothing for sizes
+/// that are refused anyway, and a negative width for sizes too large to allocate.
 ZubRoiSize shaped(int alg, ZubRoiSize a, ZubRoiSize b) {
-  if (a.width < 1 || a.height < 1 || b.width < 1 || b.height < 1 || a.width > largestSide ||
-      a.height > largestSide || b.width > largestSide || b.height > largestSide)
-    return {0, 0};
+  if (a.width < 1 || a.height < 1 || b.width < 1 || b.height < 1) return {0, 0};
+  if (a.width > largestSide || a.height > largestSide || b.width > largestSide ||
+      b.height > largestSide)
+    return {-1, 0};
   switch (alg & zubAlgShapeMask) {
     case zubAlgShapeValid:
       return {std::abs(a.width - b.width) + 1, std::abs(a.height - b.height) + 1};
@@ -42,6 +43,7 @@ void convolve(Input& in) {
       !allocatable(bufferSize))
     return;
   ZubRoiSize out = shaped(alg, a, b);
+  if (out.width < 0) return;
   int element = is8u ? 1 : 4;
   Pixels pixels = is8u ? Pixels::bytes : Pixels::floats;
   Image first, second, target;
@@ -50,6 +52,12 @@ void convolve(Input& in) {
       !image(in, target, out.width, out.height, channels * element, element, pixels))
     return;
   Block buffer = block(in, bufferSize);
+  int divisor = in.pick({1, 2, 255, 0, -1, 1 << 30});
+  trace("divisor %d, ", divisor);
+  trace("convolve %s C%d: %dx%d step %d with %dx%d step %d into %dx%d step %d, algorithm 0x%x, "
+        "buffer %d\n",
+        is8u ? "8u" : "32f", channels, a.width, a.height, first.step, b.width, b.height,
+        second.step, out.width, out.height, target.step, alg, bufferSize);
   using C8 = ZubResult (*)(const uint8_t*, int, ZubRoiSize, const uint8_t*, int, ZubRoiSize,
                            uint8_t*, int, int, ZubAlgType, uint8_t*);
   using C32 = ZubResult (*)(const float*, int, ZubRoiSize, const float*, int, ZubRoiSize, float*,
@@ -58,7 +66,7 @@ void convolve(Input& in) {
   static constexpr C32 f32[] = {zubiConv_32f_C1R, zubiConv_32f_C3R, zubiConv_32f_C4R};
   if (is8u)
     u8[layout](first.at<uint8_t>(), first.step, a, second.at<uint8_t>(), second.step, b,
-               target.at<uint8_t>(), target.step, in.pick({1, 2, 255, 0, -1, 1 << 30}), alg,
+               target.at<uint8_t>(), target.step, divisor, alg,
                buffer.data());
   else
     f32[layout](first.at<float>(), first.step, a, second.at<float>(), second.step, b,
@@ -80,6 +88,7 @@ void match(Input& in) {
           : zubiSADGetBufferSize(src, tpl, kind == 0 ? zubType32f : zubType8u, 1, alg, &bufferSize);
   if (status != zubOk || !allocatable(bufferSize)) return;
   ZubRoiSize out = shaped(alg, src, tpl);
+  if (out.width < 0) return;
   int element = kind == 0 ? 4 : 1;
   int outElement = kind == 2 && which != 2 ? 1 : 4;
   Pixels pixels = kind == 0 ? Pixels::floats : Pixels::bytes;

@@ -207,6 +207,7 @@ void lookUp(Input& in) {
   const float* l32f[4] = {};
   for (int c = 0; c < channels; ++c) {
     int n = std::max(levels[c], 0);
+    if (n > 4096) return;  // AC4 does not look at the fourth count, which may be anything
     values32s[c].resize(n), levels32s[c].resize(n), values32f[c].resize(n), levels32f[c].resize(n);
     for (int k = 0; k < n; ++k) {
       levels32s[c][k] = in.flag() ? k * 256 / std::max(n - 1, 1) : in.integer(-300, 600);

@@ -60,6 +60,16 @@ ZubVolCuboid cuboid(Input& in, ZubVolSize within) {
           in.length(largestVolumeSide)};
 }
 
+/// The size of a destination that holds `voi`; false if it would be too large to allocate.
+bool holding(ZubVolCuboid voi, ZubVolSize& size) {
+  int64_t w = int64_t{std::max(voi.x, 0)} + voi.width, h = int64_t{std::max(voi.y, 0)} + voi.height,
+          d = int64_t{std::max(voi.z, 0)} + voi.depth;
+  if (w > 2 * largestVolumeSide || h > 2 * largestVolumeSide || d > 2 * largestVolumeSide)
+    return false;
+  size = {static_cast<int>(w), static_cast<int>(h), static_cast<int>(d)};
+  return true;
+}
+
 void bordered(Input& in) {
   ZubVolSize kernel{in.length(7), in.length(7), in.length(7)}, dst = volumeSize(in);
   bool median = in.flag();
@@ -162,9 +172,8 @@ void affine(Input& in) {
           zubOk ||
       !allocatable(bufferSize))
     return;
-  // The destination holds its region of interest.
-  ZubVolSize holds{std::max(dstVoi.x, 0) + dstVoi.width, std::max(dstVoi.y, 0) + dstVoi.height,
-                   std::max(dstVoi.z, 0) + dstVoi.depth};
+  ZubVolSize holds;  // the destination holds its region of interest
+  if (!holding(dstVoi, holds)) return;
   bool is8u = in.flag();
   int element = is8u ? 1 : 4;
   Volume source, target;
@@ -195,8 +204,8 @@ void resizeVolume(Input& in) {
   if (zubrResizeGetBufSize(srcVoi, dstVoi, 1, interpolation, &bufferSize) != zubOk ||
       !allocatable(bufferSize))
     return;
-  ZubVolSize holds{std::max(dstVoi.x, 0) + dstVoi.width, std::max(dstVoi.y, 0) + dstVoi.height,
-                   std::max(dstVoi.z, 0) + dstVoi.depth};
+  ZubVolSize holds;  // the destination holds its region of interest
+  if (!holding(dstVoi, holds)) return;
   bool is8u = in.flag();
   int element = is8u ? 1 : 4;
   Volume source, target;

@@ -28,6 +28,7 @@ constexpr uint8_t canary = 0xA5;
 
 /// Mapping pages costs more than most calls, so small mappings are kept for the next block.
 constexpr int64_t largestKept = 256 * pageSize;
+constexpr size_t mostKept = 64;
 std::multimap<int64_t, uint8_t*> spareMappings;
 
 uint8_t* mapBetweenGuards(int64_t size) {
@@ -79,7 +80,7 @@ Block::~Block() {
   if (pages_ == nullptr) return;
   checkCanaries(pages_, data_, "before", size_);
   checkCanaries(data_ + size_, pages_ + pagesSize_, "after", size_);
-  if (pagesSize_ <= largestKept)
+  if (pagesSize_ <= largestKept && spareMappings.size() < mostKept)
     spareMappings.emplace(pagesSize_, pages_);
   else
     munmap(pages_ - pageSize, pagesSize_ + 2 * pageSize);
