@@ -384,6 +384,24 @@ TEST(AffineInit, LinearPlanTablesAtTheEdges) {
   EXPECT_EQ(loadElement(edge.xAxis.weights), 0.0f);
 }
 
+TEST(AffineInit, LinearPlanTakesTheEdgeForAPositionThatIsNotANumber) {
+  // The forward scale 1 / DBL_MAX is subnormal and its inverse infinite, so that destination
+  // column 0 lies at 0 times infinity.
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderConstant}) {
+    AffineCase tiny;
+    tiny.direction = zubWarpBackward;
+    tiny.border = border;
+    tiny.coeffs[0][0] = std::numeric_limits<f64>::max();
+    const auto built = tiny.build();
+    ASSERT_EQ(built.status, zubOk) << border;
+    ASSERT_NE(built.spec.resizePlan, nullptr) << border;
+    const ZubWarpResizePlan plan = loadElement(built.spec.resizePlan);
+    ASSERT_EQ(plan.xAxis.first, 0) << border;
+    EXPECT_EQ(loadElement(plan.xAxis.index), border == zubBorderConstant ? -1 : 0) << border;
+    EXPECT_EQ(loadElement(plan.xAxis.weights), 0.0f) << border;
+  }
+}
+
 TEST(AffineInit, RecordAtAnOddAddress) {
   AffineCase cubic;
   cubic.interpolation = zubInterpCubicBC;
