@@ -54,10 +54,11 @@ void convolve(Input& in) {
   Block buffer = block(in, bufferSize);
   int divisor = in.pick({1, 2, 255, 0, -1, 1 << 30});
   trace("divisor %d, ", divisor);
-  trace("convolve %s C%d: %dx%d step %d with %dx%d step %d into %dx%d step %d, algorithm 0x%x, "
-        "buffer %d\n",
-        is8u ? "8u" : "32f", channels, a.width, a.height, first.step, b.width, b.height,
-        second.step, out.width, out.height, target.step, alg, bufferSize);
+  trace(
+      "convolve %s C%d: %dx%d step %d with %dx%d step %d into %dx%d step %d, algorithm 0x%x, "
+      "buffer %d\n",
+      is8u ? "8u" : "32f", channels, a.width, a.height, first.step, b.width, b.height, second.step,
+      out.width, out.height, target.step, alg, bufferSize);
   using C8 = ZubResult (*)(const uint8_t*, int, ZubRoiSize, const uint8_t*, int, ZubRoiSize,
                            uint8_t*, int, int, ZubAlgType, uint8_t*);
   using C32 = ZubResult (*)(const float*, int, ZubRoiSize, const float*, int, ZubRoiSize, float*,
@@ -66,8 +67,7 @@ void convolve(Input& in) {
   static constexpr C32 f32[] = {zubiConv_32f_C1R, zubiConv_32f_C3R, zubiConv_32f_C4R};
   if (is8u)
     u8[layout](first.at<uint8_t>(), first.step, a, second.at<uint8_t>(), second.step, b,
-               target.at<uint8_t>(), target.step, divisor, alg,
-               buffer.data());
+               target.at<uint8_t>(), target.step, divisor, alg, buffer.data());
   else
     f32[layout](first.at<float>(), first.step, a, second.at<float>(), second.step, b,
                 target.at<float>(), target.step, alg, buffer.data());

@@ -141,6 +141,12 @@ void warpAffine(Input& in) {
     return;
   Block spec = block(in, specSize), init = block(in, initSize);
   auto* record = reinterpret_cast<ZubWarpSpec*>(spec.data());
+  trace(
+      "affine Init %d: src %dx%d dst %dx%d type %d coeffs {%.17g %.17g %.17g; %.17g %.17g %.17g} "
+      "direction %d channels %d border 0x%x smoothEdge %d B %.17g C %.17g value %.17g\n",
+      k.method, k.src.width, k.src.height, k.dst.width, k.dst.height, k.type(), coeffs[0][0],
+      coeffs[0][1], coeffs[0][2], coeffs[1][0], coeffs[1][1], coeffs[1][2], k.direction,
+      k.channels(), k.border, k.smoothEdge, k.b, k.c, k.borderValue[0]);
   ZubResult status;
   if (k.method == 0)
     status = zubiWarpAffineNearestInit(k.src, k.dst, k.type(), coeffs, k.direction, k.channels(),
@@ -152,12 +158,6 @@ void warpAffine(Input& in) {
     status =
         zubiWarpAffineCubicInit(k.src, k.dst, k.type(), coeffs, k.direction, k.channels(), k.b, k.c,
                                 k.border, k.borderValue, k.smoothEdge, record, init.data());
-  trace(
-      "affine Init %d: src %dx%d dst %dx%d type %d coeffs {%.17g %.17g %.17g; %.17g %.17g %.17g} "
-      "direction %d channels %d border 0x%x smoothEdge %d B %.17g C %.17g value %.17g: %d\n",
-      k.method, k.src.width, k.src.height, k.dst.width, k.dst.height, k.type(), coeffs[0][0],
-      coeffs[0][1], coeffs[0][2], coeffs[1][0], coeffs[1][1], coeffs[1][2], k.direction,
-      k.channels(), k.border, k.smoothEdge, k.b, k.c, k.borderValue[0], status);
   if (status < 0) return;
   runTiles(in, affineTiles, record, k.src, k.dst, k.method, k.layout, k.is8u, k.border);
 }
