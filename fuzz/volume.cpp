@@ -70,6 +70,21 @@ bool holding(ZubVolCuboid voi, ZubVolSize& size) {
   return true;
 }
 
+/// Allocates a source volume, a destination that holds `dstVoi` and the work buffer, and runs
+/// `call(is8u, source, destination, buffer)` on them.
+template <class Call>
+void betweenVolumes(Input& in, ZubVolSize src, ZubVolCuboid dstVoi, int bufferSize,
+                    const Call& call) {
+  ZubVolSize holds;  // the destination holds its region of interest
+  if (!holding(dstVoi, holds)) return;
+  bool is8u = in.flag();
+  int element = is8u ? 1 : 4;
+  Volume source, target;
+  if (!volumeOf(in, source, src, element) || !volumeOf(in, target, holds, element)) return;
+  Block buffer = block(in, bufferSize);
+  call(is8u, source, target, buffer.data());
+}
+
 void bordered(Input& in) {
   ZubVolSize kernel{in.length(7), in.length(7), in.length(7)}, dst = volumeSize(in);
   bool median = in.flag();
@@ -172,21 +187,17 @@ void affine(Input& in) {
           zubOk ||
       !allocatable(bufferSize))
     return;
-  ZubVolSize holds;  // the destination holds its region of interest
-  if (!holding(dstVoi, holds)) return;
-  bool is8u = in.flag();
-  int element = is8u ? 1 : 4;
-  Volume source, target;
-  if (!volumeOf(in, source, src, element) || !volumeOf(in, target, holds, element)) return;
-  Block buffer = block(in, bufferSize);
-  if (is8u)
-    zubrWarpAffine_8u_C1V(source.at<uint8_t>(), src, source.step, source.planeStep, srcVoi,
-                          target.at<uint8_t>(), target.step, target.planeStep, dstVoi, coeffs,
-                          interpolation, buffer.data());
-  else
-    zubrWarpAffine_32f_C1V(source.at<float>(), src, source.step, source.planeStep, srcVoi,
-                           target.at<float>(), target.step, target.planeStep, dstVoi, coeffs,
-                           interpolation, buffer.data());
+  betweenVolumes(
+      in, src, dstVoi, bufferSize, [&](bool is8u, Volume& source, Volume& target, uint8_t* buffer) {
+        if (is8u)
+          zubrWarpAffine_8u_C1V(source.at<uint8_t>(), src, source.step, source.planeStep, srcVoi,
+                                target.at<uint8_t>(), target.step, target.planeStep, dstVoi, coeffs,
+                                interpolation, buffer);
+        else
+          zubrWarpAffine_32f_C1V(source.at<float>(), src, source.step, source.planeStep, srcVoi,
+                                 target.at<float>(), target.step, target.planeStep, dstVoi, coeffs,
+                                 interpolation, buffer);
+      });
 }
 
 void resizeVolume(Input& in) {
@@ -204,23 +215,19 @@ void resizeVolume(Input& in) {
   if (zubrResizeGetBufSize(srcVoi, dstVoi, 1, interpolation, &bufferSize) != zubOk ||
       !allocatable(bufferSize))
     return;
-  ZubVolSize holds;  // the destination holds its region of interest
-  if (!holding(dstVoi, holds)) return;
-  bool is8u = in.flag();
-  int element = is8u ? 1 : 4;
-  Volume source, target;
-  if (!volumeOf(in, source, src, element) || !volumeOf(in, target, holds, element)) return;
-  Block buffer = block(in, bufferSize);
-  if (is8u)
-    zubrResize_8u_C1V(source.at<uint8_t>(), src, source.step, source.planeStep, srcVoi,
-                      target.at<uint8_t>(), target.step, target.planeStep, dstVoi, factor[0],
-                      factor[1], factor[2], shift[0], shift[1], shift[2], interpolation,
-                      buffer.data());
-  else
-    zubrResize_32f_C1V(source.at<float>(), src, source.step, source.planeStep, srcVoi,
-                       target.at<float>(), target.step, target.planeStep, dstVoi, factor[0],
-                       factor[1], factor[2], shift[0], shift[1], shift[2], interpolation,
-                       buffer.data());
+  betweenVolumes(in, src, dstVoi, bufferSize,
+                 [&](bool is8u, Volume& source, Volume& target, uint8_t* buffer) {
+                   if (is8u)
+                     zubrResize_8u_C1V(source.at<uint8_t>(), src, source.step, source.planeStep,
+                                       srcVoi, target.at<uint8_t>(), target.step, target.planeStep,
+                                       dstVoi, factor[0], factor[1], factor[2], shift[0], shift[1],
+                                       shift[2], interpolation, buffer);
+                   else
+                     zubrResize_32f_C1V(source.at<float>(), src, source.step, source.planeStep,
+                                        srcVoi, target.at<float>(), target.step, target.planeStep,
+                                        dstVoi, factor[0], factor[1], factor[2], shift[0], shift[1],
+                                        shift[2], interpolation, buffer);
+                 });
 }
 
 }  // namespace
