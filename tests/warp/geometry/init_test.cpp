@@ -402,6 +402,21 @@ TEST(AffineInit, LinearPlanTakesTheEdgeForAPositionThatIsNotANumber) {
   }
 }
 
+TEST(AffineInit, RowRangesOfANearlyDegenerateMapStayInTheRecord) {
+  // A shear near the largest double: the widened source box that the query measures for the
+  // outer rows overflows when it is cut to the destination, while the source box itself does not.
+  AffineCase sheared;
+  sheared.interpolation = zubInterpCubicBC;
+  sheared.type = zubType8u;
+  sheared.src = {291, 49};
+  sheared.dst = {80, 218};
+  sheared.border =
+      zubBorderTransparent | zubBorderInMemTop | zubBorderInMemBottom | zubBorderInMemLeft;
+  sheared.with({{2.95, -2.1944496275174755e+304, 0}, {3.75, 7.575, 3.875}});
+  const auto built = sheared.build();
+  EXPECT_GE(built.status, zubOk);
+}
+
 TEST(AffineInit, RecordAtAnOddAddress) {
   AffineCase cubic;
   cubic.interpolation = zubInterpCubicBC;
