@@ -37,3 +37,8 @@ if(ZUBIP_SANITIZE_THREAD)
   add_compile_options(-fsanitize=thread)
   add_link_options(-fsanitize=thread)
 endif()
+
+if(ZUBIP_FUZZ)
+  # Coverage for the fuzzer's guidance, in every object; the target itself links the fuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -327,7 +327,8 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     };
     const Index end = std::min(length, srcLength);
     Index e = 0;
-    for (; e < (lowest + stride - 1) / stride * stride; ++e) scalar(e);
+    // A row shorter than the head is all head.
+    for (; e < std::min(length, (lowest + stride - 1) / stride * stride); ++e) scalar(e);
     for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, 4>{});
     for (; e + stride <= end; e += stride) vectors(e, std::integral_constant<int, 1>{});
     for (; e < length; ++e) scalar(e);

@@ -286,6 +286,9 @@ class DiscKernel {
     for (int c = 0; c < channels; ++c) {
       Vec<f32> v = result[c];
       if constexpr (isOneOf<T, u8>) {
+        // Finite sigmas keep the mean within the disc; weights that overflow, from negative
+        // sigmas, can make it NaN, which becomes 0. The operand order of max sends NaN there.
+        v = Vec<f32>(_mm_min_ps(_mm_max_ps(v, zeros<f32>()), splat<f32>(255.0f)));
         v = kind_ == Kind::wide
                 ? Vec<f32>(_mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC))
                 : toFloat(truncateToInt(v + splat<f32>(0.5f)));

@@ -86,9 +86,20 @@ Box innerSource(const AffineRequest& r) {
 
 /// The source box whose image holds the pixels with any of their window inside the source, for
 /// the borders that need that region.
+/// The box of the source's pixel centres.
+Box pixelsOf(const AffineRequest& r) {
+  return {0, 0, f64(r.sides.src.width) - 1, f64(r.sides.src.height) - 1};
+}
+
+/// The least span that holds both.
+Span hullOf(Span a, Span b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
 std::optional<Box> outerSource(const AffineRequest& r) {
-  const f64 w = f64(r.sides.src.width), h = f64(r.sides.src.height);
-  const Box pixels = {0, 0, w - 1, h - 1};
+  const Box pixels = pixelsOf(r);
   if (r.mode() == zubBorderConstant) {
     if (r.interpolation == zubInterpNearest) return pixels.widened(0.5);
     if (r.interpolation == zubInterpLinear) return pixels.widened(1);
@@ -141,7 +152,15 @@ ZubResult planAffine(const AffineRequest& r, Span* table, AffineLayout& layout) 
     const Quad quad = owniAffineRectToQuad(layout.forward, *outer);
     if (isUnusableImage(r, quad, true)) return zubErrCoefficients;
     Span* const outerTable = table ? table + innerRows.count() : nullptr;
-    const Span outerRows = owniGetQuadRowRange(quad, dstBox, isClockwise(quad), outerTable);
+    Span outerRows = owniGetQuadRowRange(quad, dstBox, isClockwise(quad), outerTable);
+    if (!r.writes() && r.isCubic() && r.mode() == zubBorderTransparent &&
+        r.border != zubBorderTransparent) {
+      // The room must hold the rows that the Init finds for the source box itself, which the
+      // widened box of a nearly degenerate map can lose when it is cut to the destination.
+      const Quad plain = owniAffineRectToQuad(layout.forward, pixelsOf(r));
+      outerRows =
+          hullOf(outerRows, owniGetQuadRowRange(plain, dstBox, isClockwise(plain), nullptr));
+    }
     layout.regions.outer = outerRows;
     if (!r.writes()) {
       if (!outerRows.isEmpty()) layout.status = zubOk;

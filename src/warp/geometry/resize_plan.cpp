@@ -58,13 +58,14 @@ void forEachPosition(const ZubWarpResizeAxis& axis, Visit visit) {
 }
 
 /// The source index and fraction of a position, pinned to [low, high]. The comparisons are made in
-/// double, so that a position beyond the reach of 32 bits takes the near edge.
+/// double, so that a position beyond the reach of 32 bits takes the near edge. A position that is
+/// not a number, (d - offset) times an infinite inverse scale, takes the low edge.
 struct Tap {
   s32 index;
   f32 fraction;
 };
 Tap pinned(f64 s, Index low, Index high) {
-  if (s < f64(low)) return {s32(low), 0};
+  if (!(s >= f64(low))) return {s32(low), 0};
   if (s >= f64(high + 1)) return {s32(high), 1};
   const f64 whole = s < 0 ? -ownFloor_64f(-s) : ownFloor_64f(s);  // truncation
   return {s32(whole), f32(s - whole)};
@@ -84,11 +85,12 @@ void fillCountedAxis(ZubWarpResizeAxis& axis) {
   bool metInside = false;
   forEachPosition(axis, [&](Index i, f64 s) {
     const f64 whole = ownFloor_64f(s);
-    const bool outside = s < 0 || whole > f64(len - 2);
+    // A position that is not a number lies outside, before the source.
+    const bool outside = !(s >= 0) || whole > f64(len - 2);
     if (outside) ++(metInside ? axis.tailCount : axis.leadCount);
     metInside |= !outside;
     Tap tap;
-    if (s < -1) {
+    if (!(s >= -1)) {
       tap = {-1, 0};
     } else if (whole > f64(len - 1)) {
       tap = {s32(len - 1), 1};

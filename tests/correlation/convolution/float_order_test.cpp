@@ -180,7 +180,8 @@ TEST(Conv, FloatOrders) {
                           // Taps beyond the table of phase vectors.
                           {16, 11},
                           {3, 70}};
-  const Size images[] = {{3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}, {40, 12}};
+  // {2, 2} makes a row of the full shape shorter than the narrow kernels' head.
+  const Size images[] = {{2, 2}, {3, 2}, {16, 3}, {17, 5}, {9, 1}, {40, 6}, {40, 12}};
   for (const Case& c : cases)
     for (const Size k : kernels)
       for (const Size image : images) {

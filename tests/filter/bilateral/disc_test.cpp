@@ -214,6 +214,32 @@ TEST(DiscBilateral, KeepsThePixelWhereEveryWeightIsZero) {
   }
 }
 
+/// A negative sigma makes weights above 1, and the weight of a large difference infinite; the
+/// mean is then NaN in every disc that holds one, and the byte it gives is 0.
+TEST(DiscBilateral, GivesZeroWhereInfiniteWeightsMakeTheMeanNaN) {
+  for (const auto& f : disc8u) {
+    for (int radius : {1, 2, 3}) {
+      for (Index width : {9, 20}) {
+        BorderedImage<u8> src({{width, 9}}, f.channels(), {2 * radius + 1, 2 * radius + 1},
+                              zubBorderReplicate);
+        src.memory().generate([](Index x, Index y, int) { return x == 4 && y == 4 ? 255 : 60; });
+        const Prepared setup(f, Roi(Size{width, 9}), radius, {-1, 4});
+        const TestImage<u8> dst({{width, 9}}, f.channels());
+        ASSERT_EQ(f.f(src.data(), src.step(), dst.data(), dst.step(), Roi(Size{width, 9}),
+                      zubBorderReplicate, nullptr, setup.block(), setup.buffer->data()),
+                  zubOk);
+        EXPECT_TRUE(matches(dst,
+                            [&](Index x, Index y, int) {
+                              const bool reached =
+                                  (x - 4) * (x - 4) + (y - 4) * (y - 4) <= radius * radius;
+                              return reached ? 0 : 60;
+                            }))
+            << f.name << ", radius " << radius << ", width " << width;
+      }
+    }
+  }
+}
+
 /// A weighted mean that is exactly k + 1/2 goes up in the narrow kernels, which serve regions under
 /// 16 pixels wide, and to the even neighbour in the wide ones.
 TEST(DiscBilateral, RoundsHalvesUpOnlyInNarrowKernels) {

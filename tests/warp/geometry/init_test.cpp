@@ -384,6 +384,39 @@ TEST(AffineInit, LinearPlanTablesAtTheEdges) {
   EXPECT_EQ(loadElement(edge.xAxis.weights), 0.0f);
 }
 
+TEST(AffineInit, LinearPlanTakesTheEdgeForAPositionThatIsNotANumber) {
+  // The forward scale 1 / DBL_MAX is subnormal and its inverse infinite, so that destination
+  // column 0 lies at 0 times infinity.
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderConstant}) {
+    AffineCase tiny;
+    tiny.direction = zubWarpBackward;
+    tiny.border = border;
+    tiny.coeffs[0][0] = std::numeric_limits<f64>::max();
+    const auto built = tiny.build();
+    ASSERT_EQ(built.status, zubOk) << border;
+    ASSERT_NE(built.spec.resizePlan, nullptr) << border;
+    const ZubWarpResizePlan plan = loadElement(built.spec.resizePlan);
+    ASSERT_EQ(plan.xAxis.first, 0) << border;
+    EXPECT_EQ(loadElement(plan.xAxis.index), border == zubBorderConstant ? -1 : 0) << border;
+    EXPECT_EQ(loadElement(plan.xAxis.weights), 0.0f) << border;
+  }
+}
+
+TEST(AffineInit, RowRangesOfANearlyDegenerateMapStayInTheRecord) {
+  // A shear near the largest double: the widened source box that the query measures for the
+  // outer rows overflows when it is cut to the destination, while the source box itself does not.
+  AffineCase sheared;
+  sheared.interpolation = zubInterpCubicBC;
+  sheared.type = zubType8u;
+  sheared.src = {291, 49};
+  sheared.dst = {80, 218};
+  sheared.border =
+      zubBorderTransparent | zubBorderInMemTop | zubBorderInMemBottom | zubBorderInMemLeft;
+  sheared.with({{2.95, -2.1944496275174755e+304, 0}, {3.75, 7.575, 3.875}});
+  const auto built = sheared.build();
+  EXPECT_GE(built.status, zubOk);
+}
+
 TEST(AffineInit, RecordAtAnOddAddress) {
   AffineCase cubic;
   cubic.interpolation = zubInterpCubicBC;
