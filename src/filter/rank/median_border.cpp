@@ -4,6 +4,7 @@
 #include "core/checks.hpp"
 #include "filter/rank/bordered_call.hpp"
 #include "filter/rank/median_kernels.hpp"
+#include "filter/rank/sort_area.hpp"
 #include "zubip/rank.h"
 
 namespace zub::rank {
@@ -69,7 +70,9 @@ Areas areasOf(Size roi, Size mask, ZubDataType type) {
       keys = (n * 8).roundedUp(128) + 28672;
     else
       keys = (n * 4).roundedUp(64) * 3 + CheckedSize(4 * longer).roundedUp(64);
-    const CheckedSize sort = count >= 51 && count <= 624 ? n * 4 + 20480 : CheckedSize(0);
+    int sortBytes = 0;
+    if (count >= 51 && count <= 624) ownsSortGetBufferSize(int(count), zubType32f, &sortBytes);
+    const CheckedSize sort = sortBytes;
     areas.method = (keys + sort).roundedUp(32);
   }
   return areas;

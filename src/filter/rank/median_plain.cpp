@@ -92,15 +92,17 @@ ZubResult medianAnchored(Source<Float> src, Image<Float> dst, Size roi, Size mas
       (CheckedSize(roi.width) + mask.width - 1) * Layout::channels * bytesOf<Float>;
   if (!isDouble && src.step < windowRow.value()) return zubErrStep;
 
-  src.step -= src.step % bytesOf<Float>;
-  dst.step -= dst.step % bytesOf<Float>;
-  const Source<Float> windows = src.from(-anchor.x * Layout::channels, -anchor.y);
+  // A 32f 1x1 mask is a plain copy, whose rows lie the caller's steps apart; the filters address
+  // rows in whole elements.
   if (!isDouble && mask == Size{1, 1}) {
     for (Index y = 0; y < roi.height; ++y) {
       std::memcpy(dst.row(y), src.row(y), size_t(roi.width * Layout::channels * bytesOf<Float>));
     }
     return zubOk;
   }
+  src.step -= src.step % bytesOf<Float>;
+  dst.step -= dst.step % bytesOf<Float>;
+  const Source<Float> windows = src.from(-anchor.x * Layout::channels, -anchor.y);
   const auto network = [&]<class Shape>(Shape) {
     medianByNetwork<Shape, Layout>(windows, dst, roi);
   };

@@ -1,5 +1,7 @@
 // The medians that read their border from memory, against their definitions.
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "support/test_image.hpp"
 #include "zubip/rank.h"
@@ -168,6 +170,42 @@ TEST(MedianAnchored, MatchesTheDefinition) {
   for (Size mask : {Size{3, 3}, {5, 5}}) {
     for (const auto& f : anchored32f) expectAnchored(f, {{150, 3}}, mask, {1, 1});
     expectAnchored(anchored64f, {{301, 3}}, mask, {1, 1});
+  }
+}
+
+TEST(MedianAnchored, StepsOfPartElements) {
+  // Filters address rows in whole floats; the copy of a 1x1 mask keeps the caller's steps.
+  for (const auto& f : anchored32f) {
+    const int pixel = f.channels().count * 4, width = 2, height = 3;
+    for (const Roi mask : {Roi{1, 1}, {3, 1}}) {
+      const int step = pixel * (width + mask.width - 1) + 2;
+      std::vector<u8> src(size_t(step * height));
+      // Bytes below 0x40 make finite floats at every offset.
+      for (size_t i = 0; i < src.size(); ++i) src[i] = u8(1 + (i * 37 + 11) % 63);
+      std::vector<f32> dst(size_t(width * f.channels().count * height));
+      const int dstStep = width * pixel;
+      u8 buffer[64];
+      ASSERT_EQ(
+          f.function(reinterpret_cast<const f32*>(src.data() + (mask.width / 2) * pixel), step,
+                     dst.data(), dstStep, {width, height}, mask, {mask.width / 2, 0}, buffer),
+          zubOk);
+      const int rowApart = mask.width == 1 ? step : step - 2;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * f.channels().count; ++x) {
+          const auto at = [&](int column) {
+            f32 value;
+            std::memcpy(&value, src.data() + y * rowApart + column * 4, 4);
+            return value;
+          };
+          const int c = f.channels().count;
+          const f32 expected =
+              mask.width == 1 ? at(x) : middleOf(std::vector<f32>{at(x), at(x + c), at(x + 2 * c)});
+          EXPECT_EQ(std::bit_cast<u32>(dst[size_t(y * width * c + x)]),
+                    std::bit_cast<u32>(expected))
+              << f.name << ", mask " << mask.width << " at " << x << ", " << y;
+        }
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bordered_exports.hpp"
+#include "filter/rank/sort_area.hpp"
 
 namespace zub::test {
 namespace {
@@ -301,6 +302,29 @@ TEST(Median, SizesTheBufferByItsFormula) {
               zubErrTooBig);
     EXPECT_EQ(size, 0);
   }
+}
+
+TEST(Median, SizesTheSortArea) {
+  using rank::ownsSortGetBufferSize;
+  const auto query = [](int count, int type) {
+    int size = -1;
+    const ZubResult status = ownsSortGetBufferSize(count, type, &size);
+    return status == zubOk ? size : status;
+  };
+  const struct {
+    int type, size;
+  } types[] = {{1, 100 + 1024},   {5, 200 + 2048},   {7, 200 + 2048},
+               {9, 400 + 20480},  {11, 400 + 20480}, {13, 400 + 20480},
+               {15, 800 + 81920}, {17, 800 + 81920}, {19, 800 + 40960}};
+  for (const auto& [type, size] : types) EXPECT_EQ(query(100, type), size) << type;
+  int size = -1;
+  EXPECT_EQ(ownsSortGetBufferSize(100, 3, &size), zubErrDataType);
+  EXPECT_EQ(size, 0);
+  size = -1;
+  EXPECT_EQ(ownsSortGetBufferSize(0, 3, &size), zubErrSize);
+  EXPECT_EQ(ownsSortGetBufferSize(1, 13, nullptr), zubErrNullPtr);
+  EXPECT_EQ(ownsSortGetBufferSize(INT_MAX, 19, &size), zubErrTooBig);
+  EXPECT_EQ(size, -1);
 }
 
 }  // namespace
