@@ -185,10 +185,10 @@ TEST(MedianAnchored, StepsOfPartElements) {
       std::vector<f32> dst(size_t(width * f.channels().count * height));
       const int dstStep = width * pixel;
       u8 buffer[64];
-      ASSERT_EQ(
-          f.function(reinterpret_cast<const f32*>(src.data() + (mask.width / 2) * pixel), step,
-                     dst.data(), dstStep, {width, height}, mask, {mask.width / 2, 0}, buffer),
-          zubOk);
+      ASSERT_EQ(f.function(reinterpret_cast<const f32*>(src.data() + (mask.width / 2) * pixel),
+                           step, dst.data(), dstStep, {width, height}, mask,
+                           {int32_t(mask.width / 2), 0}, buffer),
+                zubOk);
       const int rowApart = mask.width == 1 ? step : step - 2;
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width * f.channels().count; ++x) {
