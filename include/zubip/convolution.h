@@ -42,7 +42,8 @@ ZUB_BEGIN_DECLS
  * `dataType` is zubType8u, zubType16s or zubType32f; `numChannels` 1, 3 or 4. The size includes 64
  * spare bytes. A null output, a size below 1, an algorithm field above 2 or a bad channel count
  * write nothing; a bad shape, a bad type, crossed valid operands or a size beyond 32 bits write 0.
- * @retval zubErrNullPtr, zubErrSize, zubErrAlgType, zubErrNumChannels, zubErrDataType, zubErrTooBig
+ * Its statuses are zubErrNullPtr, zubErrSize, zubErrAlgType, zubErrNumChannels,
+ * zubErrDataType, zubErrTooBig.
  */
 ZUB_API ZubResult zubiConvGetBufferSize(ZubRoiSize src1Size, ZubRoiSize src2Size,
                                         ZubDataType dataType, int numChannels, ZubAlgType algType,
