@@ -18,12 +18,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Add two images
+ * @{
+ */
+/**
  * dst = src1 + src2, or in place srcDst = src + srcDst.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1. `C3` and `C4` test the width before the
  *                       pointers, and in 16u the height too.
- * @{
  */
 ZUB_API ZubResult zubiAdd_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                     int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -185,11 +187,13 @@ ZUB_API ZubResult zubiAdd_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float*
 
 /**
  * @name Add a constant
+ * @{
+ */
+/**
  * dst = src + value, with one value for each channel.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAddC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst,
                                      int dstStep, ZubRoiSize roiSize, int scaleFactor);

@@ -31,13 +31,15 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Composite images that carry their own alpha
+ * @{
+ */
+/**
  * The fourth channel (`AC4`) or plane (`AP4`) of the destination receives the composite alpha: the
  * premultiplied formula applied to the two alphas. `AC1` images hold alphas alone.
  *
  * @retval zubErrNullPtr   A pointer, or one of the four planes of an image, is null.
  * @retval zubErrSize      The width or the height is below 1.
  * @retval zubErrAlphaType `alphaType` is not one of the twelve.
- * @{
  */
 ZUB_API ZubResult zubiAlphaComp_8u_AC1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                         int src2Step, uint8_t* pDst, int dstStep,
@@ -111,13 +113,15 @@ ZUB_API ZubResult zubiAlphaComp_32f_AC4IR(const float* pSrc, int srcStep, float*
 
 /**
  * @name Composite with a constant alpha for each image
+ * @{
+ */
+/**
  * `C4` treats the fourth channel as a colour; `AC4` and `AP4` leave the destination's as it is. In
  * and out do not read the second source.
  *
  * @retval zubErrNullPtr   A pointer, or one of the four planes of an image, is null.
  * @retval zubErrSize      The width or the height is below 1.
  * @retval zubErrAlphaType `alphaType` is not one of the twelve.
- * @{
  */
 ZUB_API ZubResult zubiAlphaCompC_8u_C1R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1,
                                         const uint8_t* pSrc2, int src2Step, uint8_t alpha2,
@@ -222,12 +226,14 @@ ZUB_API ZubResult zubiAlphaCompC_32f_C1IR(const float* pSrc, int srcStep, float 
 
 /**
  * @name Premultiply by each pixel's alpha
+ * @{
+ */
+/**
  * Each colour becomes the integer nearest to colour * alpha / M. The destination's alpha becomes
  * the source's.
  *
  * @retval zubErrNullPtr   A pointer, or one of the four planes of an image, is null.
  * @retval zubErrSize      The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAlphaPremul_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                           int dstStep, ZubRoiSize roiSize);
@@ -248,12 +254,14 @@ ZUB_API ZubResult zubiAlphaPremul_16u_AP4IR(uint16_t* const pSrcDst[4], int srcD
 
 /**
  * @name Premultiply by a constant alpha
+ * @{
+ */
+/**
  * Each colour becomes the integer nearest to colour * alpha / M. `C4` treats the fourth channel as
  * a colour; `AC4` and `AP4` set the destination's to `alpha`.
  *
  * @retval zubErrNullPtr   A pointer, or one of the four planes of an image, is null.
  * @retval zubErrSize      The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAlphaPremulC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t alpha,
                                           uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -300,12 +308,14 @@ ZUB_API ZubResult zubiAlphaPremulC_16u_AP4IR(uint16_t alpha, uint16_t* const pSr
 
 /**
  * @name Lay an image over another, with one colour transparent
+ * @{
+ */
+/**
  * dst = src2 where all channels of src1 equal `colorKey`, and src1 elsewhere.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCompColorKey_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                           int src2Step, uint8_t* pDst, int dstStep,

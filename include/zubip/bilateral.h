@@ -36,6 +36,9 @@ typedef struct ZubFilterBilateralBorderSpec ZubFilterBilateralBorderSpec;
 
 /**
  * @name Size and set up the bordered disc filter
+ * @{
+ */
+/**
  * The query gives the bytes of the specification and of the work buffer, at any alignment; the
  * initialisation writes the specification. The region is the one that will be filtered. The
  * `_L` forms write a record for the `_L` filters only, and the others one for the others.
@@ -49,7 +52,6 @@ typedef struct ZubFilterBilateralBorderSpec ZubFilterBilateralBorderSpec;
  * @retval zubErrNumChannels The channels are not 1 or 3.
  * @retval zubErrTooBig      A size is above 2^31 - 1. The buffer size is then 0; the
  *                           specification's size is stored if it fits.
- * @{
  */
 ZUB_API ZubResult zubiFilterBilateralBorderGetBufferSize(ZubFilterBilateralType filterType,
                                                          ZubRoiSize dstRoiSize, int radius,
@@ -75,13 +77,15 @@ ZUB_API ZubResult zubiFilterBilateralBorderInit_L(ZubFilterBilateralType filterT
 
 /**
  * @name Bordered disc filter
+ * @{
+ */
+/**
  *
  * @retval zubErrNullPtr      An image, `pSpec` or the buffer is null.
  * @retval zubErrSize         The region's width or height is below 1.
  * @retval zubErrBorder       The border type is not accepted.
  * @retval zubErrSpecMismatch The specification is not one for this type and channel count, or
  *                            was written by the other form's initialisation.
- * @{
  */
 ZUB_API ZubResult zubiFilterBilateralBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                    int dstStep, ZubRoiSize dstRoiSize,
@@ -122,6 +126,9 @@ typedef struct ZubFilterBilateralSpec ZubFilterBilateralSpec;
 
 /**
  * @name Size and set up the square filter
+ * @{
+ */
+/**
  * The query gives the bytes of the specification and of the work buffer, at any alignment; the
  * buffer is for the region given, which a region no larger than the mask needs more of. The
  * record that either initialisation writes serves both forms of the filter. `maskSize` is odd;
@@ -141,7 +148,6 @@ typedef struct ZubFilterBilateralSpec ZubFilterBilateralSpec;
  * @retval zubErrNumChannels The channels are not 1 or 3.
  * @retval zubErrTooBig      A size is above 2^31 - 1, in both forms. The `_L` query then reports
  *                           that size as 0.
- * @{
  */
 ZUB_API ZubResult zubiFilterBilateralGetBufferSize(ZubFilterBilateralType filterType,
                                                    ZubRoiSize dstRoiSize, int maskSize,
@@ -166,6 +172,9 @@ ZUB_API ZubResult zubiFilterBilateralInit_L(ZubFilterBilateralType filterType,
 
 /**
  * @name Square filter
+ * @{
+ */
+/**
  * Each pixel is the weighted mean of the mask's square around it, the neighbours added one after
  * the other in raster order. A neighbour weighs its spatial weight times exp(-D / (2
  * valSquareSigma)), or 0 where that exponent is -35 or less. D is the squared difference, for
@@ -183,7 +192,6 @@ ZUB_API ZubResult zubiFilterBilateralInit_L(ZubFilterBilateralType filterType,
  * @retval zubErrStep         A source step is below 1, or a destination step is shorter than a row.
  * @retval zubErrBorder       The border type is not accepted.
  * @retval zubErrSpecMismatch The specification is not one for this type and channel count.
- * @{
  */
 ZUB_API ZubResult zubiFilterBilateral_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                              int dstStep, ZubRoiSize dstRoiSize,

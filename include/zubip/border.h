@@ -25,10 +25,12 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Constant border
+ * @{
+ */
+/**
  * The margins get `value`, which is read before anything is stored.
  *
  * @retval zubErrNullPtr `value` is null. This is tested first in place, and last out of place.
- * @{
  */
 ZUB_API ZubResult zubiCopyConstBorder_8u_C1R(const uint8_t* pSrc, int srcStep,
                                              ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
@@ -378,10 +380,12 @@ ZUB_API ZubResult zubiCopyConstBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDst
 
 /**
  * @name Replicated border
+ * @{
+ */
+/**
  * The margins get the nearest pixel of the region: a a | a b c | c c.
  *
  * If `pSrc` equals `pDst`, the call is the in-place one with `dstStep`; `srcStep` is not looked at.
- * @{
  */
 ZUB_API ZubResult zubiCopyReplicateBorder_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                  ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
@@ -715,11 +719,13 @@ ZUB_API ZubResult zubiCopyReplicateBorder_32f_AC4IR_L(float* pSrcDst, int64_t sr
 
 /**
  * @name Mirrored border
+ * @{
+ */
+/**
  * The region is reflected about its edge pixels, as often as it takes: b c b | a b c | b a b. A
  * single row or column repeats.
  *
  * If `pSrc` equals `pDst`, the call is the in-place one with `dstStep`; `srcStep` is not looked at.
- * @{
  */
 ZUB_API ZubResult zubiCopyMirrorBorder_8u_C1R(const uint8_t* pSrc, int srcStep,
                                               ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,
@@ -939,10 +945,12 @@ ZUB_API ZubResult zubiCopyMirrorBorder_32f_C4IR_L(float* pSrcDst, int64_t srcDst
 
 /**
  * @name Wrapped border
+ * @{
+ */
+/**
  * The region repeats in both directions: b c | a b c | a b.
  *
  * If `pSrc` equals `pDst` and all checks pass, the call is the in-place one with `dstStep`.
- * @{
  */
 ZUB_API ZubResult zubiCopyWrapBorder_32s_C1R(const int32_t* pSrc, int srcStep,
                                              ZubRoiSize srcRoiSize, int32_t* pDst, int dstStep,

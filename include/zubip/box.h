@@ -25,6 +25,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer
+ * @{
+ */
+/**
  * The bytes that a bordered box filter or window sum needs, at any alignment. The two names are
  * one function. `dataType` is the source's, and `AC4` counts as four channels.
  *
@@ -34,7 +37,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrDataType    The type is not 8u, 16u, 16s or 32f.
  * @retval zubErrNumChannels The channels are not 1, 3 or 4.
  * @retval zubErrTooBig      The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterBoxBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
                                                    ZubDataType dataType, int numChannels,
@@ -46,6 +48,9 @@ ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize mask
 
 /**
  * @name Box filter
+ * @{
+ */
+/**
  * dst = the window's sum times the float reciprocal of the mask's area.
  *
  * Integer means saturate. They round in the caller's mode, by default half to even, in 8u `C1`,
@@ -64,7 +69,6 @@ ZUB_API ZubResult zubiSumWindowGetBufferSize(ZubRoiSize roiSize, ZubRoiSize mask
  * @retval zubErrSize     The region's width or height is below 1.
  * @retval zubErrMaskSize The mask's width or height is below 1.
  * @retval zubErrTooBig   The size of the work buffer would not fit 64 bits.
- * @{
  */
 ZUB_API ZubResult zubiFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
@@ -134,6 +138,9 @@ ZUB_API ZubResult zubiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, f
 
 /**
  * @name Box filter of doubles
+ * @{
+ */
+/**
  * dst = the mean of the window in which the result's pixel has the position `anchor`, from running
  * sums in double precision. The anchor may lie outside the mask. Every window is read from memory,
  * and must not overlap the destination. Steps are rounded down to multiples of 8.
@@ -141,7 +148,6 @@ ZUB_API ZubResult zubiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, f
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    A width or a height, of the region or of the mask, is below 1.
  * @retval zubErrStep    `srcStep` is less than a row of windows, or `dstStep` than a row.
- * @{
  */
 ZUB_API ZubResult zubiFilterBox_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
                                         ZubRoiSize roiSize, ZubRoiSize maskSize,
@@ -150,9 +156,11 @@ ZUB_API ZubResult zubiFilterBox_64f_C1R(const double* pSrc, int srcStep, double*
 
 /**
  * @name Window sums
+ * @{
+ */
+/**
  * dst = the window's sum, which in 32s saturates. The destination must not overlap the source. The
  * statuses and their order are the box filter's.
- * @{
  */
 ZUB_API ZubResult zubiSumWindow_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst,
                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
@@ -222,6 +230,9 @@ ZUB_API ZubResult zubiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* 
 
 /**
  * @name Window sums along rows
+ * @{
+ */
+/**
  * dst(x, y) = src(x - anchor, y) + ... + src(x - anchor + maskSize - 1, y), all read from memory.
  * 16u gives the exact sum, rounded once. 8u and 16s keep a running float sum, which is exact for
  * masks of up to 65793 and 512. Steps are not checked, and the images must not overlap.
@@ -231,7 +242,6 @@ ZUB_API ZubResult zubiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* 
  *                        empty region and do nothing.
  * @retval zubErrMaskSize `maskSize` is below 1.
  * @retval zubErrAnchor   `anchor` is negative or not below `maskSize`.
- * @{
  */
 ZUB_API ZubResult zubiSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst,
                                              int dstStep, ZubRoiSize roiSize, int maskSize,
@@ -264,6 +274,9 @@ ZUB_API ZubResult zubiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, 
 
 /**
  * @name Window sums along columns
+ * @{
+ */
+/**
  * dst(x, y) = src(x, y - anchor) + ... + src(x, y - anchor + maskSize - 1), all read from memory.
  * The running float sum is exact for masks of up to 65793 in 8u, 256 in 16u and 512 in 16s. Steps
  * are not checked, and the images must not overlap.
@@ -273,7 +286,6 @@ ZUB_API ZubResult zubiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, 
  * @retval zubErrNullPtr  A pointer is null.
  * @retval zubErrMaskSize `maskSize` is below 1.
  * @retval zubErrAnchor   `anchor` is negative or not below `maskSize`.
- * @{
  */
 ZUB_API ZubResult zubiSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst,
                                                 int dstStep, ZubRoiSize roiSize, int maskSize,

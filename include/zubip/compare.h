@@ -22,6 +22,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Compare an image with a constant
+ * @{
+ */
+/**
  * dst = 255 where src cmpOp value holds, with one value for each channel: three for `C3` and
  * `AC4`, four for `C4`. `cmpOp` is one of the ZubCompareOp codes.
  *
@@ -29,7 +32,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrMode    `cmpOp` is not one of the five codes; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubiCompareC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value,
                                       uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -82,13 +84,15 @@ ZUB_API ZubResult zubiCompareC_32f_AC4R(const float* pSrc, int srcStep, const fl
 
 /**
  * @name Compare two images
+ * @{
+ */
+/**
  * dst = 255 where src1 cmpOp src2 holds. `cmpOp` is one of the ZubCompareOp codes.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrMode    `cmpOp` is not one of the five codes; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubiCompare_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                      int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -142,6 +146,9 @@ ZUB_API ZubResult zubiCompare_32f_AC4R(const float* pSrc1, int src1Step, const f
 
 /**
  * @name Find where an image equals a constant within a tolerance
+ * @{
+ */
+/**
  * dst = 255 where |src - value| <= eps, with one value for each channel: three for `C3` and
  * `AC4`, four for `C4`. The difference is a single-precision subtraction in the caller's
  * rounding mode. A NaN difference, such as that of two equal infinities, never matches, and a NaN
@@ -151,7 +158,6 @@ ZUB_API ZubResult zubiCompare_32f_AC4R(const float* pSrc1, int src1Step, const f
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrEpsilon `eps` is below 0. A NaN and -0.0 are accepted.
- * @{
  */
 ZUB_API ZubResult zubiCompareEqualEpsC_32f_C1R(const float* pSrc, int srcStep, float value,
                                                uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -169,13 +175,15 @@ ZUB_API ZubResult zubiCompareEqualEpsC_32f_AC4R(const float* pSrc, int srcStep,
 
 /**
  * @name Find where two images are equal within a tolerance
+ * @{
+ */
+/**
  * dst = 255 where |src1 - src2| <= eps, under the rules of the constant form.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrEpsilon `eps` is below 0. A NaN and -0.0 are accepted.
- * @{
  */
 ZUB_API ZubResult zubiCompareEqualEps_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2,
                                               int src2Step, uint8_t* pDst, int dstStep,

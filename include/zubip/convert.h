@@ -22,6 +22,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Convert integers
+ * @{
+ */
+/**
  * dst = src, saturated. `Rs` marks the forms in which that only turns negative values into 0.
  * `32s32f` and `32u32f` round in the caller's floating-point mode.
  *
@@ -30,7 +33,6 @@ ZUB_BEGIN_DECLS
  *                       8u source test the width before the pointers.
  * @retval zubErrStep    A step is below 1. Not checked in the `Rs` forms, `8s16s`, `16s32s`,
  *                       `16u32s`, `16u32u`, `32s32f` and `32u32f`.
- * @{
  */
 ZUB_API ZubResult zubiConvert_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst,
                                         int dstStep, ZubRoiSize roiSize);
@@ -170,13 +172,15 @@ ZUB_API ZubResult zubiConvert_32s32f_C1R(const int32_t* pSrc, int srcStep, float
 
 /**
  * @name Round floats to integers
+ * @{
+ */
+/**
  * dst = src, rounded by roundMode and saturated. NaN gives the highest value, except that `C1`,
  * `C3` and `C4` of `32f16u` give 0 under zubRoundHalfAway.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiConvert_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                         ZubRoiSize roiSize, ZubRoundMode roundMode);
@@ -214,6 +218,9 @@ ZUB_API ZubResult zubiConvert_32f16s_AC4R(const float* pSrc, int srcStep, int16_
 
 /**
  * @name Convert with a scale factor
+ * @{
+ */
+/**
  * dst = src * 2^-scaleFactor, rounded by roundMode and saturated. Every scale factor is valid, and
  * the product is exact, with these exceptions:
  * - From 32s, a scale factor of 32 or more gives 0.
@@ -236,7 +243,6 @@ ZUB_API ZubResult zubiConvert_32f16s_AC4R(const float* pSrc, int srcStep, int16_
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1. Steps are not checked.
- * @{
  */
 ZUB_API ZubResult zubiConvert_8u8s_C1RSfs(const uint8_t* pSrc, int srcStep, int8_t* pDst,
                                           int dstStep, ZubRoiSize roiSize, ZubRoundMode roundMode,

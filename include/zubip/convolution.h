@@ -36,11 +36,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer
+ * @{
+ */
+/**
  * `dataType` is zubType8u, zubType16s or zubType32f; `numChannels` 1, 3 or 4. The size includes 64
  * spare bytes. A null output, a size below 1, an algorithm field above 2 or a bad channel count
  * write nothing; a bad shape, a bad type, crossed valid operands or a size beyond 32 bits write 0.
- * @retval zubErrNullPtr, zubErrSize, zubErrAlgType, zubErrNumChannels, zubErrDataType, zubErrTooBig
- * @{
+ * Its statuses are zubErrNullPtr, zubErrSize, zubErrAlgType, zubErrNumChannels,
+ * zubErrDataType, zubErrTooBig.
  */
 ZUB_API ZubResult zubiConvGetBufferSize(ZubRoiSize src1Size, ZubRoiSize src2Size,
                                         ZubDataType dataType, int numChannels, ZubAlgType algType,
@@ -50,6 +53,10 @@ ZUB_API ZubResult zubiConvGetBufferSize(ZubRoiSize src1Size, ZubRoiSize src2Size
 /**
  * @name Convolve
  * @{
+ */
+/**
+ * Convolves `pSrc1` with `pSrc2` into `pDst`, in the shape and by the route that `algType` names,
+ * with the arithmetic, buffer and statuses described at the top of this header.
  */
 ZUB_API ZubResult zubiConv_8u_C1R(const uint8_t* pSrc1, int src1Step, ZubRoiSize src1Size,
                                   const uint8_t* pSrc2, int src2Step, ZubRoiSize src2Size,

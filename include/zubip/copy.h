@@ -14,12 +14,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Copy a region
+ * @{
+ */
+/**
  * dst = src. `AC4` writes the destination's alpha back unchanged. An image may be copied onto
  * itself.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCopy_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   ZubRoiSize roiSize);
@@ -121,12 +123,14 @@ ZUB_API ZubResult zubiCopyManaged_8u_C1R(const uint8_t* pSrc, int srcStep, uint8
 
 /**
  * @name Copy under a mask
+ * @{
+ */
+/**
  * dst = src where the mask, one byte for each pixel, is not zero. Other pixels of the region, and
  * the alpha of `AC4`, may be written back unchanged.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCopy_8u_C1MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                    ZubRoiSize roiSize, const uint8_t* pMask, int maskStep);
@@ -172,6 +176,9 @@ ZUB_API ZubResult zubiCopy_32f_AC4MR(const float* pSrc, int srcStep, float* pDst
 
 /**
  * @name Copy one channel
+ * @{
+ */
+/**
  * Copies one channel out of (`C3C1`, `C4C1`), into (`C1C3`, `C1C4`) or between (`C3C`, `C4C`)
  * images of several channels. The pointer to such an image points at that channel of the first
  * pixel.
@@ -181,7 +188,6 @@ ZUB_API ZubResult zubiCopy_32f_AC4MR(const float* pSrc, int srcStep, float* pDst
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCopy_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     ZubRoiSize roiSize);
@@ -247,12 +253,14 @@ ZUB_API ZubResult zubiCopy_32f_C4CR(const float* pSrc, int srcStep, float* pDst,
 
 /**
  * @name Drop or add the alpha channel
+ * @{
+ */
+/**
  * Copies the three colours between four-channel and three-channel pixels. `C3AC4` keeps the
  * destination's alpha: the 8-bit and 16-bit forms write it back, the 32-bit forms do not touch it.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCopy_8u_AC4C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      ZubRoiSize roiSize);
@@ -278,11 +286,13 @@ ZUB_API ZubResult zubiCopy_32f_C3AC4R(const float* pSrc, int srcStep, float* pDs
 
 /**
  * @name Duplicate a channel
+ * @{
+ */
+/**
  * Writes each source value to all three or all four channels of its destination pixel.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiDup_8u_C1C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                    ZubRoiSize roiSize);
@@ -292,11 +302,13 @@ ZUB_API ZubResult zubiDup_8u_C1C4R(const uint8_t* pSrc, int srcStep, uint8_t* pD
 
 /**
  * @name Split into planes and join planes
+ * @{
+ */
+/**
  * Plane c holds channel c. The planes share one step.
  *
  * @retval zubErrNullPtr A pointer, or one of the planes, is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiCopy_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                     int dstStep, ZubRoiSize roiSize);

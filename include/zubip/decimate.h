@@ -32,6 +32,9 @@ enum {
 
 /**
  * @name Decimate
+ * @{
+ */
+/**
  * The column form reduces the number of rows, the row form the number of pixels in a row; the
  * other axis keeps its length. `srcRoiSize` is the source region.
  *
@@ -41,7 +44,6 @@ enum {
  * @retval zubErrDecimation The fraction code is not one of the five.
  *
  * A destination length of 0 is a success that writes nothing.
- * @{
  */
 ZUB_API ZubResult zubiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                   ZubRoiSize srcRoiSize, uint8_t* pDst, int dstStep,

@@ -27,6 +27,9 @@ typedef struct ZubDeconvLRState_32f_C3R ZubDeconvLRState_32f_C3R;
 
 /**
  * @name Prepare an FFT deconvolution
+ * @{
+ */
+/**
  * The region and its margin must fit a square tile of side 2^fftOrder. A failure writes nothing.
  *
  * @retval zubErrNullPtr     A pointer is null.
@@ -35,7 +38,6 @@ typedef struct ZubDeconvLRState_32f_C3R ZubDeconvLRState_32f_C3R;
  * @retval zubErrBadArgument The threshold is below 2^-23.
  * @retval zubErrFftOrder    The order is above 28.
  * @retval zubErrTooBig      The size of the state does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int fftOrder,
                                            int* pSize);
@@ -47,6 +49,9 @@ ZUB_API ZubResult zubiDeconvFFTInit_32f_C3R(ZubDeconvFFTState_32f_C3R* pState, c
 
 /**
  * @name Deconvolve by FFT
+ * @{
+ */
+/**
  * Divides the spectrum of the tile by that of the kernel. A frequency at which neither part of the
  * kernel's spectrum exceeds the threshold passes unchanged.
  *
@@ -54,7 +59,6 @@ ZUB_API ZubResult zubiDeconvFFTInit_32f_C3R(ZubDeconvFFTState_32f_C3R* pState, c
  * @retval zubErrSize      The region is empty, or does not fit the tile with its margin.
  * @retval zubErrStep      A step is shorter than a row.
  * @retval zubErrStepAlign A step is no multiple of 4.
- * @{
  */
 ZUB_API ZubResult zubiDeconvFFT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                         ZubRoiSize roiSize, ZubDeconvFFTState_32f_C1R* pState);
@@ -64,6 +68,9 @@ ZUB_API ZubResult zubiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* p
 
 /**
  * @name Prepare a Lucy-Richardson deconvolution
+ * @{
+ */
+/**
  * For regions of up to `maxRoiSize` less kernelSize - 1 in each direction. A failure writes
  * nothing.
  *
@@ -73,7 +80,6 @@ ZUB_API ZubResult zubiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* p
  * @retval zubErrNumChannels `numChannels` is neither 1 nor 3.
  * @retval zubErrBadArgument The threshold is below 2^-23.
  * @retval zubErrTooBig      The size of the state does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiDeconvLRGetSize_32f(int numChannels, int kernelSize, ZubRoiSize maxRoiSize,
                                           int* pSize);
@@ -85,6 +91,9 @@ ZUB_API ZubResult zubiDeconvLRInit_32f_C3R(ZubDeconvLRState_32f_C3R* pState, con
 
 /**
  * @name Deconvolve by Lucy-Richardson iterations
+ * @{
+ */
+/**
  * Starts from the region with its margin, x = observation, and repeats `numIter` times:
  * y = x blurred by the kernel centred on ((kernelSize - 1) / 2, (kernelSize - 1) / 2), with zeros
  * beyond the margin; y = observation / y where |y| > threshold, else 0; z = y correlated with the
@@ -96,7 +105,6 @@ ZUB_API ZubResult zubiDeconvLRInit_32f_C3R(ZubDeconvLRState_32f_C3R* pState, con
  * @retval zubErrStep        A step is shorter than a row.
  * @retval zubErrStepAlign   A step is no multiple of 4.
  * @retval zubErrBadArgument `numIter` is below 1.
- * @{
  */
 ZUB_API ZubResult zubiDeconvLR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                        ZubRoiSize roiSize, int numIter,

@@ -22,6 +22,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Divide one image by another
+ * @{
+ */
+/**
  * dst = src2 / src1, or in place srcDst = srcDst / src. Note the order. 16u `AC4` follows the
  * fixed-point rule. 32f gives the correctly rounded quotient in the caller's floating-point mode.
  *
@@ -32,7 +35,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrSize       The width or the height is below 1. 16u `C3` and `C4` test this first.
  * @retval zubErrStep       A step is below 1.
  * @retval zubWarnDivByZero A divisor is 0.
- * @{
  */
 ZUB_API ZubResult zubiDiv_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                     int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -197,6 +199,9 @@ ZUB_API ZubResult zubiDiv_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float*
 
 /**
  * @name Divide one image by another, with a rounding mode
+ * @{
+ */
+/**
  * As zubiDiv, but the exact scaled quotient is rounded by `rndMode`, in every layout.
  *
  * @retval zubErrNullPtr    A pointer is null.
@@ -204,7 +209,6 @@ ZUB_API ZubResult zubiDiv_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float*
  * @retval zubErrStep       A step is below 1.
  * @retval zubErrRoundMode  `rndMode` is none of the three modes.
  * @retval zubWarnDivByZero A divisor is 0.
- * @{
  */
 ZUB_API ZubResult zubiDiv_Round_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                           int src2Step, uint8_t* pDst, int dstStep,
@@ -296,6 +300,9 @@ ZUB_API ZubResult zubiDiv_Round_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, i
 
 /**
  * @name Divide by a constant
+ * @{
+ */
+/**
  * dst = src / value, with one value for each channel. Some forms trade the last place for speed:
  * - 16s `C1` and 32f multiply by the single-precision reciprocal. 32f divides in a channel whose
  *   reciprocal would overflow.
@@ -306,7 +313,6 @@ ZUB_API ZubResult zubiDiv_Round_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, i
  * @retval zubErrSize      The width or the height is below 1.
  * @retval zubErrStep      A step is below 1.
  * @retval zubErrDivByZero A value is 0.
- * @{
  */
 ZUB_API ZubResult zubiDivC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst,
                                      int dstStep, ZubRoiSize roiSize, int scaleFactor);

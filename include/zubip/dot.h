@@ -12,6 +12,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Dot product of two images
+ * @{
+ */
+/**
  * pDp[c] = the sum over the region of src1 * src2 in channel c. `AC4` leaves alpha out. Steps may
  * be negative, and need no alignment.
  *
@@ -25,7 +28,6 @@ ZUB_BEGIN_DECLS
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1, or a step is 0.
- * @{
  */
 ZUB_API ZubResult zubiDotProd_8u64f_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                         int src2Step, ZubRoiSize roiSize, double pDp[1]);
@@ -86,6 +88,9 @@ ZUB_API ZubResult zubiDotProd_32f64f_AC4R(const float* pSrc1, int src1Step, cons
 
 /**
  * @name Dot products of columns with a vector
+ * @{
+ */
+/**
  * pDst[x] = the sum of p(k) = pVec[k] * ppSrcRow[k][x] over the `vecLen` rows, in the elements'
  * precision. The destination must not overlap an input.
  *
@@ -95,7 +100,6 @@ ZUB_API ZubResult zubiDotProd_32f64f_AC4R(const float* pSrc1, int src1Step, cons
  *
  * @retval zubErrNullPtr A pointer is null. The rows' pointers are tested after the counts.
  * @retval zubErrSize    `vecLen` or `width` is below 1.
- * @{
  */
 ZUB_API ZubResult zubiDotProdCol_32f_L2(const float* const ppSrcRow[], const float* pVec,
                                         int vecLen, float* pDst, int width);

@@ -20,8 +20,10 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Absolute value
- * dst = |src|. In 16s, -32768 gives 32767; 32f clears the sign bit and keeps all others.
  * @{
+ */
+/**
+ * dst = |src|. In 16s, -32768 gives 32767; 32f clears the sign bit and keeps all others.
  */
 ZUB_API ZubResult zubiAbs_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                   ZubRoiSize roiSize);
@@ -52,9 +54,11 @@ ZUB_API ZubResult zubiAbs_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSize r
 
 /**
  * @name Complement
+ * @{
+ */
+/**
  * Changes two's complement into sign and magnitude, or back: it is its own inverse. The value with
  * only the sign bit set stays as it is. Steps are checked before the size.
- * @{
  */
 ZUB_API ZubResult zubiComplement_8s_C1R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep,
                                         ZubRoiSize roiSize);
@@ -98,8 +102,10 @@ ZUB_API ZubResult zubiComplement_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, Zub
 
 /**
  * @name Square
- * dst = src * src. Integers round half to even; 32f follows the caller's floating-point mode.
  * @{
+ */
+/**
+ * dst = src * src. Integers round half to even; 32f follows the caller's floating-point mode.
  */
 ZUB_API ZubResult zubiSqr_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     ZubRoiSize roiSize, int scaleFactor);
@@ -168,11 +174,13 @@ ZUB_API ZubResult zubiSqr_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSize r
 
 /**
  * @name Square root
+ * @{
+ */
+/**
  * Integers round the exact scaled root half to even. 32f gives the correctly rounded root in the
  * caller's rounding mode, and never traps or leaves the invalid-operation flag raised.
  *
  * @retval zubWarnSqrtNegative An element is below 0. It gives 0, or a NaN in 32f.
- * @{
  */
 ZUB_API ZubResult zubiSqrt_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      ZubRoiSize roiSize, int scaleFactor);
@@ -227,12 +235,14 @@ ZUB_API ZubResult zubiSqrt_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSize 
 
 /**
  * @name Exponential
+ * @{
+ */
+/**
  * dst = e^src. Integers round the exact scaled power half up. Only 32f warns: the first row with a
  * cause decides, and within it the last such element. Infinities and NaNs are no cause.
  *
  * @retval zubWarnOverflow  An element is above 88.7228317. It gives +infinity.
  * @retval zubWarnUnderflow An element is below -87.3365402. It gives a subnormal number or 0.
- * @{
  */
 ZUB_API ZubResult zubiExp_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     ZubRoiSize roiSize, int scaleFactor);
@@ -271,6 +281,9 @@ ZUB_API ZubResult zubiExp_32f_C3IR(float* pSrcDst, int srcDstStep, ZubRoiSize ro
 
 /**
  * @name Natural logarithm
+ * @{
+ */
+/**
  * dst = ln(src). Integers round the exact scaled logarithm half up, except in 16u at scale factors
  * -14 to -2 and in 16s at -13 to -1. There it is evaluated in single precision and rounded in the
  * caller's mode, which near a half can give the other neighbour.
@@ -280,7 +293,6 @@ ZUB_API ZubResult zubiExp_32f_C3IR(float* pSrcDst, int srcDstStep, ZubRoiSize ro
  *
  * @retval zubWarnLnZero     An element is 0. It gives the type's lowest value, or -infinity.
  * @retval zubWarnLnNegative An element is below 0. It gives -32768, or a NaN.
- * @{
  */
 ZUB_API ZubResult zubiLn_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                    ZubRoiSize roiSize, int scaleFactor);

@@ -12,6 +12,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Extrema of each channel
+ * @{
+ */
+/**
  * The least and the greatest value of each channel over the region; `AC4` writes three of each
  * and leaves the fourth element. Any step will do.
  *
@@ -32,7 +35,6 @@ ZUB_BEGIN_DECLS
  *
  * @retval zubErrNullPtr pSrc or a result pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMin_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                  uint8_t pMin[1]);
@@ -73,8 +75,10 @@ ZUB_API ZubResult zubiMin_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSize ro
 
 /**
  * @name Extrema of each channel: Max
- * As the minima above.
  * @{
+ */
+/**
+ * As the minima above.
  */
 ZUB_API ZubResult zubiMax_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                  uint8_t pMax[1]);
@@ -115,8 +119,10 @@ ZUB_API ZubResult zubiMax_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSize ro
 
 /**
  * @name Extrema of each channel: MinMax
- * As the minima above.
  * @{
+ */
+/**
+ * As the minima above.
  */
 ZUB_API ZubResult zubiMinMax_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                     uint8_t pMin[1], uint8_t pMax[1]);
@@ -157,6 +163,9 @@ ZUB_API ZubResult zubiMinMax_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSize
 
 /**
  * @name Extrema of each channel and their places
+ * @{
+ */
+/**
  * The least (greatest) value of each channel, and the column and row of its first occurrence in
  * row-major order, counted from the region's first pixel; `AC4` reports three channels. Any step
  * will do. `32f` values are compared in order: NaNs are skipped, +0 and -0 are equal, and a
@@ -164,7 +173,6 @@ ZUB_API ZubResult zubiMinMax_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSize
  *
  * @retval zubErrNullPtr pSrc, the value, the column or the row pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMinIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                      uint8_t pMin[1], int pIndexX[1], int pIndexY[1]);
@@ -241,6 +249,9 @@ ZUB_API ZubResult zubiMaxIndx_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSiz
 
 /**
  * @name Extrema of two images, element by element
+ * @{
+ */
+/**
  * pSrcDst = min(pSrc, pSrcDst) (or max), in place; pDst = min(pSrc1, pSrc2) out of place. `AC4`
  * keeps the destination's alpha.
  *
@@ -251,7 +262,6 @@ ZUB_API ZubResult zubiMaxIndx_32f_AC4R(const float* pSrc, int srcStep, ZubRoiSiz
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMinEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst,
                                        int srcDstStep, ZubRoiSize roiSize);
@@ -344,6 +354,9 @@ ZUB_API ZubResult zubiMaxEvery_32f_C1R(const float* pSrc1, int src1Step, const f
 
 /**
  * @name Extrema of blocks
+ * @{
+ */
+/**
  * Cuts the region into blocks of blockSize, the last column and row of blocks narrower where the
  * size does not divide, and writes the minimum and maximum of block (i, j) to element j of row i
  * of pMinImage and pMaxImage. Either image may be null, not both. pGlobalMin and pGlobalMax, when
@@ -365,7 +378,6 @@ ZUB_API ZubResult zubiMaxEvery_32f_C1R(const float* pSrc1, int src1Step, const f
  * @retval zubErrSize    The width or the height of the region or of the block is below 1.
  * @retval zubErrStep    srcStep is shorter than a row, or the step of a given image is shorter
  *                       than its row of blocks.
- * @{
  */
 ZUB_API ZubResult zubiBlockMinMax_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                          uint8_t* pMinImage, int minImageStep, uint8_t* pMaxImage,

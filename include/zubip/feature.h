@@ -26,13 +26,15 @@ typedef struct ZubHOGSpec ZubHOGSpec;
 
 /**
  * @name Prepare a HOG descriptor
+ * @{
+ */
+/**
  * zubiHOGGetSize() gives the bytes of the record, and zubiHOGInit() writes it.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrMode    A field other than `windowSize` is outside its range.
  * @retval zubErrSize    `windowSize` is not a block plus whole strides.
  * @retval zubErrTooBig  One descriptor would have 2^31 bytes or more.
- * @{
  */
 ZUB_API ZubResult zubiHOGGetSize(const ZubHOGConfig* pConfig, int* pSpecSize);
 ZUB_API ZubResult zubiHOGInit(const ZubHOGConfig* pConfig, ZubHOGSpec* pSpec);
@@ -40,13 +42,15 @@ ZUB_API ZubResult zubiHOGInit(const ZubHOGConfig* pConfig, ZubHOGSpec* pSpec);
 
 /**
  * @name The sizes of a HOG call
+ * @{
+ */
+/**
  * The bytes of one window's descriptor, and of the work buffer for a region.
  *
  * @retval zubErrNullPtr      A pointer is null.
  * @retval zubErrSpecMismatch `pSpec` is not a HOG record.
  * @retval zubErrSize         The region is smaller than the window.
  * @retval zubErrTooBig       The buffer would have 2^31 bytes or more.
- * @{
  */
 ZUB_API ZubResult zubiHOGGetDescriptorSize(const ZubHOGSpec* pSpec, int* pDescriptorSize);
 ZUB_API ZubResult zubiHOGGetBufferSize(const ZubHOGSpec* pSpec, ZubRoiSize roiSize,
@@ -55,6 +59,9 @@ ZUB_API ZubResult zubiHOGGetBufferSize(const ZubHOGSpec* pSpec, ZubRoiSize roiSi
 
 /**
  * @name Histograms of oriented gradients
+ * @{
+ */
+/**
  * Writes the descriptors of the windows whose first pixels are `pLocations`, one after another.
  * Null with a count of 1 stands for (0, 0). A descriptor is a list of blocks. A block holds the
  * bins of its top-left, bottom-left, top-right and bottom-right cell; it is normalised, clipped and
@@ -71,7 +78,6 @@ ZUB_API ZubResult zubiHOGGetBufferSize(const ZubHOGSpec* pSpec, ZubRoiSize roiSi
  * @retval zubErrSize         The region is smaller than the window.
  * @retval zubErrBadArgument  `locationCount` is below 1.
  * @retval zubErrBorder       The border is none of those above.
- * @{
  */
 ZUB_API ZubResult zubiHOG_8u32f_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                     const ZubRoiPoint* pLocations, int locationCount, float* pDst,
@@ -115,6 +121,9 @@ enum {
 
 /**
  * @name Local binary patterns
+ * @{
+ */
+/**
  * Each sample on a ring around a pixel sets a bit of the pixel's code if it is not below the pixel.
  * The 3x3 ring is the eight neighbours. The 8-bit 5x5 ring moves the four on the axes out to a
  * distance of two, and the 16-bit one adds the eight that lie a knight's move away.
@@ -124,7 +133,6 @@ enum {
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                              int dstStep, ZubRoiSize roiSize, int mode,
@@ -148,6 +156,9 @@ ZUB_API ZubResult zubiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep,
 
 /**
  * @name Compare two images of patterns
+ * @{
+ */
+/**
  * Counts the bits in which src(x, y) and ref(x + shift, y) differ, over the 5x5 pixels around each
  * pixel. `shift` is limited to the width.
  *
@@ -156,7 +167,6 @@ ZUB_API ZubResult zubiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep,
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiLBPImageHorizCorr_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                const uint8_t* pRef, int refStep, uint8_t* pDst,

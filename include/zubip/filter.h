@@ -45,6 +45,9 @@ typedef struct ZubFilterBorderSpec ZubFilterBorderSpec;
 
 /**
  * @name Size the record and the work buffer
+ * @{
+ */
+/**
  * `dataType` is 8u, 16u, 16s or 32f with `kernelType` 16s or 32f, or 64f with 64f. The buffer is
  * for a filter of exactly `dstRoiSize`; a smaller region may need more.
  *
@@ -53,7 +56,6 @@ typedef struct ZubFilterBorderSpec ZubFilterBorderSpec;
  * @retval zubErrChannel  The channels are not 1 to 4, or not 1 for 64f.
  * @retval zubErrNullPtr  An output is null.
  * @retval zubErrTooBig   A size does not fit an int; the buffer size is then written as 0.
- * @{
  */
 ZUB_API ZubResult zubiFilterBorderGetSize(ZubRoiSize kernelSize, ZubRoiSize dstRoiSize,
                                           ZubDataType dataType, ZubDataType kernelType,
@@ -62,6 +64,9 @@ ZUB_API ZubResult zubiFilterBorderGetSize(ZubRoiSize kernelSize, ZubRoiSize dstR
 
 /**
  * @name Build the record
+ * @{
+ */
+/**
  * From a 16-bit kernel with a `divisor` (8u, 16u, 16s data), a float kernel (8u, 16u, 16s, 32f)
  * or a double kernel (64f, one channel). `roundMode` is 0 (toward zero), 1 (half to even) or 2
  * (half away from zero), plus 16 for exact quotients; 64f takes only 1 or 17. The caller's kernel
@@ -75,7 +80,6 @@ ZUB_API ZubResult zubiFilterBorderGetSize(ZubRoiSize kernelSize, ZubRoiSize dstR
  * @retval zubErrChannel   The channels are not 1 to 4 (64f: not 1).
  * @retval zubErrRoundMode The mode without flag 16 is above 2 (64f: is not 1).
  * @retval zubErrDivisor   `divisor` is 0.
- * @{
  */
 ZUB_API ZubResult zubiFilterBorderInit_16s(const int16_t* pKernel, ZubRoiSize kernelSize,
                                            int divisor, ZubDataType dataType, int numChannels,
@@ -90,18 +94,23 @@ ZUB_API ZubResult zubiFilterBorderInit_64f(const double* pKernel, ZubRoiSize ker
 
 /**
  * @name Set the offset and the accuracy
+ * @{
+ */
+/**
  * `hint` 2 adds flag 16 to the mode of an integer 8u record and of an integer 16s record of one
  * channel; any other hint removes it. `offset` is added to results of 8u and 16u data.
  *
  * @retval zubErrNullPtr The record is null.
  * @retval zubErrMode    A non-zero offset for 16s, 32f or 64f data; the record is unchanged.
- * @{
  */
 ZUB_API ZubResult zubiFilterBorderSetMode(ZubHint hint, int offset, ZubFilterBorderSpec* pSpec);
 /** @} */
 
 /**
  * @name Filter with borders
+ * @{
+ */
+/**
  * The general filter of the record over `roiSize`. `borderType` is zubBorderReplicate,
  * zubBorderMirror or zubBorderConstant with any of the side flags, or zubBorderInMem alone; on a
  * flagged side the pixels that the kernel reaches are read from memory. `borderValue` has one
@@ -121,7 +130,6 @@ ZUB_API ZubResult zubiFilterBorderSetMode(ZubHint hint, int offset, ZubFilterBor
  *                            kernels of one row or column, the source step is below the row.
  * @retval zubErrBorder       The border type is not accepted.
  * @retval zubErrSpecMismatch The record does not hold its kernel for this data type.
- * @{
  */
 ZUB_API ZubResult zubiFilterBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                           int dstStep, ZubRoiSize roiSize, ZubBorderType borderType,
@@ -179,13 +187,15 @@ ZUB_API ZubResult zubiFilterBorder_64f_C1R(const double* pSrc, int srcStep, doub
 
 /**
  * @name Size the buffer of the older filter of doubles
+ * @{
+ */
+/**
  * 32 * kh bytes for a kernel one tap wide on regions at least 16 wide with kh >= 3, else 0 for such
  * kernels; kh * (((16 * kw + 32) rounded down to 32) + 4 * kw) + 15 for wider ones.
  *
  * @retval zubErrNullPtr `pBufferSize` is null.
  * @retval zubErrSize    The kernel's width or height, or `dstWidth`, is below 1.
  * @retval zubErrTooBig  The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterGetBufSize_64f_C1R(ZubRoiSize kernelSize, int dstWidth,
                                                int* pBufferSize);
@@ -193,6 +203,9 @@ ZUB_API ZubResult zubiFilterGetBufSize_64f_C1R(ZubRoiSize kernelSize, int dstWid
 
 /**
  * @name The older filter of doubles
+ * @{
+ */
+/**
  * Convolves a pre-bordered source with the kernel about an anchor, which is not checked:
  * dst(x, y) = sum over j, i of K[j][i] * src(x + ax - i, y + ay - j). It reads columns
  * -(kw - 1 - ax) to W - 1 + ax and rows -(kh - 1 - ay) to H - 1 + ay around the region. Steps
@@ -203,7 +216,6 @@ ZUB_API ZubResult zubiFilterGetBufSize_64f_C1R(ZubRoiSize kernelSize, int dstWid
  * @retval zubErrSize    A width or height of the region or the kernel is below 1.
  * @retval zubErrStep    The source step is below (W + kw - 1) * 8, or the destination step below
  *                       W * 8.
- * @{
  */
 ZUB_API ZubResult zubiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
                                      ZubRoiSize dstRoiSize, const double* pKernel,

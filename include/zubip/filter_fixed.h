@@ -21,6 +21,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer of a Laplace, high-pass or sharpening filter
+ * @{
+ */
+/**
  * `srcDataType` and `dstDataType` are both zubType8u, zubType16s or zubType32f, and `AC4` counts
  * as four channels. Sharpening takes only zubMask3x3.
  *
@@ -35,7 +38,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrDataType    The types are not accepted or differ.
  * @retval zubErrNumChannels The channels are not 1, 3 or 4 (below 1 for the 5x5 high-pass).
  * @retval zubErrTooBig      The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterLaplaceBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
                                                        ZubDataType srcDataType,
@@ -53,6 +55,9 @@ ZUB_API ZubResult zubiFilterSharpenBorderGetBufferSize(ZubRoiSize roiSize, ZubMa
 
 /**
  * @name Laplace, high-pass and sharpening filters
+ * @{
+ */
+/**
  * Each channel on its own, from the window around the pixel:
  * - Laplace 3x3, and high-pass 3x3: 8 x centre minus the eight neighbours.
  * - Laplace 5x5: the rows -1 -3 -4 -3 -1 / -3 0 6 0 -3 / -4 6 20 6 -4 / -3 0 6 0 -3 /
@@ -73,7 +78,6 @@ ZUB_API ZubResult zubiFilterSharpenBorderGetBufferSize(ZubRoiSize roiSize, ZubMa
  * @retval zubErrSize     The region's width or height is below 1.
  * @retval zubErrMaskSize The mask is neither zubMask3x3 nor zubMask5x5.
  * @retval zubErrBorder   The border type is not accepted.
- * @{
  */
 ZUB_API ZubResult zubiFilterLaplaceBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                  int dstStep, ZubRoiSize roiSize, ZubMaskSize mask,
@@ -223,6 +227,9 @@ ZUB_API ZubResult zubiFilterSharpenBorder_32f_AC4R(const float* pSrc, int srcSte
 
 /**
  * @name Size the work buffer of a derivative filter
+ * @{
+ */
+/**
  * The types are 8u into 16s, 16s into 16s or 32f into 32f, with one channel. The Scharr, Prewitt
  * and Roberts queries test first for zubMask3x3, and the second-derivative and `SobelNegVert`
  * queries for a source that is not 16s.
@@ -233,7 +240,6 @@ ZUB_API ZubResult zubiFilterSharpenBorder_32f_AC4R(const float* pSrc, int srcSte
  * @retval zubErrDataType    The types are not accepted.
  * @retval zubErrNumChannels The channels are not 1.
  * @retval zubErrTooBig      The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterSobelVertBorderGetBufferSize(ZubRoiSize roiSize, ZubMaskSize mask,
                                                          ZubDataType srcDataType,
@@ -284,6 +290,9 @@ ZUB_API ZubResult zubiFilterRobertsUpBorderGetBufferSize(ZubRoiSize roiSize, Zub
 
 /**
  * @name Derivative filters
+ * @{
+ */
+/**
  * The correlation of a one-channel image with a matrix, exact in integers and stored without
  * scaling: 8u into 16s never saturates, 16s saturates at the store. Floats are single precision,
  * grouped by the separable form below; an interior read from a separate destination with a
@@ -310,7 +319,6 @@ ZUB_API ZubResult zubiFilterRobertsUpBorderGetBufferSize(ZubRoiSize roiSize, Zub
  * @retval zubErrStepAlign A step is not a whole number of elements (8u: the destination's only).
  * @retval zubErrMaskSize  The mask is not accepted.
  * @retval zubErrBorder    The border type is not accepted.
- * @{
  */
 ZUB_API ZubResult zubiFilterSobelVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep,
                                                       int16_t* pDst, int dstStep,
@@ -456,6 +464,9 @@ ZUB_API ZubResult zubiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int sr
 
 /**
  * @name Size the work buffer of a gradient
+ * @{
+ */
+/**
  * `dataType` is the source's: zubType8u, zubType16u, zubType16s or zubType32f, with one or three
  * channels. The Sobel magnitude filter's query first tests the mask, the norm and the types (8u
  * into 16s, 16u, 16s or 32f into 32f) and the one channel, and then asks the gradient's.
@@ -467,7 +478,6 @@ ZUB_API ZubResult zubiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int sr
  * @retval zubErrDataType    The types are not accepted.
  * @retval zubErrNumChannels The channels are not accepted.
  * @retval zubErrTooBig      The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiGradientVectorGetBufferSize(ZubRoiSize roiSize, ZubMaskSize maskSize,
                                                   ZubDataType dataType, int numChannels,
@@ -480,6 +490,9 @@ ZUB_API ZubResult zubiFilterSobelGetBufferSize(ZubRoiSize roiSize, ZubMaskSize m
 
 /**
  * @name Gradient vectors
+ * @{
+ */
+/**
  * Any of four one-channel outputs, each skipped where its pointer is null (and its step then not
  * examined): gx, gy, the magnitude by `normType` (zubNormL1 |gx| + |gy|, zubNormL2 the root of
  * gx^2 + gy^2, rounded to nearest in 16s) and the angle atan2(gy, gx) in radians.
@@ -509,7 +522,6 @@ ZUB_API ZubResult zubiFilterSobelGetBufferSize(ZubRoiSize roiSize, ZubMaskSize m
  * @retval zubErrBadArgument The magnitude is wanted with another norm.
  * @retval zubErrSize        The region's width or height is below 1.
  * @retval zubErrMaskSize    The mask is not accepted.
- * @{
  */
 ZUB_API ZubResult zubiGradientVectorPrewitt_8u16s_C1R(
     const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep,
@@ -629,11 +641,13 @@ ZUB_API ZubResult zubiGradientVectorSobel_32f_C3C1R(const float* pSrc, int srcSt
 
 /**
  * @name Sobel magnitude filter
+ * @{
+ */
+/**
  * The magnitude of the Sobel gradient alone. These check, in this order, the pointers, the region,
  * the alignment of the steps (8u: the destination's only), the mask, the norm and a border of
  * zubBorderReplicate or zubBorderConstant with any side flags or zubBorderInMem, and then the
  * gradient's checks.
- * @{
  */
 ZUB_API ZubResult zubiFilterSobel_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst,
                                             int dstStep, ZubRoiSize roiSize, ZubMaskSize maskSize,

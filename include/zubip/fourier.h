@@ -37,6 +37,9 @@ typedef struct ZubDFT2DSpec_R_32f ZubDFT2DSpec_R_32f;
 
 /**
  * @name Query the sizes
+ * @{
+ */
+/**
  * The bytes of the specification, the initialisation buffer and the work buffer. An FFT has
  * 2^orderX columns and 2^orderY rows. A DFT query that fails on its flag or on a length that cannot
  * be planned may have written its first two outputs.
@@ -46,7 +49,6 @@ typedef struct ZubDFT2DSpec_R_32f ZubDFT2DSpec_R_32f;
  * @retval zubErrFftOrder An order is negative or above 28 (29 for orderX of a real FFT).
  * @retval zubErrFftFlag  The flag is not a ZubFftFlag.
  * @retval zubErrTooBig   A size does not fit its output.
- * @{
  */
 ZUB_API ZubResult zubiFFTGetSize_C_32fc(int orderX, int orderY, ZubFftFlag flag, ZubHint hint,
                                         int* pSpecSize, int* pInitBufSize, int* pWorkBufSize);
@@ -60,11 +62,13 @@ ZUB_API ZubResult zubiDFTGetSize_R_32f(ZubRoiSize roiSize, ZubFftFlag flag, ZubH
 
 /**
  * @name Build a specification
+ * @{
+ */
+/**
  * `pMemInit` may be null if its queried size is 0. The statuses are those of the query, and:
  *
  * @retval zubErrFftOrder An order is outside 0 to 30. This is tested first.
  * @retval zubErrNullPtr  `pSpec` is null, or `pMemInit` is null and is needed.
- * @{
  */
 ZUB_API ZubResult zubiFFTInit_C_32fc(int orderX, int orderY, ZubFftFlag flag, ZubHint hint,
                                      ZubFFT2DSpec_C_32fc* pSpec, uint8_t* pMemInit);
@@ -78,13 +82,15 @@ ZUB_API ZubResult zubiDFTInit_R_32f(ZubRoiSize roiSize, ZubFftFlag flag, ZubHint
 
 /**
  * @name Transform a complex image
+ * @{
+ */
+/**
  * The size is that of the specification. F(k, m) lies in column k of row m.
  *
  * @retval zubErrNullPtr      `pSpec` is null; after the next check, an image pointer; after the
  *                            steps, `pBuffer`, which even a 1x1 transform needs.
  * @retval zubErrSpecMismatch `pSpec` is of another kind, or its Init failed.
  * @retval zubErrStep         A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiFFTFwd_CToC_32fc_C1R(const ZubComplex32f* pSrc, int srcStep,
                                            ZubComplex32f* pDst, int dstStep,
@@ -110,6 +116,9 @@ ZUB_API ZubResult zubiDFTInv_CToC_32fc_C1IR(ZubComplex32f* pSrcDst, int srcDstSt
 
 /**
  * @name Transform a real image to its packed spectrum, or back
+ * @{
+ */
+/**
  * The size is that of the specification. Each channel is transformed on its own; `AC4` neither
  * reads nor writes alpha.
  *
@@ -117,7 +126,6 @@ ZUB_API ZubResult zubiDFTInv_CToC_32fc_C1IR(ZubComplex32f* pSrcDst, int srcDstSt
  *                            steps, `pBuffer`, which even a 1x1 transform needs.
  * @retval zubErrSpecMismatch `pSpec` is of another kind, or its Init failed.
  * @retval zubErrStep         A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiFFTFwd_RToPack_32f_C1R(const float* pSrc, int srcStep, float* pDst,
                                              int dstStep, const ZubFFT2DSpec_R_32f* pSpec,

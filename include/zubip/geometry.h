@@ -15,6 +15,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Mirror
+ * @{
+ */
+/**
  * With w and h the width and height of `roiSize`, the destination's pixel (x, y) is the source's
  *
  * | `axis`              | Pixel                  |
@@ -33,7 +36,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrSize       The width or the height is below 1.
  * @retval zubErrMode       For a diagonal, a source row and a destination row share a byte.
  * @retval zubErrMirrorAxis The form does not take the axis.
- * @{
  */
 ZUB_API ZubResult zubiMirror_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     ZubRoiSize roiSize, ZubMirrorAxis axis);
@@ -123,12 +125,14 @@ ZUB_API ZubResult zubiMirror_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSiz
 
 /**
  * @name Transpose
+ * @{
+ */
+/**
  * The destination's pixel (x, y) is the source's (y, x). `roiSize` is the size of the source.
  * Equal pointers with equal steps work in place.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1, or in place they differ.
- * @{
  */
 ZUB_API ZubResult zubiTranspose_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                        ZubRoiSize roiSize);
@@ -186,6 +190,9 @@ ZUB_API ZubResult zubiTranspose_32fc_C1R(const ZubComplex32f* pSrc, int srcStep,
 
 /**
  * @name Reorder channels
+ * @{
+ */
+/**
  * Channel k of the destination is channel `dstOrder[k]` of the source; entries may repeat. In
  * `C3C4R`, an entry of 3 stands for `val`, and a larger one keeps the destination's channel. With
  * equal pointers, `8u_C3R` works in place with `dstStep`.
@@ -199,7 +206,6 @@ ZUB_API ZubResult zubiTranspose_32fc_C1R(const ZubComplex32f* pSrc, int srcStep,
  * @retval zubErrSize         The width or the height is below 1.
  * @retval zubErrChannelOrder An entry is negative or, except in `C3C4R`, names no source channel.
  *                            The alpha of `AC4` is none.
- * @{
  */
 ZUB_API ZubResult zubiSwapChannels_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                           int dstStep, ZubRoiSize roiSize, const int dstOrder[3]);

@@ -30,6 +30,9 @@ typedef struct ZubFilterILSSpec ZubFilterILSSpec;
 
 /**
  * @name Size and set up the filter
+ * @{
+ */
+/**
  * The bytes of the specification, the initialisation buffer and the work buffer, at any
  * alignment, and the initialisation. One specification serves one region size, and both channel
  * counts. `dataType` is zubType8u. The initialisation buffer is free once Init returns.
@@ -43,7 +46,6 @@ typedef struct ZubFilterILSSpec ZubFilterILSSpec;
  * @retval zubErrZeroParameter Init only: Welsch with sigma 0, or Charbonnier with epsilon 0 and a
  *                             power below 2, whose slope at 0 is infinite.
  * @retval zubErrTooBig        A size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterILSGetBufferSize(ZubILSPenalty penalty, ZubRoiSize roiSize,
                                              ZubDataType dataType, int numChannels, int* pSpecSize,
@@ -55,13 +57,15 @@ ZUB_API ZubResult zubiFilterILSInit(ZubILSPenalty penalty, ZubRoiSize roiSize, Z
 
 /**
  * @name Filter
+ * @{
+ */
+/**
  * The region is the one given to Init. `pDst` may equal `pSrc` with the same step.
  *
  * @retval zubErrNullPtr     An image, `pSpec` or the buffer is null.
  * @retval zubErrStep        A step is negative.
  * @retval zubErrSize        The region's width or height is below 1.
  * @retval zubErrBadArgument `nIter` is negative.
- * @{
  */
 ZUB_API ZubResult zubiFilterILS_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                        ZubRoiSize roiSize, int nIter, const ZubFilterILSSpec* pSpec,

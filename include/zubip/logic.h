@@ -21,12 +21,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Combine two images bit by bit
+ * @{
+ */
+/**
  * dst = src1 op src2, with op AND, OR or XOR. In place, srcDst = src op srcDst.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAnd_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                  int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -176,13 +178,15 @@ ZUB_API ZubResult zubiXor_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* p
 
 /**
  * @name Combine an image with a constant bit by bit
+ * @{
+ */
+/**
  * dst = src op value, with op AND, OR or XOR and one value for each channel: three for `C3` and
  * `AC4`, four for `C4`.
  *
  * @retval zubErrNullPtr A pointer, the array of values included, is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAndC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst,
                                   int dstStep, ZubRoiSize roiSize);
@@ -332,12 +336,14 @@ ZUB_API ZubResult zubiXorC_32s_AC4IR(const int32_t value[3], int32_t* pSrcDst, i
 
 /**
  * @name Invert every bit
+ * @{
+ */
+/**
  * dst = src XOR 0xFF, in the colours of `AC4`.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiNot_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  ZubRoiSize roiSize);
@@ -355,6 +361,9 @@ ZUB_API ZubResult zubiNot_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize 
 
 /**
  * @name Shift the bits of every channel
+ * @{
+ */
+/**
  * dst = src << value or src >> value, with one count for each channel: three for `C3` and `AC4`,
  * four for `C4`.
  *
@@ -367,7 +376,6 @@ ZUB_API ZubResult zubiNot_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize 
  * @retval zubErrNullPtr A pointer, the array of counts included, is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiLShiftC_8u_C1R(const uint8_t* pSrc, int srcStep, uint32_t value,
                                      uint8_t* pDst, int dstStep, ZubRoiSize roiSize);

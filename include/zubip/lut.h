@@ -12,8 +12,13 @@
 
 ZUB_BEGIN_DECLS
 
+/** A look-up table, built by an Init function. */
+typedef struct ZubLutSpec ZubLutSpec;
 /**
  * @name Look-up tables
+ * @{
+ */
+/**
  * Each channel value x is mapped through n levels L and values V: on L[k] <= x < L[k+1] to V[k]
  * (nearest), to the line through (L[k], V[k]) and (L[k+1], V[k+1]) (linear), or to the cubic
  * through four neighbouring points (`zubInterpCubicBC`, code 6); below L[0] and from L[n-1] up, x
@@ -36,10 +41,7 @@ ZUB_BEGIN_DECLS
  * @retval zubErrDataType      The data type is not 8u, 16u, 16s or 32f (GetSize, last).
  * @retval zubErrTooBig        The size does not fit 31 bits; nothing is written.
  * @retval zubErrBadArgument   The specification is not one of the look-up's type and layout.
- * @{
  */
-/** A look-up table, built by an Init function. */
-typedef struct ZubLutSpec ZubLutSpec;
 ZUB_API ZubResult zubiLUT_GetSize(ZubInterpolation interpolation, ZubDataType dataType,
                                   ZubChannelCode channels, ZubRoiSize roiSize, const int* nLevels,
                                   int* pSpecSize);
@@ -123,6 +125,9 @@ ZUB_API ZubResult zubiLUT_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSize r
 
 /**
  * @name Palettes
+ * @{
+ */
+/**
  * dst = palette[src & (2^nBitSize - 1)], channel c through palette c. nBitSize is 1 to 8 for 8u
  * sources and 1 to 16 for 16u. A 24u pixel is the entry's three bytes in order (entries packed 3
  * bytes apart). `AC4` takes three palettes and never writes the destination's alpha.
@@ -131,7 +136,6 @@ ZUB_API ZubResult zubiLUT_32f_AC4IR(float* pSrcDst, int srcDstStep, ZubRoiSize r
  * @retval zubErrSize       The width or the height is below 1.
  * @retval zubErrOutOfRange nBitSize is out of range.
  * @retval zubErrStep       A step is shorter than its image's row.
- * @{
  */
 ZUB_API ZubResult zubiLUTPalette_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, ZubRoiSize roiSize, const uint8_t* pTable,

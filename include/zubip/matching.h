@@ -28,13 +28,15 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Normalised cross-correlation
+ * @{
+ */
+/**
  * Normalisation 0 gives P; zubAlgNorm gives P / (max(|T|, 2^-23) * sqrt(E)), or 0 where
  * E < 2^-23; zubAlgNormCoefficient correlates the zero-mean template and divides by
  * sqrt(max(2^-46, Vt) * V), V being the window's centred energy, or gives 0 where V is below
  * 2^-46 * max(2^-46, Vt) (N times that in the full and same shapes) or below 2^-46 of the
  * window's energy. The valid coefficient of 8u and 32f sources on small outputs is summed
  * directly, and then for the 8u form rounds halves up.
- * @{
  */
 ZUB_API ZubResult zubiCrossCorrNormGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
                                                  ZubAlgType algType, int* pBufferSize);
@@ -59,10 +61,12 @@ ZUB_API ZubResult zubiCrossCorrNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep,
 
 /**
  * @name Normalised squared distance
+ * @{
+ */
+/**
  * D = E - 2P + |T|^2; zubAlgNorm divides it by max(|T|, 2^-23) * sqrt(E), with E below 2^-23
  * taken as 0 and a zero divisor taken as 2^-23. The algorithm field has no effect; the
  * normalisation is 0 or zubAlgNorm.
- * @{
  */
 ZUB_API ZubResult zubiSqrDistanceNormGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
                                                    ZubAlgType algType, int* pBufferSize);
@@ -87,6 +91,9 @@ ZUB_API ZubResult zubiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep
 
 /**
  * @name Sum of absolute differences
+ * @{
+ */
+/**
  * The valid shape only: dst(x, y) = sum of |S(x + i, y + j) - T(i, j)|, for the integer forms
  * divided by 2^(scaleFactor mod 32) rounding half to even and saturated to 0x7FFFFFFF; the 32f
  * form adds in template raster order. `algType` must be exactly zubAlgShapeValid. A template
@@ -98,7 +105,6 @@ ZUB_API ZubResult zubiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep
  * @retval zubErrSize        A size is below 1.
  * @retval zubErrMode        Another `algType`; or the destination overlaps an operand.
  * @retval zubErrBadArgument A negative scale factor.
- * @{
  */
 ZUB_API ZubResult zubiSADGetBufferSize(ZubRoiSize srcRoiSize, ZubRoiSize tplRoiSize,
                                        ZubDataType dataType, int numChannels, ZubAlgType algType,

@@ -14,13 +14,15 @@ ZUB_API const ZubLibVersion* zubiGetLibVersion(void);
 
 /**
  * @name Allocate an image
+ * @{
+ */
+/**
  * Returns a block of `height` rows that each start on a multiple of 64 bytes, and writes their step
  * to `*pStep`. The pixels are not initialised. Release the block with zubiFree().
  *
  * Returns null when `pStep` is null, a size is below 1, the step or the whole block does not fit
  * the type of `*pStep`, or memory runs out. The step is then written as 0, unless only the whole
  * block was too much.
- * @{
  */
 ZUB_API uint8_t* zubiMalloc_8u_C1(int width, int height, int* pStep);
 ZUB_API uint8_t* zubiMalloc_8u_C1_L(int64_t width, int64_t height, int64_t* pStep);

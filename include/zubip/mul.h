@@ -19,12 +19,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Multiply two images
+ * @{
+ */
+/**
  * dst = src1 * src2, or in place srcDst = src * srcDst.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1. `C3` and `C4` test the width before the
  *                       pointers.
- * @{
  */
 ZUB_API ZubResult zubiMul_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                     int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -189,11 +191,13 @@ ZUB_API ZubResult zubiMul_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float*
 
 /**
  * @name Multiply by a constant
+ * @{
+ */
+/**
  * dst = src * value, with one value for each channel.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMulC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst,
                                      int dstStep, ZubRoiSize roiSize, int scaleFactor);
@@ -353,12 +357,14 @@ ZUB_API ZubResult zubiMulC_32f_AC4IR_L(const float value[3], float* pSrcDst, int
 
 /**
  * @name Multiply two images as fractions of full scale
+ * @{
+ */
+/**
  * dst = floor(src1 * src2 / max), where max is 255 or 65535.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1. `C3` and `C4` test this first.
- * @{
  */
 ZUB_API ZubResult zubiMulScale_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                       int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -402,12 +408,14 @@ ZUB_API ZubResult zubiMulScale_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint
 
 /**
  * @name Multiply by a constant fraction of full scale
+ * @{
+ */
+/**
  * dst = floor(src * value / max), where max is 255 or 65535.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMulCScale_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value,
                                        uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -446,6 +454,9 @@ ZUB_API ZubResult zubiMulCScale_16u_AC4IR(const uint16_t value[3], uint16_t* pSr
 
 /**
  * @name Multiply by a double-precision constant
+ * @{
+ */
+/**
  * dst = src * value, with one value for each channel. Integers saturate, however large the product.
  *
  * With zubHintAccurate the product is formed in double precision; with any other hint the values
@@ -460,7 +471,6 @@ ZUB_API ZubResult zubiMulCScale_16u_AC4IR(const uint16_t value[3], uint16_t* pSr
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMulC64f_8u_C1R(const uint8_t* pSrc, int srcStep, const double value[1],
                                      uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubHint hint,

@@ -12,6 +12,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Infinity norms
+ * @{
+ */
+/**
  * pValue[c] = the greatest |v| of channel c, v being a sample, or the difference pSrc1 - pSrc2 of
  * two. Integer magnitudes are exact (a 16s -32768 counts 32768).
  *
@@ -31,7 +34,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1; for `16u` this is checked before the size.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiNorm_Inf_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                       double pValue[1]);
@@ -95,6 +97,9 @@ ZUB_API ZubResult zubiNormDiff_Inf_32f_C4R(const float* pSrc1, int src1Step, con
 
 /**
  * @name L1 and L2 norms
+ * @{
+ */
+/**
  * pValue[c] = the sum of |v| (L1) or the root of the sum of v * v (L2) over channel c. Integer
  * sums are exact; an `8u` `L2` norm of a region wider than 32768 pixels is the root of the sum of
  * the squares of the norms of its strips of 32768 pixels.
@@ -118,7 +123,6 @@ ZUB_API ZubResult zubiNormDiff_Inf_32f_C4R(const float* pSrc1, int src1Step, con
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrStep    A step is below 1; for `16u` this is checked before the size.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiNorm_L1_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                      double pValue[1]);
@@ -247,6 +251,9 @@ ZUB_API ZubResult zubiNormDiff_L2_32f_C4R(const float* pSrc1, int src1Step, cons
 
 /**
  * @name Relative norms
+ * @{
+ */
+/**
  * pValue[c] = the norm of pSrc1 - pSrc2 over the norm of pSrc2, per channel, the norms as above.
  * Where the norm of pSrc2 counts as zero, the channel gets +infinity, or NaN when the difference's
  * norm counts as zero too, and the call warns. For `32f` a norm counts as zero below the least
@@ -263,7 +270,6 @@ ZUB_API ZubResult zubiNormDiff_L2_32f_C4R(const float* pSrc1, int src1Step, cons
  * @retval zubErrNullPtr    A pointer is null.
  * @retval zubErrStep       A step is below 1; for `16u` this is checked before the size.
  * @retval zubErrSize       The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiNormRel_Inf_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                          int src2Step, ZubRoiSize roiSize, double pValue[1]);

@@ -21,6 +21,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer of the minimum and maximum filters
+ * @{
+ */
+/**
  * The bytes that zubiFilterMinBorder and zubiFilterMaxBorder need, at any alignment. The two names
  * are one function. `AC4` counts as four channels.
  *
@@ -30,7 +33,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrNumChannels The channels are not 1, 3 or 4 (tested before the type).
  * @retval zubErrDataType    The type is not 8u, 16u, 16s or 32f.
  * @retval zubErrTooBig      The size does not fit an int; `pBufferSize` is left as it was.
- * @{
  */
 ZUB_API ZubResult zubiFilterMaxBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
                                                    ZubDataType dataType, int numChannels,
@@ -42,6 +44,9 @@ ZUB_API ZubResult zubiFilterMinBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSiz
 
 /**
  * @name Minimum and maximum filters
+ * @{
+ */
+/**
  * dst = the smallest (Min) or largest (Max) value of each channel under the mask. Any mask of at
  * least 1 by 1 is accepted, even ones. Floats fold each row left to right and then the rows top to
  * bottom, with the value so far as the first operand of the vector instruction: so a NaN or an
@@ -55,7 +60,6 @@ ZUB_API ZubResult zubiFilterMinBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSiz
  * @retval zubErrSize     The region's width or height is below 1.
  * @retval zubErrMaskSize The mask's width or height is below 1.
  * @retval zubErrBorder   The border type is not accepted.
- * @{
  */
 ZUB_API ZubResult zubiFilterMaxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                              int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,
@@ -189,6 +193,9 @@ ZUB_API ZubResult zubiFilterMinBorder_32f_AC4R(const float* pSrc, int srcStep, f
 
 /**
  * @name 3 by 3 dilation and erosion of doubles
+ * @{
+ */
+/**
  * dst = the largest (Dilate) or smallest (Erode) of the nine source values centred on the pixel,
  * each a bit for bit copy of one of them. The row above and below the region and the column on
  * each side are read from memory; the destination must not overlap them. Steps are rounded down to
@@ -198,7 +205,6 @@ ZUB_API ZubResult zubiFilterMinBorder_32f_AC4R(const float* pSrc, int srcStep, f
  * @retval zubErrStep          A step is below 1 (tested before the size).
  * @retval zubErrSize          The region's width or height is below 1.
  * @retval zubErrStepTooSmall  `srcStep` is below 8 * (width + 2), or `dstStep` below 8 * width.
- * @{
  */
 ZUB_API ZubResult zubiDilate3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
                                         ZubRoiSize roiSize);
@@ -208,6 +214,9 @@ ZUB_API ZubResult zubiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* 
 
 /**
  * @name Size the work buffer of the bordered median
+ * @{
+ */
+/**
  * The bytes that zubiFilterMedianBorder needs for the same region, mask, type and channels
  * (`AC4` counts as four), at any alignment, for any border type and in place.
  *
@@ -217,7 +226,6 @@ ZUB_API ZubResult zubiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* 
  * @retval zubErrDataType    The type is not 8u, 16u or 16s, or 32f for one channel.
  * @retval zubErrNumChannels The channels are not 1, 3 or 4.
  * @retval zubErrTooBig      The size does not fit an int; `*pBufferSize` is set to 0.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianBorderGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
                                                       ZubDataType dataType, int numChannels,
@@ -226,6 +234,9 @@ ZUB_API ZubResult zubiFilterMedianBorderGetBufferSize(ZubRoiSize roiSize, ZubRoi
 
 /**
  * @name Bordered median
+ * @{
+ */
+/**
  * dst = the middle value of each channel under a mask of odd sides, centred on the pixel; every
  * result is one of the window's values. Floats order by value, except in windows of other shapes
  * than 1x3, 1x5, 3x1, 5x1, 3x3 and 5x5, where they order by bit pattern: -0 below +0, and NaNs
@@ -242,7 +253,6 @@ ZUB_API ZubResult zubiFilterMedianBorderGetBufferSize(ZubRoiSize roiSize, ZubRoi
  *                         elements.
  * @retval zubErrMaskSize  A side of the mask is below 1 or even.
  * @retval zubErrBorder    The border type is not accepted; mirror borders are not.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                 int dstStep, ZubRoiSize roiSize,
@@ -300,6 +310,9 @@ ZUB_API ZubResult zubiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep,
 
 /**
  * @name Cross-shaped median
+ * @{
+ */
+/**
  * dst = the middle value of each channel under the cross of 5 (`mask` zubMask3x3) or 9 pixels
  * (zubMask5x5) centred on the pixel. The arms' pixels beyond the region are read from memory;
  * the destination must not overlap the source. `AC4` leaves the destination's alpha as it was.
@@ -308,7 +321,6 @@ ZUB_API ZubResult zubiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep,
  * @retval zubErrSize     The region's width or height is below 1.
  * @retval zubErrStep     A step is below 1.
  * @retval zubErrMaskSize `mask` is neither zubMask3x3 nor zubMask5x5.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianCross_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                int dstStep, ZubRoiSize dstRoiSize,
@@ -341,6 +353,9 @@ ZUB_API ZubResult zubiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcSte
 
 /**
  * @name Weighted-centre 3 by 3 median
+ * @{
+ */
+/**
  * dst = the median of the eight neighbours and w copies of the pixel itself, where w is `weight`,
  * less one if it is even: the pixel limited to the range from the ((9 - w) / 2)-th to the
  * ((9 + w) / 2)-th smallest neighbour. From w = 9 the region is copied. The neighbours beyond the
@@ -351,7 +366,6 @@ ZUB_API ZubResult zubiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcSte
  * @retval zubErrSize        The region's width or height is below 1.
  * @retval zubErrStep        A step is below 1.
  * @retval zubErrWeight      `weight` is below 1.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                            uint8_t* pDst, int dstStep,
@@ -360,6 +374,9 @@ ZUB_API ZubResult zubiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, 
 
 /**
  * @name Size the work buffer of the anchored float medians
+ * @{
+ */
+/**
  * 32f: 4 * mw * mh bytes; 64f: 136 * mw * mh + 200. The region and the channels do not matter.
  *
  * @retval zubErrNullPtr     `pBufferSize` is null.
@@ -367,7 +384,6 @@ ZUB_API ZubResult zubiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, 
  * @retval zubErrMaskSize    A side of the mask is below 1 or even.
  * @retval zubErrNumChannels The channels are not 1, 3 or 4.
  * @retval zubErrTooBig      The size does not fit an int; `*pBufferSize` is left as it was.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianGetBufferSize_32f(ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
                                                     int numChannels, int* pBufferSize);
@@ -377,6 +393,9 @@ ZUB_API ZubResult zubiFilterMedianGetBufferSize_64f(ZubRoiSize dstRoiSize, ZubRo
 
 /**
  * @name Anchored float medians
+ * @{
+ */
+/**
  * dst = the middle value of each channel of the mw by mh window whose pixel (`anchor.x`,
  * `anchor.y`) lies on the result's pixel; the windows are read from memory. Steps are rounded
  * down to whole elements. The 3x1, 5x1, 1x3, 1x5, 3x3 and 5x5 masks order by value; other masks
@@ -389,7 +408,6 @@ ZUB_API ZubResult zubiFilterMedianGetBufferSize_64f(ZubRoiSize dstRoiSize, ZubRo
  *                        of pixels, (width + mw - 1) pixels.
  * @retval zubErrMaskSize A side of the mask is below 1 or even.
  * @retval zubErrAnchor   The anchor lies outside the mask.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                            ZubRoiSize dstRoiSize, ZubRoiSize maskSize,
@@ -404,6 +422,9 @@ ZUB_API ZubResult zubiFilterMedian_64f_C1R(const double* pSrc, int srcStep, doub
 
 /**
  * @name Colour median
+ * @{
+ */
+/**
  * dst = the pixel of the 3 by 3 (`mask` zubMask3x3) or 5 by 5 window (zubMask5x5) centred on the
  * result's pixel whose colour has the least sum of city-block distances to the other colours of
  * the window; ties go to the first in row-major order. The sums are exact for integers and in
@@ -415,7 +436,6 @@ ZUB_API ZubResult zubiFilterMedian_64f_C1R(const double* pSrc, int srcStep, doub
  * @retval zubErrSize     The region's width or height is below 1.
  * @retval zubErrStep     A step is below 1.
  * @retval zubErrMaskSize `mask` is neither zubMask3x3 nor zubMask5x5.
- * @{
  */
 ZUB_API ZubResult zubiFilterMedianColor_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                int dstStep, ZubRoiSize roiSize, ZubMaskSize mask);
@@ -433,6 +453,9 @@ ZUB_API ZubResult zubiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep,
 
 /**
  * @name Deinterlacing
+ * @{
+ */
+/**
  * Rebuilds the odd rows of an interlaced 8u frame and copies the even rows. For an odd row y, with
  * s taken in the pixel's column and a = s(y - 1), b = s(y + 1):
  *
@@ -445,7 +468,6 @@ ZUB_API ZubResult zubiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep,
  *
  * @retval zubErrNullPtr An image is null.
  * @retval zubErrSize    The width is below 1, or the height is odd or below 8.
- * @{
  */
 ZUB_API ZubResult zubiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                    int dstStep, uint16_t threshold,

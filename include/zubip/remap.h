@@ -11,6 +11,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Remap
+ * @{
+ */
+/**
  * Destination pixel (i, j) takes the source value at the point (pxMap[j][i], pyMap[j][i]), in
  * coordinates of the whole source image, whose pixel (0, 0) is at `pSrc` and whose pixel centres
  * lie at whole numbers. Maps are floats, doubles for 64f, and cover the destination region; each
@@ -50,7 +53,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrInterpolation     The method (bit 31 cleared) is none of 1, 2, 4, 6 and 16.
  * @retval zubErrStep              A step is below 1.
  * @retval zubWarnRoiOutsideSource The rectangle starts beyond the image; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubiRemap_8u_C1R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
                                    ZubRoiRect srcRoi, const float* pxMap, int xMapStep,

@@ -57,11 +57,17 @@ typedef struct ZubResizeSpec ZubResizeSpec;
 
 /** How many pixels beyond each side of a source region an operation may read. */
 typedef struct ZubBorderSize {
+  /** @{ */
+  /** The widths of the left and right sides, and the heights of the top and bottom ones. */
   uint32_t left, top, right, bottom;
+  /** @} */
 } ZubBorderSize;
 
 /**
  * @name The sizes of a record and of its init buffer
+ * @{
+ */
+/**
  * `interpolation` is zubInterpNearest, zubInterpLinear, zubInterpCubicBC, zubInterpLanczos or
  * zubInterpSuper. 64f has the linear method, and with antialiasing also cubic and Lanczos.
  *
@@ -74,7 +80,6 @@ typedef struct ZubBorderSize {
  * @retval zubErrMode          The method is 0 or has no 64f form; `_L`: 64f with antialiasing 1.
  * @retval zubErrTooBig        A size does not fit its output; `_L`: a length is 2^25 or more.
  * @retval zubWarnAntialiasingIgnored Antialiasing was asked of nearest or of super-sampling.
- * @{
  */
 ZUB_API ZubResult zubiResizeGetSize_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                        ZubInterpolation interpolation, uint32_t antialiasing,
@@ -99,6 +104,9 @@ ZUB_API ZubResult zubiResizeGetSize_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
 
 /**
  * @name The size of the work buffer
+ * @{
+ */
+/**
  * It serves every tile up to `dstSize`. Here and in the other queries, a record for 64f needs the
  * 64f form, and `_L` takes records of every type.
  *
@@ -109,7 +117,6 @@ ZUB_API ZubResult zubiResizeGetSize_L(ZubRoiSizeL srcSize, ZubRoiSizeL dstSize,
  * @retval zubErrSize          The width or the height is negative.
  * @retval zubErrTooBig        The size does not fit the output.
  * @retval zubWarnSizeAdjusted The tile exceeds the destination; the size is for the part inside.
- * @{
  */
 ZUB_API ZubResult zubiResizeGetBufferSize_8u(const ZubResizeSpec* pSpec, ZubRoiSize dstSize,
                                              uint32_t numChannels, int* pBufSize);
@@ -127,10 +134,12 @@ ZUB_API ZubResult zubiResizeGetBufferSize_L(const ZubResizeSpec* pSpec, ZubRoiSi
 
 /**
  * @name How far the method reads beyond a tile's source region
+ * @{
+ */
+/**
  *
  * @retval zubErrNullPtr      A pointer is null.
  * @retval zubErrSpecMismatch The record is not of this form.
- * @{
  */
 ZUB_API ZubResult zubiResizeGetBorderSize_8u(const ZubResizeSpec* pSpec,
                                              ZubBorderSize* pBorderSize);
@@ -147,13 +156,15 @@ ZUB_API ZubResult zubiResizeGetBorderSize_L(const ZubResizeSpec* pSpec, ZubBorde
 
 /**
  * @name The source pixel of a tile's offset
+ * @{
+ */
+/**
  * It is floor(offset * srcLength / dstLength), and for super-sampling the first pixel under the
  * tile, at most the source's length.
  *
  * @retval zubErrNullPtr      A pointer is null.
  * @retval zubErrSpecMismatch The record is not of this form.
  * @retval zubErrOutOfRange   The offset lies outside the destination.
- * @{
  */
 ZUB_API ZubResult zubiResizeGetSrcOffset_8u(const ZubResizeSpec* pSpec, ZubRoiPoint dstOffset,
                                             ZubRoiPoint* pSrcOffset);
@@ -171,6 +182,9 @@ ZUB_API ZubResult zubiResizeGetSrcOffset_L(const ZubResizeSpec* pSpec, ZubRoiPoi
 
 /**
  * @name The source region of a tile
+ * @{
+ */
+/**
  * The tile reads this region, widened by the border size. A length may be 0, as for a tile that
  * lies beside a shifted picture.
  *
@@ -179,7 +193,6 @@ ZUB_API ZubResult zubiResizeGetSrcOffset_L(const ZubResizeSpec* pSpec, ZubRoiPoi
  * @retval zubErrSpecMismatch  The record is not of this form.
  * @retval zubErrOutOfRange    The offset lies outside the destination.
  * @retval zubWarnSizeAdjusted The tile is wider or higher than the whole destination.
- * @{
  */
 ZUB_API ZubResult zubiResizeGetSrcRoi_8u(const ZubResizeSpec* pSpec, ZubRoiPoint dstOffset,
                                          ZubRoiSize dstSize, ZubRoiPoint* pSrcOffset,
@@ -213,9 +226,11 @@ ZUB_API ZubResult zubiResizeSetMode(ZubHint mode, ZubResizeSpec* pSpec);
 
 /**
  * @name Nearest neighbour
+ * @{
+ */
+/**
  * Copies, bit for bit, the source pixel that holds the centre of the destination pixel. A centre on
  * a boundary takes the pixel before it. One record serves all four types.
- * @{
  */
 ZUB_API ZubResult zubiResizeNearestInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                            ZubResizeSpec* pSpec);
@@ -315,12 +330,14 @@ ZUB_API ZubResult zubiResizeNearest_32f_C4R_L(const float* pSrc, int64_t srcStep
 
 /**
  * @name Linear interpolation
+ * @{
+ */
+/**
  * The source is at least 2x2. A record for 8u is fast, unless `hint` is zubHintAccurate. An
  * accurate record serves every type but 64f. The exact halving of a 16-bit image rounds half to
  * even in every rounding mode, unless the border is zubBorderMirror.
  *
  * The border replicates, or in the 32-bit forms mirrors in either way.
- * @{
  */
 ZUB_API ZubResult zubiResizeLinearInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                           ZubResizeSpec* pSpec);
@@ -475,12 +492,14 @@ ZUB_API ZubResult zubiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep
 
 /**
  * @name Cubic interpolation
+ * @{
+ */
+/**
  * The two-parameter cubic over 4x4 pixels: B = 0, C = 0.5 is Catmull-Rom, and B = 1, C = 0 the
  * B-spline. The source is at least 4x4. A record is accurate and serves all four types, unless
  * `hint` is zubHintFast; a fast weight saturates at a magnitude of 2.
  *
  * The border replicates, or in the 32-bit forms mirrors in either way.
- * @{
  */
 ZUB_API ZubResult zubiResizeCubicInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize, float valueB,
                                          float valueC, ZubResizeSpec* pSpec, uint8_t* pInitBuf);
@@ -608,13 +627,15 @@ ZUB_API ZubResult zubiResizeCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, 
 
 /**
  * @name Lanczos interpolation
+ * @{
+ */
+/**
  * A windowed sinc over 2 * numLobes pixels each way, which is also the least size of the source. A
  * record is accurate and serves all four types, unless `hint` is zubHintFast. The border
  * replicates.
  *
  * @retval zubErrMode An Init's `numLobes` is not 2 or 3. This is tested after the signs of the
  *                    lengths; then come the data type and the size of the source.
- * @{
  */
 ZUB_API ZubResult zubiResizeLanczosInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                            uint32_t numLobes, ZubResizeSpec* pSpec,
@@ -746,6 +767,9 @@ ZUB_API ZubResult zubiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep
 
 /**
  * @name Super-sampling
+ * @{
+ */
+/**
  * Shrinks by the mean over each destination pixel's footprint, [x * r, (x + 1) * r) along each
  * axis with r = srcLength / dstLength: every source pixel counts with the part of it that the
  * footprint covers. Rows are summed first, in floats, then columns, and one float scale divides by
@@ -770,7 +794,6 @@ ZUB_API ZubResult zubiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep
  * The operations check as the others do, with no border. A record with a shift gives
  * zubWarnNoOperation, and writes nothing, when the moved picture misses the tile or the shift is
  * not finite.
- * @{
  */
 ZUB_API ZubResult zubiResizeSuperInit_8u(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                          ZubResizeSpec* pSpec);

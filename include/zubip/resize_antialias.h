@@ -64,6 +64,10 @@ ZUB_BEGIN_DECLS
  * @name Records
  * @{
  */
+/**
+ * Builds an antialiasing record for resizing `srcSize` to `dstSize`, with the weights described at
+ * the top of this header; `pInitBuf` is scratch. The statuses are those of an Init, listed there.
+ */
 ZUB_API ZubResult zubiResizeAntialiasingLinearInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                                    ZubResizeSpec* pSpec, uint8_t* pInitBuf);
 ZUB_API ZubResult zubiResizeAntialiasingLinearInit_64f(ZubRoiSize srcSize, ZubRoiSize dstSize,
@@ -95,6 +99,10 @@ ZUB_API ZubResult zubiResizeAntialiasingLanczosInit_L(ZubRoiSizeL srcSize, ZubRo
 /**
  * @name Resizing a tile
  * @{
+ */
+/**
+ * Resizes the tile of `dstSize` pixels at `dstOffset` of the destination, with the record's
+ * weights, the border and the statuses of an operation described at the top of this header.
  */
 ZUB_API ZubResult zubiResizeAntialiasing_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                 int dstStep, ZubRoiPoint dstOffset,

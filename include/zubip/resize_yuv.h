@@ -40,6 +40,9 @@ typedef struct ZubResizeYUV422Spec ZubResizeYUV422Spec;
 
 /**
  * @name The size of a 4:2:2 record block
+ * @{
+ */
+/**
  * `interpolation` is zubInterpNearest or zubInterpLinear; `initBufSize` is always 64, and no Init
  * takes that buffer. Nearest accepts a source of 2x1, linear needs 4x2.
  *
@@ -53,7 +56,6 @@ typedef struct ZubResizeYUV422Spec ZubResizeYUV422Spec;
  * @retval zubErrTooBig        The size does not fit.
  * @retval zubWarnSizeAdjusted A width is odd.
  * @retval zubWarnAntialiasingIgnored Nearest with antialiasing.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV422GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                           ZubInterpolation interpolation, int antialiasing,
@@ -62,6 +64,9 @@ ZUB_API ZubResult zubiResizeYUV422GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize
 
 /**
  * @name Building a 4:2:2 record
+ * @{
+ */
+/**
  * The block holds at least what zubiResizeYUV422GetSize gave for the same sizes and method.
  *
  * @retval zubErrNullPtr       The block is null.
@@ -69,7 +74,6 @@ ZUB_API ZubResult zubiResizeYUV422GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize
  * @retval zubErrSize          A width is below 2 or a height below 1; linear: the source is below
  *                             4x2. Nothing is written.
  * @retval zubWarnSizeAdjusted A width is odd; the record is complete.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV422NearestInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                               ZubResizeYUV422Spec* pSpec);
@@ -79,6 +83,9 @@ ZUB_API ZubResult zubiResizeYUV422LinearInit(ZubRoiSize srcSize, ZubRoiSize dstS
 
 /**
  * @name The queries of a 4:2:2 record
+ * @{
+ */
+/**
  * - GetBufSize: the work buffer of any tile of `dstSize`.
  * - GetBorderSize: how far beyond the source region a linear resize with zubBorderInMem reads:
  *   {2, 1, 2, 1} (one pair left and right, one row above and below), {0, 0, 0, 0} for nearest.
@@ -96,7 +103,6 @@ ZUB_API ZubResult zubiResizeYUV422LinearInit(ZubRoiSize srcSize, ZubRoiSize dstS
  * @retval zubErrTooBig        GetBufSize: the size does not fit.
  * @retval zubWarnSizeAdjusted GetBufSize, GetSrcRoi: the tile is odd, or wider or higher than the
  *                             destination; the outputs are written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV422GetBufSize(const ZubResizeYUV422Spec* pSpec, ZubRoiSize dstSize,
                                              int* pBufSize);
@@ -111,6 +117,9 @@ ZUB_API ZubResult zubiResizeYUV422GetSrcRoi(const ZubResizeYUV422Spec* pSpec, Zu
 
 /**
  * @name Resizing a 4:2:2 tile
+ * @{
+ */
+/**
  * Nearest copies each destination pixel's luma and each pair's chroma from their source cells.
  * Linear interpolates; with `border` zubBorderReplicate the taps are clamped to the image, with
  * zubBorderInMem the margin of zubiResizeYUV422GetBorderSize is read. `pBorderValue` is not read.
@@ -126,7 +135,6 @@ ZUB_API ZubResult zubiResizeYUV422GetSrcRoi(const ZubResizeYUV422Spec* pSpec, Zu
  * @retval zubErrBorder        Linear: the border is neither of the two above.
  * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
  *                             clipped tile is written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                  int dstStep, ZubRoiPoint dstOffset,
@@ -142,6 +150,9 @@ ZUB_API ZubResult zubiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep
 
 /**
  * @name The work buffer of the 4:2:2 resize with a source rectangle
+ * @{
+ */
+/**
  * The size serves a resize onto a destination of `dstSize` by `interpolation` (nearest, linear,
  * either cubic or Lanczos) from any source rectangle; `srcRoi` is only checked. The buffer needs no
  * alignment.
@@ -153,7 +164,6 @@ ZUB_API ZubResult zubiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep
  * @retval zubErrTooBig        The size does not fit an int; nothing is written.
  * @retval zubWarnOddSize      The rectangle's x or width, or the destination's width, is odd; the
  *                             size is written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYCbCr422GetBufSize(ZubRoiRect srcRoi, ZubRoiSize dstSize,
                                                ZubInterpolation interpolation, int* pBufSize);
@@ -161,6 +171,9 @@ ZUB_API ZubResult zubiResizeYCbCr422GetBufSize(ZubRoiRect srcRoi, ZubRoiSize dst
 
 /**
  * @name The 4:2:2 resize with a source rectangle
+ * @{
+ */
+/**
  * Resizes the rectangle `srcRoi` of the image at `pSrc` onto the whole destination, whose first
  * pixel `pDst` addresses, by zubInterpNearest, zubInterpLinear, zubInterpCubic (Lagrange),
  * zubInterpCubicBC (Catmull-Rom) or zubInterpLanczos (three lobes). The rectangle is cut at the
@@ -178,7 +191,6 @@ ZUB_API ZubResult zubiResizeYCbCr422GetBufSize(ZubRoiRect srcRoi, ZubRoiSize dst
  * @retval zubWarnRoiOutsideSource The rectangle misses the image; nothing is written.
  * @retval zubWarnOddSize      The source width, x, the cut width or the destination width is odd;
  *                             the destination is written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYCbCr422_8u_C2R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
                                             ZubRoiRect srcRoi, uint8_t* pDst, int dstStep,
@@ -191,6 +203,9 @@ typedef struct ZubResizeYUV420Spec ZubResizeYUV420Spec;
 
 /**
  * @name The size of a 4:2:0 record block
+ * @{
+ */
+/**
  * A 4:2:0 frame has a luma plane of W x H bytes and a chroma plane of W/2 x H/2 pairs of bytes,
  * each plane with its own pointer and step. Every length is used with its lowest bit cleared: the
  * last row or column of an odd source is never read, nor that of an odd destination written. The
@@ -208,7 +223,6 @@ typedef struct ZubResizeYUV420Spec ZubResizeYUV420Spec;
  * @retval zubErrTooBig        The size does not fit.
  * @retval zubWarnSizeAdjusted A length is odd.
  * @retval zubWarnAntialiasingIgnored Super-sampling with antialiasing.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV420GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                           ZubInterpolation interpolation, int antialiasing,
@@ -217,6 +231,9 @@ ZUB_API ZubResult zubiResizeYUV420GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize
 
 /**
  * @name Building a 4:2:0 record
+ * @{
+ */
+/**
  * The block holds at least what zubiResizeYUV420GetSize gave for the same sizes and method; the
  * record lies at its address rounded up to 64 and holds addresses, so it cannot be moved.
  * Super-sampling builds one period of the reduced ratio per axis. Lanczos with `numLobes` 2 or 3
@@ -230,7 +247,6 @@ ZUB_API ZubResult zubiResizeYUV420GetSize(ZubRoiSize srcSize, ZubRoiSize dstSize
  *                             below 8x8 (two lobes) or 12x12 (three lobes). Nothing is written.
  * @retval zubErrMode          Lanczos: `numLobes` is neither 2 nor 3; nothing is written.
  * @retval zubWarnSizeAdjusted A length is odd; the record is complete for the even lengths.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV420SuperInit(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                             ZubResizeYUV420Spec* pSpec);
@@ -241,6 +257,9 @@ ZUB_API ZubResult zubiResizeYUV420LanczosInit(ZubRoiSize srcSize, ZubRoiSize dst
 
 /**
  * @name The queries of a 4:2:0 record
+ * @{
+ */
+/**
  * Offsets and sizes are in luma pixels.
  * - GetBufferSize: the work buffer of any tile of `dstSize`.
  * - GetBorderSize: how far beyond the source region a resize with zubBorderInMem reads, in each
@@ -262,7 +281,6 @@ ZUB_API ZubResult zubiResizeYUV420LanczosInit(ZubRoiSize srcSize, ZubRoiSize dst
  * @retval zubErrTooBig        GetBufferSize: the size does not fit.
  * @retval zubWarnSizeAdjusted GetBufferSize, GetSrcRoi: the tile is odd, or wider or higher than
  *                             the destination; the outputs are written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV420GetBufferSize(const ZubResizeYUV420Spec* pSpec,
                                                 ZubRoiSize dstSize, int* pBufSize);
@@ -277,6 +295,9 @@ ZUB_API ZubResult zubiResizeYUV420GetSrcRoi(const ZubResizeYUV420Spec* pSpec,
 
 /**
  * @name Reducing a 4:2:0 tile by area
+ * @{
+ */
+/**
  * Each destination sample is the mean of the source area it covers, in single precision, rounded
  * in the caller's mode and saturated; luma per pixel, chroma per pair at half the offset and size.
  * The periods of a common ratio that lie wholly in the tile take its fixed weights, whose thirds
@@ -295,7 +316,6 @@ ZUB_API ZubResult zubiResizeYUV420GetSrcRoi(const ZubResizeYUV420Spec* pSpec,
  * @retval zubErrOffsetAlign   The offset is odd.
  * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
  *                             clipped tile is written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYStep,
                                                const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY,
@@ -306,6 +326,9 @@ ZUB_API ZubResult zubiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYSte
 
 /**
  * @name Resizing a 4:2:0 tile by Lanczos
+ * @{
+ */
+/**
  * Each destination sample weighs the 4 (two lobes) or 6 (three lobes) rows and columns around its
  * mapped coordinate with the record's weights, in single precision; rounded in the caller's mode
  * and saturated. Luma per pixel, chroma per pair at half the offset and size, in the chroma
@@ -323,7 +346,6 @@ ZUB_API ZubResult zubiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYSte
  * @retval zubErrBorder        The border is neither of the two above.
  * @retval zubWarnSizeAdjusted The tile is odd, or wider or higher than the destination; the
  *                             clipped tile is written.
- * @{
  */
 ZUB_API ZubResult zubiResizeYUV420Lanczos_8u_P2R(
     const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY,

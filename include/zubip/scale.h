@@ -19,10 +19,12 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Compress an integer type's range to 8u
+ * @{
+ */
+/**
  * The lowest value gives 0 and the highest 255. zubHintAccurate rounds to nearest. Any other hint
  * computes ((v - (v >> 8)) >> (bits - 8)) + 128, where v is src, less 32768 in 16u; that differs
  * by one in places.
- * @{
  */
 ZUB_API ZubResult zubiScale_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                       ZubRoiSize roiSize, ZubHint hint);
@@ -52,8 +54,10 @@ ZUB_API ZubResult zubiScale_32s8u_AC4R(const int32_t* pSrc, int srcStep, uint8_t
 
 /**
  * @name Spread 8u over an integer type's range
- * 0 gives the lowest value and 255 the highest, in equal, exact steps.
  * @{
+ */
+/**
+ * 0 gives the lowest value and 255 the highest, in equal, exact steps.
  */
 ZUB_API ZubResult zubiScale_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                       ZubRoiSize roiSize);
@@ -83,13 +87,15 @@ ZUB_API ZubResult zubiScale_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t
 
 /**
  * @name Map between 8u and a range of floats
+ * @{
+ */
+/**
  * 0 stands for vMin and 255 for vMax. The arithmetic is in single precision.
  * - To 32f, dst = src * k + vMin with k = (vMax - vMin) * (1 / 255), in the caller's rounding mode.
  * - To 8u, dst = clamp(src, vMin, vMax) * k - vMin * k with k = 255 / (vMax - vMin), rounded half
  *   to even and saturated. NaN counts as vMax.
  *
  * @retval zubErrScaleRange vMax - vMin is 0 or less. This comes before the other checks.
- * @{
  */
 ZUB_API ZubResult zubiScale_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep,
                                       ZubRoiSize roiSize, float vMin, float vMax);
@@ -111,6 +117,9 @@ ZUB_API ZubResult zubiScale_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* 
 
 /**
  * @name Multiply and add
+ * @{
+ */
+/**
  * dst = src * mVal + aVal, with every operation rounded in the caller's floating-point mode.
  * zubHintAccurate computes in double precision, as 64f to 64f always does. Any other hint rounds
  * the source and the constants to single precision and computes in that.
@@ -121,7 +130,6 @@ ZUB_API ZubResult zubiScale_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* 
  * If neither type is 64f and mVal - 1 and aVal are below 2^-52 in magnitude, the call is the
  * zubiConvert of its types, with zubRoundNearestEven and scale factor 0, or the zubiCopy of its
  * type. It then has that function's checks and results.
- * @{
  */
 ZUB_API ZubResult zubiScaleC_8u_C1R(const uint8_t* pSrc, int srcStep, double mVal, double aVal,
                                     uint8_t* pDst, int dstStep, ZubRoiSize roiSize, ZubHint hint);

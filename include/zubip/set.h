@@ -14,11 +14,13 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Fill a region
+ * @{
+ */
+/**
  * dst = value, with one value for each channel. `AC4` does not store to the alpha channel.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiSet_8u_C1R(uint8_t value, uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
 ZUB_API ZubResult zubiSet_8u_C3R(const uint8_t value[3], uint8_t* pDst, int dstStep,
@@ -59,12 +61,14 @@ ZUB_API ZubResult zubiSet_32f_AC4R(const float value[3], float* pDst, int dstSte
 
 /**
  * @name Fill one channel
+ * @{
+ */
+/**
  * `pDst` points at that channel of the first pixel. The other channels are not stored to, so other
  * threads may write them meanwhile.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiSet_8u_C3CR(uint8_t value, uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
 ZUB_API ZubResult zubiSet_8u_C4CR(uint8_t value, uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -80,12 +84,14 @@ ZUB_API ZubResult zubiSet_32f_C4CR(float value, float* pDst, int dstStep, ZubRoi
 
 /**
  * @name Fill under a mask
+ * @{
+ */
+/**
  * dst = value where the mask, one byte for each pixel, is not zero. Other pixels of the region, and
  * the alpha of `AC4`, may be written back unchanged.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiSet_8u_C1MR(uint8_t value, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
                                   const uint8_t* pMask, int maskStep);

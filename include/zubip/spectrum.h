@@ -15,10 +15,12 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Multiply two packed spectra
+ * @{
+ */
+/**
  * dst = src1 * src2, or src1 * conj(src2); in place, `pSrcDst` is the second operand. The
  * destination may be either source, or both. `AC4` leaves the destination's alpha alone. The steps
  * are tested before the size.
- * @{
  */
 ZUB_API ZubResult zubiMulPack_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2,
                                       int src2Step, float* pDst, int dstStep, ZubRoiSize roiSize);
@@ -60,10 +62,12 @@ ZUB_API ZubResult zubiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, floa
 
 /**
  * @name Magnitude and phase of a complex image
+ * @{
+ */
+/**
  * The magnitude is sqrt(re^2 + im^2) in single precision, without scaling against overflow. Its
  * last bits come from a refined estimate and depend on the processor. The phase is atan2(im, re),
  * from -pi to pi.
- * @{
  */
 ZUB_API ZubResult zubiMagnitude_32fc32f_C1R(const ZubComplex32f* pSrc, int srcStep, float* pDst,
                                             int dstStep, ZubRoiSize roiSize);
@@ -77,8 +81,10 @@ ZUB_API ZubResult zubiPhase_32fc32f_C3R(const ZubComplex32f* pSrc, int srcStep, 
 
 /**
  * @name A complex image from magnitudes and phases
- * dst = (m cos p, m sin p). Both sources have the step `srcStep`.
  * @{
+ */
+/**
+ * dst = (m cos p, m sin p). Both sources have the step `srcStep`.
  */
 ZUB_API ZubResult zubiPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase,
                                            int srcStep, ZubRoiSize roiSize, ZubComplex32f* pDst,
@@ -90,13 +96,15 @@ ZUB_API ZubResult zubiPolarToCart_32fc_C3R(const float* pSrcMagn, const float* p
 
 /**
  * @name The work buffer for the magnitude or phase of a packed spectrum
+ * @{
+ */
+/**
  * The height is ignored.
  *
  * @retval zubErrNullPtr     `pSize` is null.
  * @retval zubErrSize        The width is below 1.
  * @retval zubErrNumChannels `numChannels` is neither 1 nor 3.
  * @retval zubErrTooBig      The size does not fit its output.
- * @{
  */
 ZUB_API ZubResult zubiMagnitudePackGetBufferSize_32f(int numChannels, ZubRoiSize roiSize,
                                                      int* pSize);
@@ -105,9 +113,11 @@ ZUB_API ZubResult zubiPhasePackGetBufferSize_32f(int numChannels, ZubRoiSize roi
 
 /**
  * @name Magnitude and phase of a packed spectrum
+ * @{
+ */
+/**
  * The destination has a value for each term of the whole spectrum, and must not overlap the source.
  * A term that is real by symmetry has the phase 0 or pi.
- * @{
  */
 ZUB_API ZubResult zubiMagnitudePack_32f_C1R(const float* pSrc, int srcStep, float* pDst,
                                             int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
@@ -121,9 +131,11 @@ ZUB_API ZubResult zubiPhasePack_32f_C3R(const float* pSrc, int srcStep, float* p
 
 /**
  * @name Between a packed spectrum and the whole complex one
+ * @{
+ */
+/**
  * Values are copied bit for bit, and a conjugate has its sign bit inverted. Packing ignores what
  * the packed layout has no place for. Mind the order of the arguments.
- * @{
  */
 ZUB_API ZubResult zubiPackToCplxExtend_32f32fc_C1R(const float* pSrc, ZubRoiSize roiSize,
                                                    int srcStep, ZubComplex32f* pDst, int dstStep);

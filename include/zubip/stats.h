@@ -12,6 +12,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Sums
+ * @{
+ */
+/**
  * pSum[c] = the sum of channel c over the region. Any step will do, zero and negative ones too,
  * and the region may start at any address.
  *
@@ -32,7 +35,6 @@ ZUB_BEGIN_DECLS
  *
  * @retval zubErrNullPtr pSrc or pSum is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiSum_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                  double pSum[1]);
@@ -65,13 +67,15 @@ ZUB_API ZubResult zubiSum_32f_C4R(const float* pSrc, int srcStep, ZubRoiSize roi
 
 /**
  * @name Means
+ * @{
+ */
+/**
  * pMean[c] = the sum of channel c, as the sum of the same type and layout gives it, over the
  * number of pixels N = width * height, counted in 64 bits. `C1` divides by N; the other layouts
  * multiply each sum by 1.0 / N, which can differ from the quotient in the last bit.
  *
  * @retval zubErrNullPtr pMean is null (checked first), or pSrc is.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMean_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                   double pMean[1]);
@@ -112,12 +116,14 @@ typedef struct ZubMomentState ZubMomentState;
 
 /**
  * @name Moment state
+ * @{
+ */
+/**
  * zubiMomentGetStateSize_64f() writes the size of a state, 400 bytes for every hint.
  * zubiMomentInit_64f() writes the identifier, the hint (which no operation reads) and the channel
  * count -1, and leaves the moments as the memory held them.
  *
  * @retval zubErrNullPtr The pointer is null.
- * @{
  */
 ZUB_API ZubResult zubiMomentGetStateSize_64f(ZubHint hint, int* pSize);
 ZUB_API ZubResult zubiMomentInit_64f(ZubMomentState* pState, ZubHint hint);
@@ -125,6 +131,9 @@ ZUB_API ZubResult zubiMomentInit_64f(ZubMomentState* pState, ZubHint hint);
 
 /**
  * @name Moments
+ * @{
+ */
+/**
  * Replaces the state's moments with those of the region: for every channel (the first three of
  * `AC4`) and each m + n <= 3, M(m, n) = the sum of x^m * y^n * v, with x and y the column and row
  * within the region, and zeros in the other places of the blocks. The state records 1 or 3
@@ -142,7 +151,6 @@ ZUB_API ZubResult zubiMomentInit_64f(ZubMomentState* pState, ZubHint hint);
  * @retval zubErrStep         The step is below 1.
  * @retval zubErrSize         The width or the height is below 1.
  * @retval zubErrStepTooSmall A row is longer than the step.
- * @{
  */
 ZUB_API ZubResult zubiMoments64f_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                         ZubMomentState* pState);
@@ -166,6 +174,9 @@ ZUB_API ZubResult zubiMoments64f_32f_AC4R(const float* pSrc, int srcStep, ZubRoi
 
 /**
  * @name Moments of a state
+ * @{
+ */
+/**
  * Orders m and n are those with m, n >= 0 and m + n <= 3. With x0 = M10 / M00 and y0 = M01 / M00
  * (formed with the reciprocal r = 1.0 / M00):
  * - zubiGetSpatialMoment_64f(): the sum of (x + offset.x)^m * (y + offset.y)^n * v.
@@ -179,7 +190,6 @@ ZUB_API ZubResult zubiMoments64f_32f_AC4R(const float* pSrc, int srcStep, ZubRoi
  * @retval zubErrSize         The order is not one of the ten.
  * @retval zubErrChannel      The channel is not one that the last accumulation filled.
  * @retval zubErrMomentZero   |M00| is not above 2^-52, or is NaN.
- * @{
  */
 ZUB_API ZubResult zubiGetSpatialMoment_64f(const ZubMomentState* pState, int mOrd, int nOrd,
                                            int channel, ZubRoiPoint roiOffset, double* pValue);
@@ -204,6 +214,9 @@ typedef struct ZubHistogramSpec ZubHistogramSpec;
 
 /**
  * @name Histogram specification
+ * @{
+ */
+/**
  * With n levels L a channel has n - 1 bins; bin b counts the values v with L[b] <= v < L[b + 1].
  *
  * zubiHistogramGetBufferSize() writes the size of the record, 80 + 4 * (the sum of the level
@@ -229,7 +242,6 @@ typedef struct ZubHistogramSpec ZubHistogramSpec;
  * @retval zubErrRangeOrder    A level is not above the one before, or lower is not below upper.
  * @retval zubErrTooBig        The record size does not fit the result.
  * @retval zubErrBadArgument   The record has no tag.
- * @{
  */
 ZUB_API ZubResult zubiHistogramGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize,
                                              const int nLevels[], int numChannels, int uniform,
@@ -244,6 +256,9 @@ ZUB_API ZubResult zubiHistogramGetLevels(const ZubHistogramSpec* pSpec, float* c
 
 /**
  * @name Histograms
+ * @{
+ */
+/**
  * Overwrites every bin of each channel with the number of pixels whose value lies in it, by the
  * levels of pSpec; values below the first level, at or above the last, and NaN are not counted.
  * `32f` levels are searched for each value. Where a NaN level breaks their order, the search
@@ -261,7 +276,6 @@ ZUB_API ZubResult zubiHistogramGetLevels(const ZubHistogramSpec* pSpec, float* c
  * @retval zubErrBadArgument pSpec has no tag, has fewer channels than the function, or was made
  *                           for integer levels where the function needs float ones, or the
  *                           reverse.
- * @{
  */
 ZUB_API ZubResult zubiHistogram_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                        int32_t* pHist, const ZubHistogramSpec* pSpec,
@@ -306,6 +320,9 @@ ZUB_API ZubResult zubiHistogram_32f_C4R(const float* pSrc, int srcStep, ZubRoiSi
 
 /**
  * @name Quality index of two images
+ * @{
+ */
+/**
  * The universal quality index of each channel over the whole region:
  * Q = 4 * m1 * m2 * S12 / ((m1^2 + m2^2) * (S11 + S22)), with m1 and m2 the means (the fast ones
  * for `32f`) and S12, S11 and S22 the sums of the products and squares of the deviations from the
@@ -325,7 +342,6 @@ ZUB_API ZubResult zubiHistogram_32f_C4R(const float* pSrc, int srcStep, ZubRoiSi
  * @retval zubErrChannel      The channel code is none of the three.
  * @retval zubErrTooBig       The size does not fit the result.
  * @retval zubErrQualityIndex A channel's denominator is too small; the results are written.
- * @{
  */
 ZUB_API ZubResult zubiQualityIndexGetBufferSize(ZubDataType dataType, ZubChannelCode channel,
                                                 ZubRoiSize roiSize, int* pBufferSize);
@@ -364,12 +380,14 @@ ZUB_API ZubResult zubiQualityIndex_32f_AC4R(const float* pSrc1, int src1Step, co
 
 /**
  * @name Median of three planes
+ * @{
+ */
+/**
  * pDst = the middle one of the three planes' values at each pixel. The planes share srcStep; any
  * steps will do.
  *
  * @retval zubErrNullPtr pSrc or pDst is null, or, after the size, one of the planes.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiMedian_8u_P3C1R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst,
                                       int dstStep, ZubRoiSize roiSize);

@@ -18,12 +18,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Subtract one image from another
+ * @{
+ */
+/**
  * dst = src2 - src1, or in place srcDst = srcDst - src. Note the order.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1. `C3` and `C4` test the width before the
  *                       pointers, and in 16u the height too.
- * @{
  */
 ZUB_API ZubResult zubiSub_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2,
                                     int src2Step, uint8_t* pDst, int dstStep, ZubRoiSize roiSize,
@@ -188,11 +190,13 @@ ZUB_API ZubResult zubiSub_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float*
 
 /**
  * @name Subtract a constant
+ * @{
+ */
+/**
  * dst = src - value, with one value for each channel.
  *
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiSubC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst,
                                      int dstStep, ZubRoiSize roiSize, int scaleFactor);

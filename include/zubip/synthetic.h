@@ -11,13 +11,15 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Zone plate
+ * @{
+ */
+/**
  * With s = sin(pi/2 r^2 / height), where r is the distance from the region's centre, every colour
  * becomes 128 s + 128 (8u), 32768 s + 32768 (16u), 16384 s (16s) or s/2 + 1/2 (32f).
  *
  * @retval zubErrNullPtr `pDst` is null.
  * @retval zubErrStep    The step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
- * @{
  */
 ZUB_API ZubResult zubiImageJaehne_8u_C1R(uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
 ZUB_API ZubResult zubiImageJaehne_8u_C3R(uint8_t* pDst, int dstStep, ZubRoiSize roiSize);
@@ -42,6 +44,9 @@ enum { zubRampAlongX = 0, zubRampAlongY = 1, zubRampAlongBoth = 2 };
 
 /**
  * @name Ramp
+ * @{
+ */
+/**
  * Every colour becomes offset + slope * coordinate, in single precision; integers saturate, and NaN
  * gives 0. Along x the values are running sums, and halves round to even unless the slope is 0. On
  * the other axes halves round away from zero. The step is cut down to whole elements.
@@ -50,7 +55,6 @@ enum { zubRampAlongX = 0, zubRampAlongY = 1, zubRampAlongBoth = 2 };
  * @retval zubErrStep    The step is below 1.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrBadArgument `axis` is none of the three.
- * @{
  */
 ZUB_API ZubResult zubiImageRamp_8u_C1R(uint8_t* pDst, int dstStep, ZubRoiSize roiSize, float offset,
                                        float slope, int axis);
@@ -88,6 +92,9 @@ ZUB_API ZubResult zubiImageRamp_32f_AC4R(float* pDst, int dstStep, ZubRoiSize ro
 
 /**
  * @name Add noise
+ * @{
+ */
+/**
  * Adds noise that is uniform between `low` and `high`, or Gaussian, to every colour in raster
  * order; integers saturate. The noise is a fixed function of `*pSeed`, which is replaced by a seed
  * for the next call.
@@ -95,7 +102,6 @@ ZUB_API ZubResult zubiImageRamp_32f_AC4R(float* pDst, int dstStep, ZubRoiSize ro
  * @retval zubErrNullPtr A pointer is null.
  * @retval zubErrSize    The width or the height is below 1. `C3` and `C4` test the width first.
  * @retval zubErrStep    The step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiAddRandUniform_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ZubRoiSize roiSize,
                                              uint8_t low, uint8_t high, uint32_t* pSeed);

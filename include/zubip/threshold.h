@@ -16,6 +16,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Clamp at a threshold
+ * @{
+ */
+/**
  * Values beyond the threshold become the threshold: with `zubCmpGreater` (and `_GT`) dst = min(src,
  * threshold), with `zubCmpLess` (and `_LT`) dst = max(src, threshold). Integers compare by their
  * type's order. For 32f a NaN pixel becomes the threshold on both sides, a value equal to it
@@ -26,7 +29,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrMode    `cmpOp` is neither `zubCmpLess` nor `zubCmpGreater`; tested last.
- * @{
  */
 ZUB_API ZubResult zubiThreshold_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                        ZubRoiSize roiSize, uint8_t threshold, ZubCompareOp cmpOp);
@@ -200,6 +202,9 @@ ZUB_API ZubResult zubiThreshold_LT_32f_AC4IR(float* pSrcDst, int srcDstStep, Zub
 
 /**
  * @name Replace the values beyond a threshold
+ * @{
+ */
+/**
  * Values strictly beyond the threshold become `value`, all others are kept: with `zubCmpGreater`
  * (and `_GTVal`) those above it, with `zubCmpLess` (and `_LTVal`) those below it. For 32f the less
  * side also replaces NaN pixels, and a NaN threshold replaces every value there; the greater side
@@ -211,7 +216,6 @@ ZUB_API ZubResult zubiThreshold_LT_32f_AC4IR(float* pSrcDst, int srcDstStep, Zub
  * step.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiThreshold_Val_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                            int dstStep, ZubRoiSize roiSize, uint8_t threshold,
@@ -466,6 +470,9 @@ ZUB_API ZubResult zubiThreshold_LTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, 
 
 /**
  * @name Replace the values outside two thresholds
+ * @{
+ */
+/**
  * Values below `thresholdLT` become `valueLT`, values above `thresholdGT` become `valueGT`, and all
  * others are kept. For 32f a NaN pixel becomes `valueLT`; where a NaN lower threshold and a value
  * above the upper one meet, `valueGT` wins.
@@ -476,7 +483,6 @@ ZUB_API ZubResult zubiThreshold_LTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, 
  * @retval zubErrStep           A step is below 1.
  * @retval zubErrThresholdOrder The lower threshold is above the upper one, channel by channel. A
  *                              NaN threshold passes.
- * @{
  */
 ZUB_API ZubResult zubiThreshold_LTValGTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                   int dstStep, ZubRoiSize roiSize,
@@ -592,6 +598,9 @@ ZUB_API ZubResult zubiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstS
 
 /**
  * @name Count the values in a range
+ * @{
+ */
+/**
  * The number of pixels whose channel value v has lowerBound <= v <= upperBound, for each channel
  * (the first three of AC4). For 32f a NaN value never counts, a NaN lower bound lets every value up
  * to the upper bound count, and a NaN upper bound lets none.
@@ -601,7 +610,6 @@ ZUB_API ZubResult zubiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstS
  * @retval zubErrSize       The width or the height is below 1.
  * @retval zubErrRangeOrder A lower bound is above its upper bound. A NaN bound passes.
  * @retval zubErrTooBig     A count does not fit 31 bits. Nothing is written.
- * @{
  */
 ZUB_API ZubResult zubiCountInRange_8u_C1R(const uint8_t* pSrc, int srcStep, ZubRoiSize roiSize,
                                           int* counts, uint8_t lowerBound, uint8_t upperBound);
@@ -623,6 +631,9 @@ ZUB_API ZubResult zubiCountInRange_32f_AC4R(const float* pSrc, int srcStep, ZubR
 
 /**
  * @name Between-class-variance threshold
+ * @{
+ */
+/**
  * The level t that maximises the between-class variance of the levels 0 to t and t + 1 to 255 in
  * the region's histogram, each level weighted at its centre i + 0.5 (Otsu's method). The first of
  * equal maxima wins; 0 when no level splits the pixels.
@@ -630,7 +641,6 @@ ZUB_API ZubResult zubiCountInRange_32f_AC4R(const float* pSrc, int srcStep, ZubR
  * @retval zubErrNullPtr The source or pThreshold is null.
  * @retval zubErrSize    The width or the height is below 1.
  * @retval zubErrStep    The step is below the width.
- * @{
  */
 ZUB_API ZubResult zubiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcStep,
                                                    ZubRoiSize roiSize, uint8_t* pThreshold);
@@ -638,6 +648,9 @@ ZUB_API ZubResult zubiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcS
 
 /**
  * @name Bit images
+ * @{
+ */
+/**
  * A `1u` image holds one bit a pixel, eight to a byte, from the least significant bit. Pixel x of a
  * row is bit (bitOffset mod 8) + x counted from the row's first byte; only the offset's low three
  * bits count. Gray to bit sets a pixel's bit where the source is greater than the threshold (32f
@@ -648,7 +661,6 @@ ZUB_API ZubResult zubiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcS
  * @retval zubErrSize    The width or the height is below 1, or after the steps the bit offset is
  *                       negative.
  * @retval zubErrStep    A step is below 1.
- * @{
  */
 ZUB_API ZubResult zubiGrayToBin_8u1u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                          int dstStep, int dstBitOffset, ZubRoiSize roiSize,
@@ -676,8 +688,13 @@ ZUB_API ZubResult zubiBinToGray_1u32f_C1R(const uint8_t* pSrc, int srcStep, int 
                                           float value0, float value1);
 /** @} */
 
+/** The weights of a Gaussian adaptive threshold. */
+typedef struct ZubThresholdAdaptiveSpec ZubThresholdAdaptiveSpec;
 /**
  * @name Adaptive thresholds
+ * @{
+ */
+/**
  * dst = valGT where the pixel lies strictly above the mean of its maskSize x maskSize
  * neighbourhood minus delta, else valLE. The box form takes the plain mean and decides
  * N * src > S - ceil(N * delta) exactly in integers (N pixels of sum S); the Gaussian form weights
@@ -702,10 +719,7 @@ ZUB_API ZubResult zubiBinToGray_1u32f_C1R(const uint8_t* pSrc, int srcStep, int 
  * @retval zubErrBorder       The border type is not accepted.
  * @retval zubErrSpecMismatch The specification is not a valid record of this kind.
  * @retval zubErrTooBig       The buffer does not fit 31 bits; nothing is written.
- * @{
  */
-/** The weights of a Gaussian adaptive threshold. */
-typedef struct ZubThresholdAdaptiveSpec ZubThresholdAdaptiveSpec;
 ZUB_API ZubResult zubiThresholdAdaptiveBoxGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
                                                         ZubDataType dataType, int numChannels,
                                                         int* pBufferSize);

@@ -25,6 +25,11 @@
 
 #include <stdint.h>
 
+/**
+ * @def ZUB_API
+ * Marks a function that the library exports: visible in the shared object, and exported from or
+ * imported into a DLL (`ZUBIP_BUILD` is defined while the library itself is built).
+ */
 #if !defined(_WIN32)
 #define ZUB_API __attribute__((visibility("default")))
 #elif defined(ZUBIP_BUILD)
@@ -33,6 +38,12 @@
 #define ZUB_API __declspec(dllimport)
 #endif
 
+/**
+ * @def ZUB_BEGIN_DECLS
+ * Opens a header's declarations, which have C linkage when the header is read as C++.
+ * @def ZUB_END_DECLS
+ * Closes what ZUB_BEGIN_DECLS opened.
+ */
 #ifdef __cplusplus
 #define ZUB_BEGIN_DECLS extern "C" {
 #define ZUB_END_DECLS }
@@ -183,67 +194,106 @@ enum {
 
 /** A complex element, `32fc`. */
 typedef struct ZubComplex32f {
+  /** @{ */
+  /** The real and the imaginary part. */
   float re, im;
+  /** @} */
 } ZubComplex32f;
 
 /** A complex element, `32sc`. */
 typedef struct ZubComplex32s {
+  /** @{ */
+  /** The real and the imaginary part. */
   int32_t re, im;
+  /** @} */
 } ZubComplex32s;
 
 /** The size of a region in pixels. */
 typedef struct ZubRoiSize {
+  /** @{ */
+  /** The number of columns and of rows. */
   int32_t width, height;
+  /** @} */
 } ZubRoiSize;
 
 /** The size of a region, for the `_L` forms. */
 typedef struct ZubRoiSizeL {
+  /** @{ */
+  /** The number of columns and of rows. */
   int64_t width, height;
+  /** @} */
 } ZubRoiSizeL;
 
 /** The position of a pixel. */
 typedef struct ZubRoiPoint {
+  /** @{ */
+  /** The column and the row, counted from 0. */
   int32_t x, y;
+  /** @} */
 } ZubRoiPoint;
 
 /** The position of a pixel, for the `_L` forms. */
 typedef struct ZubRoiPointL {
+  /** @{ */
+  /** The column and the row, counted from 0. */
   int64_t x, y;
+  /** @} */
 } ZubRoiPointL;
 
 /** A rectangle: its first pixel and its size. */
 typedef struct ZubRoiRect {
+  /** @{ */
+  /** The first column and row, and the number of columns and of rows. */
   int32_t x, y, width, height;
+  /** @} */
 } ZubRoiRect;
 
 /** A rectangle, for the `_L` forms. */
 typedef struct ZubRoiRectL {
+  /** @{ */
+  /** The first column and row, and the number of columns and of rows. */
   int64_t x, y, width, height;
+  /** @} */
 } ZubRoiRectL;
 
 /** The size of a volume in voxels. */
 typedef struct ZubVolSize {
+  /** @{ */
+  /** The number of columns, of rows and of planes. */
   int32_t width, height, depth;
+  /** @} */
 } ZubVolSize;
 
 /** The size of a volume, for the `_L` forms. */
 typedef struct ZubVolSizeL {
+  /** @{ */
+  /** The number of columns, of rows and of planes. */
   int64_t width, height, depth;
+  /** @} */
 } ZubVolSizeL;
 
 /** The position of a voxel. */
 typedef struct ZubVolPoint {
+  /** @{ */
+  /** The column, the row and the plane, counted from 0. */
   int32_t x, y, z;
+  /** @} */
 } ZubVolPoint;
 
 /** A cuboid: its first voxel and its size. */
 typedef struct ZubVolCuboid {
+  /** @{ */
+  /** The first column, row and plane, and the number of columns, of rows and of planes. */
   int32_t x, y, z, width, height, depth;
+  /** @} */
 } ZubVolCuboid;
 
 /** The build of the library. */
 typedef struct ZubLibVersion {
+  /** @{ */
+  /** The version number, as in major.minor.update, and the revision of the build. */
   int32_t major, minor, update, revision;
+  /** @} */
   char variant[4];         /**< The code of the processor variant. */
   const char* name;        /**< The library and the processor that it is built for. */
   const char* versionText; /**< As in "1.0.0 (r0x00000000)". */

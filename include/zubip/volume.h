@@ -15,6 +15,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Volume border copies
+ * @{
+ */
+/**
  * Copies `srcVolume` into `dstVolume` with its first voxel at column `leftBorderWidth`, row
  * `topBorderHeight` and plane `frontBorderDepth`, and fills every other voxel: with `*pValue`, bit
  * for bit, or with the nearest source voxel. The margins after the source are what is left of the
@@ -28,7 +31,6 @@ ZUB_BEGIN_DECLS
  * - zubErrSize: a border width is negative.
  * - zubErrNullPtr: `pValue` is null (constant forms).
  * - zubErrSize: the source does not fit at its place across, then in depth.
- * @{
  */
 ZUB_API ZubResult zubrCopyConstBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
                                              ZubVolSize srcVolume, uint8_t* pDst, int dstPlaneStep,
@@ -142,6 +144,9 @@ typedef struct ZubVolMedianSpec ZubVolMedianSpec;
 
 /**
  * @name Bordered volume filter: sizes and records
+ * @{
+ */
+/**
  * A kernel of kw x kh x kd taps, columns fastest, is laid over the voxels from x - ax to
  * x - ax + kw - 1 (and likewise down and in depth), with the anchor a = floor((k - 1) / 2) on each
  * axis, and each tap weighs the voxel it lies over (a correlation).
@@ -157,7 +162,6 @@ typedef struct ZubVolMedianSpec ZubVolMedianSpec;
  * @retval zubErrChannel `nChannels` is not 1.
  * @retval zubErrDivisor `divisor` is 0 (Init_16s, last).
  * @retval zubErrTooBig A size does not fit its output.
- * @{
  */
 ZUB_API ZubResult zubrFilterBorderGetSize(ZubVolSize kernelVolume, ZubVolSize dstVolume,
                                           ZubDataType dataType, ZubDataType kernelType,
@@ -188,12 +192,14 @@ ZUB_API ZubResult zubrFilterBorderInit_64f_L(const double* pKernel, ZubVolSizeL 
 
 /**
  * @name Volume median: sizes and record
+ * @{
+ */
+/**
  * An odd mask, centred on each voxel. The record is 80 bytes.
  *
  * GetSize checks: zubErrNullPtr, zubErrSize (destination), zubErrMaskSize (an even extent),
  * zubErrDataType, zubErrChannel, zubErrSize (mask), zubErrTooBig. Init checks: zubErrNullPtr,
  * zubErrSize, zubErrMaskSize, zubErrDataType, zubErrChannel.
- * @{
  */
 ZUB_API ZubResult zubrFilterMedianGetSize(ZubVolSize maskVolume, ZubVolSize dstVolume,
                                           ZubDataType dataType, int nChannels, int* pSpecSize,
@@ -204,6 +210,9 @@ ZUB_API ZubResult zubrFilterMedianInit(ZubVolSize maskVolume, ZubDataType dataTy
 
 /**
  * @name Bordered volume filters and medians
+ * @{
+ */
+/**
  * Each destination voxel of `dstVolume` gets the weighted sum (FilterBorder) or the middle value
  * (FilterMedian) of the source voxels under the kernel around it. Voxels outside the source region
  * are made by `borderType`: zubBorderReplicate, zubBorderMirror or zubBorderConstant (with
@@ -229,7 +238,6 @@ ZUB_API ZubResult zubrFilterMedianInit(ZubVolSize maskVolume, ZubDataType dataTy
  * - zubErrNullPtr: a constant border without a value.
  * - zubErrSpecMismatch: the record was not made for this function: an integer-tap record of
  *   another data type, a float-tap record at the 64f form, or a median record at a filter.
- * @{
  */
 ZUB_API ZubResult zubrFilterBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcStep,
                                           uint8_t* pDst, int dstPlaneStep, int dstStep,
@@ -310,6 +318,9 @@ ZUB_API ZubResult zubrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep,
 
 /**
  * @name Older 16-bit volume filter
+ * @{
+ */
+/**
  * A convolution without borders: dst(x, y, z) is the sum of K(i, j, l) src(x + ax - i,
  * y + ay - j, z + az - l), divided by `divisor`, rounded to nearest (ties to even) and saturated.
  * The source must hold every voxel that this reaches. Row steps count whole elements (an odd step
@@ -323,7 +334,6 @@ ZUB_API ZubResult zubrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep,
  * GetBufSize checks: zubErrNullPtr, zubErrSize (destination, then kernel), zubErrNumChannels,
  * zubErrTooBig. The filters check: zubErrNullPtr (`pSrc`, `pDst`, `pKernel`, `pBuffer`), zubErrSize
  * (destination, then kernel, then a zero divisor).
- * @{
  */
 ZUB_API ZubResult zubrFilterGetBufSize(ZubVolSize dstVolume, ZubVolSize kernelVolume, int nChannels,
                                        int* pBufferSize);
@@ -340,6 +350,9 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
 
 /**
  * @name Volume remap
+ * @{
+ */
+/**
  * Samples the source at the position that the three maps hold for each destination voxel:
  * voxel (i, j, k) takes `pxMap`, `pyMap` and `pzMap` at (i, j, k) as its source x, y and z, in
  * voxels of the whole source. A voxel is written only where the position lies inside the source
@@ -359,7 +372,6 @@ ZUB_API ZubResult zubrFilter_16s_C1PV(const int16_t* const* pSrc, int srcStep, i
  * @retval zubErrSize              A size is below 1, or the VOI starts at a negative coordinate.
  * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
  * @retval zubWarnVoiOutsideSource The VOI starts beyond the source; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubrRemap_8u_C1V(const uint8_t* pSrc, ZubVolSize srcVolume, int srcStep,
                                    int srcPlaneStep, ZubVolCuboid srcVoi, const float* pxMap,
@@ -395,6 +407,9 @@ ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVo
 
 /**
  * @name Volume affine warp
+ * @{
+ */
+/**
  * Transforms a volume by `coeffs`, three rows of four: row r gives destination coordinate r of
  * the source point (x, y, z) as c[r][0] x + c[r][1] y + c[r][2] z + c[r][3]. Every voxel of
  * `dstVoi` samples the source at the point that the inverse transform gives it, with the
@@ -419,7 +434,6 @@ ZUB_API ZubResult zubrRemap_32f_C1PV(const float* const pSrc[], ZubVolSize srcVo
  * @retval zubErrNumChannels       The query's channel count is not 1.
  * @retval zubErrInterpolation     The method is none of 1, 2, 4, 5, 6 and 7.
  * @retval zubWarnVoiOutsideSource The source VOI starts beyond the source; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubrWarpAffineGetBufSize(ZubVolSize srcVolume, ZubVolCuboid srcVoi,
                                            ZubVolCuboid dstVoi, const double coeffs[3][4],
@@ -458,6 +472,9 @@ ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize 
 
 /**
  * @name Volume resize
+ * @{
+ */
+/**
  * Resamples the volume of interest `srcVoi` of the source volume into the destination cuboid
  * `dstVoi`. Along each axis the source coordinate x maps to x * factor + shift; the centre of
  * destination voxel X samples the source at s = (X + 0.5) / factor - 0.5 - shift / factor. The
@@ -492,7 +509,6 @@ ZUB_API ZubResult zubrWarpAffine_32f_C1PV(const float* const pSrc[], ZubVolSize 
  * zubrGetResizeCuboid reports the mapped cuboid of `srcVoi`, its start raised to 0
  * (zubErrNullPtr, zubErrSize, zubErrResizeFactor, zubErrInterpolation, zubWarnNoOperation for an
  * empty result, zubErrTooBig for an end beyond int32).
- * @{
  */
 ZUB_API ZubResult zubrResizeGetBufSize(ZubVolCuboid srcVoi, ZubVolCuboid dstVoi, int nChannel,
                                        int interpolation, int* pSize);

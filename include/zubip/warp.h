@@ -27,10 +27,14 @@
 
 ZUB_BEGIN_DECLS
 
+/** A warp specification, built by an Init function in the caller's block. */
 typedef struct ZubWarpSpec ZubWarpSpec;
 
 /**
  * @name Affine warp specifications
+ * @{
+ */
+/**
  * The sizes are upper bounds of what the Init functions write for the same arguments. The query
  * takes zubInterpNearest, zubInterpLinear or zubInterpCubicBC; the cubic Init takes its B and C,
  * and uses the initialisation buffer as scratch. A specification from an `_L` function serves the
@@ -44,7 +48,6 @@ typedef struct ZubWarpSpec ZubWarpSpec;
  * @retval zubErrDirection     The direction is unknown.
  * @retval zubErrNumChannels   The channel count is not 1, 3 or 4.
  * @retval zubErrMode          Smooth edges with a replicate or constant border.
- * @{
  */
 ZUB_API ZubResult zubiWarpAffineGetSize(ZubRoiSize srcSize, ZubRoiSize dstSize,
                                         ZubDataType dataType, const double coeffs[2][3],
@@ -92,13 +95,15 @@ ZUB_API ZubResult zubiWarpAffineCubicInit_L(ZubRoiSizeL srcSize, ZubRoiSizeL dst
 
 /**
  * @name The work buffer of one warp call
+ * @{
+ */
+/**
  * For a tile of the given size. A tile larger than the destination gives zubWarnSizeAdjusted, and
  * an empty one zubWarnNoOperation with the size 0.
  *
  * @retval zubErrSpecMismatch A specification of the other width, or of no known kind.
  * @retval zubErrSize         A side of the tile is negative.
  * @retval zubErrTooBig       The size does not fit the output.
- * @{
  */
 ZUB_API ZubResult zubiWarpGetBufferSize(const ZubWarpSpec* spec, ZubRoiSize dstSize,
                                         int32_t* bufSize);
@@ -111,6 +116,9 @@ ZUB_API ZubRoiRect zubiWarpGetRectInfinite(void);
 
 /**
  * @name Perspective warp specifications
+ * @{
+ */
+/**
  * coeffs is a 3 by 3 matrix, which is not normalised. srcRoi limits the source, unless it is the
  * infinite rectangle; then the warp reads no pixel outside it, and a replicate or constant border
  * becomes transparent (cubic: replicate only). A region that reaches beyond the source is cut, with
@@ -118,7 +126,6 @@ ZUB_API ZubRoiRect zubiWarpGetRectInfinite(void);
  *
  * @retval zubErrRect A finite source region that is empty or starts outside the source.
  * @retval Otherwise as for the affine warp specifications.
- * @{
  */
 ZUB_API ZubResult zubiWarpPerspectiveGetSize(ZubRoiSize srcSize, ZubRoiRect srcRoi,
                                              ZubRoiSize dstSize, ZubDataType dataType,
@@ -145,6 +152,9 @@ ZUB_API ZubResult zubiWarpPerspectiveCubicInit(
 
 /**
  * @name Quadrilateral warp specifications
+ * @{
+ */
+/**
  * The source pixels inside srcQuad go onto dstQuad, by the affine transform that fits their first
  * three vertices (with zubWarnNotParallelogram where the fourth is off it) or by the perspective
  * transform through all four. Border types 7, 0xF0, 0xF6 and 0xF7, and for linear and cubic 0xF1;
@@ -153,7 +163,6 @@ ZUB_API ZubResult zubiWarpPerspectiveCubicInit(
  * @retval zubErrQuad          A quadrilateral is degenerate, not convex or not finite.
  * @retval zubErrTransformKind The transform is neither zubWarpAffine nor zubWarpPerspective.
  * @retval Otherwise as for the affine warp specifications.
- * @{
  */
 ZUB_API ZubResult zubiWarpQuadGetSize(ZubRoiSize srcSize, const double srcQuad[4][2],
                                       ZubRoiSize dstSize, const double dstQuad[4][2],
@@ -182,6 +191,9 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
 
 /**
  * @name Affine warps
+ * @{
+ */
+/**
  * Each call warps one tile of the destination that pSpec describes: the dstRoiSize pixels from
  * dstRoiOffset on, where pDst is the tile's first pixel and pSrc source pixel (0, 0). Destination
  * pixel (x, y) takes the source at sx = c00 x + c01 y + c02, sy = c10 x + c11 y + c12 of the
@@ -219,7 +231,6 @@ ZUB_API ZubResult zubiWarpQuadCubicInit(ZubRoiSize srcSize, const double srcQuad
  *                               written.
  * @retval zubErrBorder          The specification's border type is not one that Init accepts.
  * @retval zubWarnSizeAdjusted   The tile reached past the destination and was cut to it.
- * @{
  */
 ZUB_API ZubResult zubiWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                int dstStep, ZubRoiPoint dstRoiOffset,
@@ -465,6 +476,9 @@ ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t src
 
 /**
  * @name Cubic affine warps
+ * @{
+ */
+/**
  * The warps above with the two-parameter cubic of the specification's B and C. A pixel is the
  * sum of the 4 x 4 source pixels around its source point, the columns and rows i - 1 to i + 2 of
  * its integer part i, each weighted by the cubic at its distance, in single precision (double for
@@ -479,7 +493,6 @@ ZUB_API ZubResult zubiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t src
  *
  * @retval zubWarnNoIntersection The tile holds no pixel to write, with zubBorderTransparent or all
  *                               four in-memory flags; nothing is written.
- * @{
  */
 ZUB_API ZubResult zubiWarpAffineCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                              int dstStep, ZubRoiPoint dstRoiOffset,

@@ -25,6 +25,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Work buffer sizes
+ * @{
+ */
+/**
  * The bytes of work buffer that one call of the warps with the same arguments needs. The first
  * query serves zubiWarpBilinear (zubWarpForward) and zubiWarpBilinearBack (zubWarpBackward); the
  * second zubiWarpBilinearQuad. They repeat the warps' geometry, and report its warnings with no
@@ -43,7 +46,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrTooBig            The size does not fit an int.
  * @retval zubWarnRoiOutsideSource The source region starts beyond the source image.
  * @retval zubWarnNoIntersection   The warp would write no pixel.
- * @{
  */
 ZUB_API ZubResult zubiWarpBilinearGetBufferSize(ZubRoiSize srcSize, ZubRoiRect srcRoi,
                                                 ZubRoiRect dstRoi, ZubWarpDirection direction,
@@ -57,6 +59,9 @@ ZUB_API ZubResult zubiWarpBilinearQuadGetBufferSize(ZubRoiSize srcSize, ZubRoiRe
 
 /**
  * @name Backward bilinear warps
+ * @{
+ */
+/**
  * Each pixel of `dstRoi` takes the source value at the point that the coefficients give for it.
  * Without product terms (c[0][0] and c[1][0] both zero) the coefficients are an affine map, and
  * the pixels written are those whose point lies in the source region; with them, all of
@@ -84,7 +89,6 @@ ZUB_API ZubResult zubiWarpBilinearQuadGetBufferSize(ZubRoiSize srcSize, ZubRoiRe
  *                                 the inverse is not (without them).
  * @retval zubWarnRoiOutsideSource The source region starts beyond the source image.
  * @retval zubWarnNoIntersection   No pixel's point can lie in the source region.
- * @{
  */
 ZUB_API ZubResult zubiWarpBilinearBack_8u_C1R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
                                               ZubRoiRect srcRoi, uint8_t* pDst, int dstStep,
@@ -129,6 +133,9 @@ ZUB_API ZubResult zubiWarpBilinearBack_32f_C4R(const float* pSrc, ZubRoiSize src
 
 /**
  * @name Forward bilinear warps
+ * @{
+ */
+/**
  * The coefficients take source points to destination points. The image of the clipped source
  * region is a quadrilateral, and each destination pixel inside it takes the source value at the
  * point that the inverse map gives for it: a square root a pixel in general, or a division where
@@ -148,7 +155,6 @@ ZUB_API ZubResult zubiWarpBilinearBack_32f_C4R(const float* pSrc, ZubRoiSize src
  * @retval zubWarnRoiOutsideSource The source region starts beyond the source image.
  * @retval zubErrRect              The clipped source region is narrower or lower than 2 pixels.
  * @retval zubWarnNoIntersection   The image holds no pixel of `dstRoi`.
- * @{
  */
 ZUB_API ZubResult zubiWarpBilinear_8u_C1R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
                                           ZubRoiRect srcRoi, uint8_t* pDst, int dstStep,
@@ -190,6 +196,9 @@ ZUB_API ZubResult zubiWarpBilinear_32f_C4R(const float* pSrc, ZubRoiSize srcSize
 
 /**
  * @name Quadrilateral bilinear warps
+ * @{
+ */
+/**
  * What the source holds inside `srcQuad` goes onto `dstQuad`, vertex i onto vertex i, by the
  * bilinear maps of the unit square onto each. Each destination pixel inside `dstQuad` takes the
  * source value at its point, if that lies in the source region; other pixels keep their values.
@@ -206,7 +215,6 @@ ZUB_API ZubResult zubiWarpBilinear_32f_C4R(const float* pSrc, ZubRoiSize srcSize
  * @retval zubErrQuad              A quadrilateral is degenerate or not convex.
  * @retval zubWarnRoiOutsideSource The source region starts beyond the source image.
  * @retval zubWarnNoIntersection   A quadrilateral misses its region, or no pixel is written.
- * @{
  */
 ZUB_API ZubResult zubiWarpBilinearQuad_8u_C1R(const uint8_t* pSrc, ZubRoiSize srcSize, int srcStep,
                                               ZubRoiRect srcRoi, const double srcQuad[4][2],

@@ -22,12 +22,14 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name The image of a rectangle
+ * @{
+ */
+/**
  * As a quadrilateral, or as its bound {{xMin, yMin}, {xMax, yMax}}.
  *
  * @retval zubErrSize         The rectangle is empty or starts at a negative coordinate.
  * @retval zubErrCoefficients The image is degenerate, not convex or not finite. It is written all
  *                            the same.
- * @{
  */
 ZUB_API ZubResult zubiGetAffineQuad(ZubRoiRect srcRoi, double quad[4][2],
                                     const double coeffs[2][3]);
@@ -49,13 +51,15 @@ ZUB_API ZubResult zubiGetBilinearBound(ZubRoiRect srcRoi, double bound[2][2],
 
 /**
  * @name The transform that takes a rectangle onto a quadrilateral
+ * @{
+ */
+/**
  * A perspective matrix is not normalised.
  *
  * @retval zubErrSize              The rectangle is empty or starts at a negative coordinate.
  * @retval zubErrQuad              The quadrilateral is degenerate, not convex or not finite.
  * @retval zubErrRect              The rectangle is one pixel wide or high.
  * @retval zubWarnNotParallelogram Affine only: the result fits the first three vertices.
- * @{
  */
 ZUB_API ZubResult zubiGetAffineTransform(ZubRoiRect srcRoi, const double quad[4][2],
                                          double coeffs[2][3]);
@@ -69,6 +73,9 @@ ZUB_API ZubResult zubiGetBilinearTransform(ZubRoiRect srcRoi, const double quad[
 
 /**
  * @name The source rectangle of a destination tile
+ * @{
+ */
+/**
  * The source pixels around the tile's preimage, inside the source. Where the source has the room,
  * the result is no smaller than that of a tile of 2 by 2 pixels.
  *
@@ -77,7 +84,6 @@ ZUB_API ZubResult zubiGetBilinearTransform(ZubRoiRect srcRoi, const double quad[
  * @retval zubErrSize         The tile is empty.
  * @retval zubErrDirection    The direction is unknown.
  * @retval zubErrCoefficients The transform is singular or not finite.
- * @{
  */
 ZUB_API ZubResult zubiGetAffineSrcRoi(ZubRoiSize srcSize, const double coeffs[2][3],
                                       ZubWarpDirection direction, ZubRoiPoint dstRoiOffset,
@@ -89,12 +95,14 @@ ZUB_API ZubResult zubiGetAffineSrcRoi_L(ZubRoiSizeL srcSize, const double coeffs
 
 /**
  * @name Rotations
+ * @{
+ */
+/**
  * The transform {{cos, sin, xShift}, {-sin, cos, yShift}} turns an image anticlockwise about the
  * origin, and then shifts it. zubiGetRotateShift gives the shift that keeps a centre in its place.
  * Angles are in degrees, and quarter turns are exact.
  *
  * @retval zubErrOutOfRange zubiGetRotateTransform: the angle is not finite.
- * @{
  */
 ZUB_API ZubResult zubiGetRotateTransform(double angle, double xShift, double yShift,
                                          double coeffs[2][3]);

@@ -14,6 +14,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Perspective warps
+ * @{
+ */
+/**
  * Each call warps one tile of the destination that pSpec describes: the dstRoiSize pixels from
  * dstRoiOffset on, where pDst is the tile's first pixel and pSrc the first pixel of the
  * specification's source region (of the source image for the infinite rectangle). Destination
@@ -64,7 +67,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrBorder          The specification's border type is not one that Init accepts.
  * @retval zubWarnSizeAdjusted   The tile reached past the destination and was cut to it (for an
  *                               affine cubic specification, only as the affine warp reports it).
- * @{
  */
 ZUB_API ZubResult zubiWarpPerspectiveNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                     int dstStep, ZubRoiPoint dstRoiOffset,

@@ -26,6 +26,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Query the sizes
+ * @{
+ */
+/**
  * The bytes of the specification and of the work buffer, for numChannels 1 or 3.
  *
  * @retval zubErrNullPtr     An output pointer is null.
@@ -33,7 +36,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrSize        A length is below 2.
  * @retval zubErrAnchor      An anchor is negative, or not below its length.
  * @retval zubErrTooBig      A size does not fit its output.
- * @{
  */
 ZUB_API ZubResult zubiWTFwdGetSize_32f(int numChannels, int lenLow, int anchorLow, int lenHigh,
                                        int anchorHigh, int* pSpecSize, int* pBufSize);
@@ -43,6 +45,9 @@ ZUB_API ZubResult zubiWTInvGetSize_32f(int numChannels, int lenLow, int anchorLo
 
 /**
  * @name Build a specification
+ * @{
+ */
+/**
  * Copies the taps, bit for bit, into the block at pSpec of the queried size. On failure the block
  * is left untouched.
  *
@@ -50,7 +55,6 @@ ZUB_API ZubResult zubiWTInvGetSize_32f(int numChannels, int lenLow, int anchorLo
  * @retval zubErrSize    A length is below 2.
  * @retval zubErrAnchor  An anchor is negative, or not below its length.
  * @retval zubErrTooBig  The specification's size does not fit 32 bits.
- * @{
  */
 ZUB_API ZubResult zubiWTFwdInit_32f_C1R(uint8_t* pSpec, const float* pTapsLow, int lenLow,
                                         int anchorLow, const float* pTapsHigh, int lenHigh,
@@ -68,6 +72,9 @@ ZUB_API ZubResult zubiWTInvInit_32f_C3R(uint8_t* pSpec, const float* pTapsLow, i
 
 /**
  * @name Analysis
+ * @{
+ */
+/**
  * Subband b at pDstb gets, for 0 <= j < h and 0 <= i < w, the sum over m and k of
  * f[m] g[k] S(2j + af - m, 2i + ag - k), f being the filter down the columns and g the one along
  * the rows. roiSize is the size of a subband; the source is 2w x 2h pixels, and rows and columns
@@ -78,7 +85,6 @@ ZUB_API ZubResult zubiWTInvInit_32f_C3R(uint8_t* pSpec, const float* pTapsLow, i
  * zubErrNullPtr; a specification other than a forward one of the layout is zubErrSpecMismatch;
  * for `C3R` a null image pointer is zubErrNullPtr; a side below 1 is zubErrSize, and a step below
  * 1 is zubErrStep.
- * @{
  */
 ZUB_API ZubResult zubiWTFwd_32f_C1R(const float* pSrc, int srcStep, float* pDst1, int dst1Step,
                                     float* pDst2, int dst2Step, float* pDst3, int dst3Step,
@@ -92,6 +98,9 @@ ZUB_API ZubResult zubiWTFwd_32f_C3R(const float* pSrc, int srcStep, float* pDst1
 
 /**
  * @name Synthesis
+ * @{
+ */
+/**
  * The 2w x 2h pixels at pDst get the sum of the four subbands, each upsampled with zeros and
  * filtered as its analysis was. roiSize is the size of a subband. Along an axis on which a subband
  * is filtered with (L, a), it is read from index -(L - a - 1) / 2 to w - 1 + (a + 1) / 2 (h for the
@@ -100,7 +109,6 @@ ZUB_API ZubResult zubiWTFwd_32f_C3R(const float* pSrc, int srcStep, float* pDst1
  * Checks, in this order: null pSpec or pBuffer is zubErrNullPtr; a specification other than an
  * inverse one of the layout is zubErrSpecMismatch; a null image pointer is zubErrNullPtr; a side
  * below 1 is zubErrSize, and a step below 1 is zubErrStep.
- * @{
  */
 ZUB_API ZubResult zubiWTInv_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2,
                                     int src2Step, const float* pSrc3, int src3Step,

@@ -30,6 +30,9 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name Size the work buffer
+ * @{
+ */
+/**
  * The bytes of the work buffer, at any alignment. `nChannels` is 4 for `AC4`.
  *
  * @retval zubErrNullPtr     `pBufferSize` is null.
@@ -37,7 +40,6 @@ ZUB_BEGIN_DECLS
  * @retval zubErrNumChannels The channels are not 1, 3 or 4.
  * @retval zubErrMaskSize    The mask's width or height is below 2.
  * @retval zubErrTooBig      The size does not fit an int.
- * @{
  */
 ZUB_API ZubResult zubiFilterWienerGetBufferSize(ZubRoiSize roiSize, ZubRoiSize maskSize,
                                                 int nChannels, int* pBufferSize);
@@ -45,6 +47,9 @@ ZUB_API ZubResult zubiFilterWienerGetBufferSize(ZubRoiSize roiSize, ZubRoiSize m
 
 /**
  * @name Wiener filter
+ * @{
+ */
+/**
  *
  * @retval zubErrNullPtr    An image, `pNoise` or the buffer is null.
  * @retval zubErrSize       The region's width or height is below 1.
@@ -52,7 +57,6 @@ ZUB_API ZubResult zubiFilterWienerGetBufferSize(ZubRoiSize roiSize, ZubRoiSize m
  * @retval zubErrAnchor     The anchor lies outside the mask.
  * @retval zubErrStep       A step is below 1.
  * @retval zubErrNoiseLevel A level is negative, 1 or more, or not a number.
- * @{
  */
 ZUB_API ZubResult zubiFilterWiener_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                           int dstStep, ZubRoiSize roiSize, ZubRoiSize maskSize,

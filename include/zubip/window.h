@@ -17,9 +17,11 @@ ZUB_BEGIN_DECLS
 
 /**
  * @name The size of the work buffer
+ * @{
+ */
+/**
  * @retval zubErrDataType The type is not 8u, 16u or 32f. This is tested after the size.
  * @retval zubErrTooBig   The size does not fit its output.
- * @{
  */
 ZUB_API ZubResult zubiWinBartlettGetBufferSize(ZubDataType dataType, ZubRoiSize roiSize,
                                                int* pSize);
@@ -32,9 +34,11 @@ ZUB_API ZubResult zubiWinHammingSepGetBufferSize(ZubDataType dataType, ZubRoiSiz
 
 /**
  * @name Separable windows
+ * @{
+ */
+/**
  * Each pixel is multiplied by the window of the height at its row, then by that of the width at its
  * column.
- * @{
  */
 ZUB_API ZubResult zubiWinBartlettSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                             int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
@@ -64,11 +68,13 @@ ZUB_API ZubResult zubiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, Zub
 
 /**
  * @name Elliptical windows
+ * @{
+ */
+/**
  * A pixel that lies i columns and j rows from the nearest edges has the radius
  * r = sqrt((1 - 2i / W)^2 + (1 - 2j / H)^2). It is multiplied by the one-dimensional window at
  * t = max(1 - r, 0). The middle row of an odd height and the middle column of an odd width take the
  * one-dimensional windows instead.
- * @{
  */
 ZUB_API ZubResult zubiWinBartlett_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                          int dstStep, ZubRoiSize roiSize, uint8_t* pBuffer);
