@@ -262,8 +262,9 @@ ZUB_NEAREST_INIT(zubiResizeNearestInit_32f, f32)
 
 ZUB_LINEAR_INIT(zubiResizeLinearInit_8u, u8)
 ZUB_LINEAR_INIT(zubiResizeLinearInit_16u, u16)
-ZUB_LINEAR_INIT(zubiResizeLinearInit_16s, s16)
-ZUB_LINEAR_INIT(zubiResizeLinearInit_32f, f32)
+// The single-precision record serves 16u, 16s and 32f alike, and is always the 16u one.
+ZUB_LINEAR_INIT(zubiResizeLinearInit_16s, u16)
+ZUB_LINEAR_INIT(zubiResizeLinearInit_32f, u16)
 ZUB_LINEAR_INIT(zubiResizeLinearInit_64f, f64)
 
 ZUB_CUBIC_INIT(zubiResizeCubicInit_8u, u8)

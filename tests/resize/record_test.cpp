@@ -206,6 +206,20 @@ TEST(ResizeInit, ChecksInOrderAndWritesNothing) {
   EXPECT_EQ(std::count(init, init + block.size(), GuardedBuffer::canary), block.size());
 }
 
+TEST(ResizeInit, SignedAndFloatLinearRecordsAreThoseOf16u) {
+  const ZubRoiSize src = {5, 2}, dst = {3, 7};
+  const Record unsigned16({zubInterpLinear, Size(src), Size(dst), zubType16u});
+  const ZubResizeSpec& expected = unsigned16.header();
+  for (auto init : {zubiResizeLinearInit_16s, zubiResizeLinearInit_32f}) {
+    const Record record({zubInterpLinear, Size(src), Size(dst), zubType16u});
+    ASSERT_EQ(init(src, dst, record.spec()), zubOk);
+    const ZubResizeSpec& spec = record.header();
+    EXPECT_EQ(spec.dataType, zubType16u);
+    EXPECT_EQ(firstOf(spec.axisX.coef32f, 3), firstOf(expected.axisX.coef32f, 3));
+    EXPECT_EQ(firstOf(spec.axisY.index, 7), firstOf(expected.axisY.index, 7));
+  }
+}
+
 TEST(ResizeInit, HintsChooseThePrecision) {
   const ZubRoiSizeL size = {8, 8};
   const Record record({zubInterpLanczos, Size(size), Size(size)});
