@@ -17,7 +17,7 @@ using ratio::Ratio;
 
 /// How a pass over the tables adds the products of one pixel's taps.
 enum class Grouping {
-  smallSets,      ///< one channel, 2 to 4 taps: p0 + p1, (p0 + p1) + p2, (p0 + p2) + (p1 + p3)
+  smallSets,      ///< one channel, 1 to 4 taps: p0, p0 + p1, (p0 + p1) + p2, (p0 + p2) + (p1 + p3)
   runningFours,   ///< sum + ((p0 + p2) + (p1 + p3)) for each four, then the rest from the last
   fourSums,       ///< four sums of every fourth tap, (s0 + s2) + (s1 + s3), then the rest in order
   threeChannels,  ///< p3 + ((p2 + p1) + (p0 + sum)) for each four, then the rest from the last
@@ -50,6 +50,7 @@ ZUB_INLINE V sumTaps(int runTaps, Product p) {
   const int fours = taps / 4 * 4;
   V sum = broadcast<V>(0.0f);
   if constexpr (grouping == Grouping::smallSets) {
+    if (taps == 1) return p(0);  // an unreduced axis that a whole-pixel shift leaves one tap
     if (taps == 2) return p(0) + p(1);
     if (taps == 3) return (p(0) + p(1)) + p(2);
     return (p(0) + p(2)) + (p(1) + p(3));

@@ -552,6 +552,8 @@ TEST(ResizeSuper, movesThePictureByPartsOfPixels) {
   expectShifted({9, 9}, {9, 9}, 2.25, -0.25);
   expectShifted({12, 10}, {8, 10}, 1e-10, -1e-10);  // the smallest shifts that count
   expectShifted({12, 10}, {4, 5}, 3.4, 4.4);        // a window of one pixel
+  expectShifted({9, 12}, {9, 6}, 1, 0);             // whole pixels along an unreduced axis
+  expectShifted({9, 12}, {9, 6}, -2, 0.5);
 }
 
 /// A moved picture: a tile that passes the destination's corner writes only its clipped part,
