@@ -59,8 +59,11 @@ void corner(Input& in, double point[2], double x, double y) {
 }
 
 /// The tile sequence that every warp record shares: the buffer query, the images and the call.
+/// `first` is the source pixel that the call's source pointer addresses: the first pixel of the
+/// record's source region.
 void runTiles(Input& in, const TileExports& exports, const ZubWarpSpec* spec, ZubRoiSize src,
-              ZubRoiSize dst, int method, int layout, bool is8u, int32_t border) {
+              ZubRoiSize dst, int method, int layout, bool is8u, int32_t border,
+              ZubRoiPoint first = {0, 0}) {
   ZubRoiPoint offset{in.integer(-1, dst.width), in.integer(-1, dst.height)};
   ZubRoiSize tile{in.flag() ? dst.width - offset.x : in.length(),
                   in.flag() ? dst.height - offset.y : in.length()};
@@ -81,17 +84,17 @@ void runTiles(Input& in, const TileExports& exports, const ZubWarpSpec* spec, Zu
     return;
   Block buffer = block(in, bufferSize);
   trace(
-      "tile: %s, method %d, channels %d, source %dx%d step %d margins %d %d %d %d, "
+      "tile: %s, method %d, channels %d, source %dx%d step %d margins %d %d %d %d from (%d, %d), "
       "destination %dx%d step %d, offset (%d, %d), size %dx%d, buffer %d\n",
       is8u ? "8u" : "32f", method, channels, src.width, src.height, source.step, margins.left,
-      margins.top, margins.right, margins.bottom, dst.width, dst.height, target.step, offset.x,
-      offset.y, tile.width, tile.height, bufferSize);
+      margins.top, margins.right, margins.bottom, first.x, first.y, dst.width, dst.height,
+      target.step, offset.x, offset.y, tile.width, tile.height, bufferSize);
   if (is8u)
-    exports.u8[method][layout](source.at<uint8_t>(), source.step,
+    exports.u8[method][layout](source.at<uint8_t>(first.x, first.y, pixelBytes), source.step,
                                target.at<uint8_t>(offset.x, offset.y, pixelBytes), target.step,
                                offset, tile, spec, buffer.data());
   else
-    exports.f32[method][layout](source.at<float>(), source.step,
+    exports.f32[method][layout](source.at<float>(first.x, first.y, pixelBytes), source.step,
                                 target.at<float>(offset.x, offset.y, pixelBytes), target.step,
                                 offset, tile, spec, buffer.data());
 }
@@ -236,8 +239,14 @@ void warpPerspective(Input& in) {
   trace("type %d channels %d border 0x%x smoothEdge %d B %.17g C %.17g value %.17g: %d\n", k.type(),
         k.channels(), k.border, k.smoothEdge, k.b, k.c, k.borderValue[0], status);
   if (status < 0) return;
+  // The warps take the first pixel of a finite source region, which the Init accepted within
+  // the image.
+  const ZubRoiRect infinite = zubiWarpGetRectInfinite();
+  const bool finite = srcRoi.x != infinite.x || srcRoi.y != infinite.y ||
+                      srcRoi.width != infinite.width || srcRoi.height != infinite.height;
   runTiles(in, transform == zubWarpAffine ? affineTiles : perspectiveTiles, record, k.src, k.dst,
-           k.method, k.layout, k.is8u, k.border);
+           k.method, k.layout, k.is8u, k.border,
+           finite ? ZubRoiPoint{srcRoi.x, srcRoi.y} : ZubRoiPoint{0, 0});
 }
 
 void warpBilinear(Input& in) {

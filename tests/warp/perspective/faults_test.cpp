@@ -1,5 +1,5 @@
 // Positions that leave the source far or not as numbers, maps that disagree with the record's
-// regions, and destinations beyond 31 bits of offset.
+// regions, source regions that reach past the image, and destinations beyond 31 bits of offset.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -109,6 +109,61 @@ void checkWildInnerPositions(Warp<T> warp, ZubInterpolation interpolation, int c
             [](T a, T b) { return sameBits(a, b); }));
       }
     }
+  }
+}
+
+/// A cubic source region that reaches past the image is cut to it; its taps beyond the region
+/// come from the image, and none from beyond it, with the image against a guard page at either
+/// end and the source pointer at the region's first pixel.
+template <class T>
+void checkRegionPastTheImage(Warp<T> warp, int channels, const PerspectiveSetup& setup,
+                             ZubRoiRect cut, Point offset, Size size) {
+  const PerspectiveSpec spec(setup, dataTypeOf<T>, channels);
+  EXPECT_EQ(spec.initStatus(), zubOk);  // the outer range replaces the warning of the cut
+  const ZubWarpSpec record = spec.record();
+  EXPECT_EQ(record.borderType, u32(zubBorderTransparent));
+  EXPECT_EQ(record.srcRoiX, cut.x);
+  EXPECT_EQ(record.srcRoiY, cut.y);
+  EXPECT_EQ(record.srcRoiWidth, cut.width);
+  EXPECT_EQ(record.srcRoiHeight, cut.height);
+  s32 bufferSize = 0;
+  ASSERT_EQ(zubiWarpGetBufferSize(spec.get(), {int(size.width), int(size.height)}, &bufferSize),
+            zubOk);
+  const GuardedBuffer buffer(bufferSize);
+  for (const Edge guarded : {Edge::back, Edge::front}) {
+    const TestImage<T> src({setup.src, {.guarded = guarded}}, channels), dst({setup.dst}, channels);
+    EXPECT_EQ(warp(src.address(cut.x, cut.y), src.step(), dst.address(offset.x, offset.y),
+                   dst.step(), {int(offset.x), int(offset.y)}, {int(size.width), int(size.height)},
+                   spec.get(), buffer.data()),
+              zubOk);
+  }
+}
+
+TEST(WarpPerspectiveCubic, ReadsOnlyTheImageAroundARegionPastIt) {
+  {
+    SCOPED_TRACE("32f C4, forward, transparent");
+    PerspectiveSetup setup;
+    setup.src = {169, 137};
+    setup.dst = {77, 232};
+    setup.srcRoi = {81, 113, 218, 218};
+    setup.interpolation = zubInterpCubicBC;
+    setup.direction = zubWarpForward;
+    setup.map({{0.335625, 0.035625, 0.035625}, {0.035625, 0.335625, 0}, {-0.0, 0, 1}});
+    setup.c = -45.609375;
+    checkRegionPastTheImage<f32>(zubiWarpPerspectiveCubic_32f_C4R, 4, setup, {81, 113, 88, 24},
+                                 {17, 20}, {60, 212});
+  }
+  {
+    SCOPED_TRACE("8u C3, backward, replicate");
+    PerspectiveSetup setup;
+    setup.src = {107, 165};
+    setup.dst = {294, 294};
+    setup.srcRoi = {45, 155, 58, 30};
+    setup.interpolation = zubInterpCubicBC;
+    setup.border = zubBorderReplicate;
+    setup.map({{0, 0.5, 3.875}, {0.03875, 1.038125, 3.875}, {0, 0, 1}});
+    checkRegionPastTheImage<u8>(zubiWarpPerspectiveCubic_8u_C3R, 3, setup, {45, 155, 58, 10},
+                                {244, 82}, {50, 197});
   }
 }
 

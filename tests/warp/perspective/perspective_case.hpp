@@ -16,6 +16,7 @@ struct PerspectiveSetup {
   ZubRoiRect srcRoi = zubiWarpGetRectInfinite();
   f64 coeffs[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   ZubInterpolation interpolation = zubInterpNearest;
+  ZubWarpDirection direction = zubWarpBackward;
   ZubBorderType border = zubBorderTransparent;
   f64 value[4] = {7, 8, 9, 10};
   f64 b = 0, c = 0.5;
@@ -35,7 +36,7 @@ class PerspectiveSpec {
     s32 specSize = 0, initSize = 0;
     status_ =
         zubiWarpPerspectiveGetSize(src, setup.srcRoi, dst, type, setup.coeffs, setup.interpolation,
-                                   zubWarpBackward, setup.border, &specSize, &initSize);
+                                   setup.direction, setup.border, &specSize, &initSize);
     EXPECT_GE(status_, 0);
     block_ = std::make_unique<GuardedBuffer>(std::max(specSize, 1));
     GuardedBuffer init(std::max(initSize, 1));
@@ -43,17 +44,17 @@ class PerspectiveSpec {
     switch (setup.interpolation) {
       case zubInterpNearest:
         status_ = zubiWarpPerspectiveNearestInit(src, setup.srcRoi, dst, type, setup.coeffs,
-                                                 zubWarpBackward, channels, setup.border,
+                                                 setup.direction, channels, setup.border,
                                                  setup.value, setup.smoothEdge, spec);
         break;
       case zubInterpLinear:
         status_ = zubiWarpPerspectiveLinearInit(src, setup.srcRoi, dst, type, setup.coeffs,
-                                                zubWarpBackward, channels, setup.border,
+                                                setup.direction, channels, setup.border,
                                                 setup.value, setup.smoothEdge, spec);
         break;
       default:
         status_ = zubiWarpPerspectiveCubicInit(
-            src, setup.srcRoi, dst, type, setup.coeffs, zubWarpBackward, channels, setup.b, setup.c,
+            src, setup.srcRoi, dst, type, setup.coeffs, setup.direction, channels, setup.b, setup.c,
             setup.border, setup.value, setup.smoothEdge, spec, init.data());
     }
     EXPECT_GE(status_, 0);
