@@ -385,8 +385,9 @@ TEST(DirectFloatFilter, RefusalsWriteNothing) {
   };
   for (const Case& c : cases) {
     const Size size{c.width, 2};
-    FloatImage src(c.width + c.mask.width - 1, 2 + c.mask.height - 1, c.channels, c.pad, c.offset);
-    for (Index y = 0; y < 3; ++y) {
+    const Index rows = 2 + c.mask.height - 1;
+    FloatImage src(c.width + c.mask.width - 1, rows, c.channels, c.pad, c.offset);
+    for (Index y = 0; y < rows; ++y) {
       for (Index e = 0; e < src.step / 4; ++e) src.set(e, y, 1.0f);
     }
     FloatImage dst(c.width, 2, c.channels, 0, 0);
