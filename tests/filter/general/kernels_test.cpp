@@ -370,8 +370,8 @@ TEST(DirectFloatFilter, RefusalsWriteNothing) {
     Size mask;
     int result;
   };
-  // Steps of 16 + 4 pad floats make 4 x (width + mask - 1 + pad) bytes; an offset misaligns the
-  // source.
+  // A source step is 4 x ((width + mask width - 1) x channels + pad) bytes; the offset misaligns
+  // the source.
   const Case cases[] = {
       {1, 4, 0, 0, {2, 2}, 0},  // too narrow a kernel
       {4, 4, 0, 0, {2, 1}, 0}, {1, 4, 0, 0, {3, 2}, 1},
