@@ -170,4 +170,42 @@ template void filterFloats<1>(Source<f32>, Image<f32>, Size, const Record&);
 template void filterFloats<3>(Source<f32>, Image<f32>, Size, const Record&);
 template void filterFloats<4>(Source<f32>, Image<f32>, Size, const Record&);
 
+template <class Layout>
+int owniFilterDirect32f(const f32* src, Index srcStep, f32* dst, Index dstStep, Size size,
+                        const f32* kernel, Size mask, f32* broadcast) {
+  constexpr int n = Layout::channels;
+  if (mask.width < 3) return 0;
+  if constexpr (n != 4) {
+    const uintptr_t misaligned = srcStep % 16 == 0 ? 3 : 2;
+    if (srcStep % 4 != 0 || (reinterpret_cast<uintptr_t>(src) & misaligned) != 0) return 0;
+  }
+  const Index taps = mask.width * mask.height;
+  for (Index t = 0; t < taps; ++t) store(broadcast + 4 * t, splat<f32>(kernel[-t]));
+  const Source<f32> windows{src, srcStep};
+  const Image<f32> out{dst, dstStep};
+  for (Index y = 0; y < size.height; ++y) {
+    for (Index x = 0; x < size.width; ++x) {
+      for (int c = 0; c < Layout::colours; ++c) {
+        f32 v = 0;
+        for (Index r = 0; r < mask.height; ++r) {
+          const f32* row = windows.row(y + r) + x * n + c;
+          for (Index k = 0; k < mask.width; ++k) {
+            const f32 p = loadElement(row + k * n) * broadcast[4 * (r * mask.width + k)];
+            v = r == 0 && k == 0 ? p : v + p;
+          }
+        }
+        storeElement(out.row(y) + x * n + c, v);
+      }
+    }
+  }
+  return 1;
+}
+
+#define ZUB_FILTER_DIRECT(L) \
+  template int owniFilterDirect32f<L>(const f32*, Index, f32*, Index, Size, const f32*, Size, f32*);
+ZUB_FILTER_DIRECT(C1)
+ZUB_FILTER_DIRECT(C3)
+ZUB_FILTER_DIRECT(C4)
+ZUB_FILTER_DIRECT(AC4)
+
 }  // namespace zub::general

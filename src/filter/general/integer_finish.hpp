@@ -123,15 +123,26 @@ inline s16 perPixel16s(s64 t, const Record& record) {
   return saturated<s16>(q);
 }
 
-/// The accurate scaler of 16s, in double precision under the rounding mode that the caller set.
+/// q rounded half away from zero in mode 2, otherwise in the caller's rounding mode.
+template <class F>
+inline s64 roundedAwayOrByCaller(F q, int mode) {
+  if (mode == 2) {
+    const F magnitude = std::trunc(std::fabs(q) + F(0.5));
+    return saturatingInteger(q < 0 ? -magnitude : magnitude);
+  }
+  return saturatingInteger(std::nearbyint(q));
+}
+
+/// The accurate scaler of 16s, in double precision under the rounding mode that the caller set:
+/// the sum divided by `value` when `shift` is 0, else times `value`.
+inline s16 accurate16s(s64 t, f32 value, int shift, int mode) {
+  const f64 x = shift == 0 ? f64(t) / f64(value) : f64(t) * f64(value);
+  return saturated<s16>(roundedAwayOrByCaller(x, mode));
+}
+
 inline s16 accurate16s(s64 t, const Record& record) {
   const Divisor& d = record.divisor;
-  const f64 x = d.shift == 0 ? f64(t) / f64(d.asFloat) : f64(t) * f64(d.scale);
-  if (record.mode() == 2) {
-    const f64 magnitude = std::trunc(std::fabs(x) + 0.5);
-    return saturated<s16>(saturatingInteger(x < 0 ? -magnitude : magnitude));
-  }
-  return saturated<s16>(saturatingInteger(std::nearbyint(x)));
+  return accurate16s(t, d.shift == 0 ? d.asFloat : d.scale, d.shift, record.mode());
 }
 
 }  // namespace zub::general

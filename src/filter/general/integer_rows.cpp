@@ -487,14 +487,68 @@ void owniSumRow8u(const u8* src, s32* sums, Index elements, const s32* pairs, In
   }
 }
 
+namespace {
+
+/// Runs store(i) for the elements that a scaler of the layout writes: for AC4 three of every
+/// four, and into 8u only those of whole pixels.
+template <class T, class Layout, class Store>
+ZUB_INLINE void forEachScaled(Index count, Store&& store) {
+  constexpr bool keepsAlpha = Layout::keepsAlpha;
+  const Index end = keepsAlpha && isOneOf<T, u8> ? count / 4 * 4 : count;
+  for (Index i = 0; i < end; ++i) {
+    if (!keepsAlpha || i % 4 != 3) store(i);
+  }
+}
+
+}  // namespace
+
+template <class Layout>
 void owniScaleSums8u(const s32* sums, u8* dst, Index count, f32 scale, int shift, s32 offset) {
   Divisor divisor;
   divisor.scale = scale;
   divisor.shift = shift;
-  for (Index i = 0; i < count; ++i) {
+  forEachScaled<u8, Layout>(count, [&](Index i) {
     storeElement(dst + i,
                  saturated<u8>(fastQuotient(loadElement(sums + i), divisor) + s64(offset)));
-  }
+  });
 }
+
+template void owniScaleSums8u<C1>(const s32*, u8*, Index, f32, int, s32);
+template void owniScaleSums8u<AC4>(const s32*, u8*, Index, f32, int, s32);
+
+namespace {
+
+/// The element that a rounding-mode scaler makes of one sum.
+inline s16 roundedSum(s32 sum, s16*, f32 value, int shift, int mode) {
+  return accurate16s(sum, value, shift, mode);
+}
+
+inline u8 roundedSum(s32 sum, u8*, f32 value, int shift, int mode) {
+  if (shift == 0) return saturated<u8>(roundedAwayOrByCaller(f32(sum) / value, mode));
+  const s64 t = sum;
+  if (mode == 0) return saturated<u8>(t >> shift);
+  if (mode == 2) return saturated<u8>((t + (s64(1) << (shift - 1))) >> shift);
+  return saturated<u8>(shiftedHalfEven(t, shift));
+}
+
+inline u16 roundedSum(f32 sum, u16*, f32 value, int shift, int mode) {
+  return saturated<u16>(roundedAwayOrByCaller(shift == 0 ? sum / value : sum * value, mode));
+}
+
+}  // namespace
+
+template <class Sum, class T, class Layout>
+void owniScaleSumsRound(const Sum* sums, T* dst, Index count, f32 value, int shift, int mode) {
+  forEachScaled<T, Layout>(count, [&](Index i) {
+    storeElement(dst + i, roundedSum(loadElement(sums + i), dst, value, shift, mode));
+  });
+}
+
+template void owniScaleSumsRound<s32, s16, C1>(const s32*, s16*, Index, f32, int, int);
+template void owniScaleSumsRound<s32, s16, AC4>(const s32*, s16*, Index, f32, int, int);
+template void owniScaleSumsRound<s32, u8, C1>(const s32*, u8*, Index, f32, int, int);
+template void owniScaleSumsRound<s32, u8, AC4>(const s32*, u8*, Index, f32, int, int);
+template void owniScaleSumsRound<f32, u16, C1>(const f32*, u16*, Index, f32, int, int);
+template void owniScaleSumsRound<f32, u16, AC4>(const f32*, u16*, Index, f32, int, int);
 
 }  // namespace zub::general
