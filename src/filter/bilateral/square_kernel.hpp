@@ -116,8 +116,10 @@ class SquareKernel {
     }
     alignas(16) A out[channels][lanes];
     for (int c = 0; c < channels; ++c) {
-      // With every weight 0, the centre's too, the pixel keeps its value.
-      const V mean = select(equal(weights, zeros<A>()), centre[c], sums[c] / weights);
+      // With every weight 0, the centre's too, the pixel keeps its value. So it does where a
+      // squared spatial sigma of 0 makes the centre's spatial weight NaN.
+      const V mean =
+          select(equal(weights, zeros<A>()) | isNaN(weights), centre[c], sums[c] / weights);
       store(out[c], mean);
     }
     for (int l = 0; l < count; ++l) {

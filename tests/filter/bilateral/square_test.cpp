@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "support/bordered_image.hpp"
 #include "support/sweep.hpp"
@@ -204,14 +205,20 @@ TEST(SquareBilateral, MatchesUnderEveryBorder) {
 }
 
 TEST(SquareBilateral, KeepsThePixelWhereEveryWeightIsZero) {
-  for (const auto& f : exportsOf<f32>()) {
-    BorderedImage<f32> src({{7, 6}}, f.channels, {3, 3}, zubBorderReplicate);
-    const Prepared prepared(zubType32f, f.channels, Roi(Size{7, 6}), 3, zubNormL1, 0, 3);
-    const TestImage<f32> dst({{7, 6}}, f.channels);
-    ASSERT_EQ(
-        f.run(src, dst, zubBorderReplicate, nullptr, prepared.block(), prepared.buffer->data()),
-        zubOk);
-    EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c); })) << f.name;
+  // A squared range sigma of 0 gives the centre a range weight of 0; a squared spatial sigma of 0
+  // gives it a spatial weight of exp(NaN).
+  for (const auto& [valSigma, posSigma] : {std::pair{0.0, 3.0}, std::pair{400.0, 0.0}}) {
+    for (const auto& f : exportsOf<f32>()) {
+      BorderedImage<f32> src({{7, 6}}, f.channels, {3, 3}, zubBorderReplicate);
+      const Prepared prepared(zubType32f, f.channels, Roi(Size{7, 6}), 3, zubNormL1, valSigma,
+                              posSigma);
+      const TestImage<f32> dst({{7, 6}}, f.channels);
+      ASSERT_EQ(
+          f.run(src, dst, zubBorderReplicate, nullptr, prepared.block(), prepared.buffer->data()),
+          zubOk);
+      EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c); }))
+          << f.name << " " << valSigma << " " << posSigma;
+    }
   }
 }
 
