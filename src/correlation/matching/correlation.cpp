@@ -7,6 +7,8 @@
 
 #include "core/checked_size.hpp"
 #include "core/checks.hpp"
+#include "core/simd.hpp"
+#include "correlation/matching/window_sums.hpp"
 #include "zubip/fourier.h"
 #include "zubip/matching.h"
 #include "zubip/spectrum.h"
@@ -142,48 +144,6 @@ void conjugatePacked(f32* tile, Size fft) {
   }
 }
 
-/// A window's sum and sum of squares.
-struct Moments {
-  f64 sum = 0, squares = 0;
-  Moments operator+(Moments o) const { return {sum + o.sum, squares + o.squares}; }
-  Moments operator-(Moments o) const { return {sum - o.sum, squares - o.squares}; }
-  Moments& operator+=(Moments o) { return *this = *this + o; }
-};
-
-/// Running window sums over a filled tile, in double, of term(t) for each position (x, y) of a
-/// block: the window is tpl wide and high from (x, y), and reads no tile element at or beyond
-/// `limit`. `kept` holds one value per block column: the sums of the row above.
-template <class Value, class Term, class Store>
-void windowSums(const f32* tile, Index tileWidth, Size tpl, Size block, Size limit, Value* kept,
-                Term term, Store store) {
-  const auto at = [&](Index x, Index y) -> Value {
-    return x < limit.width && y < limit.height ? term(f64(tile[y * tileWidth + x])) : Value{};
-  };
-  Value first{};
-  for (Index j = 0; j < tpl.height; ++j)
-    for (Index i = 0; i < tpl.width; ++i) first += at(i, j);
-  kept[0] = first;
-  for (Index x = 1; x < block.width; ++x) {
-    Value change{};
-    for (Index j = 0; j < tpl.height; ++j) change += at(x - 1 + tpl.width, j) - at(x - 1, j);
-    kept[x] = kept[x - 1] + change;
-  }
-  for (Index x = 0; x < block.width; ++x) store(x, Index{0}, kept[x]);
-  for (Index y = 1; y < block.height; ++y) {
-    const Index in = y - 1 + tpl.height, out = y - 1;
-    Value change{};
-    for (Index i = 0; i < tpl.width; ++i) change += at(i, in) - at(i, out);
-    kept[0] += change;
-    store(Index{0}, y, kept[0]);
-    for (Index x = 1; x < block.width; ++x) {
-      change +=
-          at(x - 1 + tpl.width, in) - at(x - 1, in) - at(x - 1 + tpl.width, out) + at(x - 1, out);
-      kept[x] += change;
-      store(x, y, kept[x]);
-    }
-  }
-}
-
 /// 2^exponent as a double, 0 or infinite beyond the range.
 f64 powerOfTwo(int exponent) { return std::ldexp(1.0, std::clamp(exponent, -4000, 4000)); }
 
@@ -199,6 +159,38 @@ void storeResult(D* to, f32 value, f64 unscale) {
   } else {
     const f64 scaled = f64(value) * unscale;
     storeElement(to, !(scaled > 0) ? u8(0) : scaled >= 255 ? u8(255) : u8(halfToEven(scaled)));
+  }
+}
+
+/// One row of squared distances from the correlations and the window energies, plain or divided by
+/// the guarded norms in double. Four lanes at a time; the tail runs the same arithmetic on a
+/// partial load.
+void distanceRow(const f32* corr, const f32* energy, f32* out, Index width, f32 tplEnergy,
+                 bool normalised, f32 factor, f64 scale) {
+  const Vec<f32> minusTwo = splat<f32>(-2.0f), tplTerm = splat<f32>(tplEnergy);
+  const Vec<f32> floor32 = splat<f32>(normFloor), factors = splat<f32>(factor);
+  const Vec<f64> floor64 = splat<f64>(f64(normFloor)), scales = splat<f64>(scale);
+  const auto row = [&](Vec<f32> c, Vec<f32> e) -> Vec<f32> {
+    const Vec<f32> distance = c * minusTwo + e + tplTerm;
+    if (!normalised) return distance;
+    // A NaN energy fails the comparison and is kept as 0, as is one below the floor.
+    const Vec<f32> kept = greaterOrEqual(e, floor32) & e;
+    const auto norms = toDouble(factors * sqrt(kept));
+    const auto distances = toDouble(distance);
+    Vec<f64> quotient[2];
+    for (int half = 0; half < 2; ++half) {
+      const Vec<f64> divisor = norms[half] * scales;
+      const Vec<f64> guarded = select(greater(abs(divisor), floor64), divisor, floor64);
+      quotient[half] = distances[half] / guarded;
+    }
+    return toFloat(quotient[0], quotient[1]);
+  };
+  Index x = 0;
+  for (; x + lanesOf<f32> <= width; x += lanesOf<f32>)
+    store(out + x, row(load(corr + x), load(energy + x)));
+  if (x < width) {
+    const Index rest = width - x;
+    store(out + x, row(load(corr + x, rest), load(energy + x, rest)), rest);
   }
 }
 
@@ -246,9 +238,9 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
     factor = std::max(f32(energyFloor), f32(tplNorm * tplNorm - mean64 * mean64 * f64(n)));
     threshold = energyFloor * (p.shape == shapeValid ? 1.0 : f64(f32(n)));
   }
-  // A window's centred energy below this gives 0: the threshold times the template's factor
-  // and the square of the output factor.
-  const f64 guard = threshold * f64(factor) * scale * scale;
+  // A window's centred energy below this gives 0: the threshold times the template's factor, a
+  // float product, then the square of the output factor, which scales exactly.
+  const f64 guard = f64(f32(threshold) * factor) * scale * scale;
   status = zubiFFTFwd_RToPack_32f_C1IR(tplTile, tileStep, spec, work);
   if (status < zubOk) return status;
   conjugatePacked(tplTile, p.fft);
@@ -270,19 +262,19 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
         return energies[y * rowLength + x];
       };
       if (p.measure == Measure::squaredDistance) {
-        windowSums(
-            imgTile, p.fft.width, p.tpl, block, limit, kept, [](f64 t) { return t * t; },
+        windowSums<Carry::columnChanges>(
+            imgTile, p.fft.width, p.tpl, block, limit, kept, [](auto t) { return t * t; },
             [&](Index x, Index y, f64 e) { denominatorAt(x, y) = f32(e); });
       } else if (p.norm == Norm::plain) {
-        windowSums(
-            imgTile, p.fft.width, p.tpl, block, limit, kept, [](f64 t) { return t * t; },
+        windowSums<Carry::termByTerm>(
+            imgTile, p.fft.width, p.tpl, block, limit, kept, [](auto t) { return t * t; },
             [&](Index x, Index y, f64 e) {
               const f32 energy = f32(e);
               denominatorAt(x, y) =
                   energy < normFloor || energy != energy ? 0.0f : factor * std::sqrt(energy);
             });
       } else if (p.norm == Norm::coefficient) {
-        windowSums(
+        windowSums<Carry::termByTerm>(
             imgTile, p.fft.width, p.tpl, block, limit, reinterpret_cast<Moments*>(kept),
             [](f64 t) {
               return Moments{t, t * t};
@@ -303,6 +295,13 @@ ZubResult tiles(const Plan& p, Image<const T> src, Image<const T> tpl, Image<D> 
       for (Index y = 0; y < block.height; ++y) {
         D* out = dst.row(y0 + y) + x0;
         const f32* corr = imgTile + y * p.fft.width;
+        if constexpr (std::is_same_v<D, f32>) {
+          if (p.measure == Measure::squaredDistance) {
+            distanceRow(corr, &denominatorAt(0, y), out, block.width, tplEnergy,
+                        p.norm != Norm::none, factor, scale);
+            continue;
+          }
+        }
         for (Index x = 0; x < block.width; ++x) {
           const f32 correlation = corr[x];
           if (p.measure == Measure::squaredDistance) {

@@ -196,6 +196,22 @@ TEST(CrossCorrNorm, FlatWindowsGiveZero) {
   }
 }
 
+TEST(CrossCorrNorm, CentredEnergyAtTheGuardIsKept) {
+  // Full shape, one tile: the first window holds [0, 0, a]. Its centred energy, as a float, equals
+  // the float product of the threshold 3 * 2^-46 and the template's centred energy, which lies
+  // just below their exact product; not being below the guard, it gives the coefficient 1.
+  const f32 src[3] = {0x1.bb6802p-23f, 0, 0}, tpl[3] = {0, 0, 0x1.00003p+0f};
+  f32 dst[5] = {};
+  const ZubAlgType coefficient = full | zubAlgNormCoefficient;
+  int size = 0;
+  ASSERT_EQ(zubiCrossCorrNormGetBufferSize({3, 1}, {3, 1}, coefficient, &size), zubOk);
+  std::vector<u8> buffer(size);
+  ASSERT_EQ(zubiCrossCorrNorm_32f_C1R(src, 12, {3, 1}, tpl, 12, {3, 1}, dst, 20, coefficient,
+                                      buffer.data()),
+            zubOk);
+  EXPECT_NEAR(dst[0], 1.0f, 1e-3f);
+}
+
 TEST(CrossCorrNorm, FlatWindowsGiveZeroSummedDirectly) {
   // The small valid 8u coefficient is summed exactly: N * Q = S * S on a flat window.
   const Shape shape{Roi(30, 12)};
