@@ -113,8 +113,13 @@ void buildPasses(Plan& plan, const Factors& factors, Roots roots, Arena& arena) 
   int span = plan.firstRadix;
   for (int i = 0; i < plan.passCount; ++i) {
     const int radix = factors.radix[plan.passCount - 1 - i];
+    // The sizes count one table of roots for each distinct radix, so equal radices share it.
+    const f32c* shared = radix == plan.firstRadix ? plan.firstRoots : nullptr;
+    for (int j = 0; j < i && !shared; ++j) {
+      if (passes[j].radix == radix) shared = passes[j].roots;
+    }
     passes[i] = {radix, span, buildTwiddles(radix, span, roots, arena),
-                 buildRadixRoots(radix, arena)};
+                 shared ? shared : buildRadixRoots(radix, arena)};
     span *= radix;
   }
   plan.passes = passes;

@@ -51,7 +51,6 @@ Sizes fftTableSizes(int order) {
 Sizes factoredSizes(Index length, const Factors& factors) {
   constexpr Index depthFirstLength = 2001;
   Index tables = 0, scratch = 0, span = length, blocks = 1;
-  int lastGeneral = 1;
   for (int i = 0; i < factors.count; ++i) {
     const int radix = factors.radix[i];
     const bool isTwiddled = i < factors.count - 1;
@@ -59,8 +58,10 @@ Sizes factoredSizes(Index length, const Factors& factors) {
     if (i < factors.count - 2) blocks = span >= depthFirstLength ? 1 : blocks * radix;
     span /= radix;
     if (radix > longestShort) {
-      if (radix != lastGeneral) tables += aligned(16 * radix);
-      lastGeneral = radix;
+      // One table for each distinct radix, wherever it stands among the factors.
+      if (std::find(factors.radix, factors.radix + i, radix) == factors.radix + i) {
+        tables += aligned(16 * radix);
+      }
       scratch = std::max<Index>(scratch, span % 4 == 0 ? 4 * radix : radix);
     }
   }

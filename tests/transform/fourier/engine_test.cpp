@@ -42,13 +42,14 @@ class Engine {
   const Plan* plan_;
 };
 
-/// Every length up to 160, then each radix in each role, the chirps and the large powers of two.
+/// Every length up to 160, then each radix in each role, the chirps, the large powers of two and
+/// a radix that recurs after another.
 std::vector<Index> lengths() {
   std::vector<Index> all(160);
   std::iota(all.begin(), all.end(), 1);
   all.insert(all.end(),
-             {169,  212,  256,  289,  338,  512,  578,  596,  604,      1001,    1024,
-              1080, 1192, 2048, 2187, 2809, 4004, 4099, 4913, 149 * 36, 1 << 14, 1 << 19});
+             {169,  212,  256,  289,  338,  512,  578,  596,      604,     1001,    1024, 1080,
+              1192, 2048, 2187, 2809, 4004, 4099, 4913, 149 * 36, 1 << 14, 1 << 19, 24548});
   return all;
 }
 
@@ -139,6 +140,7 @@ TEST(FourierEngine, Sizes) {
       {false, real, 17, {1152, 256, 192}},
       {false, real, 34, {1408, 384, 256}},
       {false, real, 49, {1344, 512, 640}},
+      {false, real, 24548, {203648, 196480, 98560}},  // radices 19, 17, 19, 2
   };
   for (const auto& c : cases) {
     Sizes s;
