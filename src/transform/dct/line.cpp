@@ -244,8 +244,10 @@ ZubResult ownsDCTInv_32f(const f32* src, f32* dst, const LineSpec* spec, u8* buf
 }
 
 void ownsDCTCosTable_32f(Index length, f32* table) {
-  const f64 step = 2 * std::numbers::pi * (1.0 / f64(4 * length));
-  for (Index j = 0; j < 4 * length; ++j) table[j] = f32(std::cos(f64(j) * step));
+  // The angle is (j 2 pi) (1 / 4N), in that order: near the zeros of the cosine the grouping
+  // decides the float.
+  const f64 twoPi = 2 * std::numbers::pi, reciprocal = 1.0 / f64(4 * length);
+  for (Index j = 0; j < 4 * length; ++j) table[j] = f32(std::cos(f64(j) * twoPi * reciprocal));
 }
 
 void ownsDCTFwdDirect_32f(const f32* src, f32* dst, Index n, const f32* t, f32* work) {

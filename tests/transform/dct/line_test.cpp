@@ -94,6 +94,17 @@ TEST(Line, ConstantsGiveOnlyTheirMean) {
   EXPECT_TRUE(std::isnan(out));
 }
 
+TEST(Line, DirectCosinesFormTheirAngleAsStated) {
+  // Bin 6 of length 18 reads only t[54] = cos(3 pi / 2) when x[4] = x[13] = 1. That cosine is no
+  // zero in doubles, and its value depends on how the angle (54 2 pi) (1 / 72) is grouped.
+  const Line forward(Direction::forward, 18);
+  std::vector<f32> x(18), y(18);
+  x[4] = x[13] = 1;
+  ASSERT_EQ(dct::ownsDCTFwd_32f(x.data(), y.data(), forward.record, forward.work->data()), zubOk);
+  const f32 cosine = f32(std::cos(54 * (2 * std::numbers::pi) * (1 / 72.0)));
+  EXPECT_TRUE(sameBits(y[6], 2 * cosine * forward.record->scale1)) << y[6];
+}
+
 TEST(Line, Sizes) {
   const struct {
     Index length, spec, init, work;
