@@ -54,14 +54,15 @@ ZUB_INLINE Axis<Real> innerAxis(f64 s, s32 low, s32 high) {
 }
 
 /// A window that may leave the rectangle: the base by floor or by rounding s - 0.5 to nearest, and
-/// the fraction from it, in [0, 1]. A position far outside is first brought within four pixels of
-/// the rectangle in f64, where it has the same taps, so that it takes the near edge whatever its
-/// magnitude; a NaN takes the low edge.
+/// the fraction from it, in [0, 1]. The fraction is that of the position itself, however far
+/// outside it lies, since it weighs the edge pixels that its taps take. Only a position beyond
+/// 2^30 is first brought to that bound, where it has the same taps, so that it takes the near edge
+/// whatever its magnitude and its base fits 32 bits; a NaN takes the low edge.
 template <class Real, bool byFloor>
-ZUB_INLINE Axis<Real> edgeAxis(f64 s, s32 low, s32 high) {
-  constexpr f64 reach = 4;
-  s = s > low - reach ? s : low - reach;
-  s = s < high + reach ? s : high + reach;
+ZUB_INLINE Axis<Real> edgeAxis(f64 s) {
+  constexpr f64 reach = 1 << 30;
+  s = s > -reach ? s : -reach;
+  s = s < reach ? s : reach;
   const s32 base = byFloor ? s32(std::floor(s)) : roundToInt(s - 0.5);
   return {base, Real(s - base)};
 }
@@ -381,8 +382,8 @@ class CubicSampler {
 
   ZUB_INLINE void edge(f64 sx, f64 sy, T* dst) const {
     static_assert(border != CubicBorder::inMemory);
-    const auto x = cubic::edgeAxis<Real, edgeByFloor>(sx, readable_.xLow, readable_.xHigh);
-    const auto y = cubic::edgeAxis<Real, edgeByFloor>(sy, readable_.yLow, readable_.yHigh);
+    const auto x = cubic::edgeAxis<Real, edgeByFloor>(sx);
+    const auto y = cubic::edgeAxis<Real, edgeByFloor>(sy);
     // Element offsets of the tap columns and addresses of the tap rows. A constant border marks
     // the taps outside with null rows and negative columns.
     const T* rows[4];

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/fp_control.hpp"
 #include "support/random.hpp"
 #include "support/test_image.hpp"
 #include "warp/affine/cubic_sampler.hpp"
@@ -27,6 +28,12 @@ TEST(CubicWeights, TableHoldsThePolynomials) {
                            -0.0f,         -0.5, 0,    0.5,          0,   f32(1.0 / 6), f32(2.0 / 3),
                            f32(1.0 / 6),  0};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], bSpline[i]) << i;
+  // Each entry is rounded once in the caller's mode, the negative ones of the squares and the
+  // lines too, not negated after rounding.
+  withRounding(mxcsr::roundUp, [&] { owniCubicPolyBC_32f(0.2, 0.1, table); });
+  EXPECT_EQ(table[7], -0.099999994f);  // -0.1
+  EXPECT_EQ(table[8], -0.19999999f);   // -(0.1 + 0.1)
+  EXPECT_EQ(table[10], 0.2f);          // 0.1 + 0.1, rounded up
 }
 
 TEST(CubicWeights, EveryFormMatchesTheKernel) {
@@ -269,8 +276,9 @@ void scalarWeights(Real t, f64 b, f64 c, Real (&w)[4]) {
   }
 }
 
+/// `reach`: how far beyond the source the edge positions may lie.
 template <class T, int channels>
-void checkGrouping() {
+void checkGrouping(f64 reach = 3) {
   using Real = std::conditional_t<isOneOf<T, f64>, f64, f32>;
   TestSource<T> source(12, 10, channels, CubicBorder::replicate, 0);
   const Readable r = source.readable;
@@ -278,8 +286,8 @@ void checkGrouping() {
   const CubicSampler<T, channels, CubicBorder::replicate> sampler(source.view(), r, b, c);
   for (int i = 0; i < 400; ++i) {
     const bool inside = i % 2 == 0;
-    const f64 sx = inside ? randomReal(1, 10) : randomPosition(-3, 14);
-    const f64 sy = inside ? randomReal(1, 8) : randomPosition(-3, 12);
+    const f64 sx = inside ? randomReal(1, 10) : randomPosition(-reach, 11 + reach);
+    const f64 sy = inside ? randomReal(1, 8) : randomPosition(-reach, 9 + reach);
     T out[channels];
     inside ? sampler.inner(sx, sy, out) : sampler.edge(sx, sy, out);
     // Inside: truncation; on edges: s - 0.5 rounded to nearest.
@@ -307,6 +315,10 @@ TEST(CubicSampler, SumsInTheirGrouping) {
   checkGrouping<f64, 1>();
   checkGrouping<f64, 3>();
   checkGrouping<f64, 4>();
+  // Far outside, every tap is an edge pixel, weighted by the position's own fraction.
+  checkGrouping<f32, 1>(1000);
+  checkGrouping<f32, 4>(1000);
+  checkGrouping<f64, 3>(1000);
 }
 
 TEST(CubicSampler, KnownValues) {

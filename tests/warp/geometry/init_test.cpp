@@ -549,6 +549,12 @@ TEST(PerspectiveInit, SourceRegionsByBorderAndInterpolation) {
     EXPECT_TRUE(same(regions.inner, c.inner));
     EXPECT_TRUE(same(regions.outer, c.outer));
   }
+  // A cubic source region that keeps a pixel from every edge is its own inner region, although it
+  // touches the columns and rows that the edge rule would move.
+  const Box within = {1, 1, 8, 6};
+  const Box inner = owniGetPerspectiveRegions({10, 8}, within, 7, false, zubInterpCubicBC).inner;
+  EXPECT_EQ(std::vector<f64>({inner.left, inner.top, inner.right, inner.bottom}),
+            std::vector<f64>({1, 1, 8, 6}));
 }
 
 TEST(PerspectiveInit, IdentityAndGivenRegion) {
@@ -602,6 +608,44 @@ TEST(PerspectiveInit, MissedSource) {
   }
 }
 
+// The forward map sends source column 10 to infinity, so the image of the source folds and its
+// rows are found from the destination's side: exactly the pixels whose source point lies in the
+// source box, that box widened by 1 for the constant border's outer region.
+TEST(PerspectiveInit, SourceFoldedThroughInfinity) {
+  for (ZubBorderType border : {zubBorderTransparent, zubBorderConstant}) {
+    SCOPED_TRACE(border);
+    PerspectiveCase folded;
+    folded.src = {20, 10};
+    folded.dst = {30, 12};
+    folded.border = border;
+    folded.coeffs[2][0] = -0.1;
+    s32 specSize = 0;
+    ASSERT_EQ(folded.size(specSize), zubOk);
+    GuardedBuffer block(specSize);
+    ASSERT_EQ(folded.init(block.data()), zubOk);
+    const ZubWarpSpec spec = readSpec(block.data());
+    const f64* m = spec.coeffs;
+    const auto holds = [&](const Region& region, Box source) {
+      for (Index y = 0; y < 12; ++y) {
+        for (Index x = 0; x < 30; ++x) {
+          const f64 w = m[6] * x + m[7] * y + m[8];
+          const Vertex p = {(m[0] * x + m[1] * y + m[2]) / w, (m[3] * x + m[4] * y + m[5]) / w};
+          const bool inside = source.contains({p.x, p.y, p.x, p.y});
+          if (region.contains({x, y}) != inside) return false;
+        }
+      }
+      return true;
+    };
+    const Region inner = {{spec.innerRowFirst, spec.innerRowLast}, spec.innerRanges};
+    EXPECT_TRUE(holds(inner, {0, 0, 19, 9}));
+    EXPECT_EQ(rowOf(spec.innerRanges, 11), (Span{3, 29}));
+    if (border == zubBorderConstant) {
+      const Region outer = {{spec.outerRowFirst, spec.outerRowLast}, spec.outerRanges};
+      EXPECT_TRUE(holds(outer, {-1, -1, 20, 10}));
+    }
+  }
+}
+
 TEST(PerspectiveInit, RefusedMatrices) {
   const auto refused = [](auto edit, ZubBorderType border = zubBorderTransparent) {
     SCOPED_TRACE(border);
@@ -619,6 +663,14 @@ TEST(PerspectiveInit, RefusedMatrices) {
   refused([](f64(&m)[3][3]) { m[0][2] = 1, m[1][2] = 1, m[2][0] = 1, m[2][1] = 1, m[2][2] = 2; });
   // The destination crosses the line that the backward map, m20 = -0.125, sends to infinity.
   refused([](f64(&m)[3][3]) { m[2][0] = 0.125; }, zubBorderReplicate);
+
+  // A given source region one pixel wide has a degenerate image.
+  PerspectiveCase thin;
+  thin.roi = {3, 3, 1, 5};
+  s32 specSize = 0;
+  std::vector<u8> block(4096);
+  EXPECT_EQ(thin.size(specSize), zubErrCoefficients);
+  EXPECT_EQ(thin.init(block.data()), zubErrCoefficients);
 }
 
 TEST(PerspectiveInit, ChecksInOrder) {
@@ -668,6 +720,7 @@ struct QuadCase {
   ZubDataType type = zubType8u;
   ZubBorderType border = zubBorderTransparent;
   ZubInterpolation interpolation = zubInterpLinear;
+  s32 smoothEdge = 0;
 
   struct Built {
     ZubResult sizeStatus, status;
@@ -685,13 +738,13 @@ struct QuadCase {
     ZubWarpSpec* spec = block.as<ZubWarpSpec>();
     if (interpolation == zubInterpNearest)
       built.status = zubiWarpQuadNearestInit({10, 10}, src, {20, 20}, dst, transform, type, 1,
-                                             border, nullptr, 0, spec);
+                                             border, nullptr, smoothEdge, spec);
     else if (interpolation == zubInterpCubicBC)
       built.status = zubiWarpQuadCubicInit({10, 10}, src, {20, 20}, dst, transform, type, 1, 0, 0.5,
-                                           border, nullptr, 0, spec, init.data());
+                                           border, nullptr, smoothEdge, spec, init.data());
     else
       built.status = zubiWarpQuadLinearInit({10, 10}, src, {20, 20}, dst, transform, type, 1,
-                                            border, nullptr, 0, spec);
+                                            border, nullptr, smoothEdge, spec);
     built.spec = readSpec(block.data());
     return built;
   }
@@ -741,6 +794,39 @@ TEST(QuadInit, EveryInterpolationFitsTheSameTransform) {
       for (int k = 0; k < 9; ++k) EXPECT_EQ(built.spec.coeffs[k], reference.spec.coeffs[k]) << k;
     }
   }
+}
+
+// A source quadrilateral that reaches past the source takes its rows from the source side and
+// switches the smooth edge off; the cubic transparent border's outer rows clear the Init's warning
+// for a quadrilateral that lies in the source's outermost pixels, but not the query's.
+TEST(QuadInit, RowsFromTheSourceSide) {
+  QuadCase smooth;
+  smooth.smoothEdge = 1;
+  const auto inside = smooth.build();
+  EXPECT_EQ(inside.status, zubOk);
+  EXPECT_EQ(inside.spec.smoothEdge, 1);
+  EXPECT_EQ(std::vector<f64>(std::begin(inside.spec.edgeQuad), std::end(inside.spec.edgeQuad)),
+            (std::vector<f64>{0, 0, 9, 0, 9, 9, 0, 9}));
+  EXPECT_EQ(inside.spec.edgeQuadOrientation, 1);
+
+  constexpr f64 reaching[4][2] = {{-5, -5}, {9, 0}, {9, 9}, {0, 9}};
+  smooth.src = reaching;
+  const auto outside = smooth.build();
+  EXPECT_EQ(outside.status, zubWarnNotParallelogram);
+  EXPECT_EQ(outside.spec.smoothEdge, 0);
+  EXPECT_EQ(outside.spec.edgeQuad[2], 0);
+
+  constexpr f64 frame[4][2] = {{0, 0}, {0.9, 0}, {0.9, 9}, {0, 9}};
+  QuadCase cubic;
+  cubic.interpolation = zubInterpCubicBC;
+  cubic.src = frame;
+  const auto sliver = cubic.build();
+  EXPECT_EQ(sliver.sizeStatus, zubWarnNoIntersection);
+  EXPECT_EQ(sliver.status, zubOk);
+  EXPECT_EQ(sliver.spec.initStatus, 0);
+  EXPECT_EQ(sliver.spec.innerRowFirst, -1);
+  EXPECT_EQ(sliver.spec.outerRowFirst, 0);
+  EXPECT_EQ(sliver.spec.outerRowLast, 9);
 }
 
 TEST(QuadInit, Refusals) {

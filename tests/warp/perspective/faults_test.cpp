@@ -44,6 +44,34 @@ TEST(WarpPerspective, TakesTheNearEdgeForAFarReplicatedPosition) {
   }
 }
 
+/// A replicated cubic tap beyond the edge takes the edge pixel, but the weights stay those of the
+/// position's own fraction: a column just past the edge and one a hundred pixels further, with
+/// the same fraction, give the same bits.
+TEST(WarpPerspectiveCubic, WeighsAFarReplicatedPositionByItsOwnFraction) {
+  const f64 map[3][3] = {{98, 0, 9.3}, {0, 0.37, 0.21}, {0, 0, 1}};  // columns 9.3 and 107.3
+  const auto check = [&]<class T>(Warp<T> warp, int channels) {
+    PerspectiveSetup setup;
+    setup.src = {8, 8};
+    setup.dst = {2, 20};
+    setup.interpolation = zubInterpCubicBC;
+    setup.border = zubBorderReplicate;
+    setup.b = 0.25;
+    setup.c = 0.6;
+    setup.map(map);
+    const PerspectiveSpec spec(setup, dataTypeOf<T>, channels);
+    TestImage<T> src({setup.src}, channels);
+    src.generate([](Index x, Index y, int c) { return T(100 + 37 * ((x * 7 + y * 13 + c) % 11)); });
+    const TestImage<T> dst({setup.dst}, channels);
+    ASSERT_EQ(warpTile(warp, src, dst, {0, 0}, setup.dst, spec.get(), spec.buffer()), zubOk);
+    for (Index y = 0; y < setup.dst.height; ++y)
+      for (int c = 0; c < channels; ++c)
+        EXPECT_TRUE(sameBits(dst(1, y, c), dst(0, y, c))) << y << ", " << c;
+  };
+  check(zubiWarpPerspectiveCubic_32f_C1R, 1);
+  check(zubiWarpPerspectiveCubic_32f_C4R, 4);
+  check(zubiWarpPerspectiveCubic_16u_C3R, 3);
+}
+
 /// Records whose maps give infinite columns, or no numbers at all: under replicate the first
 /// takes the last column, the second index 0 with fraction 0, on every pixel.
 TEST(WarpPerspective, TakesTheEdgeForPositionsThatAreNotFinite) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "warp/affine/warp_case.hpp"
 #include "zubip/warp_perspective.h"
@@ -90,5 +91,12 @@ struct NamedWarp {
 };
 #define PERSPECTIVE(name) \
   ::zub::test::NamedWarp<::zub::test::ElementOf<decltype(name)>> { #name, name }
+
+/// The interpolation that an export's name asks for.
+inline ZubInterpolation interpolationOf(const char* name) {
+  const std::string_view n = name;
+  if (n.find("Nearest") != n.npos) return zubInterpNearest;
+  return n.find("Linear") != n.npos ? zubInterpLinear : zubInterpCubicBC;
+}
 
 }  // namespace zub::test

@@ -28,12 +28,6 @@ const ZubBorderType borders[] = {zubBorderTransparent,
                                  0xA6,
                                  0x51};
 
-ZubInterpolation interpolationOf(const char* name) {
-  const std::string_view n = name;
-  if (n.find("Nearest") != n.npos) return zubInterpNearest;
-  return n.find("Linear") != n.npos ? zubInterpLinear : zubInterpCubicBC;
-}
-
 template <class T>
 void checkSameAsAffine(const NamedWarp<T>& perspective, Warp<T> affine) {
   SCOPED_TRACE(perspective.name);

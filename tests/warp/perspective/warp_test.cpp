@@ -37,12 +37,6 @@ const ZubBorderType borders[] = {zubBorderTransparent,
                                  0x56,
                                  0x51};
 
-ZubInterpolation interpolationOf(const char* name) {
-  const std::string_view n = name;
-  if (n.find("Nearest") != n.npos) return zubInterpNearest;
-  return n.find("Linear") != n.npos ? zubInterpLinear : zubInterpCubicBC;
-}
-
 /// A source with a pixel beyond every side, which the in-memory flags let a cubic warp read;
 /// float pixels beyond a side without its flag are NaN, which shows a read.
 template <class T>
