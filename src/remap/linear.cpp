@@ -47,6 +47,7 @@ struct FourPoints {
   __m128 xMin, yMin, xMax, yMax;
   __m128i step;
   Index wideLimit;  // the last top-left offset from which a row pair may take eight bytes
+  const char* source;
 
   explicit FourPoints(const Job<T>& job) {
     const Limits& l = job.limits;
@@ -56,6 +57,7 @@ struct FourPoints {
     step = _mm_set1_epi32(int(job.srcStep));
     const Index end = job.srcStep * l.yLast + Index(l.xLast + 1) * Stride * bytesOf<T>;
     wideLimit = Index(std::max<Index>(end - job.srcStep - 8, -1));
+    source = reinterpret_cast<const char*>(job.src);
   }
 
   /// Offsets in bytes of each point's top-left tap; fractions as floats.
@@ -71,6 +73,17 @@ struct FourPoints {
     fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
     offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step), timesPixel(ix));
     return true;
+  }
+
+  /// Asks for the top-left taps of the first and last of four points, clamped into the region; the
+  /// rows below are the top rows of the points a row or two further down. No value depends on it.
+  ZUB_INLINE void prefetch(const f32* xs, const f32* ys) const {
+    const __m128 x = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(xs), xMin), xMax);
+    const __m128 y = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(ys), yMin), yMax);
+    const __m128i offsets =
+        _mm_add_epi32(_mm_mullo_epi32(_mm_cvttps_epi32(y), step), timesPixel(_mm_cvttps_epi32(x)));
+    _mm_prefetch(source + u32(_mm_cvtsi128_si32(offsets)), _MM_HINT_T0);
+    _mm_prefetch(source + u32(_mm_extract_epi32(offsets, 3)), _MM_HINT_T0);
   }
 
   /// Column indices times the pixel's bytes, by shifts and adds where they serve.
@@ -176,9 +189,11 @@ struct Linear : FourPoints<T, Stride, Channels> {
                            taps(1, below), taps(2, below), taps(3, below));
         const __m128i top = _mm_unpacklo_epi8(both, _mm_setzero_si128());
         const __m128i bottom = _mm_unpackhi_epi8(both, _mm_setzero_si128());
+        // As for several channels, the bottom row sum shifted left by 8 holds the shifted sum in
+        // its upper half.
         const __m128i t = _mm_srai_epi32(_mm_madd_epi16(top, xPair), 8);
-        const __m128i b = _mm_srai_epi32(_mm_madd_epi16(bottom, xPair), 8);
-        const __m128i sum = _mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), yPair);
+        const __m128i b = _mm_slli_epi32(_mm_madd_epi16(bottom, xPair), 8);
+        const __m128i sum = _mm_madd_epi16(_mm_blend_epi16(t, b, 0xAA), yPair);
         const __m128i r = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(33)), 20);
         storeElement(reinterpret_cast<u32*>(out),
                      u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r))));

@@ -95,6 +95,14 @@ ZUB_INLINE T nanResult() {
     return std::numeric_limits<T>::quiet_NaN();
 }
 
+/// A region's last column or row in the map's type, never above it: from 2^24 on a float can round
+/// up, and a point admitted there would lie past the bound, beyond the image when it is the last.
+template <class W>
+ZUB_INLINE W upperBound(int bound) {
+  const W b = W(bound);
+  return f64(b) > f64(bound) ? std::nextafter(b, std::numeric_limits<W>::lowest()) : b;
+}
+
 /// How the band blends the edge pixel p into the old value d.
 enum class Blend {
   towardOld,  ///< (d - p) f + p in the map's precision
@@ -112,14 +120,14 @@ ZUB_INLINE void blendBand(const Job<T>& job, MapOf<T> x, MapOf<T> y, T* pixel) {
   bool xOut = true, yOut = true;
   if (x < W(l.xMin)) {
     cx = l.xMin, dx = W(l.xMin) - x;
-  } else if (x > W(l.xMax)) {
+  } else if (x > upperBound<W>(l.xMax)) {
     cx = l.xMax, dx = x - W(l.xMax);
   } else {
     cx = int(x), xOut = false;
   }
   if (y < W(l.yMin)) {
     cy = l.yMin, dy = W(l.yMin) - y;
-  } else if (y > W(l.yMax)) {
+  } else if (y > upperBound<W>(l.yMax)) {
     cy = l.yMax, dy = y - W(l.yMax);
   } else {
     cy = int(y), yOut = false;
@@ -154,6 +162,9 @@ enum class NanPoint {
   sampled,     ///< handed to the sampler, which stores its own result
 };
 
+/// How many rows ahead the four-point walk brings source pixels into the cache.
+inline constexpr Index prefetchRows = 8;
+
 /// Runs the sampler over every destination pixel. A sampler has `void operator()(Map x, Map y,
 /// T* pixel) const` for points in the region, and `nanPoint`.
 template <class T, int Stride, int Channels, bool Smooth, Blend How = Blend::towardOld,
@@ -162,8 +173,9 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
   using W = MapOf<T>;
   if (job.width < 1 || job.height < 1) return;
   const Limits& l = job.limits;
-  const W xMin = W(l.xMin), yMin = W(l.yMin), xMax = W(l.xMax), yMax = W(l.yMax);
-  const W xLow = xMin - 1, yLow = yMin - 1, xHigh = xMax + 1, yHigh = yMax + 1;
+  const W xMin = W(l.xMin), yMin = W(l.yMin);
+  const W xMax = upperBound<W>(l.xMax), yMax = upperBound<W>(l.yMax);
+  const W xLow = xMin - 1, yLow = yMin - 1, xHigh = W(l.xMax) + 1, yHigh = W(l.yMax) + 1;
   for (Index r = 0; r < job.height; ++r) {
     const W* xs = rowOf(job.xMap, job.xMapStep, r);
     const W* ys = rowOf(job.yMap, job.yMapStep, r);
@@ -190,9 +202,16 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
     };
     Index i = 0;
     if constexpr (!Smooth && requires { sample.four(xs, ys, out); }) {
-      // Four points a step where all lie well inside; the others one by one.
+      // Four points a step where all lie well inside; the others one by one. A sampler that
+      // waits on its loads may bring in the source of the points a few rows below at each step:
+      // a smooth map reaches pixels there that the rows above did not.
+      const Index ahead = std::min<Index>(r + prefetchRows, job.height - 1);
+      const W* xsAhead = rowOf(job.xMap, job.xMapStep, ahead);
+      const W* ysAhead = rowOf(job.yMap, job.yMapStep, ahead);
       if (sample.hasFour) {
         for (; i + 4 <= job.width; i += 4) {
+          if constexpr (requires { sample.prefetch(xs, ys); })
+            sample.prefetch(xsAhead + i, ysAhead + i);
           if (!sample.four(xs + i, ys + i, out + i * Stride))
             for (int k = 0; k < 4; ++k) point(i + k);
         }

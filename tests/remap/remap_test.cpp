@@ -240,6 +240,30 @@ TEST(Remap, NearestStaysInsideAtHugeCoordinates) {
   EXPECT_EQ(at1(zubiRemap_8u_C1R, src, wholeOf(src), last, 0, nearest), src(width - 1, 0));
 }
 
+// The last column or row 2^24 + 3 rounds up to 2^24 + 4 in single precision. A point there lies
+// past the image, whose last row ends against a guard page: it is outside the region, and in the
+// band it takes the region's last column or row.
+TEST(Remap, NoPointPassesTheLastColumnOrRowOfAVeryLargeImage) {
+  constexpr int length = (1 << 24) + 4;
+  const f64 past = f32(length - 1);
+  ASSERT_GT(past, length - 1);
+  for (const bool wide : {true, false}) {
+    SCOPED_TRACE(wide);
+    TestImage<u8> src({wide ? Roi{length, 2} : Roi{2, length}});
+    src.fill(40);
+    const ZubRoiRect band = wide ? ZubRoiRect{0, 1, length, 1} : ZubRoiRect{1, 0, 1, length};
+    const auto at = [&](ZubRoiRect rect, f64 along, f64 across, int method) {
+      return wide ? at1(zubiRemap_8u_C1R, src, rect, along, across, method, u8(7))
+                  : at1(zubiRemap_8u_C1R, src, rect, across, along, method, u8(7));
+    };
+    for (const int method : methods) {
+      EXPECT_EQ(at(wholeOf(src), past, 1, method), 7) << method;
+      // A corner of the band with f = 0.5: halfway between 40 and 7.
+      EXPECT_EQ(at(band, past, 0.5, method | smooth), 24) << method;
+    }
+  }
+}
+
 TEST(Remap, SmoothEdgeBlendsTheBand) {
   TestImage<u8> src({{30, 30}});
   src.generate([](Index x, Index y, int) { return u8(y * 8 + x % 8); });
