@@ -132,7 +132,10 @@ struct Pass {
 /// (h + l) mod channels.
 template <int channels>
 struct Taps {
-  static constexpr Index tableVectors = 256;
+  // Room for every kernel that the automatic choice sends to the direct sums (under 225 taps of
+  // four channels): a kernel past it builds its vectors again in every run, at several times the
+  // cost of a tap.
+  static constexpr Index tableVectors = 1024;
 
   Image<const f32> kernel;
   Index width;
@@ -279,6 +282,38 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
   }
 }
 
+/// `count` vectors of each channel phase of a narrow full-shape row, from element `e`, where every
+/// pass's taps lie inside the row. Only image row 0 stores, and it is the first pass when present:
+/// taking it before the loop leaves the loop over passes without a branch, so that the sums stay
+/// in registers.
+template <int channels, int n, int count>
+ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* table, Index e) {
+  constexpr int groups = channels == 3 ? 3 : 1;
+  constexpr Index stride = channels == 3 ? 12 : 4, step = -channels;
+  for (int g = 0; g < groups; ++g) {
+    const int phase = (4 * g) % channels;
+    const auto tapsOf = [&](const Pass& pass) {
+      return table + pass.kernelRow * n * channels + phase;
+    };
+    v4 d[count] = {};
+    int i = 0;
+    if (list[0].stores) {
+      passVectors<channels, FullOrder, n, true, count>(d, list[0].src + e + 4 * g, stride, step,
+                                                       tapsOf(list[0]));
+      i = 1;
+    }
+    for (; i < passes; ++i) {
+      const f32* src = list[i].src + e + 4 * g;
+      // Held in a register, so that the loads take their offsets as displacements from it
+      // rather than as one register for each offset.
+      asm("" : "+r"(src));
+      passVectors<channels, FullOrder, n, false, count>(d, src, stride, step, tapsOf(list[i]));
+    }
+#pragma GCC unroll 8
+    for (int k = 0; k < count; ++k) _mm_storeu_ps(out + e + 4 * g + k * stride, __m128(d[k]));
+  }
+}
+
 /// The full shape of one and three channels with kernels under 8 columns and at most
 /// `listedRows` rows, whose taps fit the table: the passes of each row are listed once, and the
 /// interior runs with the pass width fixed for the whole call.
@@ -290,8 +325,8 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
   const Index w = p.image.width, h = p.image.height, kh = p.kernel.height;
   const Index length = channels * p.dst.width, srcLength = channels * w;
   const Index lowest = channels * (n - 1), step = -channels;
-  constexpr int groups = channels == 3 ? 3 : 1;
-  constexpr Index stride = channels == 3 ? 12 : 4, run = 4 * stride;
+  constexpr int runVectors = 8;
+  constexpr Index stride = channels == 3 ? 12 : 4, run = runVectors * stride;
   Pass list[listedRows];
   for (Index y = 0; y < p.dst.height; ++y) {
     f32* out = job.dst.row(y);
@@ -309,27 +344,16 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
       storeElement(out + k, d);
     };
     // Vectors run from the first whole phase pattern whose taps all lie inside the row, in
-    // blocks of four vectors a phase and then of one.
+    // blocks of eight vectors a phase, enough sums in flight to hide the latency of their
+    // additions, and then of one.
     const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
-      for (int g = 0; g < groups; ++g) {
-        const int phase = (4 * g) % channels;
-        v4 d[count] = {};
-        for (int i = 0; i < passes; ++i) {
-          const v4* t = taps.table + list[i].kernelRow * n * channels + phase;
-          const f32* src = list[i].src + e + 4 * g;
-          if (list[i].stores)
-            passVectors<channels, FullOrder, n, true, count>(d, src, stride, step, t);
-          else
-            passVectors<channels, FullOrder, n, false, count>(d, src, stride, step, t);
-        }
-        for (int k = 0; k < count; ++k) _mm_storeu_ps(out + e + 4 * g + k * stride, __m128(d[k]));
-      }
+      narrowRun<channels, n, count>(out, list, passes, taps.table, e);
     };
     const Index end = std::min(length, srcLength);
     Index e = 0;
     // A row shorter than the head is all head.
     for (; e < std::min(length, (lowest + stride - 1) / stride * stride); ++e) scalar(e);
-    for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, 4>{});
+    for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, runVectors>{});
     for (; e + stride <= end; e += stride) vectors(e, std::integral_constant<int, 1>{});
     for (; e < length; ++e) scalar(e);
   }
