@@ -63,12 +63,30 @@ class DiscKernel {
       p[0] = loadAs<f32>(row + x + dx);
       return p;
     }
+    if constexpr (isFloat<T> && channels == 3) {
+      if (count == 4) return deinterleaved(row + (x + dx) * 3);
+    }
     alignas(16) f32 lanes[channels][4];
     for (int l = 0; l < 4; ++l) {
       const Index at = (x + std::min(l, count - 1) + dx) * channels;
       for (int c = 0; c < channels; ++c) lanes[c][l] = f32(loadElement(row + at + c));
     }
     for (int c = 0; c < channels; ++c) p[c] = load(lanes[c]);
+    return p;
+  }
+
+  /// Four pixels of three floats into a vector per channel. With a = (r0 g0 b0 r1),
+  /// b = (g1 b1 r2 g2) and c = (b2 r3 g3 b3), two blends put each channel's four values in four
+  /// distinct lanes, and one shuffle puts them in order.
+  static Pixel deinterleaved(const f32* at) {
+    const __m128 a = _mm_loadu_ps(at), b = _mm_loadu_ps(at + 4), c = _mm_loadu_ps(at + 8);
+    const __m128 red = _mm_blend_ps(_mm_blend_ps(a, b, 0b0100), c, 0b0010);    // r0 r3 r2 r1
+    const __m128 green = _mm_blend_ps(_mm_blend_ps(a, b, 0b1001), c, 0b0100);  // g1 g0 g3 g2
+    const __m128 blue = _mm_blend_ps(_mm_blend_ps(a, b, 0b0010), c, 0b1001);   // b2 b1 b0 b3
+    Pixel p;
+    p[0] = Vec<f32>(_mm_shuffle_ps(red, red, _MM_SHUFFLE(1, 2, 3, 0)));
+    p[1] = Vec<f32>(_mm_shuffle_ps(green, green, _MM_SHUFFLE(2, 3, 0, 1)));
+    p[2] = Vec<f32>(_mm_shuffle_ps(blue, blue, _MM_SHUFFLE(3, 0, 1, 2)));
     return p;
   }
 

@@ -37,7 +37,7 @@ class WideDiscKernel {
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0;; x += pixels) {
         const Index at = std::min(x, size.width - pixels);
-        step(src, y, at, dst.row(y) + at * channels, direct);
+        step(y, at, dst.row(y) + at * channels, direct, inSource(src, y, at));
         if (at + pixels >= size.width) break;
       }
     }
@@ -45,6 +45,11 @@ class WideDiscKernel {
 
  private:
   using Floats = Vec<f32>[2];
+
+  /// The neighbours of a disc of radius 2 by squared distance: 1, 2 and 4.
+  static constexpr Index nearestFirst[3][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}},
+                                                  {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+                                                  {{0, -2}, {-2, 0}, {2, 0}, {0, 2}}};
 
   /// Eight pixels: their channels as bytes (one channel in the low half; three as channels 0 and 1
   /// in the first vector, channel 2 in the low half of the second), and as floats.
@@ -152,15 +157,20 @@ class WideDiscKernel {
     return s;
   }
 
-  /// `weigh(x, y, dx, dy, n, centre, w)` gives the range weights between the eight pixels from
-  /// (x, y) and those from (x + dx, y + dy).
-  template <class Weigh>
-  ZUB_INLINE void step(Source<T> src, Index y, Index x, T* out, const Weigh& weigh) const {
+  /// The eight pixels from (x + dx, y + dy) of the source, by (dx, dy).
+  ZUB_INLINE static auto inSource(Source<T> src, Index y, Index x) {
     const T* centreAt = src.row(y) + x * channels;
-    const Eight centre = loadEight(centreAt);
-    const auto neighbour = [&](Index dx, Index dy) __attribute__((always_inline)) {
+    return [=](Index dx, Index dy) __attribute__((always_inline)) {
       return loadEight(advanceBytes(centreAt, dy * src.step) + dx * channels);
     };
+  }
+
+  /// `weigh(x, y, dx, dy, n, centre, w)` gives the range weights between the eight pixels from
+  /// (x, y) and those from (x + dx, y + dy), which `neighbour(dx, dy)` gives.
+  template <class Weigh, class Neighbour>
+  ZUB_INLINE void step(Index y, Index x, T* out, const Weigh& weigh,
+                       const Neighbour& neighbour) const {
+    const Eight centre = neighbour(0, 0);
     Sums s;
     if (isFloat<T> && radius_ <= 2) {
       const auto weights = [&](Index dx, Index dy, const Eight& n, Floats& w)
@@ -180,17 +190,22 @@ class WideDiscKernel {
       }
     } else if (radius_ == 2) {
       // The farthest group first: squared distances 4, 2 and 1, each summed from range weights.
-      const Index groups[3][4][2] = {{{0, -2}, {-2, 0}, {2, 0}, {0, 2}},
-                                     {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-                                     {{0, -1}, {-1, 0}, {1, 0}, {0, 1}}};
       s = startingAt(centre);
       for (int g = 0; g < 3; ++g) {
         Sums group = zeroSums();
-        for (const auto& o : groups[g]) {
-          const Eight n = neighbour(o[0], o[1]);
+        const auto addNeighbour = [&](Index dx, Index dy) __attribute__((always_inline)) {
+          const Eight n = neighbour(dx, dy);
           Floats w;
-          weigh(x, y, o[0], o[1], n, centre, w);
+          weigh(x, y, dx, dy, n, centre, w);
           add(group, n, w);
+        };
+        // One channel unrolls, so that each offset and where its weights lie are constants; the
+        // loads of three channels would then be hoisted and spilled.
+        if constexpr (channels == 1) {
+          unrolled<4>(
+              [&](auto i) { addNeighbour(nearestFirst[2 - g][i][0], nearestFirst[2 - g][i][1]); });
+        } else {
+          for (const auto& o : nearestFirst[2 - g]) addNeighbour(o[0], o[1]);
         }
         const Vec<f32> weight = splat<f32>(spatial_[g]);
         unrolled<2>([&](auto h) {
@@ -247,18 +262,17 @@ class WideDiscKernel {
   template <class Neighbour, class Weights>
   ZUB_INLINE Sums radius2(const Eight& centre, const Neighbour& neighbour,
                           const Weights& weights) const {
-    const Index groups[3][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}},
-                                   {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-                                   {{0, -2}, {-2, 0}, {2, 0}, {0, 2}}};
     Sums s = startingAt(centre);
     for (int g = 0; g < 3; ++g) {
       Sums group = zeroSums();
-      for (const auto& o : groups[g]) {
-        const Eight n = neighbour(o[0], o[1]);
+      // Unrolled, so that each offset and where its weights lie are constants.
+      unrolled<4>([&](auto i) {
+        const Index dx = nearestFirst[g][i][0], dy = nearestFirst[g][i][1];
+        const Eight n = neighbour(dx, dy);
         Floats w;
-        weights(o[0], o[1], n, w);
+        weights(dx, dy, n, w);
         add(group, n, w);
-      }
+      });
       const Vec<f32> weight = splat<f32>(spatial_[2 - g]);  // the list holds S4, S2, S1
       unrolled<2>([&](auto h) {
         s.num[0][h] = s.num[0][h] + weight * group.num[0][h];
@@ -314,11 +328,12 @@ class WideDiscKernel {
   /// Returns false, having done nothing, where that would not pay or the scratch holds too narrow a
   /// tile.
   bool paired(Source<T> src, Image<T> dst, Size size) const {
-    constexpr Index scratchFloats = 2048, largestRadius = 4, mostForward = 40;
+    constexpr Index scratchFloats = 2048, largestRadius = 4, largestByteRadius = 2,
+                    mostForward = 40;
     const Index r = radius_;
-    // A byte's weight is one look-up, which costs about what keeping it does: only where three
-    // differences make one weight, and over small discs, is the pair worth keeping.
-    if (r > (isFloat<T> ? largestRadius : channels == 3 ? 2 : 0)) return false;
+    // A byte's weight is one look-up, which costs little more than keeping it does: only over
+    // small discs is the pair worth keeping.
+    if (r > (isFloat<T> ? largestRadius : largestByteRadius)) return false;
     struct Forward {
       Index dx, dy, lead, length;  // lead: columns weighed left of the tile
       f32* rows;                   // dy + 1 rows of `length`, by row modulo dy + 1
@@ -334,8 +349,17 @@ class WideDiscKernel {
         extra += (dy + 1) * (dx < 0 ? -dx : dx);
       }
     }
-    const Index tile = (scratchFloats - extra) / rows / pixels * pixels;
+    Index tile = (scratchFloats - extra) / rows / pixels * pixels;
     if (tile < 2 * pixels) return false;
+    // Three channels of bytes are converted to floats once a row, into planes of the tile's
+    // columns and margins, rather than by shuffles at each of the pixel's windows.
+    constexpr bool converts = !isFloat<T> && channels == 3;
+    constexpr Index convertedTile = 128;
+    constexpr Index ring = 2 * largestByteRadius + 1, planeLength = convertedTile + ring - 1;
+    // Over the four neighbours of radius 1, the shuffles cost less than the conversion.
+    const bool converting = converts && r == largestByteRadius;
+    if (converting) tile = std::min(tile, convertedTile);
+    alignas(16) f32 planes[converts ? channels * ring * planeLength : 1];
     alignas(16) f32 scratch[scratchFloats];
     f32* next = scratch;
     for (int i = 0; i < count; ++i) {
@@ -364,6 +388,41 @@ class WideDiscKernel {
         if (at + pixels >= length) break;
       }
     };
+    const auto planeOf = [&](int c, Index y) {
+      const Index m = 2 * r + 1;
+      return planes + (c * ring + ((y % m) + m) % m) * planeLength;
+    };
+    // Row y's pixels of the tile and r columns either side into the planes.
+    const auto convertRow = [&](Index y, Index width) {
+      const T* p = src.row(y) + (x0 - r) * channels;
+      const Index length = width + 2 * r;
+      f32* out[channels];
+      for (int c = 0; c < channels; ++c) out[c] = planeOf(c, y);
+      for (Index i = 0;; i += pixels) {
+        const Index at = std::min(i, length - pixels);
+        const Eight e = loadEight(p + at * channels);
+        unrolled<channels>([&](auto c) {
+          store(out[c] + at, e.value[c][0]);
+          store(out[c] + at + 4, e.value[c][1]);
+        });
+        if (at + pixels >= length) break;
+      }
+    };
+    // The planes of the rows around the row being filtered, by row offset and channel.
+    const f32* planeRows[ring][channels];
+    // The eight pixels from column x, as floats only: the pairs' weights are kept.
+    const auto converted = [&](Index x) __attribute__((always_inline)) {
+      return [&, x ](Index dx, Index dy) __attribute__((always_inline)) {
+        Eight e;
+        unrolled<(channels == 1 ? 1 : 2)>([&](auto i) { e.bytes[i] = zeros<u8>(); });
+        unrolled<channels>([&](auto c) {
+          const f32* from = planeRows[dy + r][c] + (x - x0 + r + dx);
+          e.value[c][0] = load(from);
+          e.value[c][1] = load(from + 4);
+        });
+        return e;
+      };
+    };
     // For the row being filtered: where the weights to each offset lie, less the pixel's column.
     constexpr Index side = 2 * largestRadius + 1;
     const f32* weightsAt[side * side];
@@ -381,7 +440,16 @@ class WideDiscKernel {
       for (int i = 0; i < count; ++i) {
         for (Index y = -forward[i].dy; y < 0; ++y) weighRow(forward[i], y, width);
       }
+      if (converting) {
+        for (Index y = -r; y < r; ++y) convertRow(y, width);
+      }
       for (Index y = 0; y < size.height; ++y) {
+        if (converting) {
+          convertRow(y + r, width);
+          for (Index dy = -r; dy <= r; ++dy) {
+            for (int c = 0; c < channels; ++c) planeRows[dy + r][c] = planeOf(c, y + dy);
+          }
+        }
         for (int i = 0; i < count; ++i) {
           const Forward& f = forward[i];
           weighRow(f, y, width);
@@ -390,7 +458,11 @@ class WideDiscKernel {
         }
         for (Index x = x0;; x += pixels) {
           const Index at = std::min(x, x0 + width - pixels);
-          step(src, y, at, dst.row(y) + at * channels, kept);
+          if (converting) {
+            if constexpr (converts) step(y, at, dst.row(y) + at * channels, kept, converted(at));
+          } else {
+            step(y, at, dst.row(y) + at * channels, kept, inSource(src, y, at));
+          }
           if (at + pixels >= x0 + width) break;
         }
       }

@@ -143,6 +143,13 @@ TEST(DiscBilateral, MatchesTheWeightedMeanOnEveryShape) {
   });
 }
 
+/// Rows wide enough that the small discs run in several tiles of columns.
+TEST(DiscBilateral, MatchesTheWeightedMeanOnWideRows) {
+  forEachExport([](const auto& f) {
+    for (int radius : {1, 2}) expectDefinition(f, {{300, 6}}, radius, zubBorderReplicate);
+  });
+}
+
 TEST(DiscBilateral, MatchesUnderEveryBorder) {
   forEachExport([](const auto& f) {
     for (ZubBorderType border : everyBorder()) {
