@@ -21,15 +21,52 @@ struct Tile {
   using Lane = UnsignedOfSize<laneBytes>;
   using Rows = Vecs<Lane, side>;
 
+  /// The pixels that must follow a tile's row in the image before the row is loaded as a whole
+  /// vector, which costs one load where a row of three-byte pixels takes two and a shift.
+  static constexpr Index pixelsPast = (vectorBytes - side * bytes + bytes - 1) / bytes;
+
+  /// The tile at column `x` of an image `width` pixels wide. Single pixels of 12 bytes, which
+  /// need no shuffle, measure no faster with whole loads.
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index x, Index width) {
+    if (isSpread && x + side + pixelsPast <= width) return loadTransposed<true>(src);
+    return loadTransposed<false>(src);
+  }
+
+  template <bool whole = false>
   ZUB_INLINE static Rows loadTransposed(Source<u8> src) {
     Rows rows;
-    unrolled<side>([&](int y) { rows[y] = spread(loadFirst<side * bytes>(src.row(y))); });
+    unrolled<side>([&](int y) {
+      rows[y] = spread(whole ? load(src.row(y)) : loadFirst<side * bytes>(src.row(y)));
+    });
     if constexpr (side > 1) rows = transposed<Lane>(rows);
     return rows;
   }
 
   ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
     unrolled<side>([&](int y) { storeFirst<side * bytes>(dst.row(y), packed(rows[y])); });
+  }
+
+  /// The rows of a tile as whole vectors, with the bytes that follow each in the image.
+  using Whole = Vecs<u8, side>;
+
+  ZUB_INLINE static Whole loadWhole(Source<u8> src) {
+    Whole rows;
+    unrolled<side>([&](int y) { rows[y] = load(src.row(y)); });
+    return rows;
+  }
+
+  ZUB_INLINE static Rows transposedOf(const Whole& whole) {
+    Rows rows;
+    unrolled<side>([&](int y) { rows[y] = spread(whole[y]); });
+    if constexpr (side > 1) rows = transposed<Lane>(rows);
+    return rows;
+  }
+
+  /// Stores each row as a whole vector, which puts back the bytes after it as `old` holds them.
+  /// One store does what a row of three-byte pixels otherwise takes two and a shift for.
+  ZUB_INLINE static void storeOver(Image<u8> dst, const Rows& rows, const Whole& old) {
+    const Vec<u8> inRow = firstLanes<u8>(side * bytes);
+    unrolled<side>([&](int y) { zub::store(dst.row(y), select(inRow, packed(rows[y]), old[y])); });
   }
 
   ZUB_INLINE static Vec<Lane> spread(Vec<u8> row) {
@@ -81,8 +118,26 @@ template <int bytes>
     for (Index row = first.y; row < bottom; row += side) {
       const Index y = std::min(row, size.height - side);
       Tile<bytes>::store(dst.from(y * bytes, x),
-                         Tile<bytes>::loadTransposed(src.from(x * bytes, y)));
+                         Tile<bytes>::loadTransposed(src.from(x * bytes, y), x, size.width));
     }
+  }
+}
+
+/// Exchanges the tile at (x, y) with its transposed partner at (y, x), for x <= y.
+template <int bytes>
+ZUB_INLINE void swapTiles(Image<u8> square, Index end, Index x, Index y) {
+  using Tile = Tile<bytes>;
+  const Image<u8> below = square.from(x * bytes, y), above = square.from(y * bytes, x);
+  if (Tile::isSpread && y + Tile::side + Tile::pixelsPast <= end) {
+    // The bytes past the rows of one tile lie in neither tile, or, on the diagonal, in both
+    // alike, so each store puts back what was there.
+    const auto rowsBelow = Tile::loadWhole(below), rowsAbove = Tile::loadWhole(above);
+    Tile::storeOver(below, Tile::transposedOf(rowsAbove), rowsBelow);
+    Tile::storeOver(above, Tile::transposedOf(rowsBelow), rowsAbove);
+  } else {
+    const auto fromBelow = Tile::loadTransposed(below);
+    Tile::store(below, Tile::loadTransposed(above));
+    Tile::store(above, fromBelow);
   }
 }
 
@@ -91,12 +146,15 @@ template <int bytes>
 template <int bytes>
 [[gnu::flatten]] void owniTransposeSwap(Image<u8> square, Index end, Point first) {
   constexpr int side = Tile<bytes>::side;
+  // Where stores reach past a tile's rows, every other tile of a row goes first and the rest
+  // after, so that no tile loads bytes that its neighbour's stores still hold on their way to the
+  // cache.
+  constexpr int passes = Tile<bytes>::isSpread ? 2 : 1;
   for (Index y = first.y; y < std::min(first.y + blockSide<bytes>, end); y += side) {
-    for (Index x = first.x; x < first.x + blockSide<bytes> && x <= y; x += side) {
-      const Image<u8> below = square.from(x * bytes, y), above = square.from(y * bytes, x);
-      const auto fromBelow = Tile<bytes>::loadTransposed(below);
-      Tile<bytes>::store(below, Tile<bytes>::loadTransposed(above));
-      Tile<bytes>::store(above, fromBelow);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (Index x = first.x + pass * side; x < first.x + blockSide<bytes> && x <= y;
+           x += passes * side)
+        swapTiles<bytes>(square, end, x, y);
     }
   }
 }
