@@ -9,103 +9,46 @@ using V = Vec<f32>;
 
 constexpr Index lanes = lanesOf<f32>;
 
+/// The sums of both filters over `groups` vectors of columns from x on, the last `width` wide. The
+/// products are added in the order of the rows, those of `a` first; `groups` only says how many
+/// columns share a broadcast weight.
+template <int groups, class Width>
+ZUB_INLINE void columnSums(const ColumnTaps& a, const ColumnTaps& b, Index x, Width width,
+                           f32* dst) {
+  constexpr int whole = groups - 1;
+  Vecs<f32, groups> sum;
+  unrolled<groups>([&](int g) { sum[g] = zeros<f32>(); });
+  for (const ColumnTaps* f : {&a, &b}) {
+    const f32* row = f->src + x;
+    const f32* weight = f->weights;
+    for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step), weight += f->weightStep) {
+      const V w = splat<f32>(*weight);
+      unrolled<whole>([&](int g) { sum[g] += w * load(row + g * lanes); });
+      sum[whole] += w * load(row + whole * lanes, width);
+    }
+  }
+  unrolled<whole>([&](int g) { store(dst + x + g * lanes, sum[g]); });
+  store(dst + x + whole * lanes, sum[whole], width);
+}
+
 }  // namespace
 
 void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count) {
-  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
-    V sum = zeros<f32>();
-    for (const ColumnTaps* f : {&a, &b}) {
-      const f32* row = f->src + x;
-      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
-        sum += splat<f32>(f->weights[t * f->weightStep]) * load(row, width);
-      }
-    }
-    store(dst + x, sum, width);
-  };
+  // Four vectors a step keep enough sums in flight to hide the latency of each addition.
+  constexpr int groups = 4;
   Index x = 0;
-  for (; x + 2 * lanes <= count; x += 2 * lanes) {
-    V first = zeros<f32>(), second = zeros<f32>();
-    for (const ColumnTaps* f : {&a, &b}) {
-      const f32* row = f->src + x;
-      for (Index t = 0; t < f->taps; ++t, row = advanceBytes(row, f->step)) {
-        const V weight = splat<f32>(f->weights[t * f->weightStep]);
-        first += weight * load(row);
-        second += weight * load(row + lanes);
-      }
-    }
-    store(dst + x, first);
-    store(dst + x + lanes, second);
-  }
-  for (; x + lanes <= count; x += lanes) columns(x, Whole{});
-  if (x < count) columns(x, count - x);
+  for (; x + groups * lanes <= count; x += groups * lanes)
+    columnSums<groups>(a, b, x, Whole{}, dst);
+  for (; x + lanes <= count; x += lanes) columnSums<1>(a, b, x, Whole{}, dst);
+  if (x < count) columnSums<1>(a, b, x, count - x, dst);
 }
 
 void owniWTColFilterSumPhases_32f(const ColumnTaps (&even)[2], const ColumnTaps (&odd)[2],
                                   f32* dstEven, f32* dstOdd, Index count) {
-  // Each band's rows are counted from the first that either output row reads.
-  struct Rows {
-    const f32* top;
-    Index step, evenOffset, oddOffset, count;
-  } bands[2];
-  for (int b = 0; b < 2; ++b) {
-    const ColumnTaps &e = even[b], &o = odd[b];
-    const f32* const top = e.src < o.src ? e.src : o.src;
-    const auto offset = [&](const f32* src) {
-      return (reinterpret_cast<const u8*>(src) - reinterpret_cast<const u8*>(top)) / e.step;
-    };
-    const Index eo = offset(e.src), oo = offset(o.src);
-    bands[b] = {top, e.step, eo, oo, std::max(eo + e.taps, oo + o.taps)};
-  }
-  // Per band and output row, the products are added in the order of the rows, as in
-  // owniWTColFilterSum_32f.
-  const auto columns = [&](Index x, auto width) __attribute__((always_inline)) {
-    V sumEven[2] = {zeros<f32>(), zeros<f32>()}, sumOdd[2] = {zeros<f32>(), zeros<f32>()};
-    for (int b = 0; b < 2; ++b) {
-      const Rows& band = bands[b];
-      const ColumnTaps &e = even[b], &o = odd[b];
-      const f32* row = band.top + x;
-      for (Index t = 0; t < band.count; ++t, row = advanceBytes(row, band.step)) {
-        const V v0 = load(row, width);
-        const V v1 = load(row + lanes, width - lanes);
-        if (t >= band.evenOffset && t < band.evenOffset + e.taps) {
-          const V weight = splat<f32>(e.weights[(t - band.evenOffset) * e.weightStep]);
-          sumEven[0] += weight * v0;
-          sumEven[1] += weight * v1;
-        }
-        if (t >= band.oddOffset && t < band.oddOffset + o.taps) {
-          const V weight = splat<f32>(o.weights[(t - band.oddOffset) * o.weightStep]);
-          sumOdd[0] += weight * v0;
-          sumOdd[1] += weight * v1;
-        }
-      }
-    }
-    store(dstEven + x, sumEven[0], width);
-    store(dstEven + x + lanes, sumEven[1], width - lanes);
-    store(dstOdd + x, sumOdd[0], width);
-    store(dstOdd + x + lanes, sumOdd[1], width - lanes);
-  };
-  Index x = 0;
-  for (; x + 2 * lanes <= count; x += 2 * lanes) columns(x, Whole{});
-  // The last few columns, four at a time, then the rest.
-  const auto some = [&](Index at, auto width) __attribute__((always_inline)) {
-    V sumEven = zeros<f32>(), sumOdd = zeros<f32>();
-    for (int b = 0; b < 2; ++b) {
-      const Rows& band = bands[b];
-      const ColumnTaps &e = even[b], &o = odd[b];
-      const f32* row = band.top + at;
-      for (Index t = 0; t < band.count; ++t, row = advanceBytes(row, band.step)) {
-        const V v = load(row, width);
-        if (t >= band.evenOffset && t < band.evenOffset + e.taps)
-          sumEven += splat<f32>(e.weights[(t - band.evenOffset) * e.weightStep]) * v;
-        if (t >= band.oddOffset && t < band.oddOffset + o.taps)
-          sumOdd += splat<f32>(o.weights[(t - band.oddOffset) * o.weightStep]) * v;
-      }
-    }
-    store(dstEven + at, sumEven, width);
-    store(dstOdd + at, sumOdd, width);
-  };
-  for (; x + lanes <= count; x += lanes) some(x, Whole{});
-  if (x < count) some(x, count - x);
+  // The rows lie in the first level of cache, so loading each twice costs less than deciding,
+  // row by row, which of the two sums it joins.
+  owniWTColFilterSum_32f(even[0], even[1], dstEven, count);
+  owniWTColFilterSum_32f(odd[0], odd[1], dstOdd, count);
 }
 
 namespace {

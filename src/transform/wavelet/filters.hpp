@@ -19,8 +19,7 @@ struct ColumnTaps {
 void owniWTColFilterSum_32f(const ColumnTaps& a, const ColumnTaps& b, f32* dst, Index count);
 
 /// The same for the two output rows of a subband row, from two bands: dstEven[x] is the sum of
-/// both bands' filters `even` at x, dstOdd[x] that of `odd`. even[b] and odd[b] read rows of band b
-/// with one step, and each row is loaded once for both.
+/// both bands' filters `even` at x, dstOdd[x] that of `odd`.
 void owniWTColFilterSumPhases_32f(const ColumnTaps (&even)[2], const ColumnTaps (&odd)[2],
                                   f32* dstEven, f32* dstOdd, Index count);
 
