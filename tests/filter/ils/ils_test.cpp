@@ -1,6 +1,7 @@
 // The iterative-least-squares filter: its sizes and checks, and what its solve must give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/fp_control.hpp"
 #include "support/sweep.hpp"
 #include "support/test_image.hpp"
+#include "vector/scalar.hpp"
 #include "zubip/fourier.h"
 #include "zubip/ils.h"
 #include "zubip/spectrum.h"
@@ -243,6 +245,171 @@ TEST(ILS, KeepsItsDenominatorsByColumnOfFrequencies) {
     if (w % 2 == 0) {
       for (Index i = 0; i < h; ++i)
         EXPECT_EQ(rows[w - 1][i], d((i + 1) / 2, w / 2)) << w << "x" << h;
+    }
+  }
+}
+
+/// A one-dimensional transform of n values: a two-dimensional one of a single row.
+template <class Spec, bool isReal>
+struct Transform1D {
+  explicit Transform1D(int n) : n(n) {
+    int specSize = 0, initSize = 0, workSize = 0;
+    const ZubRoiSize roi = {n, 1};
+    std::vector<u8> init;
+    if constexpr (isReal) {
+      zubiDFTGetSize_R_32f(roi, zubFftDivInverseByN, zubHintNone, &specSize, &initSize, &workSize);
+      spec.resize(specSize), init.resize(initSize + 1), work.resize(workSize + 1);
+      zubiDFTInit_R_32f(roi, zubFftDivInverseByN, zubHintNone, plan(), init.data());
+    } else {
+      zubiDFTGetSize_C_32fc(roi, zubFftDivInverseByN, zubHintNone, &specSize, &initSize, &workSize);
+      spec.resize(specSize), init.resize(initSize + 1), work.resize(workSize + 1);
+      zubiDFTInit_C_32fc(roi, zubFftDivInverseByN, zubHintNone, plan(), init.data());
+    }
+  }
+  Spec* plan() { return reinterpret_cast<Spec*>(spec.data()); }
+  void operator()(bool forward, f32* values) {
+    if constexpr (isReal) {
+      const int step = 4 * n;
+      forward ? zubiDFTFwd_RToPack_32f_C1IR(values, step, plan(), work.data())
+              : zubiDFTInv_PackToR_32f_C1IR(values, step, plan(), work.data());
+    } else {
+      auto* complex = reinterpret_cast<ZubComplex32f*>(values);
+      const int step = 8 * n;
+      forward ? zubiDFTFwd_CToC_32fc_C1IR(complex, step, plan(), work.data())
+              : zubiDFTInv_CToC_32fc_C1IR(complex, step, plan(), work.data());
+    }
+  }
+  int n;
+  std::vector<u8> spec, work;
+};
+
+/// The filter as its definition reads, with spectra kept by column of frequencies: rows
+/// transformed, then column 0, the complex columns and an even width's last column along the
+/// vertical; the inverse in the reverse order. Returns channel c of the result.
+std::vector<u8> definedILS(const TestImage<u8>& src, int c, const Params& p, int iterations,
+                           const std::vector<std::vector<f32>>& table) {
+  const Index w = src.width(), h = src.height(), pairs = (w - 1) / 2;
+  Transform1D<ZubDFT2DSpec_R_32f, true> rows{int(w)}, columns{int(h)};
+  Transform1D<ZubDFT2DSpec_C_32fc, false> complexColumns{int(h)};
+  std::vector<f32> column(2 * h);
+  const auto forward = [&](std::vector<f32> image, std::vector<std::vector<f32>>& spectrum) {
+    for (Index y = 0; y < h; ++y) rows(true, &image[y * w]);
+    const auto realColumn = [&](Index x) {
+      for (Index y = 0; y < h; ++y) column[y] = image[y * w + x];
+      columns(true, column.data());
+      spectrum[x].assign(column.begin(), column.begin() + h);
+    };
+    realColumn(0);
+    for (Index k = 1; k <= pairs; ++k) {
+      for (Index y = 0; y < h; ++y) {
+        column[2 * y] = image[y * w + 2 * k - 1];
+        column[2 * y + 1] = image[y * w + 2 * k];
+      }
+      complexColumns(true, column.data());
+      spectrum[2 * k - 1].assign(column.begin(), column.begin() + h);
+      spectrum[2 * k].assign(column.begin() + h, column.end());
+    }
+    if (w % 2 == 0 && w > 1) realColumn(w - 1);
+  };
+  const auto inverse = [&](const std::vector<std::vector<f32>>& spectrum, std::vector<f32>& image) {
+    const auto realColumn = [&](Index x) {
+      std::copy(spectrum[x].begin(), spectrum[x].end(), column.begin());
+      columns(false, column.data());
+      for (Index y = 0; y < h; ++y) image[y * w + x] = column[y];
+    };
+    realColumn(0);
+    for (Index k = 1; k <= pairs; ++k) {
+      std::copy(spectrum[2 * k - 1].begin(), spectrum[2 * k - 1].end(), column.begin());
+      std::copy(spectrum[2 * k].begin(), spectrum[2 * k].end(), column.begin() + h);
+      complexColumns(false, column.data());
+      for (Index y = 0; y < h; ++y) {
+        image[y * w + 2 * k - 1] = column[2 * y];
+        image[y * w + 2 * k] = column[2 * y + 1];
+      }
+    }
+    if (w % 2 == 0 && w > 1) realColumn(w - 1);
+    for (Index y = 0; y < h; ++y) rows(false, &image[y * w]);
+  };
+
+  const bool charbonnier = p.penalty == zubILSCharbonnier;
+  const f64 shape = charbonnier ? 0.5 * p.power - 1 : p.sigma;
+  const f32 slope = charbonnier ? f32(std::pow(p.epsilon, shape) * p.power) : 2.0f;
+  const f32 power = charbonnier ? f32(p.power) : 0, e = f32(shape);
+  const f32 epsilon = charbonnier ? f32(p.epsilon) : 0;
+  const f32 k = f32(-0.5 / (f64(e) * f64(e)));
+  const f32 halfLambda = f32(f64(f32(p.lambda)) * 0.5);
+  const auto psi = [&](f32 d) {
+    if (charbonnier) return (slope - power * f32(std::pow(f64(d * d + epsilon), f64(e)))) * d;
+    const f32 weight = ownExp_32f(std::max(d * d * k, -87.0f));
+    return (slope - (weight + weight)) * d;
+  };
+
+  std::vector<f32> u(w * h), m(w * h), across(w * h), along(w);
+  for (Index i = 0; i < w * h; ++i) u[i] = f32(src(i % w, i / w, c) * 0.00392156862745098);
+  std::vector<std::vector<f32>> fu(w), fm(w);
+  forward(u, fu);
+  for (int i = 0; i < iterations; ++i) {
+    for (Index y = 0; y < h; ++y) {
+      for (Index x = 0; x < w; ++x) across[y * w + x] = psi(u[(y + 1) % h * w + x] - u[y * w + x]);
+    }
+    for (Index y = 0; y < h; ++y) {
+      for (Index x = 0; x < w; ++x)
+        m[y * w + x] = across[(y + h - 1) % h * w + x] - across[y * w + x];
+    }
+    for (Index y = 0; y < h; ++y) {
+      for (Index x = 0; x < w; ++x) along[x] = psi(u[y * w + (x + 1) % w] - u[y * w + x]);
+      for (Index x = 0; x < w; ++x)
+        m[y * w + x] = (along[(x + w - 1) % w] - along[x]) + m[y * w + x];
+    }
+    forward(m, fm);
+    for (Index v = 0; v < w; ++v) {
+      for (Index j = 0; j < h; ++j) fu[v][j] = ((fm[v][j] * halfLambda) + fu[v][j]) * table[v][j];
+    }
+    inverse(fu, u);
+  }
+  std::vector<u8> bytes(w * h);
+  for (Index i = 0; i < w * h; ++i) {
+    const f32 v = u[i] * 255.0f;
+    bytes[i] = !(v > 0) ? 0 : v >= 255 ? 255 : u8(std::nearbyint(v));
+  }
+  return bytes;
+}
+
+TEST(ILS, MatchesItsDefinition) {
+  struct Case {
+    Size size;
+    Params p;
+    int iterations, channels;
+  };
+  const Case cases[] = {
+      {{1, 1}, {zubILSWelsch, 2, 0, 0, 0.1}, 2, 1},
+      {{1, 9}, {zubILSCharbonnier, 3, 0.001, 0.8, 0}, 3, 3},
+      {{12, 1}, {zubILSWelsch, 1.5, 0, 0, 0.05}, 2, 1},
+      {{7, 5}, {zubILSCharbonnier, 4, 0.0001, 1.2, 0}, 3, 3},
+      {{16, 9}, {zubILSWelsch, 5, 0, 0, 0.2}, 3, 1},
+      {{23, 18}, {zubILSCharbonnier, 0.8, 0.01, 0.4, 0}, 2, 1},
+      {{122, 121}, {zubILSWelsch, 1.2, 0, 0, 0.09}, 8, 3},
+      {{67, 60}, {zubILSCharbonnier, 2.5, 0.0004, 0.6, 0}, 8, 3},
+  };
+  for (const Case& k : cases) {
+    TestImage<u8> src({k.size}, k.channels);
+    // A step with noise: the corrections act on both sides of it.
+    src.generate(
+        [&](Index x, Index, int) { return (2 * x < k.size.width ? 40 : 210) + randomInt(0, 12); });
+    const Prepared prepared(src.size(), k.p);
+    TestImage<u8> dst(Shape{src.size()}, k.channels);
+    ASSERT_EQ((k.channels == 1 ? zubiFilterILS_8u_C1R : zubiFilterILS_8u_C3R)(
+                  src.data(), src.step(), dst.data(), dst.step(), src.size(), k.iterations,
+                  prepared.block(), prepared.buffer->data()),
+              zubOk);
+    const auto table = multipliersOf(prepared, k.size);
+    for (int c = 0; c < k.channels; ++c) {
+      const std::vector<u8> expected = definedILS(src, c, k.p, k.iterations, table);
+      EXPECT_TRUE(matches(dst,
+                          [&](Index x, Index y, int at) {
+                            return at == c ? expected[y * k.size.width + x] : dst(x, y, at);
+                          }))
+          << k.size.width << "x" << k.size.height << " penalty " << k.p.penalty << " channel " << c;
     }
   }
 }
