@@ -2,16 +2,10 @@
 #pragma once
 
 #include "resize/record.hpp"
+#include "resize/tile_offset.hpp"
 #include "support/test_image.hpp"
 
 namespace zub::test {
-
-/// A point that converts to the argument of the 32-bit and of the `_L` form alike.
-struct Offset : Point {
-  using Point::Point;
-  operator ZubRoiPoint() const { return {int(x), int(y)}; }
-  operator ZubRoiPointL() const { return {x, y}; }
-};
 
 struct Recipe {
   ZubInterpolation method;

@@ -4,6 +4,7 @@
 
 #include "core/fp_control.hpp"
 #include "resize/record.hpp"
+#include "resize/tile_offset.hpp"
 #include "support/test_image.hpp"
 #include "zubip/resize_antialias.h"
 
@@ -81,12 +82,6 @@ class Record {
 
   Form form_;
   std::unique_ptr<GuardedBuffer> block_, init_;
-};
-
-struct Offset : Point {
-  using Point::Point;
-  operator ZubRoiPoint() const { return {int(x), int(y)}; }
-  operator ZubRoiPointL() const { return {x, y}; }
 };
 
 struct Arguments {
