@@ -8,7 +8,10 @@
 // border, a work buffer. An export whose arguments cannot be made so, or whose call fails, is
 // listed as skipped.
 //
-//   cliffs_bench [regular expression of names] [width height]
+// With --records it times instead the families that need a specification record: the resizes,
+// the warps, the remaps and the general bordered filter.
+//
+//   cliffs_bench [--records] [regular expression of names] [width height]
 
 #include <algorithm>
 #include <chrono>
@@ -371,6 +374,28 @@ struct Outcome {
   double nanosecondsPerDestinationByte = 0;
 };
 
+/// Calls f once, then times it for the least of several repeats, for each byte that it moves.
+template <class F>
+Outcome timed(F f, Index sourceBytes, Index destinationBytes) {
+  Outcome outcome;
+  outcome.status = f();
+  if (outcome.status < zubOk) return outcome;
+  double least = INFINITY, spent = 0;
+  for (int i = 0; i < mostRepeats && (i < leastRepeats || spent < secondsForEachExport); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    least = std::min(least, seconds);
+    spent += seconds;
+  }
+  const double nanoseconds = least * 1e9;
+  outcome.nanosecondsPerByte = nanoseconds / double(sourceBytes + destinationBytes);
+  if (destinationBytes != 0)
+    outcome.nanosecondsPerDestinationByte = nanoseconds / double(destinationBytes);
+  return outcome;
+}
+
 struct Export {
   std::string family, name;
   std::function<Outcome(Size, const Pattern&)> run;
@@ -394,22 +419,8 @@ struct Export {
       outcome.missing = call.missing();
       return outcome;
     }
-    outcome.status = std::apply(f, arguments);
-    if (outcome.status < zubOk) return outcome;
-    double least = INFINITY, spent = 0;
-    for (int i = 0; i < mostRepeats && (i < leastRepeats || spent < secondsForEachExport); ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      std::apply(f, arguments);
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      least = std::min(least, seconds);
-      spent += seconds;
-    }
-    const double nanoseconds = least * 1e9;
-    outcome.nanosecondsPerByte = nanoseconds / double(call.sourceBytes() + call.destinationBytes());
-    if (call.destinationBytes() != 0)
-      outcome.nanosecondsPerDestinationByte = nanoseconds / double(call.destinationBytes());
-    return outcome;
+    return timed([&] { return std::apply(f, arguments); }, call.sourceBytes(),
+                 call.destinationBytes());
   }
 };
 
@@ -467,30 +478,31 @@ void printTable(std::vector<Timed>& variants, std::vector<Timed>& cliffs,
   }
 }
 
-int scan(const std::regex& filter, Size region) {
-  const Pattern pattern(region.width + 2 * (margin + borderWidth),
-                        region.height + 2 * (margin + borderWidth));
-  std::vector<std::pair<std::string, std::vector<Timed>>> operations;  // in the headers' order
-  std::map<std::string, size_t> where;
-  for (const Export& e : exports()) {
-    if (!std::regex_search(e.name, filter)) continue;
-    const std::string key = e.family + ": " + operationOf(e.name);
-    if (!where.contains(key)) {
-      where[key] = operations.size();
-      operations.push_back({key, {}});
+/// The variants of each operation, in the order in which they were first met.
+class Operations {
+ public:
+  void add(const std::string& key, const std::string& name, const Outcome& outcome) {
+    if (!where_.contains(key)) {
+      where_[key] = list.size();
+      list.push_back({key, {}});
     }
-    std::fprintf(stderr, "\r%-60s", e.name.c_str());
-    operations[where[key]].second.push_back({e.name, e.run(region, pattern)});
+    list[where_[key]].second.push_back({name, outcome});
   }
-  std::fprintf(stderr, "\r%-60s\r", "");
 
+  std::vector<std::pair<std::string, std::vector<Timed>>> list;
+
+ private:
+  std::map<std::string, size_t> where_;
+};
+
+int report(Operations& operations, Size region) {
   std::printf(
       "On %lldx%lld: nanoseconds for each byte read and written, and for each byte "
       "written;\nthe ratio of the first to the fastest variant of the operation, and to "
       "the fastest of the same types.\n",
       static_cast<long long>(region.width), static_cast<long long>(region.height));
   std::vector<Timed> cliffs, skipped;
-  for (auto& [key, variants] : operations) {
+  for (auto& [key, variants] : operations.list) {
     std::printf("\n%s\n", key.c_str());
     printTable(variants, cliffs, skipped);
   }
@@ -511,12 +523,376 @@ int scan(const std::regex& filter, Size region) {
   return 0;
 }
 
+int scan(const std::regex& filter, Size region) {
+  const Pattern pattern(region.width + 2 * (margin + borderWidth),
+                        region.height + 2 * (margin + borderWidth));
+  Operations operations;  // in the headers' order
+  for (const Export& e : exports()) {
+    if (!std::regex_search(e.name, filter)) continue;
+    std::fprintf(stderr, "\r%-60s", e.name.c_str());
+    operations.add(e.family + ": " + operationOf(e.name), e.name, e.run(region, pattern));
+  }
+  std::fprintf(stderr, "\r%-60s\r", "");
+  return report(operations, region);
+}
+
+// The families that need a specification record. Each variant makes its record, its work buffer
+// and its images once, outside the timing, then times the call alone. A resize maps 512 pixels to
+// 384, a warp turns the image a little about its centre, a remap reads along a gentle curve.
+
+template <class T>
+inline constexpr ZubDataType dataTypeOf = std::is_same_v<T, u8>    ? zubType8u
+                                          : std::is_same_v<T, u16> ? zubType16u
+                                          : std::is_same_v<T, s16> ? zubType16s
+                                          : std::is_same_v<T, f32> ? zubType32f
+                                                                   : zubType64f;
+
+/// The memory of one variant: its record, buffers and images, each counted as read or written.
+class Workspace {
+ public:
+  Workspace(Size region, const Pattern& pattern) : region(region), pattern_(pattern) {}
+
+  u8* bytes(Index count) {
+    blocks_.push_back(std::make_unique<Block>(std::max<Index>(count, 1)));
+    return blocks_.back()->data();
+  }
+
+  /// An image of the scene, with a margin all round for borders that are in memory.
+  template <class T>
+  T* image(Size size, int channels, bool written, int* step) {
+    const Index rowElements = (size.width + 2 * margin) * channels, rows = size.height + 2 * margin;
+    const Index stride = roundUp(rowElements * Index(sizeof(T)), 64);
+    u8* base = bytes(stride * rows);
+    for (Index y = 0; y < rows; ++y)
+      for (Index i = 0; i < rowElements; ++i)
+        reinterpret_cast<T*>(base + y * stride)[i] = T(pattern_(i, y));
+    *step = int(stride);
+    (written ? destinationBytes : sourceBytes) +=
+        size.width * size.height * channels * Index(sizeof(T));
+    return reinterpret_cast<T*>(base + margin * stride + margin * channels * Index(sizeof(T)));
+  }
+
+  template <class F>
+  Outcome time(F f) const {
+    return timed(f, sourceBytes, destinationBytes);
+  }
+
+  const Size region;
+  Index sourceBytes = 0, destinationBytes = 0;
+
+ private:
+  const Pattern& pattern_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+};
+
+const char* interpolationName(int method) {
+  switch (method) {
+    case zubInterpNearest: return "nearest";
+    case zubInterpLinear: return "linear";
+    case zubInterpCubic: return "cubic";
+    case zubInterpCubicBC: return "Catmull-Rom";
+    case zubInterpLanczos: return "Lanczos";
+    default: return "super-sampling";
+  }
+}
+
+ZubRoiSize roiOf(Size s) { return {int(s.width), int(s.height)}; }
+
+struct RecordVariant {
+  std::string operation, name;
+  std::function<Outcome(Workspace&)> run;
+};
+
+// The rows of a table of exports: one for each layout of each type.
+#define ZUB_LAYOUTS(add, stem, t, ...)                                          \
+  add(#stem "_" #t "_C1R", 1, stem##_##t##_C1R __VA_OPT__(, ) __VA_ARGS__),     \
+      add(#stem "_" #t "_C3R", 3, stem##_##t##_C3R __VA_OPT__(, ) __VA_ARGS__), \
+      add(#stem "_" #t "_C4R", 4, stem##_##t##_C4R __VA_OPT__(, ) __VA_ARGS__)
+#define ZUB_INTEGER_TYPES(add, stem, ...)                                            \
+  ZUB_LAYOUTS(add, stem, 8u, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 16u, __VA_ARGS__), \
+      ZUB_LAYOUTS(add, stem, 16s, __VA_ARGS__)
+#define ZUB_FOUR_TYPES(add, stem, ...) \
+  ZUB_INTEGER_TYPES(add, stem, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 32f, __VA_ARGS__)
+#define ZUB_FIVE_TYPES(add, stem, ...) \
+  ZUB_FOUR_TYPES(add, stem, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 64f, __VA_ARGS__)
+
+// The resize queries and Inits of each type; 64f has only the linear record.
+#define ZUB_RESIZE_CALLS(t, T)                                                                \
+  template <>                                                                                 \
+  struct ResizeCalls<T> {                                                                     \
+    static constexpr auto query = zubiResizeGetSize_##t;                                      \
+    static constexpr auto bufferQuery = zubiResizeGetBufferSize_##t;                          \
+    static ZubResult init(ZubInterpolation method, ZubRoiSize source, ZubRoiSize destination, \
+                          ZubResizeSpec* spec, u8* initBuffer) {                              \
+      switch (method) {                                                                       \
+        case zubInterpNearest: return zubiResizeNearestInit_##t(source, destination, spec);   \
+        case zubInterpLinear: return zubiResizeLinearInit_##t(source, destination, spec);     \
+        case zubInterpCubicBC:                                                                \
+          return zubiResizeCubicInit_##t(source, destination, 0, 0.5f, spec, initBuffer);     \
+        case zubInterpLanczos:                                                                \
+          return zubiResizeLanczosInit_##t(source, destination, 3, spec, initBuffer);         \
+        default: return zubiResizeSuperInit_##t(source, destination, spec);                   \
+      }                                                                                       \
+    }                                                                                         \
+  };
+
+template <class T>
+struct ResizeCalls;
+ZUB_RESIZE_CALLS(8u, u8)
+ZUB_RESIZE_CALLS(16u, u16)
+ZUB_RESIZE_CALLS(16s, s16)
+ZUB_RESIZE_CALLS(32f, f32)
+template <>
+struct ResizeCalls<f64> {
+  static constexpr auto query = zubiResizeGetSize_64f;
+  static constexpr auto bufferQuery = zubiResizeGetBufferSize_64f;
+  static ZubResult init(ZubInterpolation, ZubRoiSize source, ZubRoiSize destination,
+                        ZubResizeSpec* spec, u8*) {
+    return zubiResizeLinearInit_64f(source, destination, spec);
+  }
+};
+
+template <class T, class... A>
+RecordVariant resize(const char* name, int channels, ZubResult (*run)(const T*, A...),
+                     ZubInterpolation method) {
+  return {
+      std::string("zubiResize, ") + interpolationName(method), name, [=](Workspace& w) {
+        const Size source = w.region, destination = {source.width * 3 / 4, source.height * 3 / 4};
+        using Calls = ResizeCalls<T>;
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        Outcome failed;
+        failed.status =
+            Calls::query(roiOf(source), roiOf(destination), method, 0, &specBytes, &initBytes);
+        if (failed.status < zubOk) return failed;
+        auto* spec = reinterpret_cast<ZubResizeSpec*>(w.bytes(specBytes));
+        failed.status =
+            Calls::init(method, roiOf(source), roiOf(destination), spec, w.bytes(initBytes));
+        if (failed.status < zubOk) return failed;
+        failed.status = Calls::bufferQuery(spec, roiOf(destination), channels, &bufferBytes);
+        if (failed.status < zubOk) return failed;
+        u8* buffer = w.bytes(bufferBytes);
+        int sourceStep = 0, destinationStep = 0;
+        const T* from = w.image<T>(source, channels, false, &sourceStep);
+        T* to = w.image<T>(destination, channels, true, &destinationStep);
+        const T borderValue[4] = {};
+        return w.time([&] {
+          if constexpr (sizeof...(A) == 9)  // with a border
+            return run(from, sourceStep, to, destinationStep, {0, 0}, roiOf(destination),
+                       zubBorderReplicate, borderValue, spec, buffer);
+          else
+            return run(from, sourceStep, to, destinationStep, {0, 0}, roiOf(destination), spec,
+                       buffer);
+        });
+      }};
+}
+
+/// A turn of five degrees about the centre of the image, and for the perspective a slight tilt.
+struct Turn {
+  double affine[2][3], perspective[3][3];
+
+  explicit Turn(Size size) {
+    const double c = std::cos(0.0873), s = std::sin(0.0873), x = double(size.width) / 2,
+                 y = double(size.height) / 2;
+    const double rows[2][3] = {{c, -s, x - c * x + s * y}, {s, c, y - s * x - c * y}};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) affine[i][j] = perspective[i][j] = rows[i][j];
+    perspective[2][0] = 1e-5;
+    perspective[2][1] = 2e-5;
+    perspective[2][2] = 1;
+  }
+};
+
+template <class T, class... A>
+RecordVariant warp(const char* name, int channels, ZubResult (*run)(const T*, A...),
+                   ZubInterpolation method, bool perspective) {
+  const std::string operation = perspective ? "zubiWarpPerspective, " : "zubiWarpAffine, ";
+  return {operation + interpolationName(method), name, [=](Workspace& w) {
+            const Size size = w.region;
+            const Turn turn(size);
+            const ZubRoiRect whole = {0, 0, int(size.width), int(size.height)};
+            const ZubDataType type = dataTypeOf<T>;
+            const double borderValue[4] = {};
+            constexpr auto forward = zubWarpForward;
+            constexpr auto border = zubBorderReplicate;
+            int specBytes = 0, initBytes = 0, bufferBytes = 0;
+            Outcome failed;
+            failed.status =
+                perspective
+                    ? zubiWarpPerspectiveGetSize(roiOf(size), whole, roiOf(size), type,
+                                                 turn.perspective, method, forward, border,
+                                                 &specBytes, &initBytes)
+                    : zubiWarpAffineGetSize(roiOf(size), roiOf(size), type, turn.affine, method,
+                                            forward, border, &specBytes, &initBytes);
+            if (failed.status < zubOk) return failed;
+            auto* spec = reinterpret_cast<ZubWarpSpec*>(w.bytes(specBytes));
+            u8* initBuffer = w.bytes(initBytes);
+            if (perspective) {
+              if (method == zubInterpNearest)
+                failed.status = zubiWarpPerspectiveNearestInit(
+                    roiOf(size), whole, roiOf(size), type, turn.perspective, forward, channels,
+                    border, borderValue, 0, spec);
+              else if (method == zubInterpLinear)
+                failed.status = zubiWarpPerspectiveLinearInit(roiOf(size), whole, roiOf(size), type,
+                                                              turn.perspective, forward, channels,
+                                                              border, borderValue, 0, spec);
+              else
+                failed.status = zubiWarpPerspectiveCubicInit(
+                    roiOf(size), whole, roiOf(size), type, turn.perspective, forward, channels, 0,
+                    0.5, border, borderValue, 0, spec, initBuffer);
+            } else {
+              if (method == zubInterpNearest)
+                failed.status =
+                    zubiWarpAffineNearestInit(roiOf(size), roiOf(size), type, turn.affine, forward,
+                                              channels, border, borderValue, 0, spec);
+              else if (method == zubInterpLinear)
+                failed.status =
+                    zubiWarpAffineLinearInit(roiOf(size), roiOf(size), type, turn.affine, forward,
+                                             channels, border, borderValue, 0, spec);
+              else
+                failed.status = zubiWarpAffineCubicInit(roiOf(size), roiOf(size), type, turn.affine,
+                                                        forward, channels, 0, 0.5, border,
+                                                        borderValue, 0, spec, initBuffer);
+            }
+            if (failed.status < zubOk) return failed;
+            failed.status = zubiWarpGetBufferSize(spec, roiOf(size), &bufferBytes);
+            if (failed.status < zubOk) return failed;
+            u8* buffer = w.bytes(bufferBytes);
+            int sourceStep = 0, destinationStep = 0;
+            const T* from = w.image<T>(size, channels, false, &sourceStep);
+            T* to = w.image<T>(size, channels, true, &destinationStep);
+            return w.time([&] {
+              return run(from, sourceStep, to, destinationStep, {0, 0}, roiOf(size), spec, buffer);
+            });
+          }};
+}
+
+/// The maps read along a gentle curve, inside the source but for a few pixels at its edges.
+template <class T, class M, class... A>
+RecordVariant remap(const char* name, int channels,
+                    ZubResult (*run)(const T*, ZubRoiSize, int, ZubRoiRect, const M*, A...),
+                    int method) {
+  return {std::string("zubiRemap, ") + interpolationName(method),
+          std::string(name) + ", " + interpolationName(method), [=](Workspace& w) {
+            const Size size = w.region;
+            const Index mapStep = roundUp(size.width * Index(sizeof(M)), 64);
+            auto* xMap = reinterpret_cast<M*>(w.bytes(mapStep * size.height));
+            auto* yMap = reinterpret_cast<M*>(w.bytes(mapStep * size.height));
+            for (Index y = 0; y < size.height; ++y)
+              for (Index x = 0; x < size.width; ++x) {
+                xMap[y * mapStep / Index(sizeof(M)) + x] =
+                    M(0.95 * double(x) + 4 * std::sin(0.02 * double(y)));
+                yMap[y * mapStep / Index(sizeof(M)) + x] =
+                    M(0.95 * double(y) + 4 * std::cos(0.02 * double(x)));
+              }
+            w.sourceBytes += 2 * size.width * size.height * Index(sizeof(M));
+            int sourceStep = 0, destinationStep = 0;
+            const T* from = w.image<T>(size, channels, false, &sourceStep);
+            T* to = w.image<T>(size, channels, true, &destinationStep);
+            const ZubRoiRect whole = {0, 0, int(size.width), int(size.height)};
+            return w.time([&] {
+              return run(from, roiOf(size), sourceStep, whole, xMap, int(mapStep), yMap,
+                         int(mapStep), to, destinationStep, roiOf(size), method);
+            });
+          }};
+}
+
+/// A 5x5 kernel of 16-bit taps with their divisor, of float taps or of double taps.
+template <class K>
+ZubResult filterInit(ZubDataType type, int channels, ZubFilterBorderSpec* spec) {
+  constexpr ZubRoiSize kernelSize = {5, 5};
+  K kernel[25];
+  for (int i = 0; i < 25; ++i) kernel[i] = K(1 + (i % 5) * (i / 5) % 3);
+  if constexpr (std::is_same_v<K, s16>)
+    return zubiFilterBorderInit_16s(kernel, kernelSize, 40, type, channels, ZubRoundMode(1), spec);
+  else if constexpr (std::is_same_v<K, f32>)
+    return zubiFilterBorderInit_32f(kernel, kernelSize, type, channels, ZubRoundMode(1), spec);
+  else
+    return zubiFilterBorderInit_64f(kernel, kernelSize, type, channels, ZubRoundMode(1), spec);
+}
+
+template <class K, class T, class... A>
+RecordVariant filterBorder(const char* name, int channels, ZubResult (*run)(const T*, A...)) {
+  const std::string taps = std::is_same_v<K, s16>   ? ", 16s taps"
+                           : std::is_same_v<K, f32> ? ", 32f taps"
+                                                    : ", 64f taps";
+  return {"zubiFilterBorder", name + taps, [=](Workspace& w) {
+            const Size size = w.region;
+            int specBytes = 0, bufferBytes = 0;
+            Outcome failed;
+            failed.status =
+                zubiFilterBorderGetSize({5, 5}, roiOf(size), dataTypeOf<T>, dataTypeOf<K>, channels,
+                                        &specBytes, &bufferBytes);
+            if (failed.status < zubOk) return failed;
+            auto* spec = reinterpret_cast<ZubFilterBorderSpec*>(w.bytes(specBytes));
+            failed.status = filterInit<K>(dataTypeOf<T>, channels, spec);
+            if (failed.status < zubOk) return failed;
+            u8* buffer = w.bytes(bufferBytes);
+            int sourceStep = 0, destinationStep = 0;
+            const T* from = w.image<T>(size, channels, false, &sourceStep);
+            T* to = w.image<T>(size, channels, true, &destinationStep);
+            const T borderValue[4] = {};
+            return w.time([&] {
+              return run(from, sourceStep, to, destinationStep, roiOf(size), zubBorderReplicate,
+                         borderValue, spec, buffer);
+            });
+          }};
+}
+
+template <class K>
+struct Taps {
+  template <class... A>
+  static RecordVariant add(A... a) {
+    return filterBorder<K>(a...);
+  }
+};
+
+const std::vector<RecordVariant>& recordVariants() {
+  static const std::vector<RecordVariant> table = {
+      ZUB_FOUR_TYPES(resize, zubiResizeNearest, zubInterpNearest),
+      ZUB_FIVE_TYPES(resize, zubiResizeLinear, zubInterpLinear),
+      ZUB_FOUR_TYPES(resize, zubiResizeCubic, zubInterpCubicBC),
+      ZUB_FOUR_TYPES(resize, zubiResizeLanczos, zubInterpLanczos),
+      ZUB_FOUR_TYPES(resize, zubiResizeSuper, zubInterpSuper),
+      ZUB_FIVE_TYPES(warp, zubiWarpAffineNearest, zubInterpNearest, false),
+      ZUB_FIVE_TYPES(warp, zubiWarpAffineLinear, zubInterpLinear, false),
+      ZUB_FIVE_TYPES(warp, zubiWarpAffineCubic, zubInterpCubicBC, false),
+      ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveNearest, zubInterpNearest, true),
+      ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveLinear, zubInterpLinear, true),
+      ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveCubic, zubInterpCubicBC, true),
+      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpNearest),
+      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpLinear),
+      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpCubic),
+      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpCubicBC),
+      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpLanczos),
+      ZUB_INTEGER_TYPES(Taps<s16>::add, zubiFilterBorder),
+      ZUB_FOUR_TYPES(Taps<f32>::add, zubiFilterBorder),
+      Taps<f64>::add("zubiFilterBorder_64f_C1R", 1, zubiFilterBorder_64f_C1R),
+  };
+  return table;
+}
+
+int scanRecords(const std::regex& filter, Size region) {
+  const Pattern pattern(region.width + 2 * (margin + borderWidth),
+                        region.height + 2 * (margin + borderWidth));
+  Operations operations;
+  for (const RecordVariant& v : recordVariants()) {
+    if (!std::regex_search(v.name, filter)) continue;
+    std::fprintf(stderr, "\r%-60s", v.name.c_str());
+    Workspace workspace(region, pattern);
+    operations.add(v.operation, v.name, v.run(workspace));
+  }
+  std::fprintf(stderr, "\r%-60s\r", "");
+  return report(operations, region);
+}
+
 }  // namespace
 }  // namespace zub::bench
 
 int main(int argc, char** argv) {
+  const bool records = argc > 1 && std::string(argv[1]) == "--records";
+  if (records) --argc, ++argv;
   const std::regex filter(argc > 1 ? argv[1] : ".");
   zub::Size region = {512, 512};
   if (argc > 3) region = {std::atoll(argv[2]), std::atoll(argv[3])};
-  return zub::bench::scan(filter, region);
+  return records ? zub::bench::scanRecords(filter, region) : zub::bench::scan(filter, region);
 }
