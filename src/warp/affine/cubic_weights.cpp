@@ -23,7 +23,7 @@ void owniCubicPolyBC_32f(f64 b, f64 c, f32* table) {
       f32((c + c) + 0.5 * b),
       f32((c - 3) + (b + b)),
       f32((-2.5 * b + 3) - (c + c)),
-      roundedOnce(-c),
+      -f32(c),  // like the far taps of the cubes, a negation after rounding
       roundedOnce(-(0.5 * b + c)),
       0,
       line,

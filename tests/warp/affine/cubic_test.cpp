@@ -28,12 +28,12 @@ TEST(CubicWeights, TableHoldsThePolynomials) {
                            -0.0f,         -0.5, 0,    0.5,          0,   f32(1.0 / 6), f32(2.0 / 3),
                            f32(1.0 / 6),  0};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], bSpline[i]) << i;
-  // Each entry is rounded once in the caller's mode, the negative ones of the squares and the
-  // lines too, not negated after rounding.
+  // Each entry is rounded once in the caller's mode, the negative one of the lines too; the far
+  // taps of the cubes and the -C of the squares are negated after rounding.
   withRounding(mxcsr::roundUp, [&] { owniCubicPolyBC_32f(0.2, 0.1, table); });
-  EXPECT_EQ(table[7], -0.099999994f);  // -0.1
-  EXPECT_EQ(table[8], -0.19999999f);   // -(0.1 + 0.1)
-  EXPECT_EQ(table[10], 0.2f);          // 0.1 + 0.1, rounded up
+  EXPECT_EQ(table[7], -0.1f);         // -(0.1 rounded up)
+  EXPECT_EQ(table[8], -0.19999999f);  // -(0.1 + 0.1)
+  EXPECT_EQ(table[10], 0.2f);         // 0.1 + 0.1, rounded up
 }
 
 TEST(CubicWeights, EveryFormMatchesTheKernel) {
