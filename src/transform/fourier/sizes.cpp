@@ -48,9 +48,13 @@ Sizes fftTableSizes(int order) {
   return sizes;
 }
 
-Sizes factoredSizes(Index length, const Factors& factors) {
+/// A complex transform counts a table of roots for each run of equal radices, a real one for each
+/// distinct radix wherever it stands among the factors. The plan shares one table among all equal
+/// radices, which either count leaves room for.
+Sizes factoredSizes(Domain domain, Index length, const Factors& factors) {
   constexpr Index depthFirstLength = 2001;
   Index tables = 0, scratch = 0, span = length, blocks = 1;
+  int lastGeneral = 1;
   for (int i = 0; i < factors.count; ++i) {
     const int radix = factors.radix[i];
     const bool isTwiddled = i < factors.count - 1;
@@ -58,10 +62,11 @@ Sizes factoredSizes(Index length, const Factors& factors) {
     if (i < factors.count - 2) blocks = span >= depthFirstLength ? 1 : blocks * radix;
     span /= radix;
     if (radix > longestShort) {
-      // One table for each distinct radix, wherever it stands among the factors.
-      if (std::find(factors.radix, factors.radix + i, radix) == factors.radix + i) {
-        tables += aligned(16 * radix);
-      }
+      const bool isCounted = domain == Domain::real ? std::find(factors.radix, factors.radix + i,
+                                                                radix) != factors.radix + i
+                                                    : radix == lastGeneral;
+      if (!isCounted) tables += aligned(16 * radix);
+      lastGeneral = radix;
       scratch = std::max<Index>(scratch, span % 4 == 0 ? 4 * radix : radix);
     }
   }
@@ -89,7 +94,7 @@ ZubResult dftTableSizes(Domain domain, Index length, Sizes& sizes) {
   if (core <= longestShort) {
     sizes = {};
   } else if (const Factors factors = ownsDFTFactorize(core); factors.count > 0) {
-    sizes = factoredSizes(core, factors);
+    sizes = factoredSizes(domain, core, factors);
   } else if (core <= longestDirect) {
     sizes = {aligned(16 * core), 0, aligned((domain == Domain::real ? 4 : 8) * length)};
   } else if (core > longestChirp) {

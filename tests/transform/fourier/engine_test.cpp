@@ -137,6 +137,7 @@ TEST(FourierEngine, Sizes) {
       {false, complex, 34, {1536, 384, 640}},
       {false, complex, 53, {4672, 2880, 3456}},
       {false, complex, 289, {3584, 2432, 2688}},
+      {false, complex, 12274, {105664, 98304, 98560}},  // radices 19, 17, 19, 2
       {false, real, 17, {1152, 256, 192}},
       {false, real, 34, {1408, 384, 256}},
       {false, real, 49, {1344, 512, 640}},
