@@ -34,12 +34,13 @@ struct Tile {
 
   template <bool whole = false>
   ZUB_INLINE static Rows loadTransposed(Source<u8> src) {
-    Rows rows;
-    unrolled<side>([&](int y) {
-      rows[y] = spread(whole ? load(src.row(y)) : loadFirst<side * bytes>(src.row(y)));
-    });
-    if constexpr (side > 1) rows = transposed<Lane>(rows);
-    return rows;
+    if constexpr (whole) {
+      return transposedOf(loadWhole(src));
+    } else {
+      Whole rows;
+      unrolled<side>([&](int y) { rows[y] = loadFirst<side * bytes>(src.row(y)); });
+      return transposedOf(rows);
+    }
   }
 
   ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
