@@ -132,9 +132,9 @@ struct Pass {
 /// (h + l) mod channels.
 template <int channels>
 struct Taps {
-  // Room for every kernel that the automatic choice sends to the direct sums (under 225 taps of
-  // four channels): a kernel past it builds its vectors again in every run, at several times the
-  // cost of a tap.
+  // Room for every kernel under 225 taps of four channels, which holds what the automatic choice
+  // sends to the direct sums but for the full shape's small outputs: a kernel past it builds its
+  // vectors again in every run, at several times the cost of a tap.
   static constexpr Index tableVectors = 1024;
 
   Image<const f32> kernel;
