@@ -47,7 +47,6 @@ struct FourPoints {
   __m128 xMin, yMin, xMax, yMax;
   __m128i step;
   Index wideLimit;  // the last top-left offset from which a row pair may take eight bytes
-  const char* source;
 
   explicit FourPoints(const Job<T>& job) {
     const Limits& l = job.limits;
@@ -57,7 +56,6 @@ struct FourPoints {
     step = _mm_set1_epi32(int(job.srcStep));
     const Index end = job.srcStep * l.yLast + Index(l.xLast + 1) * Stride * bytesOf<T>;
     wideLimit = Index(std::max<Index>(end - job.srcStep - 8, -1));
-    source = reinterpret_cast<const char*>(job.src);
   }
 
   /// Offsets in bytes of each point's top-left tap; fractions as floats.
@@ -73,17 +71,6 @@ struct FourPoints {
     fx = _mm_sub_ps(x, _mm_cvtepi32_ps(ix)), fy = _mm_sub_ps(y, _mm_cvtepi32_ps(iy));
     offsets = _mm_add_epi32(_mm_mullo_epi32(iy, step), timesPixel(ix));
     return true;
-  }
-
-  /// Asks for the top-left taps of the first and last of four points, clamped into the region; the
-  /// rows below are the top rows of the points a row or two further down. No value depends on it.
-  ZUB_INLINE void prefetch(const f32* xs, const f32* ys) const {
-    const __m128 x = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(xs), xMin), xMax);
-    const __m128 y = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(ys), yMin), yMax);
-    const __m128i offsets =
-        _mm_add_epi32(_mm_mullo_epi32(_mm_cvttps_epi32(y), step), timesPixel(_mm_cvttps_epi32(x)));
-    _mm_prefetch(source + u32(_mm_cvtsi128_si32(offsets)), _MM_HINT_T0);
-    _mm_prefetch(source + u32(_mm_extract_epi32(offsets, 3)), _MM_HINT_T0);
   }
 
   /// Column indices times the pixel's bytes, by shifts and adds where they serve.

@@ -162,9 +162,6 @@ enum class NanPoint {
   sampled,     ///< handed to the sampler, which stores its own result
 };
 
-/// How many rows ahead the four-point walk brings source pixels into the cache.
-inline constexpr Index prefetchRows = 8;
-
 /// Runs the sampler over every destination pixel. A sampler has `void operator()(Map x, Map y,
 /// T* pixel) const` for points in the region, and `nanPoint`.
 template <class T, int Stride, int Channels, bool Smooth, Blend How = Blend::towardOld,
@@ -202,16 +199,9 @@ void remapRows(const Job<T>& job, const Sampler& sample) {
     };
     Index i = 0;
     if constexpr (!Smooth && requires { sample.four(xs, ys, out); }) {
-      // Four points a step where all lie well inside; the others one by one. A sampler that
-      // waits on its loads may bring in the source of the points a few rows below at each step:
-      // a smooth map reaches pixels there that the rows above did not.
-      const Index ahead = std::min<Index>(r + prefetchRows, job.height - 1);
-      const W* xsAhead = rowOf(job.xMap, job.xMapStep, ahead);
-      const W* ysAhead = rowOf(job.yMap, job.yMapStep, ahead);
+      // Four points a step where all lie well inside; the others one by one.
       if (sample.hasFour) {
         for (; i + 4 <= job.width; i += 4) {
-          if constexpr (requires { sample.prefetch(xs, ys); })
-            sample.prefetch(xsAhead + i, ysAhead + i);
           if (!sample.four(xs + i, ys + i, out + i * Stride))
             for (int k = 0; k < 4; ++k) point(i + k);
         }
