@@ -8,9 +8,9 @@
 
 namespace zub::warp {
 
-/// The walker's sampler: inner pixels two at a time, edge pixels one by one. Positions run in two
-/// chains along inner runs and in one along edge runs; 64f takes one chain and one pixel at a time
-/// throughout.
+/// The walker's sampler: inner pixels four at a time for one channel and two at a time for more,
+/// edge pixels one by one. Positions run in two chains along inner runs and in one along edge
+/// runs; 64f takes one chain and one pixel at a time throughout.
 template <class T, int channels, CubicBorder border>
 class CubicRuns {
  public:
@@ -46,9 +46,13 @@ class CubicRuns {
       for (int j = 0; j < count; j += 4) {
         const int n = std::min(count - j, 4);
         const Chunk chunk = n == 4 ? run.next() : run.last(n);
-        pixels_.findPair(chunk.x[0], chunk.y[0], std::min(n, 2), block, j, out + j * channels);
-        if (n > 2)
-          pixels_.findPair(chunk.x[1], chunk.y[1], n - 2, block, j + 2, out + (j + 2) * channels);
+        if constexpr (channels == 1) {
+          pixels_.findFour(chunk.x, chunk.y, n, block, j, out + j);
+        } else {
+          pixels_.findPair(chunk.x[0], chunk.y[0], std::min(n, 2), block, j, out + j * channels);
+          if (n > 2)
+            pixels_.findPair(chunk.x[1], chunk.y[1], n - 2, block, j + 2, out + (j + 2) * channels);
+        }
       }
       pixels_.sumBlock(block, count, out);
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/rounding.hpp"
 #include "core/view.hpp"
@@ -140,20 +141,36 @@ ZUB_INLINE Vec<f32> sumThreeChannels(const T* const (&rows)[4], const ThreeChann
 }
 
 /// Rounds in the caller's mode and saturates, however large the lanes are; a NaN gives the
-/// lowest T. Then stores the first `count` lanes.
+/// lowest T. The four values are the first four lanes of the result.
+template <class T>
+ZUB_INLINE Vec<T> roundedLanes(Vec<f32> v) {
+  static_assert(!isFloat<T>);
+  const Vec<s32> whole = roundToInt(min(splat<f32>(highestOf<T>), v));
+  if constexpr (sizeof(T) == 1) {
+    const Vec<s16> words = narrowSaturated<s16>(whole, whole);
+    return narrowSaturated<T>(words, words);
+  } else {
+    return narrowSaturated<T>(whole, whole);
+  }
+}
+
+/// roundedLanes(), then stores the first `count` lanes.
 template <int count, class T>
 ZUB_INLINE void storeRounded(T* dst, Vec<f32> v) {
-  if constexpr (isOneOf<T, f32>) {
+  if constexpr (isOneOf<T, f32>)
     storeFirst<count>(dst, v);
-  } else {
-    const Vec<s32> whole = roundToInt(min(splat<f32>(highestOf<T>), v));
-    if constexpr (sizeof(T) == 1) {
-      const Vec<s16> words = narrowSaturated<s16>(whole, whole);
-      storeFirst<count>(dst, narrowSaturated<T>(words, words));
-    } else {
-      storeFirst<count>(dst, narrowSaturated<T>(whole, whole));
-    }
-  }
+  else
+    storeFirst<count>(dst, roundedLanes<T>(v));
+}
+
+/// The same for the first `count` of four lanes, 1 to 4.
+template <class T>
+ZUB_INLINE void storeRounded(T* dst, Vec<f32> v, int count) {
+  if (count == 4) return storeRounded<4>(dst, v);
+  if constexpr (isOneOf<T, f32>)
+    store(dst, v, count);
+  else
+    store(dst, roundedLanes<T>(v), count);
 }
 
 /// storeRounded() of two pixels, of which the first `count` are stored, with one conversion.
@@ -191,6 +208,61 @@ ZUB_INLINE f32 sumOneChannel(Row row, Vec<f32> wx, Vec<f32> wy) {
   const Vec<f32> products = columns * wx;
   const Vec<f32> pairs = products + shuffle<1, 0, 3, 2>(products);
   return lane<0>(pairs) + lane<2>(pairs);
+}
+
+/// The same row of the windows of four one-channel pixels, which starts at `rows[i]` for pixel i,
+/// with the pixels in lanes: vector k holds the tap in column k of each.
+template <class T>
+ZUB_INLINE Vecs<f32, 4> rowOfFour(const T* const (&rows)[4]) {
+  if constexpr (isOneOf<T, f32>) {
+    return transposed(Vecs<f32, 4>{load(rows[0]), load(rows[1]), load(rows[2]), load(rows[3])});
+  } else if constexpr (sizeof(T) == 1) {
+    // The four bytes of a row in one lane, column k at bit 8k.
+    const auto bytes = [&](int i) __attribute__((always_inline)) {
+      return loadElement(reinterpret_cast<const u32*>(rows[i]));
+    };
+    const Vec<s32> w = vecOf<s32>(bytes(0), bytes(1), bytes(2), bytes(3)), byte = splat<s32>(0xFF);
+    return {toFloat(w & byte), toFloat((w >> 8) & byte), toFloat((w >> 16) & byte),
+            toFloat(bitCast<s32>(bitCast<u32>(w) >> 24))};
+  } else {
+    // Two rows a vector, then columns 0 and 1 of each row in one lane and columns 2 and 3 in
+    // another, column k + 1 in the high half.
+    const auto pair = [&](int i) __attribute__((always_inline)) {
+      return vecOf<u64>(loadElement(reinterpret_cast<const u64*>(rows[i])),
+                        loadElement(reinterpret_cast<const u64*>(rows[i + 1])));
+    };
+    const __m128 first = _mm_castsi128_ps(pair(0).raw), second = _mm_castsi128_ps(pair(2).raw);
+    using Lane = std::conditional_t<isOneOf<T, s16>, s32, u32>;
+    const auto halves = [](__m128 both) __attribute__((always_inline)) {
+      const Vec<Lane> v = bitCast<Lane>(Vec<f32>(both));
+      return std::pair{toFloat(bitCast<s32>((v << 16) >> 16)), toFloat(bitCast<s32>(v >> 16))};
+    };
+    const auto [c0, c1] = halves(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const auto [c2, c3] = halves(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    return {c0, c1, c2, c3};
+  }
+}
+
+/// Four one-channel pixels whose windows lie inside, one in each lane, from the top left taps of
+/// their windows and the weights of their taps by tap (CubicWeights::byTap()): for each lane the
+/// same operations in the same order as sumOneChannel().
+template <class T>
+ZUB_INLINE Vec<f32> sumFourOneChannel(const T* const (&corners)[4], Index step,
+                                      const Vecs<f32, 4>& wx, const Vecs<f32, 4>& wy) {
+  Vecs<f32, 4> taps[4];  // taps[r][k]: the tap in row r and column k
+  unrolled<4>([&](auto r) __attribute__((always_inline)) {
+    const T* const rows[4] = {
+        advanceBytes(corners[0], r * step), advanceBytes(corners[1], r * step),
+        advanceBytes(corners[2], r * step), advanceBytes(corners[3], r * step)};
+    taps[r] = rowOfFour(rows);
+  });
+  Vec<f32> products[4];
+  unrolled<4>([&](auto k) __attribute__((always_inline)) {
+    products[k] =
+        ((taps[0][k] * wy[0] + taps[1][k] * wy[1]) + (taps[2][k] * wy[2] + taps[3][k] * wy[3])) *
+        wx[k];
+  });
+  return (products[0] + products[1]) + (products[2] + products[3]);
 }
 
 /// Several channels, from tap (row, column) of the window with the channels in lanes.
@@ -317,20 +389,59 @@ class CubicSampler {
   struct Block {
     static_assert(capacity % 2 == 0 && capacity <= 64);
     const T* corner[capacity];  ///< The window's top left tap.
-    /// One and four channels: the weights of each pixel's columns and rows. Three: those of each
-    /// pair by tap, untransposed.
+    /// Four channels: the weights of each pixel's columns and rows. One: entry j + k holds those
+    /// of tap k of pixels j to j + 3, for each multiple j of four. Three: those of each pair by
+    /// tap, untransposed.
     alignas(16) f32 wx[channels == 3 ? 1 : capacity][4], wy[channels == 3 ? 1 : capacity][4];
     alignas(16) f32 taps[channels == 3 ? capacity / 2 : 1][4][4];
     u32 written;  ///< Bit p: pixels 2p and 2p + 1 are written already.
   };
 
-  /// innerPair() of the first `count` of two positions, 1 or 2, as entries j and j + 1 of a
-  /// block: where both windows fit, their corners and weights are kept for sumBlock(); where
-  /// one does not, innerPair() writes them at `dst` now.
+  /// One channel's findPair(): the first `count` of four positions, 1 to 4, as entries j to
+  /// j + 3 of a block, j a multiple of four, pixels 0 and 1 in the lanes of x[0] and y[0]. Where
+  /// all of their windows fit, their corners and weights by tap are kept for sumBlock(), which
+  /// sums the four at once with the pixels in lanes, so that no pixel pays for a sum across
+  /// lanes; where one does not, innerPair() writes them at `dst` now, pair by pair.
+  template <int capacity>
+  ZUB_INLINE void findFour(const Vec<f64> (&x)[2], const Vec<f64> (&y)[2], int count,
+                           Block<capacity>& block, int j, T* dst) const
+      requires(channels == 1 && !isOneOf<T, f64>) {
+    if constexpr (border != CubicBorder::inMemory) {
+      const int lanes = (1 << count) - 1;
+      const int first = _mm_movemask_pd(fitMask(x[0], y[0]));
+      const int second = _mm_movemask_pd(fitMask(x[1], y[1]));
+      if (((first | second << 2) & lanes) != lanes) {
+        innerPair(x[0], y[0], std::min(count, 2), dst);
+        if (count > 2) innerPair(x[1], y[1], count - 2, dst + 2);
+        block.written |= 3u << (j / 2);
+        return;
+      }
+    }
+    // The bases, fractions and weights of each lane as innerPair() finds them.
+    const Vec<s32> columns = min(max(truncateToInt(x[0], x[1]), splat<s32>(readable_.xLow + 1)),
+                                 splat<s32>(readable_.xHigh - 2));
+    const Vec<s32> rows = min(max(truncateToInt(y[0], y[1]), splat<s32>(readable_.yLow + 1)),
+                              splat<s32>(readable_.yHigh - 2));
+    const Vecs<f64, 2> wholeX = toDouble(columns), wholeY = toDouble(rows);
+    const Vecs<f32, 4> wx = weights_.byTap(toFloat(x[0] - wholeX[0], x[1] - wholeX[1]));
+    const Vecs<f32, 4> wy = weights_.byTap(toFloat(y[0] - wholeY[0], y[1] - wholeY[1]));
+    unrolled<4>([&](auto k) __attribute__((always_inline)) {
+      store(block.wx[j + k], wx[k]), store(block.wy[j + k], wy[k]);
+    });
+    alignas(16) s32 column[4], row[4];
+    store(column, columns), store(row, rows);
+    // Lanes past the count read the first pixel's window, which is there to be read.
+    for (int i = 0; i < 4; ++i)
+      block.corner[j + i] = i < count ? cornerOf(column[i], row[i]) : block.corner[j];
+  }
+
+  /// For three or four channels, innerPair() of the first `count` of two positions, 1 or 2, as
+  /// entries j and j + 1 of a block: where both windows fit, their corners and weights are kept for
+  /// sumBlock(); where one does not, innerPair() writes them at `dst` now.
   template <int capacity>
   ZUB_INLINE void findPair(Vec<f64> sx, Vec<f64> sy, int count, Block<capacity>& block, int j,
                            T* dst) const {
-    static_assert(!isOneOf<T, f64>);
+    static_assert(!isOneOf<T, f64> && channels > 1);
     if constexpr (border != CubicBorder::inMemory) {
       const int lanes = count == 1 ? 1 : 3;
       if ((_mm_movemask_pd(fitMask(sx, sy)) & lanes) != lanes) {
@@ -356,10 +467,24 @@ class CubicSampler {
     }
   }
 
-  /// The first `count` pixels of a block, written from `dst` on, but for the pairs that findPair()
-  /// wrote: the same pixels as innerPair() gives.
+  /// The first `count` pixels of a block, written from `dst` on, but for those that findPair() or
+  /// findFour() wrote: the same pixels as innerPair() gives.
   template <int capacity>
   ZUB_INLINE void sumBlock(const Block<capacity>& block, int count, T* dst) const {
+    if constexpr (channels == 1) {
+      for (int j = 0; j < count; j += 4) {
+        if (block.written >> (j / 2) & 1) continue;
+        Vecs<f32, 4> wx, wy;
+        unrolled<4>([&](auto k) __attribute__((always_inline)) {
+          wx[k] = load(block.wx[j + k]), wy[k] = load(block.wy[j + k]);
+        });
+        const T* const corners[4] = {block.corner[j], block.corner[j + 1], block.corner[j + 2],
+                                     block.corner[j + 3]};
+        cubic::storeRounded(dst + j, cubic::sumFourOneChannel(corners, src_.step, wx, wy),
+                            std::min(count - j, 4));
+      }
+      return;
+    }
     for (int j = 0; j < count; j += 2) {
       if (block.written >> (j / 2) & 1) continue;
       const int pair = std::min(count - j, 2);

@@ -178,14 +178,36 @@ void checkAgainstDefinition() {
             const Vec<f64> xs = _mm_set_pd(sx2, sx), ys = _mm_set_pd(sy2, sy);
             sampler.innerPair(xs, ys, count, pair);
             for (int ch = 0; ch < channels; ++ch) EXPECT_TRUE(test::sameBits(pair[ch], inner[ch]));
-            // So does the same pair found ahead in a block and summed later.
-            typename CubicSampler<T, channels, border>::template Block<2> block;
-            block.written = 0;
-            T blocked[2 * channels];
-            sampler.findPair(xs, ys, count, block, 0, blocked);
-            sampler.sumBlock(block, count, blocked);
-            for (int e = 0; e < count * channels; ++e)
-              EXPECT_TRUE(test::sameBits(blocked[e], pair[e]));
+            if constexpr (channels > 1) {
+              // So does the same pair found ahead in a block and summed later.
+              typename CubicSampler<T, channels, border>::template Block<2> block;
+              block.written = 0;
+              T blocked[2 * channels];
+              sampler.findPair(xs, ys, count, block, 0, blocked);
+              sampler.sumBlock(block, count, blocked);
+              for (int e = 0; e < count * channels; ++e)
+                EXPECT_TRUE(test::sameBits(blocked[e], pair[e]));
+            } else {
+              // One channel is found and summed four at once, the pixels in lanes, whether all
+              // windows fit or some do not; each pixel has the bits of inner() on its own.
+              const f64 xs4[4] = {sx, sx2, randomPosition(r.xLow, r.xHigh),
+                                  randomPosition(r.xLow - 1, r.xHigh + 1)};
+              const f64 ys4[4] = {sy, sy2, randomPosition(r.yLow, r.yHigh),
+                                  randomPosition(r.yLow, r.yHigh)};
+              const int four = 1 + i % 4;
+              typename CubicSampler<T, 1, border>::template Block<4> block;
+              block.written = 0;
+              T blocked[4], alone[4];
+              sampler.findFour({_mm_set_pd(xs4[1], xs4[0]), _mm_set_pd(xs4[3], xs4[2])},
+                               {_mm_set_pd(ys4[1], ys4[0]), _mm_set_pd(ys4[3], ys4[2])}, four,
+                               block, 0, blocked);
+              sampler.sumBlock(block, four, blocked);
+              for (int e = 0; e < four; ++e) {
+                sampler.inner(xs4[e], ys4[e], alone + e);
+                EXPECT_TRUE(test::sameBits(blocked[e], alone[e]))
+                    << "pixel " << e << " of " << four;
+              }
+            }
           }
           for (int ch = 0; ch < channels; ++ch) {
             const auto [expected, magnitude] = source.expected(sx, sy, ch, b, c, value);
