@@ -43,6 +43,8 @@ bool staysInteger(ZubDataType data, int channels, Size mask) {
 /// The row drivers' work area. The table is keyed by the kernel's form, not by the type of taps.
 CheckedSize rowWorkSize(Size mask, Size roi, ZubDataType data, bool isInteger, int channels) {
   const Index kw = mask.width, kh = mask.height, taps = kw * kh, w = roi.width;
+  // A kernel of 2^31 taps or more has a record beyond an int, and the products below would wrap.
+  if (taps >= Index{1} << 31) return CheckedSize(highestOf<Index>) + 1;
   Index t = 0;
   if (!isInteger) {
     if (data == zubType32f) {

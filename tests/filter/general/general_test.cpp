@@ -176,6 +176,16 @@ TEST(FilterBorderGetSize, RefusesBadArguments) {
   EXPECT_EQ(buffer, 0);
   EXPECT_EQ(spec, 7);
   EXPECT_EQ(query({30000, 30000}, {9, 9}, zubType64f, zubType64f, 1, &spec, &buffer), zubErrTooBig);
+  // The largest masks, whose tap counts times a row's bytes pass 64 bits, for every row driver.
+  constexpr int most = INT_MAX;
+  for (const ZubDataType data : {zubType8u, zubType16s, zubType16u, zubType32f}) {
+    for (const ZubDataType taps : {zubType16s, zubType32f}) {
+      for (int channels = 1; channels <= 4; ++channels) {
+        EXPECT_EQ(query({most, most}, {1, 1}, data, taps, channels, &spec, &buffer), zubErrTooBig);
+        EXPECT_EQ(query({most, 2}, {most, 1}, data, taps, channels, &spec, &buffer), zubErrTooBig);
+      }
+    }
+  }
 }
 
 TEST(FilterBorderInit, ChecksAndWarnings) {
