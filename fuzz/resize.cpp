@@ -113,7 +113,7 @@ void resizeOf(Input& in, const Exports<T>& x, Pixels pixels) {
   int layout = in.integer(0, 2);
   int channels = layout == 0 ? 1 : layout + 2;
   ZubRoiPoint offset{in.integer(-1, dst.width), in.integer(-1, dst.height)};
-  ZubRoiSize tile{in.flag() ? dst.width - offset.x : in.length(),
+  ZubRoiSize tile{in.flag() ? remaining(dst.width, offset.x) : in.length(),
                   in.flag() ? dst.height : in.length()};
   int bufferSize = 0;
   if (x.bufferSize(record, tile, channels, &bufferSize) != zubOk || !allocatable(bufferSize))

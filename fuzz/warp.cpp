@@ -65,8 +65,8 @@ void runTiles(Input& in, const TileExports& exports, const ZubWarpSpec* spec, Zu
               ZubRoiSize dst, int method, int layout, bool is8u, int32_t border,
               ZubRoiPoint first = {0, 0}) {
   ZubRoiPoint offset{in.integer(-1, dst.width), in.integer(-1, dst.height)};
-  ZubRoiSize tile{in.flag() ? dst.width - offset.x : in.length(),
-                  in.flag() ? dst.height - offset.y : in.length()};
+  ZubRoiSize tile{in.flag() ? remaining(dst.width, offset.x) : in.length(),
+                  in.flag() ? remaining(dst.height, offset.y) : in.length()};
   int bufferSize = 0;
   if (zubiWarpGetBufferSize(spec, tile, &bufferSize) != zubOk || !allocatable(bufferSize)) return;
   int channels = layout == 0 ? 1 : layout + 2;

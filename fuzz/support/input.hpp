@@ -3,6 +3,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -14,6 +15,13 @@ void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// The largest side that a drawn length takes, so that every call stays quick.
 constexpr int largestSide = 300;
+
+/// What remains of `size` from `offset`, held to the range of an int: a tile that runs to the end.
+inline int remaining(int size, int offset) {
+  const int64_t rest = int64_t{size} - offset;
+  return static_cast<int>(std::min<int64_t>(
+      std::max<int64_t>(rest, std::numeric_limits<int>::min()), std::numeric_limits<int>::max()));
+}
 
 class Input {
  public:
