@@ -198,6 +198,35 @@ struct Linear : FourPoints<T, Stride, Channels> {
         storeElement(reinterpret_cast<u32*>(out),
                      u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r))));
       }
+    } else if constexpr (Stride > 1 && sizeof(T) == 2) {
+      // Per point: both pixels of a row in one load, each widened to floats with its channels in
+      // the lanes. Each lane then takes the steps of the one-by-one difference form.
+      const auto widened = [](__m128i elements) {
+        if constexpr (std::is_same_v<T, u16>)
+          return _mm_cvtepi32_ps(_mm_cvtepu16_epi32(elements));
+        else
+          return _mm_cvtepi32_ps(_mm_cvtepi16_epi32(elements));
+      };
+      const auto point = [&]<int k>(std::integral_constant<int, k>) {
+        const T* top = reinterpret_cast<const T*>(base + at[k]);
+        const T* bottom = reinterpret_cast<const T*>(base + at[k] + below);
+        const __m128i upper = loadFirst<2 * Stride>(top).raw;
+        const __m128i lower = loadFirst<2 * Stride>(bottom).raw;
+        const __m128 p00 = widened(upper), p01 = widened(_mm_srli_si128(upper, right));
+        const __m128 p10 = widened(lower), p11 = widened(_mm_srli_si128(lower, right));
+        const __m128 wx = _mm_shuffle_ps(fx, fx, k * 0x55), wy = _mm_shuffle_ps(fy, fy, k * 0x55);
+        const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p01, p00), wx), p00);
+        const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), wx), p10);
+        const __m128i q = _mm_cvtps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), wy), t));
+        // A bilinear value stays in the range of its taps, which saturation keeps in every mode.
+        const __m128i packed =
+            std::is_same_v<T, u16> ? _mm_packus_epi32(q, q) : _mm_packs_epi32(q, q);
+        storeFirst<Channels>(out + k * Stride, Vec<T>(packed));
+      };
+      point(std::integral_constant<int, 0>{});
+      point(std::integral_constant<int, 1>{});
+      point(std::integral_constant<int, 2>{});
+      point(std::integral_constant<int, 3>{});
     } else {
       for (int c = 0; c < Channels; ++c) {
         const auto tap = [&](int k, Index down, int across) {
