@@ -3,6 +3,8 @@
 // takes the double edge path over replicated taps.
 #include <array>
 
+#include "core/simd.hpp"
+
 #include "remap/edge.hpp"
 
 namespace zub::remap {
@@ -31,6 +33,45 @@ struct CatmullRom {
   using W = MapOf<T>;
   const Job<T>& job;
 
+  /// The channels of one pixel as floats, in the low lanes. A pixel that is not the last of its
+  /// window row may be read with the next one's first element, in a lane that is not stored.
+  template <bool last>
+  ZUB_INLINE static Vec<f32> channelsOf(const T* at) {
+    constexpr int count = last ? Channels : 4;
+    const Vec<T> elements = loadFirst<count>(at);
+    if constexpr (isOneOf<T, f32>)
+      return elements;
+    else
+      return toFloat(extend<s32>(elements));
+  }
+
+  /// An interior pixel of several channels in float, one lane a channel: each lane takes the
+  /// products and sums of its channel in the one-channel order.
+  ZUB_INLINE void interiorPixel(const T* first, const std::array<f32, 4>& wx,
+                                const std::array<f32, 4>& wy, T* pixel) const {
+    Vec<f32> v = zeros<f32>();
+    for (int j = 0; j < 4; ++j) {
+      const T* row = rowOf(first, job.srcStep, j);
+      Vec<f32> h = zeros<f32>();
+      for (int k = 0; k < 3; ++k) h = h + splat<f32>(wx[k]) * channelsOf<false>(row + k * Stride);
+      h = h + splat<f32>(wx[3]) * channelsOf<true>(row + 3 * Stride);
+      v = v + splat<f32>(wy[j]) * h;
+    }
+    if constexpr (isOneOf<T, f32>) {
+      storeFirst<Channels>(pixel, v);
+    } else {
+      // Clamped first, as one channel is, then to nearest in the mode in force.
+      const Vec<f32> kept =
+          min(max(v, splat<f32>(f32(lowestOf<T>))), splat<f32>(f32(highestOf<T>)));
+      const Vec<s32> q = roundToInt(kept);
+      if constexpr (isOneOf<T, u8>)
+        storeFirst<Channels>(
+            pixel, narrowSaturated<u8>(narrowSaturated<s16>(q, q), narrowSaturated<s16>(q, q)));
+      else
+        storeFirst<Channels>(pixel, narrowSaturated<T>(q, q));
+    }
+  }
+
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     if (std::isnan(x) || std::isnan(y)) {
       for (int c = 0; c < Channels; ++c) storeElement(pixel + c, nanResult<T>());
@@ -43,6 +84,10 @@ struct CatmullRom {
     if (ix >= 1 && ix <= l.xLast - 2 && iy >= 1 && iy <= l.yLast - 2) {
       const auto wx = interiorWeights(tx), wy = interiorWeights(ty);
       const T* first = rowOf(job.src, job.srcStep, iy - 1) + Index(ix - 1) * Stride;
+      if constexpr (Channels > 1 && isOneOf<W, f32>) {
+        interiorPixel(first, wx, wy, pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         W v = 0;
         for (int j = 0; j < 4; ++j) {
