@@ -6,6 +6,7 @@
 #include "core/simd.hpp"
 
 #include "remap/edge.hpp"
+#include "remap/window_sums.hpp"
 
 namespace zub::remap {
 namespace {
@@ -32,45 +33,6 @@ struct CatmullRom {
   static constexpr NanPoint nanPoint = NanPoint::sampled;
   using W = MapOf<T>;
   const Job<T>& job;
-
-  /// The channels of one pixel as floats, in the low lanes. A pixel that is not the last of its
-  /// window row may be read with the next one's first element, in a lane that is not stored.
-  template <bool last>
-  ZUB_INLINE static Vec<f32> channelsOf(const T* at) {
-    constexpr int count = last ? Channels : 4;
-    const Vec<T> elements = loadFirst<count>(at);
-    if constexpr (isOneOf<T, f32>)
-      return elements;
-    else
-      return toFloat(extend<s32>(elements));
-  }
-
-  /// An interior pixel of several channels in float, one lane a channel: each lane takes the
-  /// products and sums of its channel in the one-channel order.
-  ZUB_INLINE void interiorPixel(const T* first, const std::array<f32, 4>& wx,
-                                const std::array<f32, 4>& wy, T* pixel) const {
-    Vec<f32> v = zeros<f32>();
-    for (int j = 0; j < 4; ++j) {
-      const T* row = rowOf(first, job.srcStep, j);
-      Vec<f32> h = zeros<f32>();
-      for (int k = 0; k < 3; ++k) h = h + splat<f32>(wx[k]) * channelsOf<false>(row + k * Stride);
-      h = h + splat<f32>(wx[3]) * channelsOf<true>(row + 3 * Stride);
-      v = v + splat<f32>(wy[j]) * h;
-    }
-    if constexpr (isOneOf<T, f32>) {
-      storeFirst<Channels>(pixel, v);
-    } else {
-      // Clamped first, as one channel is, then to nearest in the mode in force.
-      const Vec<f32> kept =
-          min(max(v, splat<f32>(f32(lowestOf<T>))), splat<f32>(f32(highestOf<T>)));
-      const Vec<s32> q = roundToInt(kept);
-      if constexpr (isOneOf<T, u8>)
-        storeFirst<Channels>(
-            pixel, narrowSaturated<u8>(narrowSaturated<s16>(q, q), narrowSaturated<s16>(q, q)));
-      else
-        storeFirst<Channels>(pixel, narrowSaturated<T>(q, q));
-    }
-  }
 
   /// An interior pixel of one channel in float: the window turned so that a lane holds a row, each
   /// row's sum in a lane, and the rows added in order.
@@ -102,7 +64,7 @@ struct CatmullRom {
       const T* first = rowOf(job.src, job.srcStep, iy - 1) + Index(ix - 1) * Stride;
       if constexpr (isOneOf<W, f32>) {
         if constexpr (Channels > 1)
-          interiorPixel(first, wx, wy, pixel);
+          windowPixel<T, Stride, Channels>(first, job.srcStep, wx, wy, pixel);
         else
           interiorElement(first, wx, wy, pixel);
         return;

@@ -10,6 +10,7 @@
 
 #include "core/simd.hpp"
 #include "remap/rows.hpp"
+#include "remap/window_sums.hpp"
 
 namespace zub::remap {
 namespace {
@@ -134,6 +135,10 @@ struct Lagrange {
         oneChannel(rows, wx, wy, pixel);
     } else {
       const auto wx = lagrangeWeights(x - W(c0) - 1), wy = lagrangeWeights(y - W(r0) - 1);
+      if constexpr (Channels > 1 && isOneOf<W, f32>) {
+        windowPixel<T, Stride, Channels>(rows[0], job.srcStep, wx, wy, pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         W v = 0;
         for (int j = 0; j < 4; ++j) {
