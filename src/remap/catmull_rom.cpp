@@ -64,7 +64,7 @@ struct CatmullRom {
       const T* first = rowOf(job.src, job.srcStep, iy - 1) + Index(ix - 1) * Stride;
       if constexpr (isOneOf<W, f32>) {
         if constexpr (Channels > 1)
-          windowPixel<T, Stride, Channels>(first, job.srcStep, wx, wy, pixel);
+          windowPixel<4, T, Stride, Channels>(first, job.srcStep, wx.data(), wy.data(), pixel);
         else
           interiorElement(first, wx, wy, pixel);
         return;

@@ -136,7 +136,7 @@ struct Lagrange {
     } else {
       const auto wx = lagrangeWeights(x - W(c0) - 1), wy = lagrangeWeights(y - W(r0) - 1);
       if constexpr (Channels > 1 && isOneOf<W, f32>) {
-        windowPixel<T, Stride, Channels>(rows[0], job.srcStep, wx, wy, pixel);
+        windowPixel<4, T, Stride, Channels>(rows[0], job.srcStep, wx.data(), wy.data(), pixel);
         return;
       }
       for (int c = 0; c < Channels; ++c) {

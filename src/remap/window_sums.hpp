@@ -1,9 +1,7 @@
-// The four-by-four window sum of the cubic remaps for a pixel of several channels, in float with
-// one lane a channel: each lane takes the products and sums of its channel in the one-channel
-// order, each row's sum and the total started from 0.
+// The window sum of the cubic and Lanczos remaps for a pixel of several channels, in float with one
+// lane a channel: each lane takes the products and sums of its channel in the one-channel order,
+// each row's sum and the total started from 0.
 #pragma once
-
-#include <array>
 
 #include "core/simd.hpp"
 #include "remap/rows.hpp"
@@ -22,18 +20,17 @@ ZUB_INLINE Vec<f32> channelsOf(const T* at) {
     return toFloat(extend<s32>(elements));
 }
 
-/// v = sum over rows j of wy[j] * (sum over taps k of wx[k] * tap), stored as roundSaturated
-/// stores each channel. `first` is the window's first tap.
-template <class T, int Stride, int Channels>
-ZUB_INLINE void windowPixel(const T* first, Index step, const std::array<f32, 4>& wx,
-                            const std::array<f32, 4>& wy, T* pixel) {
+/// v = sum over rows j of wy[j] * (sum over taps k of wx[k] * tap), over `taps` rows and columns
+/// from the window's first tap `first`, stored as roundSaturated stores each channel.
+template <int taps, class T, int Stride, int Channels>
+ZUB_INLINE void windowPixel(const T* first, Index step, const f32* wx, const f32* wy, T* pixel) {
   Vec<f32> v = zeros<f32>();
-  for (int j = 0; j < 4; ++j) {
+  for (int j = 0; j < taps; ++j) {
     const T* row = rowOf(first, step, j);
     Vec<f32> h = zeros<f32>();
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < taps - 1; ++k)
       h = h + splat<f32>(wx[k]) * channelsOf<T, Channels, false>(row + k * Stride);
-    h = h + splat<f32>(wx[3]) * channelsOf<T, Channels, true>(row + 3 * Stride);
+    h = h + splat<f32>(wx[taps - 1]) * channelsOf<T, Channels, true>(row + (taps - 1) * Stride);
     v = v + splat<f32>(wy[j]) * h;
   }
   if constexpr (isOneOf<T, f32>) {
