@@ -8,8 +8,10 @@
 // border, a work buffer. An export whose arguments cannot be made so, or whose call fails, is
 // listed as skipped.
 //
-// With --records it times instead the families that need a specification record: the resizes,
-// the warps, the remaps and the general bordered filter.
+// With --records it times instead the families that need a specification record or a work buffer
+// sized for their parameters: the resizes (also their `_L` forms, their hinted 8u records and the
+// shifted super-sampling), the warps, the remaps, the general bordered filter, the bordered median,
+// box, minimum and maximum filters and the bilateral filters.
 //
 //   cliffs_bench [--records] [regular expression of names] [width height]
 
@@ -440,7 +442,9 @@ std::string operationOf(const std::string& name) {
 }
 
 /// The element types: `16u` of zubiAdd_16u_C1RSfs, `64f8u` of zubiConvert_64f8u_C1RSfs.
-std::string typesOf(const std::string& name) {
+std::string typesOf(const std::string& full) {
+  // An `_L` form has the types of its 32-bit twin.
+  const std::string name = std::regex_replace(full, std::regex("_L\\b"), "");
   const size_t first = name.find('_'), last = name.rfind('_');
   return first == last ? "" : name.substr(first + 1, last - first - 1);
 }
@@ -538,7 +542,8 @@ int scan(const std::regex& filter, Size region) {
 
 // The families that need a specification record. Each variant makes its record, its work buffer
 // and its images once, outside the timing, then times the call alone. A resize maps 512 pixels to
-// 384, a warp turns the image a little about its centre, a remap reads along a gentle curve.
+// 384, a warp turns the image a little about its centre, a remap reads along a gentle curve, and a
+// filter keeps the size of the image.
 
 template <class T>
 inline constexpr ZubDataType dataTypeOf = std::is_same_v<T, u8>    ? zubType8u
@@ -608,32 +613,49 @@ struct RecordVariant {
   add(#stem "_" #t "_C1R", 1, stem##_##t##_C1R __VA_OPT__(, ) __VA_ARGS__),     \
       add(#stem "_" #t "_C3R", 3, stem##_##t##_C3R __VA_OPT__(, ) __VA_ARGS__), \
       add(#stem "_" #t "_C4R", 4, stem##_##t##_C4R __VA_OPT__(, ) __VA_ARGS__)
-#define ZUB_INTEGER_TYPES(add, stem, ...)                                            \
-  ZUB_LAYOUTS(add, stem, 8u, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 16u, __VA_ARGS__), \
-      ZUB_LAYOUTS(add, stem, 16s, __VA_ARGS__)
-#define ZUB_FOUR_TYPES(add, stem, ...) \
-  ZUB_INTEGER_TYPES(add, stem, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 32f, __VA_ARGS__)
-#define ZUB_FIVE_TYPES(add, stem, ...) \
-  ZUB_FOUR_TYPES(add, stem, __VA_ARGS__), ZUB_LAYOUTS(add, stem, 64f, __VA_ARGS__)
+#define ZUB_LAYOUTS_AC4(add, stem, t, ...) \
+  ZUB_LAYOUTS(add, stem, t, __VA_ARGS__),  \
+      add(#stem "_" #t "_AC4R", 4, stem##_##t##_AC4R __VA_OPT__(, ) __VA_ARGS__)
+#define ZUB_LAYOUTS_L(add, stem, t, ...)                                            \
+  add(#stem "_" #t "_C1R_L", 1, stem##_##t##_C1R_L __VA_OPT__(, ) __VA_ARGS__),     \
+      add(#stem "_" #t "_C3R_L", 3, stem##_##t##_C3R_L __VA_OPT__(, ) __VA_ARGS__), \
+      add(#stem "_" #t "_C4R_L", 4, stem##_##t##_C4R_L __VA_OPT__(, ) __VA_ARGS__)
+// The same over the types, for any of the layout lists above.
+#define ZUB_INTEGER_TYPES_OF(layouts, add, stem, ...)                        \
+  layouts(add, stem, 8u, __VA_ARGS__), layouts(add, stem, 16u, __VA_ARGS__), \
+      layouts(add, stem, 16s, __VA_ARGS__)
+#define ZUB_FOUR_TYPES_OF(layouts, add, stem, ...) \
+  ZUB_INTEGER_TYPES_OF(layouts, add, stem, __VA_ARGS__), layouts(add, stem, 32f, __VA_ARGS__)
+#define ZUB_FIVE_TYPES_OF(layouts, add, stem, ...) \
+  ZUB_FOUR_TYPES_OF(layouts, add, stem, __VA_ARGS__), layouts(add, stem, 64f, __VA_ARGS__)
+#define ZUB_INTEGER_TYPES(add, stem, ...) ZUB_INTEGER_TYPES_OF(ZUB_LAYOUTS, add, stem, __VA_ARGS__)
+#define ZUB_FOUR_TYPES(add, stem, ...) ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS, add, stem, __VA_ARGS__)
+#define ZUB_FIVE_TYPES(add, stem, ...) ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS, add, stem, __VA_ARGS__)
 
 // The resize queries and Inits of each type; 64f has only the linear record.
-#define ZUB_RESIZE_CALLS(t, T)                                                                \
-  template <>                                                                                 \
-  struct ResizeCalls<T> {                                                                     \
-    static constexpr auto query = zubiResizeGetSize_##t;                                      \
-    static constexpr auto bufferQuery = zubiResizeGetBufferSize_##t;                          \
-    static ZubResult init(ZubInterpolation method, ZubRoiSize source, ZubRoiSize destination, \
-                          ZubResizeSpec* spec, u8* initBuffer) {                              \
-      switch (method) {                                                                       \
-        case zubInterpNearest: return zubiResizeNearestInit_##t(source, destination, spec);   \
-        case zubInterpLinear: return zubiResizeLinearInit_##t(source, destination, spec);     \
-        case zubInterpCubicBC:                                                                \
-          return zubiResizeCubicInit_##t(source, destination, 0, 0.5f, spec, initBuffer);     \
-        case zubInterpLanczos:                                                                \
-          return zubiResizeLanczosInit_##t(source, destination, 3, spec, initBuffer);         \
-        default: return zubiResizeSuperInit_##t(source, destination, spec);                   \
-      }                                                                                       \
-    }                                                                                         \
+#define ZUB_RESIZE_CALLS(t, T)                                                                  \
+  template <>                                                                                   \
+  struct ResizeCalls<T> {                                                                       \
+    static constexpr auto query = zubiResizeGetSize_##t;                                        \
+    static constexpr auto bufferQuery = zubiResizeGetBufferSize_##t;                            \
+    static ZubResult init(ZubInterpolation method, ZubRoiSize source, ZubRoiSize destination,   \
+                          ZubResizeSpec* spec, u8* initBuffer) {                                \
+      switch (method) {                                                                         \
+        case zubInterpNearest: return zubiResizeNearestInit_##t(source, destination, spec);     \
+        case zubInterpLinear: return zubiResizeLinearInit_##t(source, destination, spec);       \
+        case zubInterpCubicBC:                                                                  \
+          return zubiResizeCubicInit_##t(source, destination, 0, 0.5f, spec, initBuffer);       \
+        case zubInterpLanczos:                                                                  \
+          return zubiResizeLanczosInit_##t(source, destination, 3, spec, initBuffer);           \
+        default: return zubiResizeSuperInit_##t(source, destination, spec);                     \
+      }                                                                                         \
+    }                                                                                           \
+    static ZubResult shiftInit(ZubRoiSize source, ZubRoiSize destination, double dx, double dy, \
+                               int channels, ZubResizeSpec* spec) {                             \
+      const T borderValue[4] = {};                                                              \
+      return zubiResizeSuperShiftInit_##t(source, destination, dx, dy, zubBorderTransparent,    \
+                                          borderValue, 0, channels, spec);                      \
+    }                                                                                           \
   };
 
 template <class T>
@@ -650,38 +672,120 @@ struct ResizeCalls<f64> {
                         ZubResizeSpec* spec, u8*) {
     return zubiResizeLinearInit_64f(source, destination, spec);
   }
+  static ZubResult shiftInit(ZubRoiSize, ZubRoiSize, double, double, int, ZubResizeSpec*) {
+    return zubErrDataType;
+  }
 };
 
-template <class T, class... A>
-RecordVariant resize(const char* name, int channels, ZubResult (*run)(const T*, A...),
-                     ZubInterpolation method) {
+/// How a resize variant makes its record: with the plain Inits, with the `_L` Inits for the `_L`
+/// operations, with the 8u `_L` Init and a hint, or with the shift Init of super-sampling.
+enum class ResizeRecord { plain, wide, fast, accurate, shifted };
+
+/// The record and work buffer of a resize, made as `record` says; a null record if that failed.
+template <class T>
+std::pair<ZubResizeSpec*, u8*> resizeRecord(Workspace& w, ResizeRecord record,
+                                            ZubInterpolation method, Size source, Size destination,
+                                            int channels, Outcome& failed) {
+  using Calls = ResizeCalls<T>;
+  const ZubRoiSizeL sourceL = {source.width, source.height},
+                    destinationL = {destination.width, destination.height};
+  constexpr ZubDataType type = dataTypeOf<T>;
+  ZubResizeSpec* spec = nullptr;
+  if (record == ResizeRecord::plain || record == ResizeRecord::shifted) {
+    int specBytes = 0, initBytes = 0, bufferBytes = 0;
+    failed.status =
+        Calls::query(roiOf(source), roiOf(destination), method, 0, &specBytes, &initBytes);
+    if (failed.status < zubOk) return {};
+    spec = reinterpret_cast<ZubResizeSpec*>(w.bytes(specBytes));
+    if (record == ResizeRecord::plain)
+      failed.status =
+          Calls::init(method, roiOf(source), roiOf(destination), spec, w.bytes(initBytes));
+    else  // a quarter of a column right and half a row down, the uncovered edge left as it was
+      failed.status =
+          Calls::shiftInit(roiOf(source), roiOf(destination), 0.25, 0.5, channels, spec);
+    if (failed.status < zubOk) return {};
+    failed.status = Calls::bufferQuery(spec, roiOf(destination), channels, &bufferBytes);
+    if (failed.status < zubOk) return {};
+    return {spec, w.bytes(bufferBytes)};
+  }
+  int64_t specBytes = 0, initBytes = 0, bufferBytes = 0;
+  failed.status =
+      zubiResizeGetSize_L(sourceL, destinationL, type, method, 0, &specBytes, &initBytes);
+  if (failed.status < zubOk) return {};
+  spec = reinterpret_cast<ZubResizeSpec*>(w.bytes(specBytes));
+  u8* initBuffer = w.bytes(initBytes);
+  const ZubHint hint = record == ResizeRecord::fast ? zubHintFast : zubHintAccurate;
+  switch (method) {
+    case zubInterpNearest:
+      failed.status = zubiResizeNearestInit_L(sourceL, destinationL, type, spec);
+      break;
+    case zubInterpLinear:
+      failed.status = record == ResizeRecord::wide
+                          ? zubiResizeLinearInit_L(sourceL, destinationL, type, spec)
+                          : zubiResizeLinearInit_8u_L(sourceL, destinationL, hint, spec);
+      break;
+    case zubInterpCubicBC:
+      failed.status =
+          record == ResizeRecord::wide
+              ? zubiResizeCubicInit_L(sourceL, destinationL, type, 0, 0.5f, spec, initBuffer)
+              : zubiResizeCubicInit_8u_L(sourceL, destinationL, 0, 0.5f, hint, spec, initBuffer);
+      break;
+    case zubInterpLanczos:
+      failed.status =
+          record == ResizeRecord::wide
+              ? zubiResizeLanczosInit_L(sourceL, destinationL, type, 3, spec, initBuffer)
+              : zubiResizeLanczosInit_8u_L(sourceL, destinationL, 3, hint, spec, initBuffer);
+      break;
+    default: failed.status = zubiResizeSuperInit_L(sourceL, destinationL, type, spec);
+  }
+  if (failed.status < zubOk) return {};
+  failed.status = zubiResizeGetBufferSize_L(spec, destinationL, channels, &bufferBytes);
+  if (failed.status < zubOk) return {};
+  return {spec, w.bytes(bufferBytes)};
+}
+
+const char* recordName(ResizeRecord record) {
+  switch (record) {
+    case ResizeRecord::fast: return ", fast";
+    case ResizeRecord::accurate: return ", accurate";
+    case ResizeRecord::shifted: return ", shifted";
+    default: return "";
+  }
+}
+
+template <class T, class S, class... A>
+RecordVariant resize(const char* name, int channels, ZubResult (*run)(const T*, S, A...),
+                     ZubInterpolation method, ResizeRecord record = ResizeRecord::plain) {
+  // The `_L` operations take 64-bit steps, and only the records of the `_L` Inits.
+  constexpr bool wide = std::is_same_v<S, int64_t>;
+  if (wide && record == ResizeRecord::plain) record = ResizeRecord::wide;
   return {
-      std::string("zubiResize, ") + interpolationName(method), name, [=](Workspace& w) {
+      std::string("zubiResize, ") + interpolationName(method),
+      name + std::string(recordName(record)), [=](Workspace& w) {
         const Size source = w.region, destination = {source.width * 3 / 4, source.height * 3 / 4};
-        using Calls = ResizeCalls<T>;
-        int specBytes = 0, initBytes = 0, bufferBytes = 0;
         Outcome failed;
-        failed.status =
-            Calls::query(roiOf(source), roiOf(destination), method, 0, &specBytes, &initBytes);
-        if (failed.status < zubOk) return failed;
-        auto* spec = reinterpret_cast<ZubResizeSpec*>(w.bytes(specBytes));
-        failed.status =
-            Calls::init(method, roiOf(source), roiOf(destination), spec, w.bytes(initBytes));
-        if (failed.status < zubOk) return failed;
-        failed.status = Calls::bufferQuery(spec, roiOf(destination), channels, &bufferBytes);
-        if (failed.status < zubOk) return failed;
-        u8* buffer = w.bytes(bufferBytes);
+        const auto [spec, buffer] =
+            resizeRecord<T>(w, record, method, source, destination, channels, failed);
+        if (!spec) return failed;
         int sourceStep = 0, destinationStep = 0;
         const T* from = w.image<T>(source, channels, false, &sourceStep);
         T* to = w.image<T>(destination, channels, true, &destinationStep);
         const T borderValue[4] = {};
         return w.time([&] {
-          if constexpr (sizeof...(A) == 9)  // with a border
+          if constexpr (wide) {
+            const ZubRoiSizeL tile = {destination.width, destination.height};
+            if constexpr (sizeof...(A) == 8)  // with a border
+              return run(from, sourceStep, to, destinationStep, {0, 0}, tile, zubBorderReplicate,
+                         borderValue, spec, buffer);
+            else
+              return run(from, sourceStep, to, destinationStep, {0, 0}, tile, spec, buffer);
+          } else if constexpr (sizeof...(A) == 8) {
             return run(from, sourceStep, to, destinationStep, {0, 0}, roiOf(destination),
                        zubBorderReplicate, borderValue, spec, buffer);
-          else
+          } else {
             return run(from, sourceStep, to, destinationStep, {0, 0}, roiOf(destination), spec,
                        buffer);
+          }
         });
       }};
 }
@@ -846,6 +950,83 @@ struct Taps {
   }
 };
 
+/// The bordered rank and box filters over a square mask, with the work buffer that their query
+/// gives for it. A constant border would read `borderValue`: one element, or one for each channel.
+template <class T, class V>
+RecordVariant masked(const char* name, int channels,
+                     ZubResult (*run)(const T*, int, T*, int, ZubRoiSize, ZubRoiSize, ZubBorderType,
+                                      V, u8*),
+                     ZubResult (*query)(ZubRoiSize, ZubRoiSize, ZubDataType, int, int*), int mask) {
+  const std::string stem = std::string(name).substr(0, std::string(name).find('_'));
+  const std::string side = std::to_string(mask);
+  return {stem + ", " + side + "x" + side, name, [=](Workspace& w) {
+            const Size size = w.region;
+            const ZubRoiSize maskSize = {mask, mask};
+            int bufferBytes = 0;
+            Outcome failed;
+            failed.status = query(roiOf(size), maskSize, dataTypeOf<T>, channels, &bufferBytes);
+            if (failed.status < zubOk) return failed;
+            u8* buffer = w.bytes(bufferBytes);
+            int sourceStep = 0, destinationStep = 0;
+            const T* from = w.image<T>(size, channels, false, &sourceStep);
+            T* to = w.image<T>(size, channels, true, &destinationStep);
+            const T borderValue[4] = {};
+            return w.time([&] {
+              if constexpr (std::is_pointer_v<V>)
+                return run(from, sourceStep, to, destinationStep, roiOf(size), maskSize,
+                           zubBorderReplicate, borderValue, buffer);
+              else
+                return run(from, sourceStep, to, destinationStep, roiOf(size), maskSize,
+                           zubBorderReplicate, T{}, buffer);
+            });
+          }};
+}
+
+/// The bilateral filters: the disc of radius 2 or the 5x5 square, with the sigmas of the speed
+/// table, 900 for the values and 4 for the positions.
+template <class T, class S>
+RecordVariant bilateral(const char* name, int channels,
+                        ZubResult (*run)(const T*, int, T*, int, ZubRoiSize, ZubBorderType,
+                                         const T*, const S*, u8*)) {
+  constexpr bool disc = std::is_same_v<S, ZubFilterBilateralBorderSpec>;
+  constexpr int extent = disc ? 2 : 5;  // the radius of the disc, the side of the square
+  const std::string operation =
+      disc ? "zubiFilterBilateralBorder, radius 2" : "zubiFilterBilateral, 5x5";
+  return {operation, name, [=](Workspace& w) {
+            const Size size = w.region;
+            int specBytes = 0, bufferBytes = 0;
+            Outcome failed;
+            if constexpr (disc)
+              failed.status = zubiFilterBilateralBorderGetBufferSize(
+                  zubFilterBilateralGauss, roiOf(size), extent, dataTypeOf<T>, channels, zubNormL1,
+                  &specBytes, &bufferBytes);
+            else
+              failed.status = zubiFilterBilateralGetBufferSize(zubFilterBilateralGauss, roiOf(size),
+                                                               extent, dataTypeOf<T>, channels,
+                                                               zubNormL1, &specBytes, &bufferBytes);
+            if (failed.status < zubOk) return failed;
+            auto* spec = reinterpret_cast<S*>(w.bytes(specBytes));
+            if constexpr (disc)
+              failed.status =
+                  zubiFilterBilateralBorderInit(zubFilterBilateralGauss, roiOf(size), extent,
+                                                dataTypeOf<T>, channels, zubNormL1, 900, 4, spec);
+            else
+              failed.status =
+                  zubiFilterBilateralInit(zubFilterBilateralGauss, roiOf(size), extent,
+                                          dataTypeOf<T>, channels, zubNormL1, 900, 4, spec);
+            if (failed.status < zubOk) return failed;
+            u8* buffer = w.bytes(bufferBytes);
+            int sourceStep = 0, destinationStep = 0;
+            const T* from = w.image<T>(size, channels, false, &sourceStep);
+            T* to = w.image<T>(size, channels, true, &destinationStep);
+            const T borderValue[4] = {};
+            return w.time([&] {
+              return run(from, sourceStep, to, destinationStep, roiOf(size), zubBorderReplicate,
+                         borderValue, spec, buffer);
+            });
+          }};
+}
+
 const std::vector<RecordVariant>& recordVariants() {
   static const std::vector<RecordVariant> table = {
       ZUB_FOUR_TYPES(resize, zubiResizeNearest, zubInterpNearest),
@@ -853,20 +1034,49 @@ const std::vector<RecordVariant>& recordVariants() {
       ZUB_FOUR_TYPES(resize, zubiResizeCubic, zubInterpCubicBC),
       ZUB_FOUR_TYPES(resize, zubiResizeLanczos, zubInterpLanczos),
       ZUB_FOUR_TYPES(resize, zubiResizeSuper, zubInterpSuper),
+      ZUB_FOUR_TYPES(resize, zubiResizeSuper, zubInterpSuper, ResizeRecord::shifted),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_L, resize, zubiResizeNearest, zubInterpNearest),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_L, resize, zubiResizeLinear, zubInterpLinear),
+      ZUB_LAYOUTS_L(resize, zubiResizeLinear, 8u, zubInterpLinear, ResizeRecord::accurate),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_L, resize, zubiResizeCubic, zubInterpCubicBC),
+      ZUB_LAYOUTS_L(resize, zubiResizeCubic, 8u, zubInterpCubicBC, ResizeRecord::fast),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_L, resize, zubiResizeLanczos, zubInterpLanczos),
+      ZUB_LAYOUTS_L(resize, zubiResizeLanczos, 8u, zubInterpLanczos, ResizeRecord::fast),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_L, resize, zubiResizeSuper, zubInterpSuper),
       ZUB_FIVE_TYPES(warp, zubiWarpAffineNearest, zubInterpNearest, false),
       ZUB_FIVE_TYPES(warp, zubiWarpAffineLinear, zubInterpLinear, false),
       ZUB_FIVE_TYPES(warp, zubiWarpAffineCubic, zubInterpCubicBC, false),
       ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveNearest, zubInterpNearest, true),
       ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveLinear, zubInterpLinear, true),
       ZUB_FOUR_TYPES(warp, zubiWarpPerspectiveCubic, zubInterpCubicBC, true),
-      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpNearest),
-      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpLinear),
-      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpCubic),
-      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpCubicBC),
-      ZUB_FIVE_TYPES(remap, zubiRemap, zubInterpLanczos),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_AC4, remap, zubiRemap, zubInterpNearest),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_AC4, remap, zubiRemap, zubInterpLinear),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_AC4, remap, zubiRemap, zubInterpCubic),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_AC4, remap, zubiRemap, zubInterpCubicBC),
+      ZUB_FIVE_TYPES_OF(ZUB_LAYOUTS_AC4, remap, zubiRemap, zubInterpLanczos),
       ZUB_INTEGER_TYPES(Taps<s16>::add, zubiFilterBorder),
       ZUB_FOUR_TYPES(Taps<f32>::add, zubiFilterBorder),
       Taps<f64>::add("zubiFilterBorder_64f_C1R", 1, zubiFilterBorder_64f_C1R),
+      ZUB_INTEGER_TYPES_OF(ZUB_LAYOUTS_AC4, masked, zubiFilterMedianBorder,
+                           zubiFilterMedianBorderGetBufferSize, 5),
+      masked("zubiFilterMedianBorder_32f_C1R", 1, zubiFilterMedianBorder_32f_C1R,
+             zubiFilterMedianBorderGetBufferSize, 5),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_AC4, masked, zubiFilterBoxBorder,
+                        zubiFilterBoxBorderGetBufferSize, 9),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_AC4, masked, zubiFilterMinBorder,
+                        zubiFilterMinBorderGetBufferSize, 5),
+      ZUB_FOUR_TYPES_OF(ZUB_LAYOUTS_AC4, masked, zubiFilterMaxBorder,
+                        zubiFilterMaxBorderGetBufferSize, 5),
+      bilateral("zubiFilterBilateralBorder_8u_C1R", 1, zubiFilterBilateralBorder_8u_C1R),
+      bilateral("zubiFilterBilateralBorder_8u_C3R", 3, zubiFilterBilateralBorder_8u_C3R),
+      bilateral("zubiFilterBilateralBorder_32f_C1R", 1, zubiFilterBilateralBorder_32f_C1R),
+      bilateral("zubiFilterBilateralBorder_32f_C3R", 3, zubiFilterBilateralBorder_32f_C3R),
+      bilateral("zubiFilterBilateral_8u_C1R", 1, zubiFilterBilateral_8u_C1R),
+      bilateral("zubiFilterBilateral_8u_C3R", 3, zubiFilterBilateral_8u_C3R),
+      bilateral("zubiFilterBilateral_32f_C1R", 1, zubiFilterBilateral_32f_C1R),
+      bilateral("zubiFilterBilateral_32f_C3R", 3, zubiFilterBilateral_32f_C3R),
+      bilateral("zubiFilterBilateral_64f_C1R", 1, zubiFilterBilateral_64f_C1R),
+      bilateral("zubiFilterBilateral_64f_C3R", 3, zubiFilterBilateral_64f_C3R),
   };
   return table;
 }

@@ -3,7 +3,10 @@
 // takes the double edge path over replicated taps.
 #include <array>
 
+#include "core/simd.hpp"
+
 #include "remap/edge.hpp"
+#include "remap/window_sums.hpp"
 
 namespace zub::remap {
 namespace {
@@ -31,6 +34,22 @@ struct CatmullRom {
   using W = MapOf<T>;
   const Job<T>& job;
 
+  /// An interior pixel of one channel in float: the window turned so that a lane holds a row, each
+  /// row's sum in a lane, and the rows added in order.
+  ZUB_INLINE void interiorElement(const T* first, const std::array<f32, 4>& wx,
+                                  const std::array<f32, 4>& wy, T* pixel) const {
+    Vecs<f32, 4> rows;
+    for (int j = 0; j < 4; ++j) rows[j] = loadAs<f32>(rowOf(first, job.srcStep, j));
+    const Vecs<f32, 4> taps = transposed<f32>(rows);
+    Vec<f32> h = zeros<f32>();
+    for (int k = 0; k < 4; ++k) h = h + splat<f32>(wx[k]) * taps[k];
+    alignas(16) f32 products[4];
+    store(products, load(wy.data()) * h);
+    f32 v = 0;
+    for (int j = 0; j < 4; ++j) v += products[j];
+    storeElement(pixel, roundSaturated<T>(v));
+  }
+
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     if (std::isnan(x) || std::isnan(y)) {
       for (int c = 0; c < Channels; ++c) storeElement(pixel + c, nanResult<T>());
@@ -43,6 +62,13 @@ struct CatmullRom {
     if (ix >= 1 && ix <= l.xLast - 2 && iy >= 1 && iy <= l.yLast - 2) {
       const auto wx = interiorWeights(tx), wy = interiorWeights(ty);
       const T* first = rowOf(job.src, job.srcStep, iy - 1) + Index(ix - 1) * Stride;
+      if constexpr (isOneOf<W, f32>) {
+        if constexpr (Channels > 1)
+          windowPixel<4, T, Stride, Channels>(first, job.srcStep, wx.data(), wy.data(), pixel);
+        else
+          interiorElement(first, wx, wy, pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         W v = 0;
         for (int j = 0; j < 4; ++j) {

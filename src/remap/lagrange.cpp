@@ -10,6 +10,7 @@
 
 #include "core/simd.hpp"
 #include "remap/rows.hpp"
+#include "remap/window_sums.hpp"
 
 namespace zub::remap {
 namespace {
@@ -94,6 +95,25 @@ struct Lagrange {
     std::memcpy(pixel, &packed, Channels);
   }
 
+  /// One 8u channel: the four window rows in one vector, each row's taps in pmaddwd pairs. The
+  /// sums are exact, so their grouping is free.
+  ZUB_INLINE static void oneChannel(const T* const (&rows)[4], const int (&wx)[4],
+                                    const int (&wy)[4], T* pixel) {
+    const auto row = [&](int j) { return int(loadElement(reinterpret_cast<const u32*>(rows[j]))); };
+    const __m128i taps = _mm_setr_epi32(row(0), row(1), row(2), row(3));
+    // Each pair of weights formed whole: lanes built from 16-bit pieces go through memory.
+    const int x01 = int(u32(u16(wx[0])) | u32(u16(wx[1])) << 16);
+    const int x23 = int(u32(u16(wx[2])) | u32(u16(wx[3])) << 16);
+    const __m128i x = _mm_setr_epi32(x01, x23, x01, x23);
+    const __m128i upper = _mm_madd_epi16(_mm_cvtepu8_epi16(taps), x);  // rows 0 and 1
+    const __m128i lower = _mm_madd_epi16(_mm_unpackhi_epi8(taps, _mm_setzero_si128()), x);
+    const __m128i h = _mm_srai_epi32(_mm_hadd_epi32(upper, lower), 8);  // each row's sum >> 8
+    const __m128i v = _mm_mullo_epi32(h, _mm_setr_epi32(wy[0], wy[1], wy[2], wy[3]));
+    const __m128i halves = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0x4E));
+    const int sum = _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_shuffle_epi32(halves, 0xB1)));
+    storeElement(pixel, u8(std::clamp((sum + (1 << 19)) >> 20, 0, 255)));
+  }
+
   ZUB_INLINE void operator()(W x, W y, T* pixel) const {
     const Limits& l = job.limits;
     const int c0 = firstTap(x, l.xLast), r0 = firstTap(y, l.yLast);
@@ -109,21 +129,16 @@ struct Lagrange {
                          cubicWeights[tableSteps - ux].a};
       const int wy[4] = {cubicWeights[uy].a, cubicWeights[uy].b, cubicWeights[tableSteps - uy].b,
                          cubicWeights[tableSteps - uy].a};
-      if constexpr (Stride > 1) {
+      if constexpr (Stride > 1)
         multiChannel(rows, wx, wy, pixel);
-        return;
-      }
-      for (int c = 0; c < Channels; ++c) {
-        int v = 0;
-        for (int j = 0; j < 4; ++j) {
-          int s = 0;
-          for (int k = 0; k < 4; ++k) s += loadElement(rows[j] + k * Stride + c) * wx[k];
-          v += (s >> 8) * wy[j];
-        }
-        storeElement(pixel + c, u8(std::clamp((v + (1 << 19)) >> 20, 0, 255)));
-      }
+      else
+        oneChannel(rows, wx, wy, pixel);
     } else {
       const auto wx = lagrangeWeights(x - W(c0) - 1), wy = lagrangeWeights(y - W(r0) - 1);
+      if constexpr (Channels > 1 && isOneOf<W, f32>) {
+        windowPixel<4, T, Stride, Channels>(rows[0], job.srcStep, wx.data(), wy.data(), pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         W v = 0;
         for (int j = 0; j < 4; ++j) {

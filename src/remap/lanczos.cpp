@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "remap/edge.hpp"
+#include "remap/window_sums.hpp"
 #include "vector/scalar.hpp"
 
 namespace zub::remap {
@@ -106,6 +107,10 @@ struct Lanczos {
       }
       for (int k = 0; k < 6; ++k) wx[k] /= sx, wy[k] /= sy;
       const T* first = rowOf(job.src, job.srcStep, iy - 2) + Index(ix - 2) * Stride;
+      if constexpr (Channels > 1) {
+        windowPixel<6, T, Stride, Channels>(first, job.srcStep, wx, wy, pixel);
+        return;
+      }
       for (int c = 0; c < Channels; ++c) {
         f32 v = 0;
         for (int m = 0; m < 6; ++m) {

@@ -37,12 +37,12 @@ ZUB_INLINE Axis<W> axisAt(W v, int stepBack) {
 
 constexpr int q14 = 16384;
 
-/// Four points of a plain 8u or 32f kernel at once: the tests, integer parts, fractions and
+/// Four points of a plain 8u, 16-bit or 32f kernel at once: the tests, integer parts, fractions and
 /// weights in vectors, then the taps of each point. It declines unless all four lie in the region
 /// and before the step-back column and row, which the one-by-one path handles.
 template <class T, int Stride, int Channels>
 struct FourPoints {
-  static constexpr bool exists = isOneOf<T, u8, u16, f32>;
+  static constexpr bool exists = isOneOf<T, u8, u16, s16, f32>;
   bool hasFour;  // the byte offset of every pixel fits 32 bits
   __m128 xMin, yMin, xMax, yMax;
   __m128i step;
@@ -185,6 +185,35 @@ struct Linear : FourPoints<T, Stride, Channels> {
         storeElement(reinterpret_cast<u32*>(out),
                      u32(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r))));
       }
+    } else if constexpr (Stride > 1 && sizeof(T) == 2) {
+      // Per point: both pixels of a row in one load, each widened to floats with its channels in
+      // the lanes. Each lane then takes the steps of the one-by-one difference form.
+      const auto widened = [](__m128i elements) {
+        if constexpr (std::is_same_v<T, u16>)
+          return _mm_cvtepi32_ps(_mm_cvtepu16_epi32(elements));
+        else
+          return _mm_cvtepi32_ps(_mm_cvtepi16_epi32(elements));
+      };
+      const auto point = [&]<int k>(std::integral_constant<int, k>) {
+        const T* top = reinterpret_cast<const T*>(base + at[k]);
+        const T* bottom = reinterpret_cast<const T*>(base + at[k] + below);
+        const __m128i upper = loadFirst<2 * Stride>(top).raw;
+        const __m128i lower = loadFirst<2 * Stride>(bottom).raw;
+        const __m128 p00 = widened(upper), p01 = widened(_mm_srli_si128(upper, right));
+        const __m128 p10 = widened(lower), p11 = widened(_mm_srli_si128(lower, right));
+        const __m128 wx = _mm_shuffle_ps(fx, fx, k * 0x55), wy = _mm_shuffle_ps(fy, fy, k * 0x55);
+        const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p01, p00), wx), p00);
+        const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), wx), p10);
+        const __m128i q = _mm_cvtps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), wy), t));
+        // A bilinear value stays in the range of its taps, which saturation keeps in every mode.
+        const __m128i packed =
+            std::is_same_v<T, u16> ? _mm_packus_epi32(q, q) : _mm_packs_epi32(q, q);
+        storeFirst<Channels>(out + k * Stride, Vec<T>(packed));
+      };
+      point(std::integral_constant<int, 0>{});
+      point(std::integral_constant<int, 1>{});
+      point(std::integral_constant<int, 2>{});
+      point(std::integral_constant<int, 3>{});
     } else {
       for (int c = 0; c < Channels; ++c) {
         const auto tap = [&](int k, Index down, int across) {
@@ -199,7 +228,7 @@ struct Linear : FourPoints<T, Stride, Channels> {
         const __m128 p11 = _mm_setr_ps(tap(0, below, right), tap(1, below, right),
                                        tap(2, below, right), tap(3, below, right));
         __m128 r;
-        if constexpr (Stride == 1 && !Planes) {
+        if constexpr (Stride == 1 && !Planes && !std::is_same_v<T, s16>) {
           const __m128 gx = _mm_sub_ps(_mm_set1_ps(1), fx), gy = _mm_sub_ps(_mm_set1_ps(1), fy);
           const __m128 t = _mm_add_ps(_mm_mul_ps(p00, gx), _mm_mul_ps(p01, fx));
           const __m128 b = _mm_add_ps(_mm_mul_ps(p10, gx), _mm_mul_ps(p11, fx));
@@ -209,13 +238,15 @@ struct Linear : FourPoints<T, Stride, Channels> {
           const __m128 b = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(p11, p10), fx), p10);
           r = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(b, t), fy), t);
         }
-        if constexpr (std::is_same_v<T, u16>) {
+        if constexpr (sizeof(T) == 2) {
           // To nearest in the mode in force; a bilinear value stays in the range of its taps.
-          const __m128i q = _mm_packus_epi32(_mm_cvtps_epi32(r), _mm_setzero_si128());
-          storeElement(out + c, u16(_mm_extract_epi16(q, 0)));
-          storeElement(out + Stride + c, u16(_mm_extract_epi16(q, 1)));
-          storeElement(out + 2 * Stride + c, u16(_mm_extract_epi16(q, 2)));
-          storeElement(out + 3 * Stride + c, u16(_mm_extract_epi16(q, 3)));
+          const __m128i q = std::is_same_v<T, u16>
+                                ? _mm_packus_epi32(_mm_cvtps_epi32(r), _mm_setzero_si128())
+                                : _mm_packs_epi32(_mm_cvtps_epi32(r), _mm_setzero_si128());
+          storeElement(out + c, T(_mm_extract_epi16(q, 0)));
+          storeElement(out + Stride + c, T(_mm_extract_epi16(q, 1)));
+          storeElement(out + 2 * Stride + c, T(_mm_extract_epi16(q, 2)));
+          storeElement(out + 3 * Stride + c, T(_mm_extract_epi16(q, 3)));
         } else {
           alignas(16) f32 v[4];
           _mm_store_ps(v, r);

@@ -36,6 +36,9 @@ struct Windows {
     else
       return loadElement(advanceBytes(data[0], y * step[0]) + x * channels + c);
   }
+
+  /// Row y of plane p, or of the interleaved image.
+  const T* row(Index y, int p = 0) const { return advanceBytes(data[p], y * step[p]); }
 };
 
 template <class T, int channels, bool planar>
@@ -63,9 +66,9 @@ class SquareKernel {
   void operator()(const Windows<T, channels, planar>& src, const Outputs<T, channels, planar>& dst,
                   Size size) const {
     for (Index y = 0; y < size.height; ++y) {
-      for (Index x = 0; x < size.width; x += lanes) {
-        filterGroup(src, dst, x, y, int(std::min<Index>(lanes, size.width - x)));
-      }
+      Index x = 0;
+      for (; x + lanes <= size.width; x += lanes) filterGroup<true>(src, dst, x, y, lanes);
+      if (x < size.width) filterGroup<false>(src, dst, x, y, int(size.width - x));
     }
   }
 
@@ -79,11 +82,44 @@ class SquareKernel {
     return load(values);
   }
 
+  /// A whole group of pixels, one vector for each channel. A vector built lane by lane through
+  /// memory waits for the stores of its lanes; loaded whole, the group costs a load or three.
+  void loadGroup(const Windows<T, channels, planar>& src, Index x, Index y,
+                 V (&v)[channels]) const {
+    if constexpr (planar || channels == 1) {
+      for (int c = 0; c < channels; ++c) v[c] = loadAs<A>(src.row(y, c) + x);
+    } else if constexpr (isOneOf<T, u8>) {
+      const Vec<u8> pixels = loadFirst<channels * lanes>(src.row(y) + x * channels);
+      unrolled<channels>([&](auto c) {
+        // Channel c of pixel l to the low byte of lane l, the other bytes zero.
+        constexpr auto ofChannel = [](int at) {
+          return at % 4 == 0 ? at / 4 * channels + decltype(c)::value : noLane;
+        };
+        v[c] = toFloat(bitCast<s32>(rearrange<1>(Vecs<u8, 1>{pixels}, ofChannel)[0]));
+      });
+    } else {
+      const auto planes = deinterleave<T, channels>(loadVecs<channels>(src.row(y) + x * channels));
+      for (int c = 0; c < channels; ++c) v[c] = planes[c];
+    }
+  }
+
+  /// The pixels of a group: all lanes of them when `whole`, else `count`, the rest repeating the
+  /// last.
+  template <bool whole>
+  void pixels(const Windows<T, channels, planar>& src, Index x, Index y, int count,
+              V (&v)[channels]) const {
+    if constexpr (whole)
+      loadGroup(src, x, y, v);
+    else
+      for (int c = 0; c < channels; ++c) v[c] = gather(src, x, y, count, c);
+  }
+
+  template <bool whole>
   void filterGroup(const Windows<T, channels, planar>& src, const Outputs<T, channels, planar>& dst,
                    Index x, Index y, int count) const {
     const Index cx = (t_.width - 1) / 2, cy = (t_.height - 1) / 2;
     V centre[channels];
-    for (int c = 0; c < channels; ++c) centre[c] = gather(src, x + cx, y + cy, count, c);
+    pixels<whole>(src, x + cx, y + cy, count, centre);
     const V scale = splat<A>(A(-0.5 / t_.valSquareSigma)), cutOff = splat<A>(A(-35));
     V weights = zeros<A>(), sums[channels];
     for (int c = 0; c < channels; ++c) sums[c] = zeros<A>();
@@ -91,7 +127,7 @@ class SquareKernel {
     for (Index ky = 0; ky < t_.height; ++ky) {
       for (Index kx = 0; kx < t_.width; ++kx) {
         V v[channels], d2;
-        for (int c = 0; c < channels; ++c) v[c] = gather(src, x + kx, y + ky, count, c);
+        pixels<whole>(src, x + kx, y + ky, count, v);
         if constexpr (channels == 1) {
           const V d = v[0] - centre[0];
           d2 = d * d;

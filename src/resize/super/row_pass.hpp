@@ -172,7 +172,10 @@ struct RowPass {
     };
     Index x = done;
     if constexpr (requires { Pixel::ratio; }) {
-      if constexpr (channels > 2) x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
+      if constexpr (channels > 2)
+        x = wholePeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
+      else if constexpr (channels == 1 && Pixel::ratio.dst > 1)
+        x = fourPeriods<Pixel::ratio>(outputs, pixel, x, j, base, one);
     }
     for (; x < width; ++x) one(x);
   }
@@ -196,6 +199,34 @@ struct RowPass {
          ...);
       }
       (std::make_integer_sequence<int, r.dst>{});
+    }
+    return x;
+  }
+
+  /// One channel: the fixed weights of ratio r four whole periods at a time, each period in a lane
+  /// and each phase a vector, interleaved into the row; from the tile's pixel x on. Stops where the
+  /// next four periods would load beyond `elements`, and returns the pixels done. Every group's
+  /// columns are loaded before its pixels are stored, which lie before the next group's columns.
+  template <Ratio r, class Pixel, class One>
+  ZUB_INLINE Index fourPeriods(f32* const outputs, const Pixel& pixel, Index x, int& j, Index& base,
+                               const One& one) const {
+    while (x < width && j != 0) one(x++);
+    constexpr int quads = (r.src + 3) / 4;  // of columns, turned four at a time
+    for (; x + 4 * r.dst <= width; x += 4 * r.dst, base += 4 * r.src) {
+      if (base + 3 * r.src + 4 * quads > elements) break;
+      Vecs<f32, 4 * quads> column;  // column k of the four periods
+      unrolled<quads>([&](auto q) {
+        Vecs<f32, 4> periods;
+        for (int p = 0; p < 4; ++p) periods[p] = load(pixel.acc + base + p * r.src + 4 * q);
+        const Vecs<f32, 4> turned = transposed<f32>(periods);
+        for (int i = 0; i < 4; ++i) column[4 * q + i] = turned[i];
+      });
+      Vecs<f32, r.dst> phases;
+      unrolled<r.dst>([&](auto phase) {
+        const auto a = [&](int k) { return column[k]; };
+        phases[phase] = ratio::OneChannel::value<Vec<f32>>(r, phase, a) * splat<f32>(pixel.scale);
+      });
+      store(outputs + x, interleave<f32, r.dst>(phases));
     }
     return x;
   }
