@@ -383,11 +383,12 @@ class CubicSampler {
     cubic::storeRoundedPair<channels>(dst, first, second, count);
   }
 
-  /// The windows and weights of a run of up to `capacity` inner pixels, an even number, found
-  /// ahead of their sums so that the loads of a pixel wait on nothing but its entry.
+  /// The windows and weights of a run of up to `capacity` inner pixels, found ahead of their sums
+  /// so that the loads of a pixel wait on nothing but its entry. One channel fills four entries
+  /// at a time and more channels two, so the capacity is a multiple of that.
   template <int capacity>
   struct Block {
-    static_assert(capacity % 2 == 0 && capacity <= 64);
+    static_assert(capacity % (channels == 1 ? 4 : 2) == 0 && capacity <= 64);
     const T* corner[capacity];  ///< The window's top left tap.
     /// Four channels: the weights of each pixel's columns and rows. One: entry j + k holds those
     /// of tap k of pixels j to j + 3, for each multiple j of four. Three: those of each pair by
