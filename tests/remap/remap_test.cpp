@@ -459,6 +459,13 @@ TEST(Remap, SmoothSixtyFourBitLanczosMeasuresFromTheTaps) {
 namespace zub::test {
 namespace {
 
+/// A random source element: 0 to 255, but both signs in 16s, so that its taps widen as signed
+/// values.
+template <class T>
+T sourceValue() {
+  return std::is_same_v<T, s16> ? T(randomInt(-30000, 30000)) : T(randomInt(0, 255));
+}
+
 // A row of many points runs four at a time where it can; each point alone runs one by one. Both
 // must agree for every method, near the region's last column and row too.
 template <class T>
@@ -466,7 +473,7 @@ void rowAgreesWithSinglePoints(const char* name, Remap<T> remap) {
   SCOPED_TRACE(name);
   const int channels = channelsOf(name).count;
   TestImage<T> src({{23, 17}}, channels);
-  src.generate([](Index, Index, int) { return T(randomInt(0, 255)); });
+  src.generate([](Index, Index, int) { return sourceValue<T>(); });
   const ZubRoiRect rect = {2, 1, 19, 15};
   constexpr int width = 64;
   TestImage<Map<T>> xs({{width, 1}}), ys({{width, 1}});
@@ -493,6 +500,9 @@ TEST(Remap, RowsAgreeWithSinglePoints) {
   rowAgreesWithSinglePoints(NAMED(zubiRemap_8u_C3R));
   rowAgreesWithSinglePoints(NAMED(zubiRemap_8u_AC4R));
   rowAgreesWithSinglePoints(NAMED(zubiRemap_16u_C1R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_16u_AC4R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_16s_C1R));
+  rowAgreesWithSinglePoints(NAMED(zubiRemap_16s_C3R));
   rowAgreesWithSinglePoints(NAMED(zubiRemap_32f_C1R));
   rowAgreesWithSinglePoints(NAMED(zubiRemap_32f_C4R));
 }
@@ -510,7 +520,7 @@ void channelsMatchTheirPlanes(const char* name, Remap<T> remap, Remap<T> single)
   SCOPED_TRACE(name);
   const int channels = channelsOf(name).count, colours = channelsOf(name).colours;
   TestImage<T> src({{23, 17}}, channels);
-  src.generate([](Index, Index, int) { return T(randomInt(0, 255)); });
+  src.generate([](Index, Index, int) { return sourceValue<T>(); });
   const ZubRoiRect rect = {0, 0, 23, 17};
   constexpr int width = 40;
   TestImage<Map<T>> xs({{width, 1}}), ys({{width, 1}});
@@ -534,6 +544,9 @@ TEST(Remap, ChannelsMatchTheirPlanes) {
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C3R), zubiRemap_8u_C1R);
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_C4R), zubiRemap_8u_C1R);
   channelsMatchTheirPlanes(NAMED(zubiRemap_8u_AC4R), zubiRemap_8u_C1R);
+  // 16s takes the difference form of linear in every layout, so all methods compare.
+  channelsMatchTheirPlanes(NAMED(zubiRemap_16s_C3R), zubiRemap_16s_C1R);
+  channelsMatchTheirPlanes(NAMED(zubiRemap_16s_AC4R), zubiRemap_16s_C1R);
 }
 
 // A planar image remaps plane by plane as the interleaved layout does channel by channel: the
