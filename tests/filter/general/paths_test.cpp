@@ -493,7 +493,9 @@ template <class T>
 void expectFloatTapOrders(const Layouts<T>& layouts) {
   // Taps whose float sums often lie within a rounding of a half, so that the order shows.
   const std::vector<f32> choices = {0.1f, 0.3f, 0.7f, 1.1f, -0.3f, 0.5f, 0.9f};
-  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2}, {5, 3}, {6, 2}, {9, 3}, {13, 2}};
+  // A tall kernel leaves the wide path a narrow tile of columns, so that rows span several.
+  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2},  {5, 3}, {6, 2},
+                                   {7, 3}, {9, 3}, {13, 2}, {5, 40}};
   const int offset = isOneOf<T, s16> ? 0 : 3;
   for (const auto& f : layouts) {
     const int n = f.channels();
