@@ -96,34 +96,38 @@ ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
   return d;
 }
 
-/// One destination row of `vectors` whole registers from rows already converted to floats, with
-/// the sums of addRowOfTaps(): each kernel row from the top, in its tap passes. The products are
-/// formed tap by tap over the registers, so that a block's sums and a tap stay in registers.
-template <int n, int taps, int vectors>
+/// `lines` destination rows of `vectors` whole registers from rows already converted to floats,
+/// with the sums of addRowOfTaps(): each kernel row from the top, in its tap passes. Row k takes
+/// kernel row r from rows[r + k]. The products are formed tap by tap over all registers, so that
+/// the sums and a tap stay in registers.
+template <int n, int taps, int vectors, int lines>
 ZUB_INLINE void sumFloatRows(const f32* const* rows, Index e, const Vec<f32>* broadcast, Index kh,
                              Vec<f32>* d) {
   using V = Vec<f32>;
+  constexpr int count = vectors * lines;
   for (Index r = 0; r < kh; ++r) {
-    const f32* row = rows[r] + e;
     const V* tap = broadcast + r * taps;
+    const f32* first = rows[r] + e;
     const auto products = [&](int c, V* p) __attribute__((always_inline)) {
       const V t = tap[c];
 #pragma GCC unroll 8
-      for (int i = 0; i < vectors; ++i) p[i] = load(row + c * n + 4 * i) * t;
+      for (int i = 0; i < count; ++i) {
+        const f32* line = lines == 1 ? first : rows[r + i / vectors] + e;
+        p[i] = load(line + c * n + 4 * (i % vectors)) * t;
+      }
     };
     const auto add = [&](V * to, const V* p) __attribute__((always_inline)) {
 #pragma GCC unroll 8
-      for (int i = 0; i < vectors; ++i) to[i] = to[i] + p[i];
+      for (int i = 0; i < count; ++i) to[i] = to[i] + p[i];
     };
 #pragma GCC unroll 4
     for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
       const int len = int(passLength(c0, taps));
-      V s[vectors], p[vectors];
+      V s[count], p[count];
       if (r == 0 && c0 == 0) {
-        products(0, s);
+        products(0, d);
 #pragma GCC unroll 8
-        for (int c = 1; c < len; ++c) products(c, p), add(s, p);
-        for (int i = 0; i < vectors; ++i) d[i] = s[i];
+        for (int c = 1; c < len; ++c) products(c, p), add(d, p);
       } else if (len == 5) {
         // ((((p0 + p1) + p2) + d) + p3) + p4
         products(c0, s);
@@ -132,7 +136,7 @@ ZUB_INLINE void sumFloatRows(const f32* const* rows, Index e, const Vec<f32>* br
         add(s, d);
         products(c0 + 3, p), add(s, p);
         products(c0 + 4, p), add(s, p);
-        for (int i = 0; i < vectors; ++i) d[i] = s[i];
+        for (int i = 0; i < count; ++i) d[i] = s[i];
       } else {
 #pragma GCC unroll 8
         for (int c = 0; c < len; ++c) products(c0 + c, p), add(d, p);
@@ -272,19 +276,21 @@ template <class T, int n>
     finish(dst.row(y) + whole, shape, d);
   };
   const Index kw = mask.width, kh = mask.height;
-  const Index ringStride = ringCapacity / kh / 4 * 4;
+  const Index ringStride = ringCapacity / (kh + 1) / 4 * 4;
   const Index tile = std::max<Index>(ringStride - (kw - 1) * n, 0) / 16 * 16;
-  if (held && kw >= 5 && kh <= maxRingRows && tile >= 16) {
-    // From five taps on, the row pairs below run out of registers for the sums and the converted
-    // elements. Instead, in tiles of columns, each source row is converted once into a ring of kh
-    // float rows, and each destination row is summed from the ring alone.
+  // Widths of whole passes of four, and five taps on four channels, are as fast or faster below.
+  const bool usesRing = kw % 4 != 0 && !(kw == 5 && n == 4);
+  if (held && usesRing && kh < maxRingRows && tile >= 16) {
+    // In tiles of columns, each source row is converted once into a ring of kh + 1 float rows,
+    // and destination rows are summed from the ring alone, without conversions among the
+    // products. Rows go in pairs, except for five taps, whose pass needs registers of its own.
     alignas(16) f32 ring[ringCapacity];
     const f32* at[maxRingRows];
     for (Index e0 = 0; e0 < whole; e0 += tile) {
       const Index count = std::min(tile, whole - e0);
       const auto convert = [&](Index s) {
         const T* from = windows.row(s) + e0;
-        f32* to = ring + s % kh * ringStride;
+        f32* to = ring + s % (kh + 1) * ringStride;
         forEachBlock<f32, 4>(count + (kw - 1) * n, [&](auto shape, Index e) {
           constexpr int vectors = decltype(shape)::lanes / 4;
 #pragma GCC unroll 4
@@ -296,21 +302,35 @@ template <class T, int n>
         });
       };
       for (Index s = 0; s + 1 < kh; ++s) convert(s);
-      for (Index y = 0; y < size.height; ++y) {
+      for (Index y = 0; y < size.height; y += 2) {
+        const bool isPair = y + 1 < size.height;
         convert(y + kh - 1);
-        for (Index s = 0; s < kh; ++s) at[s] = ring + (y + s) % kh * ringStride;
-        withConstant<9>(int(kw), [&]<int taps>() {
-          if constexpr (taps >= 5) {
-            // The tile's width is a multiple of 4, so that every register is whole.
-            forEachBlock<f32, 4>(
-                count, [&](auto shape, Index e) __attribute__((always_inline)) {
-                  constexpr int vectors = decltype(shape)::lanes / 4;
-                  Vec<f32> d[vectors] = {};
-                  sumFloatRows<n, taps, vectors>(at, e, broadcast, kh, d);
-                  finish(dst.row(y) + e0 + e, shape, d);
-                });
-          }
-        });
+        if (isPair) convert(y + kh);
+        for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
+        const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
+          withConstant<9>(int(kw), [&]<int taps>() {
+            if constexpr (taps >= 3) {
+              // The tile's width is a multiple of 4, so that every register is whole.
+              forEachBlock<f32, 4>(
+                  count, [&](auto shape, Index e) __attribute__((always_inline)) {
+                    constexpr int vectors = decltype(shape)::lanes / 4;
+                    Vec<f32> d[vectors * lines] = {};
+                    sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
+                    finish(dst.row(row) + e0 + e, shape, d);
+                    if constexpr (lines == 2) {
+                      Vec<f32>* second = d + vectors;
+                      finish(dst.row(row + 1) + e0 + e, shape, second);
+                    }
+                  });
+            }
+          });
+        };
+        if (isPair && kw != 5) {  // the pair of rows y and y + 1
+          sum.template operator()<2>(y, at);
+        } else {
+          sum.template operator()<1>(y, at);
+          if (isPair) sum.template operator()<1>(y + 1, at + 1);
+        }
       }
     }
     for (Index y = 0; whole < elements && y < size.height; ++y) finishTail(y);
