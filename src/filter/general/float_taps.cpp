@@ -247,6 +247,67 @@ ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
 /// Converted source rows that the wide path keeps on the stack: floats, and rows at most.
 constexpr Index ringCapacity = 2048, maxRingRows = 128;
 
+/// The wide path for most kernels of held taps: in tiles of columns, each source row is converted
+/// once into a ring of kh + 1 float rows, and destination rows are summed from the ring alone,
+/// without conversions among the products. Rows go in pairs, except for five taps, whose pass
+/// needs registers of its own. It is not inlined, so that the row pairs of filterWide() compile
+/// as they would alone.
+template <class T, int n, class Finish>
+[[gnu::noinline, gnu::flatten]] void sumFromRing(Source<T> windows, Image<T> dst, Size size,
+                                                 Size mask, const Vec<f32>* broadcast, Index whole,
+                                                 Index tile, Index ringStride, Finish& finish) {
+  const Index kw = mask.width, kh = mask.height;
+  alignas(16) f32 ring[ringCapacity];
+  const f32* at[maxRingRows];
+  for (Index e0 = 0; e0 < whole; e0 += tile) {
+    const Index count = std::min(tile, whole - e0);
+    const auto convert = [&](Index s) {
+      const T* from = windows.row(s) + e0;
+      f32* to = ring + s % (kh + 1) * ringStride;
+      forEachBlock<f32, 4>(count + (kw - 1) * n, [&](auto shape, Index e) {
+        constexpr int vectors = decltype(shape)::lanes / 4;
+#pragma GCC unroll 4
+        for (int i = 0; i < vectors; ++i) {
+          Vec<f32> x = shape.template load<f32>(from + e, i);
+          if constexpr (isOneOf<T, s16>) x = x * splat<f32>(pixelScale<T>);
+          shape.store(to + e, i, x);
+        }
+      });
+    };
+    for (Index s = 0; s + 1 < kh; ++s) convert(s);
+    for (Index y = 0; y < size.height; y += 2) {
+      const bool isPair = y + 1 < size.height;
+      convert(y + kh - 1);
+      if (isPair) convert(y + kh);
+      for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
+      const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
+        withConstant<9>(int(kw), [&]<int taps>() {
+          if constexpr (taps >= 3) {
+            // The tile's width is a multiple of 4, so that every register is whole.
+            forEachBlock<f32, 4>(
+                count, [&](auto shape, Index e) __attribute__((always_inline)) {
+                  constexpr int vectors = decltype(shape)::lanes / 4;
+                  Vec<f32> d[vectors * lines] = {};
+                  sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
+                  finish(dst.row(row) + e0 + e, shape, d);
+                  if constexpr (lines == 2) {
+                    Vec<f32>* second = d + vectors;
+                    finish(dst.row(row + 1) + e0 + e, shape, second);
+                  }
+                });
+          }
+        });
+      };
+      if (isPair && kw != 5) {  // the pair of rows y and y + 1
+        sum.template operator()<2>(y, at);
+      } else {
+        sum.template operator()<1>(y, at);
+        if (isPair) sum.template operator()<1>(y + 1, at + 1);
+      }
+    }
+  }
+}
+
 template <class T, int n>
 [[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
@@ -281,58 +342,7 @@ template <class T, int n>
   // Widths of whole passes of four, and five taps on four channels, are as fast or faster below.
   const bool usesRing = kw % 4 != 0 && !(kw == 5 && n == 4);
   if (held && usesRing && kh < maxRingRows && tile >= 16) {
-    // In tiles of columns, each source row is converted once into a ring of kh + 1 float rows,
-    // and destination rows are summed from the ring alone, without conversions among the
-    // products. Rows go in pairs, except for five taps, whose pass needs registers of its own.
-    alignas(16) f32 ring[ringCapacity];
-    const f32* at[maxRingRows];
-    for (Index e0 = 0; e0 < whole; e0 += tile) {
-      const Index count = std::min(tile, whole - e0);
-      const auto convert = [&](Index s) {
-        const T* from = windows.row(s) + e0;
-        f32* to = ring + s % (kh + 1) * ringStride;
-        forEachBlock<f32, 4>(count + (kw - 1) * n, [&](auto shape, Index e) {
-          constexpr int vectors = decltype(shape)::lanes / 4;
-#pragma GCC unroll 4
-          for (int i = 0; i < vectors; ++i) {
-            Vec<f32> x = shape.template load<f32>(from + e, i);
-            if constexpr (isOneOf<T, s16>) x = x * splat<f32>(pixelScale<T>);
-            shape.store(to + e, i, x);
-          }
-        });
-      };
-      for (Index s = 0; s + 1 < kh; ++s) convert(s);
-      for (Index y = 0; y < size.height; y += 2) {
-        const bool isPair = y + 1 < size.height;
-        convert(y + kh - 1);
-        if (isPair) convert(y + kh);
-        for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
-        const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
-          withConstant<9>(int(kw), [&]<int taps>() {
-            if constexpr (taps >= 3) {
-              // The tile's width is a multiple of 4, so that every register is whole.
-              forEachBlock<f32, 4>(
-                  count, [&](auto shape, Index e) __attribute__((always_inline)) {
-                    constexpr int vectors = decltype(shape)::lanes / 4;
-                    Vec<f32> d[vectors * lines] = {};
-                    sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
-                    finish(dst.row(row) + e0 + e, shape, d);
-                    if constexpr (lines == 2) {
-                      Vec<f32>* second = d + vectors;
-                      finish(dst.row(row + 1) + e0 + e, shape, second);
-                    }
-                  });
-            }
-          });
-        };
-        if (isPair && kw != 5) {  // the pair of rows y and y + 1
-          sum.template operator()<2>(y, at);
-        } else {
-          sum.template operator()<1>(y, at);
-          if (isPair) sum.template operator()<1>(y + 1, at + 1);
-        }
-      }
-    }
+    sumFromRing<T, n>(windows, dst, size, mask, broadcast, whole, tile, ringStride, finish);
     for (Index y = 0; whole < elements && y < size.height; ++y) finishTail(y);
     return;
   }
