@@ -1,5 +1,6 @@
 // Float taps on 8u, 16u and 16s pixels. Wide pieces sum in tap passes of four and round half to
 // even; narrow pieces sum each pixel alone and round by the record's mode.
+#include <algorithm>
 #include <cmath>
 
 #include "filter/general/general.hpp"
@@ -93,6 +94,55 @@ ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
     }
   }
   return d;
+}
+
+/// `lines` destination rows of `vectors` whole registers from rows already converted to floats,
+/// with the sums of addRowOfTaps(): each kernel row from the top, in its tap passes. Row k takes
+/// kernel row r from rows[r + k]. The products are formed tap by tap over all registers, so that
+/// the sums and a tap stay in registers.
+template <int n, int taps, int vectors, int lines>
+ZUB_INLINE void sumFloatRows(const f32* const* rows, Index e, const Vec<f32>* broadcast, Index kh,
+                             Vec<f32>* d) {
+  using V = Vec<f32>;
+  constexpr int count = vectors * lines;
+  for (Index r = 0; r < kh; ++r) {
+    const V* tap = broadcast + r * taps;
+    const f32* first = rows[r] + e;
+    const auto products = [&](int c, V* p) __attribute__((always_inline)) {
+      const V t = tap[c];
+#pragma GCC unroll 8
+      for (int i = 0; i < count; ++i) {
+        const f32* line = lines == 1 ? first : rows[r + i / vectors] + e;
+        p[i] = load(line + c * n + 4 * (i % vectors)) * t;
+      }
+    };
+    const auto add = [&](V * to, const V* p) __attribute__((always_inline)) {
+#pragma GCC unroll 8
+      for (int i = 0; i < count; ++i) to[i] = to[i] + p[i];
+    };
+#pragma GCC unroll 4
+    for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
+      const int len = int(passLength(c0, taps));
+      V s[count], p[count];
+      if (r == 0 && c0 == 0) {
+        products(0, d);
+#pragma GCC unroll 8
+        for (int c = 1; c < len; ++c) products(c, p), add(d, p);
+      } else if (len == 5) {
+        // ((((p0 + p1) + p2) + d) + p3) + p4
+        products(c0, s);
+        products(c0 + 1, p), add(s, p);
+        products(c0 + 2, p), add(s, p);
+        add(s, d);
+        products(c0 + 3, p), add(s, p);
+        products(c0 + 4, p), add(s, p);
+        for (int i = 0; i < count; ++i) d[i] = s[i];
+      } else {
+#pragma GCC unroll 8
+        for (int c = 0; c < len; ++c) products(c0 + c, p), add(d, p);
+      }
+    }
+  }
 }
 
 /// sumRows() for kernels of a known width, with the taps broadcast once a call. Each source row
@@ -194,6 +244,70 @@ ZUB_INLINE void storeRounded(T* out, Shape shape, const Vec<f32>* d) {
   }
 }
 
+/// Converted source rows that the wide path keeps on the stack: floats, and rows at most.
+constexpr Index ringCapacity = 2048, maxRingRows = 128;
+
+/// The wide path for most kernels of held taps: in tiles of columns, each source row is converted
+/// once into a ring of kh + 1 float rows, and destination rows are summed from the ring alone,
+/// without conversions among the products. Rows go in pairs, except for five taps, whose pass
+/// needs registers of its own. It is not inlined, so that the row pairs of filterWide() compile
+/// as they would alone.
+template <class T, int n, class Finish>
+[[gnu::noinline, gnu::flatten]] void sumFromRing(Source<T> windows, Image<T> dst, Size size,
+                                                 Size mask, const Vec<f32>* broadcast, Index whole,
+                                                 Index tile, Index ringStride, Finish& finish) {
+  const Index kw = mask.width, kh = mask.height;
+  alignas(16) f32 ring[ringCapacity];
+  const f32* at[maxRingRows];
+  for (Index e0 = 0; e0 < whole; e0 += tile) {
+    const Index count = std::min(tile, whole - e0);
+    const auto convert = [&](Index s) {
+      const T* from = windows.row(s) + e0;
+      f32* to = ring + s % (kh + 1) * ringStride;
+      forEachBlock<f32, 4>(count + (kw - 1) * n, [&](auto shape, Index e) {
+        constexpr int vectors = decltype(shape)::lanes / 4;
+#pragma GCC unroll 4
+        for (int i = 0; i < vectors; ++i) {
+          Vec<f32> x = shape.template load<f32>(from + e, i);
+          if constexpr (isOneOf<T, s16>) x = x * splat<f32>(pixelScale<T>);
+          shape.store(to + e, i, x);
+        }
+      });
+    };
+    for (Index s = 0; s + 1 < kh; ++s) convert(s);
+    for (Index y = 0; y < size.height; y += 2) {
+      const bool isPair = y + 1 < size.height;
+      convert(y + kh - 1);
+      if (isPair) convert(y + kh);
+      for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
+      const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
+        withConstant<9>(int(kw), [&]<int taps>() {
+          if constexpr (taps >= 3) {
+            // The tile's width is a multiple of 4, so that every register is whole.
+            forEachBlock<f32, 4>(
+                count, [&](auto shape, Index e) __attribute__((always_inline)) {
+                  constexpr int vectors = decltype(shape)::lanes / 4;
+                  Vec<f32> d[vectors * lines] = {};
+                  sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
+                  finish(dst.row(row) + e0 + e, shape, d);
+                  if constexpr (lines == 2) {
+                    Vec<f32>* second = d + vectors;
+                    finish(dst.row(row + 1) + e0 + e, shape, second);
+                  }
+                });
+          }
+        });
+      };
+      if (isPair && kw != 5) {  // the pair of rows y and y + 1
+        sum.template operator()<2>(y, at);
+      } else {
+        sum.template operator()<1>(y, at);
+        if (isPair) sum.template operator()<1>(y + 1, at + 1);
+      }
+    }
+  }
+}
+
 template <class T, int n>
 [[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
@@ -216,6 +330,22 @@ template <class T, int n>
     }
     storeRounded(out, shape, d);
   };
+  const auto finishTail = [&](Index y) {
+    const BlockShape<f32, 1> shape{elements - whole};
+    Vec<f32> d[1] = {zeros<f32>()};
+    sumTail<T, n>(windows, y, kernel, mask, shape, whole, d);
+    finish(dst.row(y) + whole, shape, d);
+  };
+  const Index kw = mask.width, kh = mask.height;
+  const Index ringStride = ringCapacity / (kh + 1) / 4 * 4;
+  const Index tile = std::max<Index>(ringStride - (kw - 1) * n, 0) / 16 * 16;
+  // Widths of whole passes of four, and five taps on four channels, are as fast or faster below.
+  const bool usesRing = kw % 4 != 0 && !(kw == 5 && n == 4);
+  if (held && usesRing && kh < maxRingRows && tile >= 16) {
+    sumFromRing<T, n>(windows, dst, size, mask, broadcast, whole, tile, ringStride, finish);
+    for (Index y = 0; whole < elements && y < size.height; ++y) finishTail(y);
+    return;
+  }
   for (Index y = 0; y < size.height; y += 2) {
     const bool isPair = y + 1 < size.height;
     const auto block = [&](auto shape, Index e) {
@@ -242,12 +372,7 @@ template <class T, int n>
     };
     forEachBlock<f32, 4>(whole, block);
     if (whole == elements) continue;
-    for (Index k = 0; k < (isPair ? 2 : 1); ++k) {
-      const BlockShape<f32, 1> shape{elements - whole};
-      Vec<f32> d[1] = {zeros<f32>()};
-      sumTail<T, n>(windows, y + k, kernel, mask, shape, whole, d);
-      finish(dst.row(y + k) + whole, shape, d);
-    }
+    for (Index k = 0; k < (isPair ? 2 : 1); ++k) finishTail(y + k);
   }
 }
 

@@ -184,30 +184,53 @@ ZUB_INLINE Vec<s32> fastQuotients(Vec<s32> t, const Divisor& d) {
   return roundToInt(toFloat(t) * splat<f32>(d.scale));
 }
 
-/// Sixteen 16-bit sums through the fast scaler into bytes.
-template <class Whole>
-ZUB_INLINE void storeFastBytesOf(Vec<s16> low, Vec<s16> high, const Divisor& divisor, s32 offset,
-                                 u8* out, Index count, Whole whole) {
-  Vec<s32> sums[4], q[4];
-  widenSums(low, high, sums);
-#pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) q[i] = fastQuotients(sums[i], divisor) + splat<s32>(offset);
-  const Vec<u8> bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-  whole ? store(out, bytes) : store(out, bytes, count);
-}
-
 /// The fast scaler's offset, limited so that adding it to a bounded quotient cannot wrap.
 inline s32 boundedOffset(const Record& record) {
   return s32(std::clamp<s64>(record.offset, -vectorSumBound - 256, vectorSumBound + 256));
 }
 
+/// The fast scaler, then the offset: results that the packs saturate to the element type.
+struct FastScaler {
+  const Divisor& divisor;
+  s32 offset;
+
+  ZUB_INLINE Vec<s32> operator()(Vec<s32> t) const {
+    return fastQuotients(t, divisor) + splat<s32>(offset);
+  }
+};
+
+/// 8u C4 rounding half to even: t times the float reciprocal plus the float offset, rounded in the
+/// caller's mode, one rounding to single precision for each step. Below vectorSumBound the
+/// conversion of t is exact or rounds as that of its 64-bit value does. Clamping to [0, 255]
+/// before the conversion gives what saturating the rounded value does, the bounds being integers,
+/// and keeps values beyond 32 bits from the conversion's overflow result.
+struct OffsetFirstScaler {
+  Vec<f32> reciprocal, offset;
+
+  ZUB_INLINE Vec<s32> operator()(Vec<s32> t) const {
+    const Vec<f32> x = toFloat(t) * reciprocal + offset;
+    return roundToInt(clamp(x, zeros<f32>(), splat<f32>(255)));
+  }
+};
+
+/// Sixteen 16-bit sums through a scaler into bytes.
+template <class Scaler, class Whole>
+ZUB_INLINE void storeBytesOf(Vec<s16> low, Vec<s16> high, const Scaler& scale, u8* out, Index count,
+                             Whole whole) {
+  Vec<s32> sums[4], q[4];
+  widenSums(low, high, sums);
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) q[i] = scale(sums[i]);
+  const Vec<u8> bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+  whole ? store(out, bytes) : store(out, bytes, count);
+}
+
 /// Byte taps of a kernel at most eight wide: the pairs of a row unrolled and held in registers.
-template <int perRow>
+template <int perRow, class Scaler>
 [[gnu::flatten]] void storeFastBytes(Source<u8> windows, Image<u8> dst, Size size,
-                                     const Record& record, Index stride) {
+                                     const Record& record, Index stride, const Scaler& scale) {
   const Index elements = size.width * stride, kh = record.kh;
   const bool lastIsSingle = record.kw % 2 == 1;
-  const s32 offset = boundedOffset(record);
   const TapPairs pairs(record);
   for (Index y = 0; y < size.height; ++y) {
     u8* const out = dst.row(y);
@@ -226,7 +249,7 @@ template <int perRow>
           high += Vec<s16>(_mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), c));
         }
       }
-      storeFastBytesOf(low, high, record.divisor, offset, out + e, count, whole);
+      storeBytesOf(low, high, scale, out + e, count, whole);
     };
     forEachBlockOf16(elements, block);
   }
@@ -234,12 +257,11 @@ template <int perRow>
 
 /// One channel of bytes: adjacent pixels are pairs already, so even and odd results each take one
 /// multiply-add per pair of taps, without unpacking.
-template <int perRow>
+template <int perRow, class Scaler>
 [[gnu::flatten]] void storeFastAdjacentBytes(Source<u8> windows, Image<u8> dst, Size size,
-                                             const Record& record) {
+                                             const Record& record, const Scaler& scale) {
   const Index kw = record.kw, kh = record.kh;
   const bool lastIsSingle = kw % 2 == 1;
-  const s32 offset = boundedOffset(record);
   const TapPairs pairs(record);
   // The single last tap as (tap, 0) for even results and (0, tap) for odd ones, from one load.
   Vec<s16> singles[2][TapPairs::capacity];
@@ -274,7 +296,7 @@ template <int perRow>
         }
       }
       const Vec<s16> low = _mm_unpacklo_epi16(even, odd), high = _mm_unpackhi_epi16(even, odd);
-      storeFastBytesOf(low, high, record.divisor, offset, out + e, count, whole);
+      storeBytesOf(low, high, scale, out + e, count, whole);
     };
     forEachBlockOf16(size.width, block);
   }
@@ -337,18 +359,19 @@ template <int perRow>
   }
 }
 
-template <class T>
+/// The sums of a piece through `scale` into elements.
+template <class T, class Scaler>
 [[gnu::flatten]] void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record,
-                                Index stride) {
+                                Index stride, const Scaler& scale) {
   if constexpr (isOneOf<T, u8>) {
     const Index perRow = record.pairsPerRow();
     if (record.byteTaps && perRow <= 4) {
       return withConstant<5>(int(perRow), [&]<int count>() {
         if constexpr (count > 0) {
           if (stride == 1 && record.kh <= TapPairs::capacity) {
-            return storeFastAdjacentBytes<count>(windows, dst, size, record);
+            return storeFastAdjacentBytes<count>(windows, dst, size, record, scale);
           }
-          storeFastBytes<count>(windows, dst, size, record, stride);
+          storeFastBytes<count>(windows, dst, size, record, stride, scale);
         }
       });
     }
@@ -357,7 +380,6 @@ template <class T>
     if (stride == 1) return storeFastAdjacentWords(windows, dst, size, record);
   }
   const Index elements = size.width * stride;
-  const s32 offset = isOneOf<T, u8> ? boundedOffset(record) : 0;
   const TapPairs pairs(record);
   for (Index y = 0; y < size.height; ++y) {
     T* const out = dst.row(y);
@@ -367,8 +389,7 @@ template <class T>
       sumBlock(windows, y, record, pairs, stride, e, count, sums);
       Vec<s32> q[4];
 #pragma GCC unroll 4
-      for (int i = 0; i < 4; ++i)
-        q[i] = fastQuotients(sums[i], record.divisor) + splat<s32>(offset);
+      for (int i = 0; i < 4; ++i) q[i] = scale(sums[i]);
       const Vec<s16> low = _mm_packs_epi32(q[0], q[1]), high = _mm_packs_epi32(q[2], q[3]);
       if constexpr (isOneOf<T, u8>) {
         const Vec<u8> bytes = _mm_packus_epi16(low, high);
@@ -380,6 +401,13 @@ template <class T>
       }
     }
   }
+}
+
+/// The sums of a piece through the fast scaler, with the offset for 8u.
+template <class T>
+void storeFast(Source<T> windows, Image<T> dst, Size size, const Record& record, Index stride) {
+  const s32 offset = isOneOf<T, u8> ? boundedOffset(record) : 0;
+  storeFast(windows, dst, size, record, stride, FastScaler{record.divisor, offset});
 }
 
 template <int n>
@@ -420,6 +448,10 @@ void filterIntegerTaps8u(Source<u8> windows, Image<u8> dst, Size size, const Rec
   if (n == 4 && record.roundMode == 1 && record.pairsComplete) {
     // Four channels rounding half to even: the offset joins before the rounding.
     const f32 reciprocal = f32(1.0 / d.value), shift = f32(offset);
+    if (!wideSums) {
+      const OffsetFirstScaler scale{splat<f32>(reciprocal), splat<f32>(shift)};
+      return storeFast(windows, dst, size, record, n, scale);
+    }
     return write([&](s64 t) {
       return saturated<u8>(saturatingInteger(std::nearbyint(f32(t) * reciprocal + shift)));
     });

@@ -251,16 +251,20 @@ TEST(FilterPaths, EightBitSumsDoNotWrap) {
 }
 
 TEST(FilterPaths, OffsetsSaturateOnTheirSide) {
-  for (const int offset : {INT_MAX, INT_MIN}) {
-    for (const Index width : {4, 20}) {
-      std::vector<u8> row(width * 3, 100);
-      BuiltRecord record = queryRecord({3, 3}, {width, 1}, zubType8u, zubType16s, 3);
-      const std::vector<s16> taps = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-      ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 3}, 3, zubType8u, 3, 1, record.spec()),
-                zubOk);
-      ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
-      for (const u8 v : filterRow(filters8u[1], row, 3, record)) {
-        EXPECT_EQ(v, offset > 0 ? 255 : 0) << width;
+  // In C4 with mode 1 the offset joins the float quotient, which INT_MAX takes to 2^31.
+  for (const auto& f : {filters8u[1], filters8u[2]}) {
+    const int n = f.channels();
+    for (const int offset : {INT_MAX, INT_MIN}) {
+      for (const Index width : {4, 20}) {
+        std::vector<u8> row(width * n, 100);
+        BuiltRecord record = queryRecord({3, 3}, {width, 1}, zubType8u, zubType16s, n);
+        const std::vector<s16> taps = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+        ASSERT_EQ(zubiFilterBorderInit_16s(taps.data(), {3, 3}, 3, zubType8u, n, 1, record.spec()),
+                  zubOk);
+        ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
+        for (const u8 v : filterRow(f, row, n, record)) {
+          EXPECT_EQ(v, offset > 0 ? 255 : 0) << f.name << ", width " << width;
+        }
       }
     }
   }
@@ -489,7 +493,9 @@ template <class T>
 void expectFloatTapOrders(const Layouts<T>& layouts) {
   // Taps whose float sums often lie within a rounding of a half, so that the order shows.
   const std::vector<f32> choices = {0.1f, 0.3f, 0.7f, 1.1f, -0.3f, 0.5f, 0.9f};
-  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2}, {5, 3}, {6, 2}, {9, 3}, {13, 2}};
+  // A tall kernel leaves the wide path a narrow tile of columns, so that rows span several.
+  const std::vector<Size> masks = {{3, 2}, {4, 1}, {5, 2},  {5, 3}, {6, 2},
+                                   {7, 3}, {9, 3}, {13, 2}, {5, 40}};
   const int offset = isOneOf<T, s16> ? 0 : 3;
   for (const auto& f : layouts) {
     const int n = f.channels();
