@@ -71,9 +71,9 @@ class WideDiscKernel {
       p.value[0][1] = load(at + 4);
     } else if constexpr (channels == 1) {
       p.bytes[0] = loadFirst<8>(at);
-      const auto f = widen<f32>(p.bytes[0]);
-      p.value[0][0] = f[0];
-      p.value[0][1] = f[1];
+      // The floats straight from memory: widening the loaded bytes would take shuffles as well.
+      p.value[0][0] = loadAs<f32>(at);
+      p.value[0][1] = loadAs<f32>(at + 4);
     } else {
       const Vecs<u8, 2> raw = {load(at), loadFirst<8>(at + 16)};
       const auto planes = rearrange<2>(raw, [](int i) { return i < 24 ? i % 8 * 3 + i / 8 : 0; });
