@@ -105,6 +105,9 @@ class WideDiscKernel {
   }
 
   /// The range weight of each pixel: one look-up by the difference, or by the sum of three.
+  /// `inOrdinaryRange` says that the factor is at most 0, so that each kept exponent lies in
+  /// (cutOff, 0] and its exponential needs no check for special values.
+  template <bool inOrdinaryRange = false>
   ZUB_INLINE void rangeWeights(const Eight& n, const Eight& c, Floats& w) const {
     if constexpr (isFloat<T>) {
       const Vec<f32> factor = splat<f32>(range_[0]);
@@ -112,7 +115,8 @@ class WideDiscKernel {
         const Vec<f32> d = n.value[0][h] - c.value[0][h];
         const Vec<f32> e = (d * d) * factor;
         const Vec<f32> kept = greater(e, splat<f32>(cutOff));
-        w[h] = ownExpPacked_32f(e & kept) & kept;
+        const Vec<f32> safe = e & kept;
+        w[h] = (inOrdinaryRange ? math::ordinaryExp(safe) : ownExpPacked_32f(safe)) & kept;
       });
     } else if constexpr (channels == 1) {
       const u64 bits = u64(_mm_cvtsi128_si64(absDiff(n.bytes[0], c.bytes[0]).raw));
@@ -373,20 +377,30 @@ class WideDiscKernel {
       const Index m = f.dy + 1;
       return f.rows + ((y % m) + m) % m * f.length;
     };
+    // A factor of at most 0, as from any positive sigma, keeps every exponent ordinary. A NaN
+    // factor takes the checked exponential.
+    const bool ordinary = isFloat<T> && range_[0] <= 0;
     // Weighs the pairs of row y and row y + dy over the columns of the tile that need them.
     const auto weighRow = [&](const Forward& f, Index y, Index width) {
       f32* out = rowOf(f, y);
       const Index first = x0 - f.lead, length = width + (f.dx < 0 ? -f.dx : f.dx);
       const T* p = src.row(y) + first * channels;
       const T* q = advanceBytes(p, f.dy * src.step) + f.dx * channels;
-      for (Index i = 0;; i += pixels) {
-        const Index at = std::min(i, length - pixels);
-        Floats w;
-        rangeWeights(loadEight(q + at * channels), loadEight(p + at * channels), w);
-        store(out + at, w[0]);
-        store(out + at + 4, w[1]);
-        if (at + pixels >= length) break;
-      }
+      const auto weighAll = [&](auto inOrdinaryRange) __attribute__((always_inline)) {
+        for (Index i = 0;; i += pixels) {
+          const Index at = std::min(i, length - pixels);
+          Floats w;
+          rangeWeights<inOrdinaryRange>(loadEight(q + at * channels), loadEight(p + at * channels),
+                                        w);
+          store(out + at, w[0]);
+          store(out + at + 4, w[1]);
+          if (at + pixels >= length) break;
+        }
+      };
+      if (ordinary)
+        weighAll(std::true_type{});
+      else
+        weighAll(std::false_type{});
     };
     const auto planeOf = [&](int c, Index y) {
       const Index m = 2 * r + 1;
