@@ -95,10 +95,11 @@ class WideDiscKernel {
   }
 
   /// Four table entries by the indices in the bytes or words of `bits`, built in a register:
-  /// through memory, the lanes would wait on stores that cannot be forwarded.
-  template <int bitsPerIndex>
-  ZUB_INLINE Vec<f32> lookUp(u64 bits) const {
-    constexpr u64 mask = (u64(1) << bitsPerIndex) - 1;
+  /// through memory, the lanes would wait on stores that cannot be forwarded. Byte indices come
+  /// in 32 bits, whose bytes take fewer shifts and masks than those of a 64-bit word.
+  template <int bitsPerIndex, class Bits>
+  ZUB_INLINE Vec<f32> lookUp(Bits bits) const {
+    constexpr Bits mask = (Bits(1) << bitsPerIndex) - 1;
     return _mm_setr_ps(range_[bits & mask], range_[(bits >> bitsPerIndex) & mask],
                        range_[(bits >> 2 * bitsPerIndex) & mask],
                        range_[(bits >> 3 * bitsPerIndex) & mask]);
@@ -120,8 +121,8 @@ class WideDiscKernel {
       });
     } else if constexpr (channels == 1) {
       const u64 bits = u64(_mm_cvtsi128_si64(absDiff(n.bytes[0], c.bytes[0]).raw));
-      w[0] = lookUp<8>(bits);
-      w[1] = lookUp<8>(bits >> 32);
+      w[0] = lookUp<8>(u32(bits));
+      w[1] = lookUp<8>(u32(bits >> 32));
     } else {
       const Vec<u8> a = absDiff(n.bytes[0], c.bytes[0]), b = absDiff(n.bytes[1], c.bytes[1]);
       const Vec<u16> distance = (widenLow(a) + widenHigh(a)) + widenLow(b);
