@@ -24,7 +24,10 @@ class WideDiscKernel {
   /// `range` holds the weights by difference (bytes), or the factor of the squared difference in
   /// the range exponent (floats); `spatial` is the list of the record.
   WideDiscKernel(Index radius, const f32* range, const f32* spatial)
-      : radius_(radius), range_(range), spatial_(spatial) {}
+      : radius_(radius), range_(range), spatial_(spatial) {
+    for (Index dy = 0; dy <= std::min(radius, tabledRadius); ++dy)
+      halfWidths_[dy] = halfWidth(radius, dy);
+  }
 
   /// `src` is the centre of the first pixel's window; `size.width` is at least `pixels`. The last
   /// step of a row overlaps the one before, and writes the same values again.
@@ -223,8 +226,8 @@ class WideDiscKernel {
       const f32* spatial = spatial_;
       const Index r = radius_;
       for (Index dy = -r; dy <= r; ++dy) {
-        Index reach = r;
-        while (reach * reach + dy * dy > r * r) --reach;
+        const Index ady = dy < 0 ? -dy : dy;
+        const Index reach = ady <= tabledRadius ? halfWidths_[ady] : halfWidth(r, ady);
         for (Index dx = -reach; dx <= reach; ++dx) {
           const Eight n = neighbour(dx, dy);
           Floats w;
@@ -485,9 +488,21 @@ class WideDiscKernel {
     return true;
   }
 
+  /// The disc's half-width at row dy.
+  static Index halfWidth(Index radius, Index dy) {
+    Index dx = radius;
+    while (dx * dx + dy * dy > radius * radius) --dx;
+    return dx;
+  }
+
+  /// Half-widths by row, kept for the discs that most calls use: found afresh at each step,
+  /// they would cost a few percent of a disc of radius 4.
+  static constexpr Index tabledRadius = 32;
+
   Index radius_;
   const f32* range_;
   const f32* spatial_;
+  Index halfWidths_[tabledRadius + 1];
 };
 
 }  // namespace zub::bilateral
