@@ -115,13 +115,20 @@ class WideDiscKernel {
   ZUB_INLINE void rangeWeights(const Eight& n, const Eight& c, Floats& w) const {
     if constexpr (isFloat<T>) {
       const Vec<f32> factor = splat<f32>(range_[0]);
+      math::VecPair safe;
+      Vec<f32> kept[2];
       unrolled<2>([&](auto h) {
         const Vec<f32> d = n.value[0][h] - c.value[0][h];
         const Vec<f32> e = (d * d) * factor;
-        const Vec<f32> kept = greater(e, splat<f32>(cutOff));
-        const Vec<f32> safe = e & kept;
-        w[h] = (inOrdinaryRange ? math::ordinaryExp(safe) : ownExpPacked_32f(safe)) & kept;
+        kept[h] = greater(e, splat<f32>(cutOff));
+        safe.v[h] = e & kept[h];
       });
+      if (inOrdinaryRange) {
+        const math::VecPair exp = math::ordinaryExp(safe);
+        unrolled<2>([&](auto h) { w[h] = exp.v[h] & kept[h]; });
+      } else {
+        unrolled<2>([&](auto h) { w[h] = ownExpPacked_32f(safe.v[h]) & kept[h]; });
+      }
     } else if constexpr (channels == 1) {
       const u64 bits = u64(_mm_cvtsi128_si64(absDiff(n.bytes[0], c.bytes[0]).raw));
       w[0] = lookUp<8>(u32(bits));
