@@ -26,11 +26,30 @@ ZUB_INLINE Vec<f32> addToExponent(Vec<f32> v, Vec<f32> shifted) {
   return bitCast<f32>(bitCast<u32>(v) + (bitCast<u32>(shifted) << fractionBits<f32>));
 }
 
+/// Two vectors stepped together: each operation is applied to both before the next, so that the
+/// two chains of dependent operations of an exponential interleave. Written one after the other,
+/// the first chain would fill the processor's scheduler while the second waited behind it.
+struct VecPair {
+  Vec<f32> v[2];
+};
+
+ZUB_INLINE VecPair operator+(VecPair a, VecPair b) { return {{a.v[0] + b.v[0], a.v[1] + b.v[1]}}; }
+ZUB_INLINE VecPair operator-(VecPair a, VecPair b) { return {{a.v[0] - b.v[0], a.v[1] - b.v[1]}}; }
+ZUB_INLINE VecPair operator*(VecPair a, VecPair b) { return {{a.v[0] * b.v[0], a.v[1] * b.v[1]}}; }
+ZUB_INLINE VecPair operator+(VecPair a, f32 b) { return {{a.v[0] + b, a.v[1] + b}}; }
+ZUB_INLINE VecPair operator-(VecPair a, f32 b) { return {{a.v[0] - b, a.v[1] - b}}; }
+ZUB_INLINE VecPair operator*(VecPair a, f32 b) { return {{a.v[0] * b, a.v[1] * b}}; }
+
+ZUB_INLINE VecPair addToExponent(VecPair v, VecPair shifted) {
+  return {{addToExponent(v.v[0], shifted.v[0]), addToExponent(v.v[1], shifted.v[1])}};
+}
+
 /// e^x within 3 units in the last place, for lanes that beyondOrdinaryExp() does not mark.
-ZUB_INLINE Vec<f32> ordinaryExp(Vec<f32> x) {
+template <class X>
+ZUB_INLINE X ordinaryExp(X x) {
   const auto [shifted, r] = reduceByLn2(x);
-  const Vec<f32> power = horner(r, {floatOf(0x3C07D9FE), floatOf(0x3D2B8392), floatOf(0x3E2AACAC),
-                                    floatOf(0x3EFFFF34), floatOf(0x3F7FFFFE), 1.0f});
+  const X power = horner(r, {floatOf(0x3C07D9FE), floatOf(0x3D2B8392), floatOf(0x3E2AACAC),
+                             floatOf(0x3EFFFF34), floatOf(0x3F7FFFFE), 1.0f});
   return addToExponent(power, shifted);
 }
 

@@ -24,7 +24,10 @@ class WideDiscKernel {
   /// `range` holds the weights by difference (bytes), or the factor of the squared difference in
   /// the range exponent (floats); `spatial` is the list of the record.
   WideDiscKernel(Index radius, const f32* range, const f32* spatial)
-      : radius_(radius), range_(range), spatial_(spatial) {}
+      : radius_(radius), range_(range), spatial_(spatial) {
+    for (Index dy = 0; dy <= std::min(radius, tabledRadius); ++dy)
+      halfWidths_[dy] = halfWidth(radius, dy);
+  }
 
   /// `src` is the centre of the first pixel's window; `size.width` is at least `pixels`. The last
   /// step of a row overlaps the one before, and writes the same values again.
@@ -71,9 +74,9 @@ class WideDiscKernel {
       p.value[0][1] = load(at + 4);
     } else if constexpr (channels == 1) {
       p.bytes[0] = loadFirst<8>(at);
-      const auto f = widen<f32>(p.bytes[0]);
-      p.value[0][0] = f[0];
-      p.value[0][1] = f[1];
+      // The floats straight from memory: widening the loaded bytes would take shuffles as well.
+      p.value[0][0] = loadAs<f32>(at);
+      p.value[0][1] = loadAs<f32>(at + 4);
     } else {
       const Vecs<u8, 2> raw = {load(at), loadFirst<8>(at + 16)};
       const auto planes = rearrange<2>(raw, [](int i) { return i < 24 ? i % 8 * 3 + i / 8 : 0; });
@@ -95,29 +98,41 @@ class WideDiscKernel {
   }
 
   /// Four table entries by the indices in the bytes or words of `bits`, built in a register:
-  /// through memory, the lanes would wait on stores that cannot be forwarded.
-  template <int bitsPerIndex>
-  ZUB_INLINE Vec<f32> lookUp(u64 bits) const {
-    constexpr u64 mask = (u64(1) << bitsPerIndex) - 1;
+  /// through memory, the lanes would wait on stores that cannot be forwarded. Byte indices come
+  /// in 32 bits, whose bytes take fewer shifts and masks than those of a 64-bit word.
+  template <int bitsPerIndex, class Bits>
+  ZUB_INLINE Vec<f32> lookUp(Bits bits) const {
+    constexpr Bits mask = (Bits(1) << bitsPerIndex) - 1;
     return _mm_setr_ps(range_[bits & mask], range_[(bits >> bitsPerIndex) & mask],
                        range_[(bits >> 2 * bitsPerIndex) & mask],
                        range_[(bits >> 3 * bitsPerIndex) & mask]);
   }
 
   /// The range weight of each pixel: one look-up by the difference, or by the sum of three.
+  /// `inOrdinaryRange` says that the factor is at most 0, so that each kept exponent lies in
+  /// (cutOff, 0] and its exponential needs no check for special values.
+  template <bool inOrdinaryRange = false>
   ZUB_INLINE void rangeWeights(const Eight& n, const Eight& c, Floats& w) const {
     if constexpr (isFloat<T>) {
       const Vec<f32> factor = splat<f32>(range_[0]);
+      math::VecPair safe;
+      Vec<f32> kept[2];
       unrolled<2>([&](auto h) {
         const Vec<f32> d = n.value[0][h] - c.value[0][h];
         const Vec<f32> e = (d * d) * factor;
-        const Vec<f32> kept = greater(e, splat<f32>(cutOff));
-        w[h] = ownExpPacked_32f(e & kept) & kept;
+        kept[h] = greater(e, splat<f32>(cutOff));
+        safe.v[h] = e & kept[h];
       });
+      if (inOrdinaryRange) {
+        const math::VecPair exp = math::ordinaryExp(safe);
+        unrolled<2>([&](auto h) { w[h] = exp.v[h] & kept[h]; });
+      } else {
+        unrolled<2>([&](auto h) { w[h] = ownExpPacked_32f(safe.v[h]) & kept[h]; });
+      }
     } else if constexpr (channels == 1) {
       const u64 bits = u64(_mm_cvtsi128_si64(absDiff(n.bytes[0], c.bytes[0]).raw));
-      w[0] = lookUp<8>(bits);
-      w[1] = lookUp<8>(bits >> 32);
+      w[0] = lookUp<8>(u32(bits));
+      w[1] = lookUp<8>(u32(bits >> 32));
     } else {
       const Vec<u8> a = absDiff(n.bytes[0], c.bytes[0]), b = absDiff(n.bytes[1], c.bytes[1]);
       const Vec<u16> distance = (widenLow(a) + widenHigh(a)) + widenLow(b);
@@ -218,8 +233,8 @@ class WideDiscKernel {
       const f32* spatial = spatial_;
       const Index r = radius_;
       for (Index dy = -r; dy <= r; ++dy) {
-        Index reach = r;
-        while (reach * reach + dy * dy > r * r) --reach;
+        const Index ady = dy < 0 ? -dy : dy;
+        const Index reach = ady <= tabledRadius ? halfWidths_[ady] : halfWidth(r, ady);
         for (Index dx = -reach; dx <= reach; ++dx) {
           const Eight n = neighbour(dx, dy);
           Floats w;
@@ -373,20 +388,30 @@ class WideDiscKernel {
       const Index m = f.dy + 1;
       return f.rows + ((y % m) + m) % m * f.length;
     };
+    // A factor of at most 0, as from any positive sigma, keeps every exponent ordinary. A NaN
+    // factor takes the checked exponential.
+    const bool ordinary = isFloat<T> && range_[0] <= 0;
     // Weighs the pairs of row y and row y + dy over the columns of the tile that need them.
     const auto weighRow = [&](const Forward& f, Index y, Index width) {
       f32* out = rowOf(f, y);
       const Index first = x0 - f.lead, length = width + (f.dx < 0 ? -f.dx : f.dx);
       const T* p = src.row(y) + first * channels;
       const T* q = advanceBytes(p, f.dy * src.step) + f.dx * channels;
-      for (Index i = 0;; i += pixels) {
-        const Index at = std::min(i, length - pixels);
-        Floats w;
-        rangeWeights(loadEight(q + at * channels), loadEight(p + at * channels), w);
-        store(out + at, w[0]);
-        store(out + at + 4, w[1]);
-        if (at + pixels >= length) break;
-      }
+      const auto weighAll = [&](auto inOrdinaryRange) __attribute__((always_inline)) {
+        for (Index i = 0;; i += pixels) {
+          const Index at = std::min(i, length - pixels);
+          Floats w;
+          rangeWeights<inOrdinaryRange>(loadEight(q + at * channels), loadEight(p + at * channels),
+                                        w);
+          store(out + at, w[0]);
+          store(out + at + 4, w[1]);
+          if (at + pixels >= length) break;
+        }
+      };
+      if (ordinary)
+        weighAll(std::true_type{});
+      else
+        weighAll(std::false_type{});
     };
     const auto planeOf = [&](int c, Index y) {
       const Index m = 2 * r + 1;
@@ -470,9 +495,21 @@ class WideDiscKernel {
     return true;
   }
 
+  /// The disc's half-width at row dy.
+  static Index halfWidth(Index radius, Index dy) {
+    Index dx = radius;
+    while (dx * dx + dy * dy > radius * radius) --dx;
+    return dx;
+  }
+
+  /// Half-widths by row, kept for the discs that most calls use: found afresh at each step,
+  /// they would cost a few percent of a disc of radius 4.
+  static constexpr Index tabledRadius = 32;
+
   Index radius_;
   const f32* range_;
   const f32* spatial_;
+  Index halfWidths_[tabledRadius + 1];
 };
 
 }  // namespace zub::bilateral
