@@ -314,6 +314,45 @@ ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* tabl
   }
 }
 
+/// Elements [from, to) of a narrow full-shape row at its ends, where some taps fall outside the
+/// source row: the vectors of `narrowRun` over a copy of the row's edge, with each product whose
+/// sample lies outside the row masked to +0, the item that the element loop forms for it. `from`
+/// is a whole number of phase patterns into the row, and the span is at most `edgeMost` elements.
+constexpr Index edgeMost = 48;
+
+template <int channels, int n>
+void edgeRun(f32* out, Index from, Index to, const Pass* list, int passes, const v4* table,
+             Index srcLength) {
+  constexpr int phases = channels == 3 ? 3 : 1;
+  constexpr Index stride = channels == 3 ? 12 : 4, step = -channels, reach = channels * (n - 1);
+  const Index groups = (to - from + stride - 1) / stride;
+  alignas(16) f32 row[reach + edgeMost], keep[reach + edgeMost];
+  alignas(16) f32 sums[edgeMost];
+  v4 d[edgeMost / 4] = {};
+  for (int i = 0; i < passes; ++i) {
+    for (Index k = 0; k < reach + groups * stride; ++k) {
+      const Index at = from - reach + k;
+      const bool inside = at >= 0 && at < srcLength;
+      const u32 bits = inside ? ~u32(0) : 0;
+      row[k] = inside ? loadElement(list[i].src + at) : 0.0f;
+      std::memcpy(keep + k, &bits, sizeof bits);
+    }
+    for (Index g = 0; g < groups; ++g)
+      for (int h = 0; h < phases; ++h) {
+        const v4* t = table + list[i].kernelRow * n * channels + (4 * h) % channels;
+        const Index at = reach + g * stride + 4 * h;
+        v4 p[n];
+        for (int q = 0; q < n; ++q)
+          p[q] = v4(_mm_and_ps(__m128(loadValue<v4>(row + at + q * step) * t[q * channels]),
+                               __m128(loadValue<v4>(keep + at + q * step))));
+        v4& sum = d[g * phases + h];
+        sum = FullOrder<n>::apply(sum, p, list[i].stores);
+      }
+  }
+  for (Index g = 0; g < groups * phases; ++g) _mm_store_ps(sums + 4 * g, __m128(d[g]));
+  for (Index k = from; k < to; ++k) storeElement(out + k, sums[k - from]);
+}
+
 /// The full shape of one and three channels with kernels under 8 columns and at most
 /// `listedRows` rows, whose taps fit the table: the passes of each row are listed once, and the
 /// interior runs with the pass width fixed for the whole call.
@@ -349,13 +388,22 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
       narrowRun<channels, n, count>(out, list, passes, taps.table, e);
     };
+    // The ends, where taps fall outside the source row, in masked vectors when they are short
+    // enough, which they are but for rows of many passes' worth of kernel columns.
+    const auto ends = [&](Index from, Index to) {
+      if (to - from <= edgeMost)
+        edgeRun<channels, n>(out, from, to, list, passes, taps.table, srcLength);
+      else
+        for (Index k = from; k < to; ++k) scalar(k);
+    };
     const Index end = std::min(length, srcLength);
-    Index e = 0;
     // A row shorter than the head is all head.
-    for (; e < std::min(length, (lowest + stride - 1) / stride * stride); ++e) scalar(e);
+    const Index head = std::min(length, (lowest + stride - 1) / stride * stride);
+    ends(0, head);
+    Index e = head;
     for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, runVectors>{});
     for (; e + stride <= end; e += stride) vectors(e, std::integral_constant<int, 1>{});
-    for (; e < length; ++e) scalar(e);
+    if (e < length) ends(e, length);
   }
 }
 
