@@ -184,6 +184,37 @@ ZUB_INLINE void passVectors(v4* d, const f32* src, Index stride, Index step, con
   }
 }
 
+/// `passVectors` for neighbouring vectors of a narrow full-shape run, `stride` floats apart, whose
+/// taps lie `channels` floats apart downwards: tap q of one vector reads the address of tap q - 4
+/// of the one before, so that load is taken over instead of made again.
+template <int channels, int n, bool stores, int count>
+ZUB_INLINE void passNeighbours(v4* d, const f32* src, const v4* taps) {
+  constexpr Index stride = channels == 3 ? 12 : 4, step = -channels;
+  constexpr int shift = int(stride / channels);
+  v4 t[n];
+#pragma GCC unroll 8
+  for (int q = 0; q < n; ++q) t[q] = taps[q * channels];
+  v4 before[n];
+#pragma GCC unroll 8
+  for (int k = 0; k < count; ++k) {
+    v4 s[n], p[n];
+#pragma GCC unroll 8
+    for (int q = 0; q < n; ++q) {
+      if (k > 0 && q >= shift) {
+        s[q] = before[q - shift];
+      } else {
+        s[q] = loadValue<v4>(src + k * stride + q * step);
+        // Opaque, so that the compiler keeps the value rather than loading it again.
+        asm("" : "+x"(s[q]));
+      }
+      p[q] = s[q] * t[q];
+    }
+#pragma GCC unroll 8
+    for (int q = 0; q < n; ++q) before[q] = s[q];
+    d[k] = FullOrder<n>::apply(d[k], p, stores);
+  }
+}
+
 template <int channels, template <int> class Order, int n>
 f32 passScalar(f32 d, const Pass& pass, const Taps<channels>& taps, Index index, Index step,
                Index srcLength, int channel) {
@@ -289,7 +320,7 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
 template <int channels, int n, int count>
 ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* table, Index e) {
   constexpr int groups = channels == 3 ? 3 : 1;
-  constexpr Index stride = channels == 3 ? 12 : 4, step = -channels;
+  constexpr Index stride = channels == 3 ? 12 : 4;
   for (int g = 0; g < groups; ++g) {
     const int phase = (4 * g) % channels;
     const auto tapsOf = [&](const Pass& pass) {
@@ -298,8 +329,7 @@ ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* tabl
     v4 d[count] = {};
     int i = 0;
     if (list[0].stores) {
-      passVectors<channels, FullOrder, n, true, count>(d, list[0].src + e + 4 * g, stride, step,
-                                                       tapsOf(list[0]));
+      passNeighbours<channels, n, true, count>(d, list[0].src + e + 4 * g, tapsOf(list[0]));
       i = 1;
     }
     for (; i < passes; ++i) {
@@ -307,7 +337,7 @@ ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* tabl
       // Held in a register, so that the loads take their offsets as displacements from it
       // rather than as one register for each offset.
       asm("" : "+r"(src));
-      passVectors<channels, FullOrder, n, false, count>(d, src, stride, step, tapsOf(list[i]));
+      passNeighbours<channels, n, false, count>(d, src, tapsOf(list[i]));
     }
 #pragma GCC unroll 8
     for (int k = 0; k < count; ++k) _mm_storeu_ps(out + e + 4 * g + k * stride, __m128(d[k]));
