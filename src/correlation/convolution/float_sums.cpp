@@ -44,18 +44,25 @@ template <int n>
 struct FullOrder {
   template <class T>
   ZUB_INLINE static T apply(T v, const T* t, bool stores) {
+    return applyWith(
+        v, [&](int q) ZUB_LAMBDA_INLINE { return t[q]; }, stores);
+  }
+  /// The same with product q formed by t(q) where the grouping first needs it, so that few
+  /// products are held at once.
+  template <class T, class Product>
+  ZUB_INLINE static T applyWith(T v, const Product& t, bool stores) {
     Running<T> a{v, !stores};
     if constexpr (n >= 5) {
-      T h = t[4];
-      if constexpr (n >= 6) h = h + t[5];
-      if constexpr (n == 7) h = h + t[6];
-      if constexpr (n == 8) h = h + (t[6] + t[7]);
+      T h = t(4);
+      if constexpr (n >= 6) h = h + t(5);
+      if constexpr (n == 7) h = h + t(6);
+      if constexpr (n == 8) h = h + (t(6) + t(7));
       a.add(h);
     }
-    a.add(t[0]);
-    if constexpr (n >= 4) a.add(t[3]);
-    if constexpr (n >= 3) a.add(t[1] + t[2]);
-    if constexpr (n == 2) a.add(t[1]);
+    a.add(t(0));
+    if constexpr (n >= 4) a.add(t(3));
+    if constexpr (n >= 3) a.add(t(1) + t(2));
+    if constexpr (n == 2) a.add(t(1));
     return a.value;
   }
 };
@@ -194,12 +201,10 @@ ZUB_INLINE void passNeighbours(v4* d, const f32* src, const v4* taps) {
   v4 t[n];
 #pragma GCC unroll 8
   for (int q = 0; q < n; ++q) t[q] = taps[q * channels];
-  v4 before[n];
+  v4 before[n], s[n];
 #pragma GCC unroll 8
   for (int k = 0; k < count; ++k) {
-    v4 s[n], p[n];
-#pragma GCC unroll 8
-    for (int q = 0; q < n; ++q) {
+    const auto product = [&](int q) ZUB_LAMBDA_INLINE {
       if (k > 0 && q >= shift) {
         s[q] = before[q - shift];
       } else {
@@ -207,11 +212,11 @@ ZUB_INLINE void passNeighbours(v4* d, const f32* src, const v4* taps) {
         // Opaque, so that the compiler keeps the value rather than loading it again.
         asm("" : "+x"(s[q]));
       }
-      p[q] = s[q] * t[q];
-    }
+      return s[q] * t[q];
+    };
+    d[k] = FullOrder<n>::applyWith(d[k], product, stores);
 #pragma GCC unroll 8
     for (int q = 0; q < n; ++q) before[q] = s[q];
-    d[k] = FullOrder<n>::apply(d[k], p, stores);
   }
 }
 
