@@ -419,7 +419,7 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     };
     // Vectors run from the first whole phase pattern whose taps all lie inside the row, in
     // blocks of eight vectors a phase, enough sums in flight to hide the latency of their
-    // additions, and then of one.
+    // additions.
     const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
       narrowRun<channels, n, count>(out, list, passes, taps.table, e);
     };
@@ -435,10 +435,18 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     // A row shorter than the head is all head.
     const Index head = std::min(length, (lowest + stride - 1) / stride * stride);
     ends(0, head);
+    const Index tail = head + std::max<Index>(0, (end - head) / stride) * stride;
     Index e = head;
-    for (; e + run <= end; e += run) vectors(e, std::integral_constant<int, runVectors>{});
-    for (; e + stride <= end; e += stride) vectors(e, std::integral_constant<int, 1>{});
-    if (e < length) ends(e, length);
+    for (; e + run <= tail; e += run) vectors(e, std::integral_constant<int, runVectors>{});
+    if (e < tail) {
+      // The last vectors as one block that overlaps the block before, whose values it writes
+      // again unchanged, rather than one at a time, each waiting on its own additions.
+      if (tail - head >= run)
+        vectors(tail - run, std::integral_constant<int, runVectors>{});
+      else
+        for (; e < tail; e += stride) vectors(e, std::integral_constant<int, 1>{});
+    }
+    if (tail < length) ends(tail, length);
   }
 }
 
