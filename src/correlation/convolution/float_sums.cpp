@@ -323,18 +323,16 @@ void gatherRow(f32* out, Index length, Index srcLength, Index offsetSign, Index 
 /// taking it before the loop leaves the loop over passes without a branch, so that the sums stay
 /// in registers.
 template <int channels, int n, int count>
-ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* table, Index e) {
+ZUB_INLINE void narrowRun(f32* out, const Pass* list, const v4* const* rowTaps, int passes,
+                          Index e) {
   constexpr int groups = channels == 3 ? 3 : 1;
   constexpr Index stride = channels == 3 ? 12 : 4;
   for (int g = 0; g < groups; ++g) {
     const int phase = (4 * g) % channels;
-    const auto tapsOf = [&](const Pass& pass) {
-      return table + pass.kernelRow * n * channels + phase;
-    };
     v4 d[count] = {};
     int i = 0;
     if (list[0].stores) {
-      passNeighbours<channels, n, true, count>(d, list[0].src + e + 4 * g, tapsOf(list[0]));
+      passNeighbours<channels, n, true, count>(d, list[0].src + e + 4 * g, rowTaps[0] + phase);
       i = 1;
     }
     for (; i < passes; ++i) {
@@ -342,7 +340,7 @@ ZUB_INLINE void narrowRun(f32* out, const Pass* list, int passes, const v4* tabl
       // Held in a register, so that the loads take their offsets as displacements from it
       // rather than as one register for each offset.
       asm("" : "+r"(src));
-      passNeighbours<channels, n, false, count>(d, src, tapsOf(list[i]));
+      passNeighbours<channels, n, false, count>(d, src, rowTaps[i] + phase);
     }
 #pragma GCC unroll 8
     for (int k = 0; k < count; ++k) _mm_storeu_ps(out + e + 4 * g + k * stride, __m128(d[k]));
@@ -402,6 +400,8 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
   constexpr int runVectors = 8;
   constexpr Index stride = channels == 3 ? 12 : 4, run = runVectors * stride;
   Pass list[listedRows];
+  // The tap vectors of each listed pass's kernel row, found once a row rather than once a run.
+  const v4* rowTaps[listedRows];
   for (Index y = 0; y < p.dst.height; ++y) {
     f32* out = job.dst.row(y);
     const Index first = std::max<Index>(0, y - kh + 1), last = std::min<Index>(h - 1, y);
@@ -409,6 +409,7 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     for (int i = 0; i < passes; ++i) {
       const Index r = first + i;
       list[i] = Pass{job.image.row(r), y - r, 0, n, r == 0};
+      rowTaps[i] = taps.table + (y - r) * n * channels;
     }
     const auto scalar = [&](Index k) {
       f32 d = 0;
@@ -421,7 +422,7 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
     // blocks of eight vectors a phase, enough sums in flight to hide the latency of their
     // additions.
     const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
-      narrowRun<channels, n, count>(out, list, passes, taps.table, e);
+      narrowRun<channels, n, count>(out, list, rowTaps, passes, e);
     };
     // The ends, where taps fall outside the source row, in masked vectors when they are short
     // enough, which they are but for rows of many passes' worth of kernel columns.
