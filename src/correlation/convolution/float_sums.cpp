@@ -362,14 +362,20 @@ void edgeRun(f32* out, Index from, Index to, const Pass* list, int passes, const
   alignas(16) f32 row[reach + edgeMost], keep[reach + edgeMost];
   alignas(16) f32 sums[edgeMost];
   v4 d[edgeMost / 4] = {};
+  // Which samples lie inside the row is the same for every pass; only the inside part of the
+  // copy changes from pass to pass.
+  const Index low = from - reach, span = reach + groups * stride;
+  const Index inFirst = std::max<Index>(low, 0), inEnd = std::min(low + span, srcLength);
+  for (Index k = 0; k < span; ++k) {
+    const Index at = low + k;
+    const u32 bits = at >= 0 && at < srcLength ? ~u32(0) : 0;
+    row[k] = 0.0f;
+    std::memcpy(keep + k, &bits, sizeof bits);
+  }
   for (int i = 0; i < passes; ++i) {
-    for (Index k = 0; k < reach + groups * stride; ++k) {
-      const Index at = from - reach + k;
-      const bool inside = at >= 0 && at < srcLength;
-      const u32 bits = inside ? ~u32(0) : 0;
-      row[k] = inside ? loadElement(list[i].src + at) : 0.0f;
-      std::memcpy(keep + k, &bits, sizeof bits);
-    }
+    if (inEnd > inFirst)
+      std::memcpy(row + (inFirst - low), list[i].src + inFirst,
+                  size_t(inEnd - inFirst) * sizeof(f32));
     for (Index g = 0; g < groups; ++g)
       for (int h = 0; h < phases; ++h) {
         const v4* t = table + list[i].kernelRow * n * channels + (4 * h) % channels;
