@@ -202,6 +202,41 @@ TEST(FourierImage, RowsOnCacheLinesGiveTheSameValues) {
   }
 }
 
+TEST(FourierImage, RowsInOneCacheSetGiveTheSameValues) {
+  // Rows a multiple of 4096 bytes apart take another way through the columns, for every layout,
+  // with groups of whole strips followed by single ones.
+  const auto run = [](const Transform& t, Roi size, Index step, bool inPlace) {
+    const Index floats = size.width * t.channels.count, height = size.height;
+    const Blocks blocks(
+        t.kind,
+        t.kind.isFft ? Roi{std::countr_zero(u64(size.width)), std::countr_zero(u64(height))} : size,
+        zubFftDivBySqrtN);
+    const GuardedBuffer src(step * height + 64), dst(step * height + 64);
+    const auto at = [&](const GuardedBuffer& buffer) {
+      u8* const page = buffer.data() + (-reinterpret_cast<std::uintptr_t>(buffer.data()) & 63);
+      return Image<f32>{reinterpret_cast<f32*>(page), step};
+    };
+    for (Index y = 0; y < height; ++y) {
+      for (Index x = 0; x < floats; ++x) {
+        at(src).row(y)[x] = f32(std::sin(0.37 * x + 1.3 * y));
+        at(dst).row(y)[x] = -1;
+      }
+    }
+    const Image<f32> out = inPlace ? at(src) : at(dst);
+    EXPECT_EQ(t.call(at(src), out, blocks.spec.data(), blocks.work.data()), zubOk);
+    std::vector<f32> values;
+    for (Index y = 0; y < height; ++y) values.insert(values.end(), out.row(y), out.row(y) + floats);
+    return values;
+  };
+  for (const Transform& t : transforms) {
+    SCOPED_TRACE(t.name);
+    const Roi size = t.kind.isFft ? Roi{32, 16} : t.kind.isComplex ? Roi{13, 20} : Roi{30, 9};
+    for (const bool inPlace : {false, true}) {
+      EXPECT_EQ(run(t, size, 8192, inPlace), run(t, size, 4096 + 64, inPlace));
+    }
+  }
+}
+
 TEST(FourierImage, TransformsCheckInOrder) {
   for (const Transform& t : transforms) {
     SCOPED_TRACE(t.name);
