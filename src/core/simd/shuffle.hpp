@@ -58,6 +58,12 @@ ZUB_INLINE Vec<T> shuffle(Vec<T> v) {
 /// A vector's worth of the run `low`, `high`, starting at lane `first`.
 template <int first, class T>
 ZUB_INLINE Vec<T> slide(Vec<T> low, Vec<T> high) {
+  // The compiler keeps an alignment by 0 or by a whole vector as a shuffle, not a copy.
+  if constexpr (first == 0) {
+    return low;
+  } else if constexpr (first == lanesOf<T>) {
+    return high;
+  }
   return bitCast<T>(
       Vec<u8>(_mm_alignr_epi8(bitCast<u8>(high).raw, bitCast<u8>(low).raw, first * bytesOf<T>)));
 }

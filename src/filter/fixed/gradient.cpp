@@ -190,6 +190,18 @@ auto strengthOf(V gx, V gy) {
   }
 }
 
+/// Where the columns are 1 2 1 for gx and bottom minus top for gy, as in the 3x3 Sobel gradient of
+/// bytes, the top and bottom bytes go interleaved into one multiply-add of byte pairs, which widens
+/// and weighs them at once: a shuffle less for each half vector than widening every row.
+template <class X, class Y>
+constexpr bool pairsOuterRows = (std::is_same_v<typename X::Vertical, Smooth<1>> &&
+                                 std::is_same_v<typename Y::Vertical, RightMinusLeft<1>>);
+
+/// first * b(2i) + second * b(2i + 1) in each 16-bit lane; with weights of -1 and 1 none saturates.
+ZUB_INLINE Vec<s16> weightedPairs(Vec<u8> pairs, s8 first, s8 second) {
+  return _mm_maddubs_epi16(pairs.raw, zipLow(splat<s8>(first), splat<s8>(second)).raw);
+}
+
 /// Both derivatives of `count` pixels from x0 on, one channel, sharing their loads. It leaves the
 /// pixels that a whole vector cannot reach without passing the windows, and returns the first.
 template <class Ops, class T, class V>
@@ -219,6 +231,18 @@ ZUB_INLINE Index bothDerivatives(const T* const* rows, Index x0, Index count, V*
   if constexpr (isOneOf<T, u8>) {
     // Sixteen bytes a load, widened in two halves.
     const auto pairAt = [&](Index c, W * vx, W * vy) __attribute__((always_inline)) {
+      if constexpr (pairsOuterRows<X, Y>) {
+        const Vec<u8> top = load(rows[0] + x0 + c), centre = load(rows[1] + x0 + c),
+                      bottom = load(rows[2] + x0 + c);
+        const Vec<u8> outer[2] = {zipLow(top, bottom), zipHigh(top, bottom)};
+        const W middle[2] = {bitCast<V>(zipLow(centre, zeros<u8>())),
+                             bitCast<V>(zipHigh(centre, zeros<u8>()))};
+        unrolled<2>([&](auto h) {
+          vy[h] = weightedPairs(outer[h], -1, 1);
+          vx[h] = weightedPairs(outer[h], 1, 1) + (middle[h] + middle[h]);
+        });
+        return;
+      }
       W low[taps], high[taps];
       unrolled<taps>([&](auto i) {
         const Vec<u8> bytes = load(rows[i] + x0 + c);
