@@ -98,51 +98,20 @@ ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
 
 /// `lines` destination rows of `vectors` whole registers from rows already converted to floats,
 /// with the sums of addRowOfTaps(): each kernel row from the top, in its tap passes. Row k takes
-/// kernel row r from rows[r + k]. The products are formed tap by tap over all registers, so that
-/// the sums and a tap stay in registers.
+/// kernel row r from rows[r + k].
 template <int n, int taps, int vectors, int lines>
 ZUB_INLINE void sumFloatRows(const f32* const* rows, Index e, const Vec<f32>* broadcast, Index kh,
                              Vec<f32>* d) {
-  using V = Vec<f32>;
-  constexpr int count = vectors * lines;
-  for (Index r = 0; r < kh; ++r) {
-    const V* tap = broadcast + r * taps;
-    const f32* first = rows[r] + e;
-    const auto products = [&](int c, V* p) __attribute__((always_inline)) {
-      const V t = tap[c];
+  const auto addRow = [&](Index r, auto opens) __attribute__((always_inline)) {
+    const Vec<f32>* tap = broadcast + r * taps;
 #pragma GCC unroll 8
-      for (int i = 0; i < count; ++i) {
-        const f32* line = lines == 1 ? first : rows[r + i / vectors] + e;
-        p[i] = load(line + c * n + 4 * (i % vectors)) * t;
-      }
-    };
-    const auto add = [&](V * to, const V* p) __attribute__((always_inline)) {
-#pragma GCC unroll 8
-      for (int i = 0; i < count; ++i) to[i] = to[i] + p[i];
-    };
-#pragma GCC unroll 4
-    for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
-      const int len = int(passLength(c0, taps));
-      V s[count], p[count];
-      if (r == 0 && c0 == 0) {
-        products(0, d);
-#pragma GCC unroll 8
-        for (int c = 1; c < len; ++c) products(c, p), add(d, p);
-      } else if (len == 5) {
-        // ((((p0 + p1) + p2) + d) + p3) + p4
-        products(c0, s);
-        products(c0 + 1, p), add(s, p);
-        products(c0 + 2, p), add(s, p);
-        add(s, d);
-        products(c0 + 3, p), add(s, p);
-        products(c0 + 4, p), add(s, p);
-        for (int i = 0; i < count; ++i) d[i] = s[i];
-      } else {
-#pragma GCC unroll 8
-        for (int c = 0; c < len; ++c) products(c0 + c, p), add(d, p);
-      }
+    for (int i = 0; i < vectors * lines; ++i) {
+      const f32* at = rows[r + i / vectors] + e + 4 * (i % vectors);
+      d[i] = addRowOfTaps<taps>(d[i], opens, [&](int c) { return load(at + c * n) * tap[c]; });
     }
-  }
+  };
+  addRow(0, std::true_type{});
+  for (Index r = 1; r < kh; ++r) addRow(r, std::false_type{});
 }
 
 /// sumRows() for kernels of a known width, with the taps broadcast once a call. Each source row

@@ -270,6 +270,40 @@ TEST(FilterPaths, OffsetsSaturateOnTheirSide) {
   }
 }
 
+TEST(FilterPaths, FourChannelsHalfEvenWithLargeTaps) {
+  // Taps beyond a byte take the word sums of the vector store; taps of about 2^15 on 81 pixels
+  // (none of 32767, which would send the kernel to the per-pixel rule) may pass its bound on the
+  // sums and take the scalar store. Both add the offset first.
+  struct Case {
+    Size mask;
+    s64 smallest, largest;
+    int divisor;
+  };
+  for (const Case& k : {Case{{3, 3}, 0, 300, 509}, Case{{9, 9}, 30000, 32766, 999983}}) {
+    std::vector<s16> kernel(k.mask.width * k.mask.height);
+    for (s16& tap : kernel)
+      tap = s16((randomInt(0, 1) ? 1 : -1) * randomInt(k.smallest, k.largest));
+    kernel[0] = s16(k.largest);
+    const int offset = int(randomInt(-20, 150));
+    sweep(Steps::positive, {{4, 2}, {5, 3}, {17, 2}}, [&](const Shape& shape) {
+      BorderedImage<u8> src(shape, 4, k.mask, zubBorderInMem);
+      const BuiltRecord record =
+          integerRecord(kernel, k.mask, k.divisor, zubType8u, 4, 1, shape.size.width);
+      ASSERT_EQ(zubiFilterBorderSetMode(1, offset, record.spec()), zubOk);
+      const TestImage<u8> dst(shape, 4);
+      ASSERT_EQ(filters8u[2].run(src, dst.view(), record), zubOk);
+      const f32 reciprocal = f32(1.0 / k.divisor);
+      ASSERT_TRUE(matches(dst,
+                          [&](Index x, Index y, int c) {
+                            const s64 t = s64(correlation(src, kernel, k.mask, x, y, c));
+                            return f64(std::clamp<s64>(
+                                s64(std::nearbyint(f32(t) * reciprocal + f32(offset))), 0, 255));
+                          }))
+          << "mask " << k.mask.width << 'x' << k.mask.height;
+    });
+  }
+}
+
 TEST(FilterPaths, AccurateQuotientsOfEitherSign) {
   // One row of three taps: the one-row path with exact quotients under flag 16.
   struct Case {
