@@ -402,7 +402,7 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
   const Plan& p = job.plan;
   const Index w = p.image.width, h = p.image.height, kh = p.kernel.height;
   const Index length = channels * p.dst.width, srcLength = channels * w;
-  const Index lowest = channels * (n - 1), step = -channels;
+  const Index lowest = channels * (n - 1);
   constexpr int runVectors = 8;
   constexpr Index stride = channels == 3 ? 12 : 4, run = runVectors * stride;
   Pass list[listedRows];
@@ -417,26 +417,18 @@ void fullNarrow(const Job<f32>& job, const Taps<channels>& taps) {
       list[i] = Pass{job.image.row(r), y - r, 0, n, r == 0};
       rowTaps[i] = taps.table + (y - r) * n * channels;
     }
-    const auto scalar = [&](Index k) {
-      f32 d = 0;
-      for (int i = 0; i < passes; ++i)
-        d = passScalar<channels, FullOrder, n>(d, list[i], taps, k, step, srcLength,
-                                               int(k % channels));
-      storeElement(out + k, d);
-    };
     // Vectors run from the first whole phase pattern whose taps all lie inside the row, in
     // blocks of eight vectors a phase, enough sums in flight to hide the latency of their
     // additions.
     const auto vectors = [&](Index e, auto count) ZUB_LAMBDA_INLINE {
       narrowRun<channels, n, count>(out, list, rowTaps, passes, e);
     };
-    // The ends, where taps fall outside the source row, in masked vectors when they are short
-    // enough, which they are but for rows of many passes' worth of kernel columns.
+    // The ends, where taps fall outside the source row, in masked vectors. The head is the
+    // kernel's reach rounded up to a phase pattern, and the tail what is left of the row past its
+    // last whole pattern, plus the reach: both fit the edge copy.
+    static_assert(channels * (n - 1) + stride - 1 <= edgeMost);
     const auto ends = [&](Index from, Index to) {
-      if (to - from <= edgeMost)
-        edgeRun<channels, n>(out, from, to, list, passes, taps.table, srcLength);
-      else
-        for (Index k = from; k < to; ++k) scalar(k);
+      edgeRun<channels, n>(out, from, to, list, passes, taps.table, srcLength);
     };
     const Index end = std::min(length, srcLength);
     // A row shorter than the head is all head.
