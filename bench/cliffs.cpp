@@ -764,8 +764,11 @@ RecordVariant resize(const char* name, int channels, ZubResult (*run)(const T*, 
       name + std::string(recordName(record)), [=](Workspace& w) {
         const Size source = w.region, destination = {source.width * 3 / 4, source.height * 3 / 4};
         Outcome failed;
-        const auto [spec, buffer] =
-            resizeRecord<T>(w, record, method, source, destination, channels, failed);
+        // Plain names rather than a structured binding, which the timed lambda could not capture
+        // on every compiler that builds this.
+        const auto made = resizeRecord<T>(w, record, method, source, destination, channels, failed);
+        ZubResizeSpec* const spec = made.first;
+        u8* const buffer = made.second;
         if (!spec) return failed;
         int sourceStep = 0, destinationStep = 0;
         const T* from = w.image<T>(source, channels, false, &sourceStep);
