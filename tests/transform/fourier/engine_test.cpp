@@ -92,6 +92,40 @@ TEST(FourierEngine, RealLengths) {
   for (Index length : lengths()) expectTransform(Domain::real, length);
 }
 
+/// Up to 16 values a transform is one butterfly with correctly rounded constants, so some results
+/// are exact: the roots of unity from an impulse at 1 (lengths 9 and 15 form theirs as products),
+/// the factor itself from one at 0, and the inverse as the conjugated forward transform.
+TEST(FourierEngine, ShortLengthsAreExact) {
+  for (Index length = 1; length <= 16; ++length) {
+    SCOPED_TRACE(length);
+    const Engine plain(Domain::complex, length, zubFftNoDiv);
+    const Engine scaled(Domain::complex, length, zubFftDivForwardByN);
+    const Shape shape = {{length, 1}};
+    std::vector<f32> first(2 * length), second(2 * length), values(2 * length), conjugate;
+    first[0] = 1;
+    second[2 % (2 * length)] = 1;
+    for (Index i = 0; i < 2 * length; ++i) values[i] = f32(randomInt(-1000, 1000)) / 64;
+    conjugate = values;
+    for (Index i = 1; i < 2 * length; i += 2) conjugate[i] = -conjugate[i];
+    TestImage<f32> dst(shape, 2), check(shape, 2);
+
+    scaled.run(Direction::forward, TestImage<f32>(shape, 2, first), dst);
+    EXPECT_TRUE(
+        matchesWithin(0, dst, [&](Index, Index, int c) { return c ? 0 : 1 / f32(length); }));
+    plain.run(Direction::forward, TestImage<f32>(shape, 2, second), dst);
+    if (length != 9 && length != 15) {
+      EXPECT_TRUE(matchesWithin(0, dst, [&](Index k, Index, int c) {
+        const f32 part = f32(c ? turn(k, length, false).imag() : turn(k, length, false).real());
+        return std::abs(part) < 1e-7f ? 0 : part;
+      }));
+    }
+    plain.run(Direction::inverse, TestImage<f32>(shape, 2, values), dst);
+    plain.run(Direction::forward, TestImage<f32>(shape, 2, conjugate), check);
+    EXPECT_TRUE(
+        matches(dst, [&](Index k, Index, int c) { return c ? -check(k, 0, 1) : check(k, 0); }));
+  }
+}
+
 TEST(FourierEngine, HalfCplxHasTheNyquistTermSecond) {
   for (Index length : {2, 4, 18, 64, 256}) {
     const Engine engine(Domain::real, length, zubFftDivInverseByN);
