@@ -3,42 +3,13 @@
 #include "fixture.hpp"
 #include "resize/separable.hpp"
 #include "support/sparse_buffer.hpp"
+#include "tile_call.hpp"
 
 namespace zub::test {
 namespace {
 
-struct Arguments {
-  Source<u8> src;
-  Image<u8> dst;
-  Offset offset;
-  Roi size;
-  ZubBorderType border;
-  const ZubResizeSpec* spec;
-  u8* buffer;
-};
-
-struct Operation {
-  std::string_view name;
-  ZubDataType type;
-  int channels;
-  bool large;
-  std::function<ZubResult(const Arguments&)> call;
-
-  template <class T, class Int, class... Rest>
-  Operation(const char* name, ZubResult (*f)(const T*, Int, T*, Int, Rest...))
-      : name(name), type(dataTypeOf<T>), channels(channelsOf(name).count), large(sizeof(Int) == 8) {
-    call = [f](const Arguments& x) {
-      const auto with = [&](auto... border) {
-        return f(x.src.as<T>().data, Int(x.src.step), x.dst.as<T>().data, Int(x.dst.step), x.offset,
-                 x.size, border..., x.spec, x.buffer);
-      };
-      if constexpr (sizeof...(Rest) == 4)
-        return with();
-      else
-        return with(x.border, nullptr);
-    };
-  }
-};
+using Arguments = TileCall;
+using Operation = TileOperation;
 
 const std::vector<Operation> nearestOperations = {
     {NAMED(zubiResizeNearest_8u_C1R)},  {NAMED(zubiResizeNearest_8u_C1R_L)},

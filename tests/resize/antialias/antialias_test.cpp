@@ -4,7 +4,7 @@
 
 #include "core/fp_control.hpp"
 #include "resize/record.hpp"
-#include "resize/tile_offset.hpp"
+#include "resize/tile_call.hpp"
 #include "support/test_image.hpp"
 #include "zubip/resize_antialias.h"
 
@@ -84,40 +84,12 @@ class Record {
   std::unique_ptr<GuardedBuffer> block_, init_;
 };
 
-struct Arguments {
-  const void* src;
-  Index srcStep;
-  void* dst;
-  Index dstStep;
-  Offset offset;
-  Roi size;
-  ZubBorderType border;
-  const ZubResizeSpec* spec;
-  u8* buffer;
-};
+using Operation = TileOperation;
 
-struct Operation {
-  std::string_view name;
-  ZubDataType type;
-  int channels;
-  Form form;
-  std::function<ZubResult(const Arguments&)> call;
-
-  template <class T, class Int, class Point, class RoiSize>
-  Operation(const char* name, ZubResult (*f)(const T*, Int, T*, Int, Point, RoiSize, ZubBorderType,
-                                             const T*, const ZubResizeSpec*, uint8_t*))
-      : name(name),
-        type(dataTypeOf<T>),
-        channels(channelsOf(name).count),
-        form(sizeof(Int) == 8  ? Form::large
-             : isOneOf<T, f64> ? Form::doubles
-                               : Form::plain) {
-    call = [f](const Arguments& a) {
-      return f(static_cast<const T*>(a.src), Int(a.srcStep), static_cast<T*>(a.dst), Int(a.dstStep),
-               a.offset, a.size, a.border, nullptr, a.spec, a.buffer);
-    };
-  }
-};
+/// The kind of record that an export takes.
+Form formOf(const Operation& op) {
+  return op.large ? Form::large : op.type == zubType64f ? Form::doubles : Form::plain;
+}
 
 const std::vector<Operation> operations = {
     {NAMED(zubiResizeAntialiasing_8u_C1R)},  {NAMED(zubiResizeAntialiasing_8u_C1R_L)},
@@ -136,7 +108,7 @@ const std::vector<Operation> operations = {
 };
 
 Index bufferSize(const Operation& op, const Record& record, Roi size) {
-  if (op.form == Form::large) {
+  if (formOf(op) == Form::large) {
     int64_t bytes = 0;
     EXPECT_LE(zubiResizeGetBufferSize_L(record.spec(), size, op.channels, &bytes),
               zubWarnSizeAdjusted);
@@ -144,7 +116,7 @@ Index bufferSize(const Operation& op, const Record& record, Roi size) {
   }
   int bytes = 0;
   const auto query =
-      op.form == Form::doubles ? zubiResizeGetBufferSize_64f : zubiResizeGetBufferSize_8u;
+      formOf(op) == Form::doubles ? zubiResizeGetBufferSize_64f : zubiResizeGetBufferSize_8u;
   EXPECT_LE(query(record.spec(), size, op.channels, &bytes), zubWarnSizeAdjusted);
   return bytes;
 }
@@ -226,10 +198,8 @@ void expectDefinition(const Operation& op, const Record& record, ZubBorderType b
   const Scene<T> scene(spec, border, op.channels, placement);
   TestImage<T> dst({dstSize, placement}, op.channels);
   GuardedBuffer buffer(bufferSize(op, record, dstSize), Edge::back, 0);
-  ASSERT_EQ(op.call({scene.at({}),
-                     scene.image.step(),
-                     dst.data(),
-                     dst.step(),
+  ASSERT_EQ(op.call({bytesAt(scene.at({}), scene.image.step()),
+                     bytesAt(dst.data(), dst.step()),
                      {},
                      dstSize,
                      border,
@@ -287,7 +257,7 @@ TEST(ResizeAntialiasing, MatchesTheDefinition) {
       const Recipe recipe = inForm(plain, form);
       const Record record(recipe);
       for (const Operation& op : operations) {
-        if (op.form != form) continue;
+        if (formOf(op) != form) continue;
         for (const ZubBorderType border : borders) {
           SCOPED_TRACE(testing::Message()
                        << op.name << ", " << recipe.src.width << "x" << recipe.src.height << " to "
@@ -313,10 +283,8 @@ void expectTilesMatchOneCall(const Operation& op, const Record& record, ZubBorde
   TestImage<T> once({whole}, op.channels), tiled({whole}, op.channels);
   {
     GuardedBuffer buffer(bufferSize(op, record, whole), Edge::front, 3);
-    ASSERT_EQ(op.call({scene.at({}),
-                       scene.image.step(),
-                       once.data(),
-                       once.step(),
+    ASSERT_EQ(op.call({bytesAt(scene.at({}), scene.image.step()),
+                       bytesAt(once.data(), once.step()),
                        {},
                        whole,
                        border,
@@ -331,10 +299,8 @@ void expectTilesMatchOneCall(const Operation& op, const Record& record, ZubBorde
       const Roi size = {tileWidth, tileHeight};
       GuardedBuffer buffer(bufferSize(op, record, size), Edge::back, 0);
       const Point from = srcOffsetOf(record, {x, y});
-      ASSERT_EQ(op.call({scene.at(from),
-                         scene.image.step(),
-                         tiled.address(x, y),
-                         tiled.step(),
+      ASSERT_EQ(op.call({bytesAt(scene.at(from), scene.image.step()),
+                         bytesAt(tiled.address(x, y), tiled.step()),
                          {x, y},
                          size,
                          border,
@@ -354,7 +320,7 @@ TEST(ResizeAntialiasing, TilesMatchOneCall) {
     for (const Form form : {Form::plain, Form::doubles, Form::large}) {
       const Record record(inForm(plain, form));
       for (const Operation& op : operations) {
-        if (op.form != form) continue;
+        if (formOf(op) != form) continue;
         for (const ZubBorderType border :
              {ZubBorderType{zubBorderReplicate}, ZubBorderType{zubBorderMirror},
               zubBorderMirrorRepeat | zubBorderInMemTop, ZubBorderType{zubBorderInMem}}) {
@@ -521,10 +487,8 @@ void expectOrders(const Operation& op, const Record& record, ZubBorderType borde
   const Scene<T> scene(spec, border, op.channels, {});
   TestImage<T> dst({size}, op.channels);
   GuardedBuffer buffer(bufferSize(op, record, size), Edge::back, 0);
-  ASSERT_EQ(op.call({scene.at({}),
-                     scene.image.step(),
-                     dst.data(),
-                     dst.step(),
+  ASSERT_EQ(op.call({bytesAt(scene.at({}), scene.image.step()),
+                     bytesAt(dst.data(), dst.step()),
                      {},
                      size,
                      border,
@@ -606,7 +570,7 @@ TEST(ResizeAntialiasing, AddsInTheStatedOrders) {
     for (const Form form : {Form::plain, Form::doubles, Form::large}) {
       const Record record(inForm(plain, form));
       for (const Operation& op : operations) {
-        if (op.form != form) continue;
+        if (formOf(op) != form) continue;
         for (const ZubBorderType border :
              {ZubBorderType{zubBorderReplicate}, ZubBorderType{zubBorderMirror},
               ZubBorderType{zubBorderMirrorRepeat}, ZubBorderType{zubBorderInMem},
@@ -809,7 +773,8 @@ TEST(ResizeAntialiasing, OperationsCheckArgumentsInOrder) {
                         Offset offset, Roi size, Index srcStep = 64, Index dstStep = 32) {
     const Operation& op = *std::find_if(operations.begin(), operations.end(),
                                         [&](const Operation& o) { return o.name == name; });
-    return op.call({src.data(), srcStep, dst.data(), dstStep, offset, size, border, spec, buffer});
+    return op.call({bytesAt(src.data(), srcStep), bytesAt(dst.data(), dstStep), offset, size,
+                    border, spec, buffer});
   };
   const struct {
     ZubResult expected;

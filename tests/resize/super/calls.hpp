@@ -4,39 +4,12 @@
 #include <functional>
 
 #include "resize/record.hpp"
-#include "resize/tile_offset.hpp"
+#include "resize/tile_call.hpp"
 #include "support/test_image.hpp"
 
 namespace zub::test::super {
 
-struct Call {
-  const void* src;
-  Index srcStep;
-  void* dst;
-  Index dstStep;
-  Offset offset;
-  Roi size;
-  const ZubResizeSpec* spec;
-  u8* buffer;
-};
-
-struct Operation {
-  std::string_view name;
-  ZubDataType type;
-  int channels;
-  bool large;
-  std::function<ZubResult(const Call&)> call;
-
-  template <class T, class Int, class PointArg, class SizeArg>
-  Operation(const char* name, ZubResult (*f)(const T*, Int, T*, Int, PointArg, SizeArg,
-                                             const ZubResizeSpec*, uint8_t*))
-      : name(name), type(dataTypeOf<T>), channels(channelsOf(name).count), large(sizeof(Int) == 8) {
-    call = [f](const Call& c) {
-      return f(static_cast<const T*>(c.src), Int(c.srcStep), static_cast<T*>(c.dst), Int(c.dstStep),
-               c.offset, c.size, c.spec, c.buffer);
-    };
-  }
-};
+using Operation = TileOperation;
 
 inline const std::vector<Operation> operations = {
     {NAMED(zubiResizeSuper_8u_C1R)},  {NAMED(zubiResizeSuper_8u_C1R_L)},
@@ -133,8 +106,13 @@ struct Resizing {
     const T* const origin = src.address(0, 0) +
                             ((srcOffset.y - region.y) * src.view().step) / Index(sizeof(T)) +
                             (srcOffset.x - region.x) * channels;
-    return operation.call(
-        {origin, src.view().step, dst.data(), dst.view().step, offset, size, spec, buffer.data()});
+    return operation.call({bytesAt(origin, src.view().step),
+                           bytesAt(dst.data(), dst.view().step),
+                           offset,
+                           size,
+                           {},
+                           spec,
+                           buffer.data()});
   }
 };
 

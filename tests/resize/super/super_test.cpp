@@ -354,11 +354,22 @@ TEST(ResizeSuper, refusesBadCallsInOrder) {
       buffer(plain.bufferSize({8, 8}, 4), Edge::back, 0);
   const auto call = [&](const char* name, const Record& record, Offset offset, Roi size,
                         Index srcStep = 64, Index dstStep = 64) {
-    return operationNamed(name).call(
-        {src.data(), srcStep, dst.data(), dstStep, offset, size, record.spec(), buffer.data()});
+    return operationNamed(name).call({bytesAt(src.data(), srcStep),
+                                      bytesAt(dst.data(), dstStep),
+                                      offset,
+                                      size,
+                                      {},
+                                      record.spec(),
+                                      buffer.data()});
   };
   EXPECT_EQ(operationNamed("zubiResizeSuper_8u_C1R")
-                .call({src.data(), 8, dst.data(), 4, {}, {4, 4}, plain.spec(), nullptr}),
+                .call({bytesAt(src.data(), 8),
+                       bytesAt(dst.data(), 4),
+                       {},
+                       {4, 4},
+                       {},
+                       plain.spec(),
+                       nullptr}),
             zubErrNullPtr);
   EXPECT_EQ(call("zubiResizeSuper_8u_C1R", large, {}, {0, 5}), zubWarnNoOperation);
   EXPECT_EQ(call("zubiResizeSuper_8u_C1R", large, {}, {4, 4}), zubErrSpecMismatch);
