@@ -90,14 +90,15 @@ TEST(VolumeMedian, MatchesExchangeSort) {
 }
 
 TEST(VolumeMedian, OddByteSteps) {
-  // Steps at odd bytes put the caller's voxels off their alignment; a window too large for a
-  // selection network gathers them one by one. The voxels are those of whole-element steps.
+  // Steps at odd bytes put the caller's voxels off their alignment, and so may the buffer's
+  // address; a window too large for a selection network gathers them one by one. The voxels are
+  // those of whole-element steps.
   const auto check = [&]<class T>(Median<T> median) {
     const VolSize region{20, 9, 7};
     int specSize = 0, bufferSize = 0;
     ASSERT_EQ(zubrFilterMedianGetSize({7, 7, 5}, {20, 9, 7}, typeOf<T>, 1, &specSize, &bufferSize),
               zubOk);
-    GuardedBuffer spec(specSize), buffer(bufferSize);
+    GuardedBuffer spec(specSize), buffer(bufferSize, Edge::front, 3);
     ASSERT_EQ(zubrFilterMedianInit({7, 7, 5}, typeOf<T>, 1, spec.as<ZubVolMedianSpec>()), zubOk);
     TestVolume<T> src(region), dst(region);
     const ByteVolume<T> oddSrc(region, 3, 1), oddDst(region, 1, 3);
