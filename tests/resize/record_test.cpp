@@ -172,6 +172,11 @@ TEST(ResizeQueries, SourceRegions) {
     EXPECT_EQ(query(nearest.spec(), {10, 7}, &offset), zubOk);
     EXPECT_TRUE(Point(offset) == Point(20, 14));
     EXPECT_EQ(query(nearest.spec(), {-1, 0}, &offset), zubErrOutOfRange);
+    // A shifted picture's offset lies in the source, as its region does.
+    EXPECT_EQ(query(missed.spec(), {10, 0}, &offset), zubOk);
+    EXPECT_TRUE(Point(offset) == Point(0, 0));
+    EXPECT_EQ(query(far.spec(), {10, 0}, &offset), zubOk);
+    EXPECT_TRUE(Point(offset) == Point(100, 0));
   }
   ZubRoiPointL largeOffset = {};
   EXPECT_EQ(zubiResizeGetSrcOffset_64f(nearest.spec(), {}, &offset), zubErrSpecMismatch);

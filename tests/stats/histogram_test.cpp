@@ -218,16 +218,20 @@ TEST(Histogram, FloatValuesAtTheEdgesOfEvenBins) {
 }
 
 TEST(Histogram, UniformLevelsOffTheirGrid) {
-  // -0.9 and 10.1 store 0, 4 and 10: the bins are [0, 4) and [4, 10) at any size.
+  // -0.9 and 10.1 store 0, 4 and 10: the bins are [0, 4) and [4, 10) at any size, below and
+  // above 65536 pixels alike.
   const Histogram h(zubType16s, {{-0.9f, 0, 10.1f}}, true);
   EXPECT_EQ(h.stored(0), (std::vector<f32>{0, 4, 10}));
-  const TestImage<s16> src({{10, 1}}, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  s32 bins[2];
-  ASSERT_EQ(
-      zubiHistogram_16s_C1R(src.data(), src.step(), src.size(), bins, h.record(), h.buffer->data()),
-      zubOk);
-  EXPECT_EQ(bins[0], 4);
-  EXPECT_EQ(bins[1], 6);
+  for (const Size size : {Size{10, 1}, Size{320, 256}}) {
+    TestImage<s16> src({size});
+    src.generate([](Index x, Index, int) { return x % 10; });
+    s32 bins[2];
+    ASSERT_EQ(zubiHistogram_16s_C1R(src.data(), src.step(), src.size(), bins, h.record(),
+                                    h.buffer->data()),
+              zubOk);
+    EXPECT_EQ(bins[0], 4 * size.width * size.height / 10) << size.width;
+    EXPECT_EQ(bins[1], 6 * size.width * size.height / 10) << size.width;
+  }
 }
 
 TEST(Histogram, SpecificationErrors) {

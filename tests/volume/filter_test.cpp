@@ -330,6 +330,41 @@ TEST(VolumeFilterBorder, RecordKindChoosesTheOperation) {
       for (Index x = 0; x < 6; ++x) ASSERT_EQ(a.at(x, y, z), b.at(x, y, z));
 }
 
+TEST(VolumeFilterBorder, OddByteSteps) {
+  // Steps at odd bytes put the caller's voxels off their alignment; kernels too large for paired
+  // sums in 32 bits read them one by one. The voxels are those of whole-element steps.
+  const auto check = [&]<class T>(Filter<T, ZubVolFilterBorderSpec> filter, double low,
+                                  double high) {
+    const VolSize region{40, 12, 10}, k{9, 9, 7};
+    const std::vector<double> kernel = randomKernel(k, low, high, true);
+    Prepared p = prepareFilter<T>(Taps::integer, kernel, k, region, 3);
+    TestVolume<T> src(region), dst(region);
+    const ByteVolume<T> oddSrc(region, 3, 1), oddDst(region, 1, 3);
+    src.randomise();
+    for (Index z = 0; z < region.depth; ++z)
+      for (Index y = 0; y < region.height; ++y)
+        for (Index x = 0; x < region.width; ++x) oddSrc.set(x, y, z, src.at(x, y, z));
+    const ZubVolSizeL size{region.width, region.height, region.depth};
+    const auto* spec = p.spec->as<ZubVolFilterBorderSpec>();
+    const T value = 0;
+    for (ZubBorderType type : {replicate, mirror}) {
+      ASSERT_EQ(filter(src.data(), src.planeStep, src.rowStep, dst.data(), dst.planeStep,
+                       dst.rowStep, size, type, &value, spec, p.buffer->data()),
+                zubOk);
+      ASSERT_EQ(
+          filter(oddSrc.data(), oddSrc.planeStep, oddSrc.rowStep, oddDst.data(), oddDst.planeStep,
+                 oddDst.rowStep, size, type, &value, spec, p.buffer->data()),
+          zubOk);
+      for (Index z = 0; z < region.depth; ++z)
+        for (Index y = 0; y < region.height; ++y)
+          for (Index x = 0; x < region.width; ++x)
+            ASSERT_EQ(oddDst.get(x, y, z), dst.at(x, y, z)) << x << ' ' << y << ' ' << z;
+    }
+  };
+  check(zubrFilterBorder_16s_C1V_L, -100, 100);
+  check(zubrFilterBorder_16u_C1V_L, -32768, 32767);
+}
+
 TEST(VolumeFilterBorder, BordersAnyAcceptedSteps) {
   // The rows of all planes interleaved: the plane step is below the row step.
   const VolSize region{5, 4, 3};

@@ -96,6 +96,52 @@ TEST(VolumeOlderFilter, MatchesDefinitionInBothForms) {
   }
 }
 
+TEST(VolumeOlderFilter, OddPlaneSteps) {
+  // Plane steps, and so plane starts, at odd bytes are the caller's to choose; row steps count
+  // whole elements. Every voxel is that of the same volumes at whole-element steps.
+  const Index margin = 5;
+  for (const Call& c : calls) {
+    const Index count = c.kernel.width * c.kernel.height * c.kernel.depth;
+    std::vector<s32> kernel(static_cast<size_t>(count));
+    for (s32& tap : kernel) tap = s32(randomInt(c.lowTap, c.highTap));
+    const VolSize whole{c.region.width + 2 * margin, c.region.height + 2 * margin,
+                        c.region.depth + 2 * margin};
+    TestVolume<s16> src(whole, 4, 6), dst(c.region, 2, 2);
+    const ByteVolume<s16> oddSrc(whole, 8, 3), oddDst(c.region, 4, 1), oddPlanes(c.region, 2, 5);
+    src.randomise(c.lowVoxel, c.highVoxel);
+    for (Index z = 0; z < whole.depth; ++z)
+      for (Index y = 0; y < whole.height; ++y)
+        for (Index x = 0; x < whole.width; ++x) oddSrc.set(x, y, z, src.at(x, y, z));
+    const ZubVolSize size{int(c.region.width), int(c.region.height), int(c.region.depth)};
+    const ZubVolSize ksize{int(c.kernel.width), int(c.kernel.height), int(c.kernel.depth)};
+    int bufferSize = 0;
+    ASSERT_EQ(zubrFilterGetBufSize(size, ksize, 1, &bufferSize), zubOk);
+    GuardedBuffer buffer(bufferSize);
+    const auto run = [&](const auto& from, const auto& to) {
+      const auto s = from.view().from(margin, margin, margin);
+      return zubrFilter_16s_C1V(s.data, int(s.rowStep), int(s.planeStep), to.data(),
+                                int(to.rowStep), int(to.planeStep), size, kernel.data(), ksize,
+                                c.anchor, c.divisor, buffer.data());
+    };
+    ASSERT_EQ(run(src, dst), zubOk);
+    ASSERT_EQ(run(oddSrc, oddDst), zubOk);
+    const auto s = oddSrc.view().from(margin, margin, margin);
+    std::vector<const s16*> sources;
+    for (Index k = 0; k < whole.depth; ++k) sources.push_back(s.plane(k - margin).data);
+    const std::vector<s16*> destinations = oddPlanes.planes();
+    ASSERT_EQ(zubrFilter_16s_C1PV(sources.data() + margin, int(s.rowStep), destinations.data(),
+                                  int(oddPlanes.rowStep), size, kernel.data(), ksize, c.anchor,
+                                  c.divisor, buffer.data()),
+              zubOk);
+    for (Index z = 0; z < c.region.depth; ++z)
+      for (Index y = 0; y < c.region.height; ++y)
+        for (Index x = 0; x < c.region.width; ++x) {
+          ASSERT_EQ(oddDst.get(x, y, z), dst.at(x, y, z)) << x << ' ' << y << ' ' << z;
+          ASSERT_EQ(oddPlanes.get(x, y, z), dst.at(x, y, z)) << "plane pointers";
+        }
+  }
+}
+
 TEST(VolumeOlderFilter, LargeNegativeSumsDoNotWrap) {
   // Every voxel -32768 under three taps of 32766: the sum is below -2^31.
   const ZubVolSize size{16, 1, 1}, ksize{3, 3, 3};

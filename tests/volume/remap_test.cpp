@@ -13,6 +13,44 @@
 namespace zub::test {
 namespace {
 
+/// One remap of either layout over volumes of either kind; the maps share their steps.
+template <template <class> class V, class T>
+ZubResult remap(const V<T>& src, ZubVolCuboid voi, const V<float>& xm, const V<float>& ym,
+                const V<float>& zm, const V<T>& dst, int code, bool planar) {
+  std::vector<const T*> sp;
+  std::vector<T*> dp;
+  std::vector<const float*> xp, yp, zp;
+  for (Index z = 0; z < src.size.depth; ++z) sp.push_back(src.view().plane(z).data);
+  for (Index z = 0; z < dst.size.depth; ++z) {
+    dp.push_back(dst.view().plane(z).data);
+    xp.push_back(xm.view().plane(z).data);
+    yp.push_back(ym.view().plane(z).data);
+    zp.push_back(zm.view().plane(z).data);
+  }
+  const ZubVolSize ss{int(src.size.width), int(src.size.height), int(src.size.depth)};
+  const ZubVolSize ds{int(dst.size.width), int(dst.size.height), int(dst.size.depth)};
+  const int ms = int(xm.rowStep), mp = int(xm.planeStep);
+  if constexpr (std::is_same_v<T, uint8_t>) {
+    return planar ? zubrRemap_8u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                      zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                  : zubrRemap_8u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                     xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                     int(dst.rowStep), int(dst.planeStep), ds, code);
+  } else if constexpr (std::is_same_v<T, uint16_t>) {
+    return planar ? zubrRemap_16u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                       zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                  : zubrRemap_16u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                      xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                      int(dst.rowStep), int(dst.planeStep), ds, code);
+  } else {
+    return planar ? zubrRemap_32f_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
+                                       zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
+                  : zubrRemap_32f_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
+                                      xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
+                                      int(dst.rowStep), int(dst.planeStep), ds, code);
+  }
+}
+
 template <class T>
 void checkAgainstDefinition(int code) {
   const VolSize srcSize{9, 7, 6}, dstSize{11, 5, 4};
@@ -32,41 +70,8 @@ void checkAgainstDefinition(int code) {
   xm.at(0, 0, 0) = std::numeric_limits<float>::quiet_NaN();
   ym.at(0, 0, 0) = 1.0f;
   zm.at(0, 0, 0) = 2.0f;
-  auto run = [&](bool planar) {
-    std::vector<const T*> sp;
-    std::vector<T*> dp;
-    std::vector<const float*> xp, yp, zp;
-    for (Index z = 0; z < srcSize.depth; ++z) sp.push_back(src.view().plane(z).data);
-    for (Index z = 0; z < dstSize.depth; ++z) {
-      dp.push_back(dst.view().plane(z).data);
-      xp.push_back(xm.view().plane(z).data);
-      yp.push_back(ym.view().plane(z).data);
-      zp.push_back(zm.view().plane(z).data);
-    }
-    const ZubVolSize ss{9, 7, 6}, ds{11, 5, 4};
-    const int ms = int(xm.rowStep), mp = int(xm.planeStep);
-    if constexpr (std::is_same_v<T, uint8_t>) {
-      return planar ? zubrRemap_8u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
-                                        zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_8u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
-                                       xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
-                                       int(dst.rowStep), int(dst.planeStep), ds, code);
-    } else if constexpr (std::is_same_v<T, uint16_t>) {
-      return planar ? zubrRemap_16u_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
-                                         zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_16u_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
-                                        xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
-                                        int(dst.rowStep), int(dst.planeStep), ds, code);
-    } else {
-      return planar ? zubrRemap_32f_C1PV(sp.data(), ss, int(src.rowStep), voi, xp.data(), yp.data(),
-                                         zp.data(), ms, dp.data(), int(dst.rowStep), ds, code)
-                    : zubrRemap_32f_C1V(src.data(), ss, int(src.rowStep), int(src.planeStep), voi,
-                                        xm.data(), ym.data(), zm.data(), ms, mp, dst.data(),
-                                        int(dst.rowStep), int(dst.planeStep), ds, code);
-    }
-  };
   for (bool planar : {false, true}) {
-    ASSERT_EQ(run(planar), zubOk);
+    ASSERT_EQ(remap(src, voi, xm, ym, zm, dst, code, planar), zubOk);
     for (Index z = 0; z < dstSize.depth; ++z)
       for (Index y = 0; y < dstSize.height; ++y)
         for (Index x = 0; x < dstSize.width; ++x) {
@@ -95,6 +100,52 @@ TEST(VolumeRemap, MatchesDefinition) {
     checkAgainstDefinition<uint16_t>(code);
     checkAgainstDefinition<float>(code);
   }
+}
+
+TEST(VolumeRemap, OddByteSteps) {
+  // Map and destination steps, source plane steps and so plane starts at odd bytes are the
+  // caller's to choose; the voxels are those of the same volumes at whole-element steps. The
+  // source row step stays whole, as it counts in elements.
+  const auto check = [&]<class T>(T) {
+    const VolSize srcSize{9, 7, 6}, dstSize{11, 5, 4};
+    const ZubVolCuboid voi{0, 0, 1, 9, 7, 5};
+    TestVolume<T> src(srcSize), dst(dstSize);
+    TestVolume<float> xm(dstSize), ym(dstSize), zm(dstSize);
+    const ByteVolume<T> oddSrc(srcSize, sizeof(T), 3), oddDst(dstSize, 1, 3);
+    const ByteVolume<float> oddX(dstSize, 3, 1), oddY(dstSize, 3, 1), oddZ(dstSize, 3, 1);
+    src.randomise(0, 200);
+    for (Index z = 0; z < srcSize.depth; ++z)
+      for (Index y = 0; y < srcSize.height; ++y)
+        for (Index x = 0; x < srcSize.width; ++x) oddSrc.set(x, y, z, src.at(x, y, z));
+    const auto spread = [](float low, float high) {
+      return low + (high - low) * float(randomInt(0, 100)) / 100.0f;
+    };
+    for (int code : {1, 2, 4, 5, 6, 7})
+      for (bool planar : {false, true}) {
+        for (Index z = 0; z < dstSize.depth; ++z)
+          for (Index y = 0; y < dstSize.height; ++y)
+            for (Index x = 0; x < dstSize.width; ++x) {
+              xm.at(x, y, z) = spread(-1, 9), ym.at(x, y, z) = spread(-1, 7);
+              zm.at(x, y, z) = spread(0, 6), dst.at(x, y, z) = T(255);
+              oddX.set(x, y, z, xm.at(x, y, z)), oddY.set(x, y, z, ym.at(x, y, z));
+              oddZ.set(x, y, z, zm.at(x, y, z)), oddDst.set(x, y, z, T(255));
+            }
+        ASSERT_EQ(remap(src, voi, xm, ym, zm, dst, code, planar), zubOk);
+        ASSERT_EQ(remap(oddSrc, voi, oddX, oddY, oddZ, oddDst, code, planar), zubOk);
+        Index written = 0;
+        for (Index z = 0; z < dstSize.depth; ++z)
+          for (Index y = 0; y < dstSize.height; ++y)
+            for (Index x = 0; x < dstSize.width; ++x) {
+              ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z)))
+                  << "code " << code << " planar " << planar << " at " << x << ' ' << y << ' ' << z;
+              written += dst.at(x, y, z) != T(255);
+            }
+        EXPECT_GT(written, dstSize.width * dstSize.height * dstSize.depth / 4) << code;
+      }
+  };
+  check(uint8_t{});
+  check(uint16_t{});
+  check(float{});
 }
 
 TEST(VolumeRemap, BadArguments) {

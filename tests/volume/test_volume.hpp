@@ -44,6 +44,34 @@ struct TestVolume {
   }
 };
 
+/// A volume whose steps need not be whole elements, so that its rows and planes may start at any
+/// byte; its voxels are reached only by copies.
+template <class T>
+struct ByteVolume {
+  VolSize size;
+  Index rowStep, planeStep;
+  std::unique_ptr<GuardedBuffer> memory;
+
+  /// `rowPad` and `planePad` bytes after each row and plane.
+  ByteVolume(VolSize size, Index rowPad, Index planePad)
+      : size(size),
+        rowStep(size.width * Index(sizeof(T)) + rowPad),
+        planeStep(rowStep * size.height + planePad),
+        memory(std::make_unique<GuardedBuffer>((size.depth - 1) * planeStep +
+                                               (size.height - 1) * rowStep +
+                                               size.width * Index(sizeof(T)))) {}
+
+  T* data() const { return memory->as<T>(); }
+  Volume<T> view() const { return {data(), planeStep, rowStep}; }
+  T get(Index x, Index y, Index z) const { return loadElement(view().voxel(x, y, z)); }
+  void set(Index x, Index y, Index z, T value) const { storeElement(view().voxel(x, y, z), value); }
+  std::vector<T*> planes() const {
+    std::vector<T*> list;
+    for (Index z = 0; z < size.depth; ++z) list.push_back(view().plane(z).data);
+    return list;
+  }
+};
+
 template <class T>
 bool sameBits(T a, T b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

@@ -24,10 +24,9 @@ void fill(const TestVolume<T>& v, T value) {
       for (Index x = 0; x < v.size.width; ++x) v.at(x, y, z) = value;
 }
 
-template <class T>
-ZubResult warp(const TestVolume<T>& src, ZubVolCuboid srcVoi, const TestVolume<T>& dst,
-               ZubVolCuboid dstVoi, const double (*c)[4], int code, bool planar,
-               uint8_t* buffer = nullptr) {
+template <template <class> class V, class T>
+ZubResult warp(const V<T>& src, ZubVolCuboid srcVoi, const V<T>& dst, ZubVolCuboid dstVoi,
+               const double (*c)[4], int code, bool planar, uint8_t* buffer = nullptr) {
   std::vector<const T*> sp;
   std::vector<T*> dp;
   for (Index z = 0; z < src.size.depth; ++z) sp.push_back(src.view().plane(z).data);
@@ -94,6 +93,43 @@ TEST(VolumeWarp, MatchesDefinition) {
     checkAgainstDefinition<uint16_t>(code);
     checkAgainstDefinition<float>(code);
   }
+}
+
+TEST(VolumeWarp, OddByteSteps) {
+  // Destination steps, source plane steps and so plane starts at odd bytes are the caller's to
+  // choose; the voxels are those of the same volumes at whole-element steps. The source row step
+  // stays whole, as it counts in elements.
+  const auto check = [&]<class T>(T) {
+    const VolSize srcSize{9, 8, 6}, dstSize{18, 14, 11};
+    const ZubVolCuboid srcVoi{1, 0, 1, 100, 7, 5}, dstVoi{2, 1, 1, 15, 12, 9};
+    TestVolume<T> src(srcSize), dst(dstSize);
+    const ByteVolume<T> oddSrc(srcSize, sizeof(T), 3), oddDst(dstSize, 1, 3);
+    src.randomise(0, 250);
+    for (Index z = 0; z < srcSize.depth; ++z)
+      for (Index y = 0; y < srcSize.height; ++y)
+        for (Index x = 0; x < srcSize.width; ++x) oddSrc.set(x, y, z, src.at(x, y, z));
+    for (int code : {1, 2, 4, 5, 6, 7})
+      for (bool planar : {false, true}) {
+        fill<T>(dst, T(255));
+        for (Index z = 0; z < dstSize.depth; ++z)
+          for (Index y = 0; y < dstSize.height; ++y)
+            for (Index x = 0; x < dstSize.width; ++x) oddDst.set(x, y, z, T(255));
+        ASSERT_EQ(warp(src, srcVoi, dst, dstVoi, forward, code, planar), zubOk);
+        ASSERT_EQ(warp(oddSrc, srcVoi, oddDst, dstVoi, forward, code, planar), zubOk);
+        Index written = 0;
+        for (Index z = 0; z < dstSize.depth; ++z)
+          for (Index y = 0; y < dstSize.height; ++y)
+            for (Index x = 0; x < dstSize.width; ++x) {
+              ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z)))
+                  << "code " << code << " planar " << planar << " at " << x << ' ' << y << ' ' << z;
+              written += dst.at(x, y, z) != T(255);
+            }
+        EXPECT_GT(written, 100) << code;
+      }
+  };
+  check(uint8_t{});
+  check(uint16_t{});
+  check(float{});
 }
 
 TEST(VolumeWarp, RowStepping) {

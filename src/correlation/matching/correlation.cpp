@@ -534,14 +534,15 @@ ZubResult match(Image<const T> src, Size srcSize, Image<const T> tpl, Size tplSi
 
 ZubResult bufferSize(Measure measure, Size src, Size tpl, ZubAlgType algType, int* size) {
   if (size == nullptr) return zubErrNullPtr;
-  ZubResult status = zubOk;
   if (isEmpty(src) || isEmpty(tpl) || tpl.width > src.width || tpl.height > src.height)
-    status = zubErrSize;
-  if (status == zubOk) status = checkAlgType(measure, algType);
-  Plan plan;
-  if (status == zubOk) status = makePlan(measure, src, tpl, algType, plan);
+    return zubErrSize;
+  if (const ZubResult status = checkAlgType(measure, algType); status != zubOk) return status;
+  // Argument errors leave the output alone; a plan that the transforms refuse, or a total
+  // past the int, reports 0.
   *size = 0;
-  if (status != zubOk) return status;
+  Plan plan;
+  if (const ZubResult status = makePlan(measure, src, tpl, algType, plan); status != zubOk)
+    return status;
   return reportSize(CheckedSize(plan.total()) + spareBytes, size);
 }
 

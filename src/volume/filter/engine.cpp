@@ -279,10 +279,13 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   if (kind < VolKind::median8u || kind > VolKind::median64f) return zubErrSpecMismatch;
   const VolSize mask = extentsOf(spec);
   u8* const area = borderAreaOf(buffer, mask, dataTypeOf<T>, true);
-  // The gathered window follows the tap table, which the median does not need.
+  // The gathered window follows the tap table, which the median does not need. Both start from
+  // the buffer's first 8-byte boundary, since the caller's buffer need not be aligned; the border
+  // area, from the first 32-byte boundary, still lies beyond them.
+  u8* const work =
+      reinterpret_cast<u8*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) & ~std::uintptr_t{7});
   T* const gathered = reinterpret_cast<T*>(
-      static_cast<u8*>(buffer) +
-      (CheckedSize(mask.width) * mask.height * mask.depth * 8).roundedUp(64).value());
+      work + (CheckedSize(mask.width) * mask.height * mask.depth * 8).roundedUp(64).value());
   const Index count = mask.width * mask.height * mask.depth;
   const auto bordered = [&](const auto& kernelOf) {
     runBordered(src, dst, size, borderType, value, mask, area,
@@ -293,8 +296,7 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   {
     // Small windows go through a selection network, lane by lane. The tap table ends before the
     // gathered window: an odd count of 8-byte offsets leaves at least 8 bytes of its area free.
-    Index* const table = reinterpret_cast<Index*>((reinterpret_cast<std::uintptr_t>(buffer) + 7) &
-                                                  ~std::uintptr_t{7});
+    Index* const table = reinterpret_cast<Index*>(work);
     const auto network = [&]<int n>() {
       if (count != n) return false;
       bordered([&](Volume<const T> window, Volume<T> out, VolSize block) {

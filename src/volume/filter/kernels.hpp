@@ -1,6 +1,7 @@
 // The arithmetic of the bordered volume filters: a weighted sum over any kernel shape, and the
 // median of an odd window. A kernel gets the first voxel of the first output's window, in data
-// that holds every voxel its windows reach; it knows nothing of borders.
+// that holds every voxel its windows reach; it knows nothing of borders. Steps in bytes may leave
+// voxels off their alignment, so the plain kernels reach them by copy.
 #pragma once
 
 #include <algorithm>
@@ -71,11 +72,11 @@ void filterLinear(Volume<const T> window, Volume<T> dst, VolSize block, VolSize 
               std::memcpy(&tap, taps + t, sizeof tap);
               const Sum weight = Sum(tap);
               const T* v = row + i;
-              for (Index x = 0; x < n; ++x) sums[x] += weight * Sum(v[x]);
+              for (Index x = 0; x < n; ++x) sums[x] += weight * Sum(loadElement(v + x));
             }
           }
         T* out = dst.voxel(x0, y, z);
-        for (Index x = 0; x < n; ++x) out[x] = finish.store(sums[x]);
+        for (Index x = 0; x < n; ++x) storeElement(out + x, finish.store(sums[x]));
       }
 }
 
@@ -111,9 +112,9 @@ void filterMedian(Volume<const T> window, Volume<T> dst, VolSize block, VolSize 
       for (Index x = 0; x < block.width; ++x) {
         T* next = gathered;
         for (Index l = 0; l < mask.depth; ++l)
-          for (Index j = 0; j < mask.height; ++j)
-            next = std::copy_n(window.voxel(x, y + j, z + l), mask.width, next);
-        out[x] = middleOf(gathered, count);
+          for (Index j = 0; j < mask.height; ++j, next += mask.width)
+            copyElements(window.voxel(x, y + j, z + l), next, mask.width);
+        storeElement(out + x, middleOf(gathered, count));
       }
     }
 }

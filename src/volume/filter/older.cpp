@@ -13,7 +13,8 @@
 namespace zub {
 namespace {
 
-/// Planes found by a byte step. Row steps count whole elements.
+/// Planes found by a byte step, which may leave them off their alignment. Row steps count whole
+/// elements.
 struct SteppedPlanes {
   const s16* src;
   Index srcPlaneStep;
@@ -120,8 +121,8 @@ bool convolvePairs(const Planes& planes, Index srcStep, Index dstStep, VolSize s
         alignas(16) s32 exact[16];
         for (int v = 0; v < 4; ++v) store(exact + 4 * v, sums[v]);
         for (Index i = 0; i < outputs; ++i)
-          out[x + i] = finish == Finish::exact ? finishFast(exact[i], divisor)
-                                               : finishWide(exact[i], divisor);
+          storeElement(out + x + i, finish == Finish::exact ? finishFast(exact[i], divisor)
+                                                            : finishWide(exact[i], divisor));
       };
       Index x = 0;
       for (; x + 16 <= size.width; x += 16) group.template operator()<true>(x, Index{16});
@@ -158,7 +159,7 @@ void convolve(const Planes& planes, Index srcStep, Index dstStep, VolSize size, 
             std::fill_n(rowSums, n, 0);
             for (Index i = 0; i < k.width; ++i) {
               const Index weight = *--reversed;
-              for (Index x = 0; x < n; ++x) rowSums[x] += weight * row[x + i];
+              for (Index x = 0; x < n; ++x) rowSums[x] += weight * loadElement(row + x + i);
             }
             if (finish == Finish::singleTotal)
               for (Index x = 0; x < n; ++x) totals[x] += float(rowSums[x]);
@@ -167,9 +168,10 @@ void convolve(const Planes& planes, Index srcStep, Index dstStep, VolSize size, 
           }
         s16* out = planes.destination(z) + y * dstRow + x0;
         for (Index x = 0; x < n; ++x)
-          out[x] = finish == Finish::singleTotal ? roundSaturated<s16>(totals[x] * reciprocal)
-                   : finish == Finish::exact     ? finishFast(sums[x], divisor)
-                                                 : finishWide(sums[x], divisor);
+          storeElement(out + x, finish == Finish::singleTotal
+                                    ? roundSaturated<s16>(totals[x] * reciprocal)
+                                : finish == Finish::exact ? finishFast(sums[x], divisor)
+                                                          : finishWide(sums[x], divisor));
       }
 }
 

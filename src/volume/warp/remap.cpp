@@ -10,13 +10,16 @@
 namespace zub::volume {
 namespace {
 
-/// One destination row: voxel i samples at map value i of each map row.
+/// One destination row: voxel i samples at map value i of each map row. Rows start wherever
+/// their byte steps put them, so maps and voxels are reached by copy.
 template <Kind kind, class T, class S>
 void remapRow(const S& source, T* dst, const float* xs, const float* ys, const float* zs,
               Index width, const Bounds& bounds) {
-  for (Index i = 0; i < width; ++i)
-    if (inside<kind>(xs[i], ys[i], zs[i], bounds))
-      dst[i] = sample<kind, T, true>(source, xs[i], ys[i], zs[i], bounds);
+  for (Index i = 0; i < width; ++i) {
+    const float x = loadElement(xs + i), y = loadElement(ys + i), z = loadElement(zs + i);
+    if (inside<kind>(x, y, z, bounds))
+      storeElement(dst + i, sample<kind, T, true>(source, x, y, z, bounds));
+  }
 }
 
 template <Kind kind, class T, class S, class DstPlanes, class MapPlanes>

@@ -18,14 +18,15 @@ struct Bounds {
   int x0, x1, y0, y1, z0, z1;
 };
 
-/// The source of either layout, reached plane by plane; the row step is in whole elements.
+/// The source of either layout, reached plane by plane; the row step is in whole elements. A
+/// plane step in bytes may leave a plane's voxels off their alignment, so they are read by copy.
 template <class T, class Planes>
 struct Source {
   Planes planes;
   Index rowStep;  // elements
 
   ZUB_INLINE const T* row(Index y, Index z) const { return planes.plane(z).data + y * rowStep; }
-  ZUB_INLINE T at(Index x, Index y, Index z) const { return row(y, z)[x]; }
+  ZUB_INLINE T at(Index x, Index y, Index z) const { return loadElement(row(y, z) + x); }
 };
 
 /// Plane z of a source given by a plane step.
@@ -105,7 +106,9 @@ ZUB_INLINE float sampleLinear(const S& source, C x, C y, C z, const Bounds& b) {
   const T* front = source.planes.plane(az.lower).data;
   const T* back = source.planes.plane(az.upper).data;
   const float fx = ax.fraction, gx = 1.0f - fx;
-  auto across = [&](const T* row) { return gx * float(row[ax.lower]) + fx * float(row[ax.upper]); };
+  auto across = [&](const T* row) {
+    return gx * float(loadElement(row + ax.lower)) + fx * float(loadElement(row + ax.upper));
+  };
   const float a0 = across(front + ay.lower * step), a1 = across(front + ay.upper * step);
   const float a2 = across(back + ay.lower * step), a3 = across(back + ay.upper * step);
   const float fy = ay.fraction, gy = 1.0f - fy, fz = az.fraction;

@@ -29,7 +29,8 @@ template <Kind kind, class T, bool accumulate, class S>
   for (Index x = first; x <= last; ++x) {
     if constexpr (!accumulate)
       p = {start.x + n * step.x, start.y + n * step.y, start.z + n * step.z};
-    if (insideBox(p, bounds)) dst[x] = sample<kind, T, false>(source, p.x, p.y, p.z, bounds);
+    if (insideBox(p, bounds))
+      storeElement(dst + x, sample<kind, T, false>(source, p.x, p.y, p.z, bounds));
     if constexpr (accumulate)
       p = {p.x + step.x, p.y + step.y, p.z + step.z};
     else

@@ -232,29 +232,38 @@ TEST(CrossCorrNorm, FlatWindowsGiveZeroSummedDirectly) {
 }
 
 TEST(Matching, BufferSizes) {
+  // An argument error leaves the output as it was; a plan that fails, or a total past the int,
+  // reports 0.
+  constexpr int untouched = 5;
   struct Case {
     Query query;
     Size src, tpl;
     ZubAlgType algType;
     ZubResult status;
+    int size;
   };
   for (const Case& c : std::vector<Case>{
-           {zubiCrossCorrNormGetBufferSize, {4, 4}, {5, 1}, 0, zubErrSize},
-           {zubiCrossCorrNormGetBufferSize, {4, 4}, {0, 1}, 0, zubErrSize},
-           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 3, zubErrAlgType},
-           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x30000, zubErrAlgType},
-           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x300, zubErrAlgType},
-           {zubiSqrDistanceNormGetBufferSize, {4, 4}, {2, 2}, 0x200, zubErrAlgType},
+           {zubiCrossCorrNormGetBufferSize, {4, 4}, {5, 1}, 0, zubErrSize, untouched},
+           {zubiCrossCorrNormGetBufferSize, {4, 4}, {0, 1}, 0, zubErrSize, untouched},
+           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 3, zubErrAlgType, untouched},
+           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x30000, zubErrAlgType, untouched},
+           {zubiCrossCorrNormGetBufferSize, {4, 4}, {2, 2}, 0x300, zubErrAlgType, untouched},
+           {zubiSqrDistanceNormGetBufferSize, {4, 4}, {2, 2}, 0x200, zubErrAlgType, untouched},
+           {zubiSqrDistanceNormGetBufferSize, {30, 20}, {31, 5}, 0, zubErrSize, untouched},
+           {zubiSqrDistanceNormGetBufferSize, {30, 20}, {6, 0}, 0, zubErrSize, untouched},
+           {zubiSqrDistanceNormGetBufferSize, {30, 20}, {6, 5}, -1, zubErrAlgType, untouched},
+           {zubiSqrDistanceNormGetBufferSize, {30, 20}, {6, 5}, 99, zubErrAlgType, untouched},
            {zubiSqrDistanceNormGetBufferSize,
             {1 << 13, 1 << 13},
             {1 << 13, 1 << 13},
             valid,
-            zubErrTooBig},
-           {zubiCrossCorrNormGetBufferSize, {1 << 30, 4}, {1 << 29, 2}, 0, zubErrTooBig},
+            zubErrTooBig,
+            0},
+           {zubiCrossCorrNormGetBufferSize, {1 << 30, 4}, {1 << 29, 2}, 0, zubErrTooBig, 0},
        }) {
-    int size = 5;
+    int size = untouched;
     EXPECT_EQ(c.query(Roi(c.src), Roi(c.tpl), c.algType, &size), c.status);
-    EXPECT_EQ(size, 0);
+    EXPECT_EQ(size, c.size) << c.src.width << "x" << c.src.height << " " << c.algType;
   }
   EXPECT_EQ(zubiCrossCorrNormGetBufferSize({4, 4}, {2, 2}, 0, nullptr), zubErrNullPtr);
   // The size follows neither the algorithm field nor, for the distance, the normalisation.

@@ -131,6 +131,8 @@ void expectDefinition(const Export<T, Int, RoiSize>& f, const Shape& shape, int 
       << f.name << ", radius " << radius << ", border " << border;
 }
 
+bool sameOrBothNaN(f32 a, f32 b) { return std::isnan(a) ? std::isnan(b) : a == b; }
+
 TEST(DiscBilateral, MatchesTheWeightedMeanOnEveryShape) {
   const auto borders = everyBorder();
   forEachExport([&](const auto& f) {
@@ -192,7 +194,7 @@ TEST(DiscBilateral, GivesEachPixelTheSameBitsAnywhereInARow) {
 TEST(DiscBilateral, KeepsThePixelWhereEveryWeightIsZero) {
   for (const auto& f : disc8u) {
     for (int radius : {1, 2, 3}) {
-      for (Sigmas sigmas : {Sigmas{900, 0}, Sigmas{0, 4}}) {
+      for (Sigmas sigmas : {Sigmas{900, 0}, Sigmas{0, 4}, Sigmas{NAN, 4}, Sigmas{900, NAN}}) {
         BorderedImage<u8> src({{20, 9}}, f.channels(), {2 * radius + 1, 2 * radius + 1},
                               zubBorderReplicate);
         const Prepared setup(f, Roi(Size{20, 9}), radius, sigmas);
@@ -210,13 +212,44 @@ TEST(DiscBilateral, KeepsThePixelWhereEveryWeightIsZero) {
     for (int radius : {1, 2, 3}) {
       BorderedImage<f32> src({{20, 9}}, f.channels(), {2 * radius + 1, 2 * radius + 1},
                              zubBorderReplicate);
-      const Prepared setup(f, Roi(Size{20, 9}), radius, {0, 4});
-      const TestImage<f32> dst({{20, 9}}, f.channels());
-      ASSERT_EQ(f.f(src.data(), src.step(), dst.data(), dst.step(), Roi(Size{20, 9}),
-                    zubBorderReplicate, nullptr, setup.block(), setup.buffer->data()),
-                zubOk);
-      EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c); }))
-          << f.name << ", radius " << radius;
+      for (Sigmas sigmas : {Sigmas{0, 4}, Sigmas{NAN, 4}, Sigmas{900, NAN}}) {
+        const Prepared setup(f, Roi(Size{20, 9}), radius, sigmas);
+        const TestImage<f32> dst({{20, 9}}, f.channels());
+        ASSERT_EQ(f.f(src.data(), src.step(), dst.data(), dst.step(), Roi(Size{20, 9}),
+                      zubBorderReplicate, nullptr, setup.block(), setup.buffer->data()),
+                  zubOk);
+        EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c); }))
+            << f.name << ", radius " << radius << ", sigmas " << sigmas.value << " "
+            << sigmas.position;
+      }
+    }
+  }
+}
+
+TEST(DiscBilateral, TheCentreKeepsItsWeightOfOne) {
+  // Every neighbour of an infinite centre, or of a centre with a NaN channel, is infinitely far
+  // and weighs nothing; the centre weighs 1, so it keeps its value, its finite channels included.
+  for (const auto& f : disc32f) {
+    for (int radius : {1, 2, 3}) {
+      for (Index width : {9, 20}) {
+        for (f32 odd :
+             {std::numeric_limits<f32>::infinity(), std::numeric_limits<f32>::quiet_NaN()}) {
+          if (f.channels() == 1 && std::isnan(odd)) continue;
+          BorderedImage<f32> src({{width, 9}}, f.channels(), {2 * radius + 1, 2 * radius + 1},
+                                 zubBorderReplicate);
+          src.memory().generate([](Index, Index, int) { return f32(randomReal(0, 100)); });
+          const Point o = src.origin();
+          src.memory().set(o.x + 4, o.y + 4, 0, odd);
+          const Prepared setup(f, Roi(Size{width, 9}), radius, {900, 4});
+          const TestImage<f32> dst({{width, 9}}, f.channels());
+          ASSERT_EQ(f.f(src.data(), src.step(), dst.data(), dst.step(), Roi(Size{width, 9}),
+                        zubBorderReplicate, nullptr, setup.block(), setup.buffer->data()),
+                    zubOk);
+          for (int c = 0; c < f.channels(); ++c)
+            EXPECT_TRUE(sameOrBothNaN(dst(4, 4, c), src(4, 4, c)))
+                << f.name << ", radius " << radius << ", width " << width << ", " << odd;
+        }
+      }
     }
   }
 }

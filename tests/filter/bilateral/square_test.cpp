@@ -189,6 +189,8 @@ void expectEveryShape() {
   }
 }
 
+bool sameOrBothNaN(f32 a, f32 b) { return std::isnan(a) ? std::isnan(b) : a == b; }
+
 TEST(SquareBilateral, MatchesTheWeightedMeanOnEveryShape) {
   expectEveryShape<u8>();
   expectEveryShape<f32>();
@@ -207,7 +209,9 @@ TEST(SquareBilateral, MatchesUnderEveryBorder) {
 TEST(SquareBilateral, KeepsThePixelWhereEveryWeightIsZero) {
   // A squared range sigma of 0 gives the centre a range weight of 0; a squared spatial sigma of 0
   // gives it a spatial weight of exp(NaN).
-  for (const auto& [valSigma, posSigma] : {std::pair{0.0, 3.0}, std::pair{400.0, 0.0}}) {
+  // A sigma that is not a number leaves it the centre's weight of 1 in the same way.
+  for (const auto& [valSigma, posSigma] : {std::pair{0.0, 3.0}, std::pair{400.0, 0.0},
+                                           std::pair{f64(NAN), 3.0}, std::pair{400.0, f64(NAN)}}) {
     for (const auto& f : exportsOf<f32>()) {
       BorderedImage<f32> src({{7, 6}}, f.channels, {3, 3}, zubBorderReplicate);
       const Prepared prepared(zubType32f, f.channels, Roi(Size{7, 6}), 3, zubNormL1, valSigma,
@@ -218,6 +222,27 @@ TEST(SquareBilateral, KeepsThePixelWhereEveryWeightIsZero) {
           zubOk);
       EXPECT_TRUE(matches(dst, [&](Index x, Index y, int c) { return src(x, y, c); }))
           << f.name << " " << valSigma << " " << posSigma;
+    }
+  }
+}
+
+TEST(SquareBilateral, TheCentreKeepsItsWeightOfOne) {
+  // Every neighbour of an infinite centre, or of a centre with a NaN channel, is infinitely far
+  // and weighs nothing; the centre weighs 1, so it keeps its value, its finite channels included.
+  for (const auto& f : exportsOf<f32>()) {
+    BorderedImage<f32> src({{7, 6}}, f.channels, {3, 3}, zubBorderReplicate);
+    src.memory().generate([](Index, Index, int) { return f32(randomReal(0, 100)); });
+    const Point centre = src.origin();
+    for (f32 odd : {std::numeric_limits<f32>::infinity(), std::numeric_limits<f32>::quiet_NaN()}) {
+      if (f.channels == 1 && std::isnan(odd)) continue;
+      src.memory().set(centre.x + 3, centre.y + 2, 0, odd);
+      const Prepared prepared(zubType32f, f.channels, Roi(Size{7, 6}), 3, zubNormL1, 400, 3);
+      const TestImage<f32> dst({{7, 6}}, f.channels);
+      ASSERT_EQ(
+          f.run(src, dst, zubBorderReplicate, nullptr, prepared.block(), prepared.buffer->data()),
+          zubOk);
+      for (int c = 0; c < f.channels; ++c)
+        EXPECT_TRUE(sameOrBothNaN(dst(3, 2, c), src(3, 2, c))) << f.name << " " << odd << " " << c;
     }
   }
 }
