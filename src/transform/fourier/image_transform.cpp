@@ -6,6 +6,7 @@
 
 #include "transform/fourier/columns.hpp"
 #include "transform/fourier/plan.hpp"
+#include "transform/fourier/row_lanes.hpp"
 
 namespace zub::fourier {
 namespace {
@@ -64,6 +65,9 @@ template <class Layout>
 void transformRealRows(const ImagePlan& plan, Direction direction, Source<f32> src, Image<f32> dst,
                        Index count, void* work) {
   constexpr Index pixelBytes = Layout::channels * bytesOf<f32>;
+  if (transformRealRowsInLanes<Layout>(*plan.rows, direction, src, dst, count, 0,
+                                       alignedFloats(work)))
+    return;
   for (Index y = 0; y < count; ++y) {
     prefetchNextRow(src, y, count, plan.size.width * pixelBytes);
     if constexpr (Layout::channels == 1) {
@@ -110,14 +114,16 @@ void rotateRow(f32* row, Index width, Direction direction) {
 // The pairs of a packed row start at its second float, so that each 64 bytes of them straddle two
 // cache lines, and the column pass would fetch every line twice. Here the column pass works on rows
 // whose first float has moved to their end, and the rows then turn back. The values are the same.
+// Below fewestFloats, the turns cost more than the whole lines save.
 bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Source<f32> src,
                                Image<f32> dst, void* work) {
-  constexpr Index fewestPairs = 8, fewestRows = 8;
+  constexpr Index fewestPairs = 8, fewestRows = 8, fewestFloats = 256 * 256;
   const Index width = plan.size.width, height = plan.size.height;
   const bool isAligned =
       (reinterpret_cast<std::uintptr_t>(dst.data) | std::uintptr_t(dst.step)) % cacheLineBytes == 0;
   const bool rowsApart = dst.step >= width * Index{bytesOf<f32>};
-  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows)
+  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows ||
+      width * height < fewestFloats)
     return false;
 
   const auto transformRealColumn = [&](Index x) {
@@ -130,11 +136,15 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
                              alignedFloats(work));
     if (width % 2 == 0) transformRealColumn(width - 2);
   };
+  constexpr int shifted = 1;
   if (direction == Direction::forward) {
-    for (Index y = 0; y < height; ++y) {
-      prefetchNextRow(src, y, height, width * bytesOf<f32>);
-      transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
-      rotateRow(dst.row(y), width, Direction::forward);
+    if (!transformRealRowsInLanes<C1>(*plan.rows, direction, src, dst, height, shifted,
+                                      alignedFloats(work))) {
+      for (Index y = 0; y < height; ++y) {
+        prefetchNextRow(src, y, height, width * bytesOf<f32>);
+        transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
+        rotateRow(dst.row(y), width, Direction::forward);
+      }
     }
     transformColumns();
     for (Index y = 0; y < height; ++y) rotateRow(dst.row(y), width, Direction::inverse);
@@ -148,10 +158,13 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
       }
     }
     transformColumns();
-    for (Index y = 0; y < height; ++y) {
-      prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
-      rotateRow(dst.row(y), width, Direction::inverse);
-      transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
+    if (!transformRealRowsInLanes<C1>(*plan.rows, direction, dst, dst, height, shifted,
+                                      alignedFloats(work))) {
+      for (Index y = 0; y < height; ++y) {
+        prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
+        rotateRow(dst.row(y), width, Direction::inverse);
+        transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
+      }
     }
   }
   return true;

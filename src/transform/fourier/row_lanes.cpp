@@ -1,0 +1,227 @@
+// Real transforms of short rows, four at a time: the rows of a one-channel image, or the colours of
+// a pixel row, one in each lane of a quad. A single row would fill one lane of the butterflies and
+// pay for three. Each lane makes the operations of transformReal() in their order, so the values
+// are those of the rows one by one.
+#include "transform/fourier/row_lanes.hpp"
+
+#include <algorithm>
+
+#include "transform/fourier/plan.hpp"
+
+namespace zub::fourier {
+namespace {
+
+/// The longest complex transform of a halved row that runs in lanes: its places fit on the stack.
+constexpr Index longestInLanes = 256;
+
+using Pairs = Quad[quadLanes];
+
+/// Four rows of one channel; the last `count` of them may be repeats that are read and not written.
+struct RowQuad {
+  const f32* in[quadLanes];
+  f32* out[quadLanes];
+  int count;
+
+  /// The four complex values whose real parts are at `at`, `at` + 2, and so on, of each row.
+  ZUB_INLINE void loadPairs(Index at, Pairs& values) const {
+    Vecs<f32, quadLanes> re, im;
+    unrolled<quadLanes>([&](int r) {
+      const Quad row = loadInterleaved(in[r] + at);
+      re[r] = row.re;
+      im[r] = row.im;
+    });
+    re = transposed<f32>(re);
+    im = transposed<f32>(im);
+    unrolled<quadLanes>([&](int m) { values[m] = {re[m], im[m]}; });
+  }
+
+  ZUB_INLINE void storePairs(Index at, const Pairs& values) const {
+    Vecs<f32, quadLanes> re, im;
+    unrolled<quadLanes>([&](int m) {
+      re[m] = values[m].re;
+      im[m] = values[m].im;
+    });
+    re = transposed<f32>(re);
+    im = transposed<f32>(im);
+    for (int r = 0; r < count; ++r) storeInterleaved(out[r] + at, {re[r], im[r]});
+  }
+
+  ZUB_INLINE Vec<f32> loadFloat(Index at) const {
+    return _mm_setr_ps(loadElement(in[0] + at), loadElement(in[1] + at), loadElement(in[2] + at),
+                       loadElement(in[3] + at));
+  }
+
+  ZUB_INLINE void storeFloat(Index at, Vec<f32> value) const {
+    f32 lanes[quadLanes];
+    store(lanes, value);
+    for (int r = 0; r < count; ++r) storeElement(out[r] + at, lanes[r]);
+  }
+};
+
+/// The colours of one pixel row. Alpha is neither read nor written.
+template <class Layout>
+struct PixelRow {
+  static constexpr int channels = Layout::channels, colours = Layout::colours;
+  const f32* in;
+  f32* out;
+
+  ZUB_INLINE void loadPairs(Index at, Pairs& values) const {
+    unrolled<quadLanes>([&](int m) {
+      const f32* const pixel = in + (at + 2 * m) * channels;
+      values[m] = {loadFirst<colours>(pixel), loadFirst<colours>(pixel + channels)};
+    });
+  }
+
+  ZUB_INLINE void storePairs(Index at, const Pairs& values) const {
+    unrolled<quadLanes>([&](int m) {
+      f32* const pixel = out + (at + 2 * m) * channels;
+      storeFirst<colours>(pixel, values[m].re);
+      storeFirst<colours>(pixel + channels, values[m].im);
+    });
+  }
+
+  ZUB_INLINE Vec<f32> loadFloat(Index at) const { return loadFirst<colours>(in + at * channels); }
+  ZUB_INLINE void storeFloat(Index at, Vec<f32> value) const {
+    storeFirst<colours>(out + at * channels, value);
+  }
+};
+
+/// Where a halved plan's values go for the first pass: see runLanes().
+void tabulatePlaces(const Plan& plan, u32* places) {
+  const Index butterflies = plan.length / plan.firstRadix;
+  for (Index leg = 0; leg < plan.firstRadix; ++leg) {
+    PlaceCursor cursor(plan);
+    for (Index i = 0; i < butterflies; ++i)
+      places[leg * butterflies + i] = u32(cursor.next() + leg);
+  }
+}
+
+/// Calls step(k, mirror) as the one-row split does: bins k to k + 3 from 1 to half / 2 with their
+/// partners half - k - 3 to half - k; the last step may overlap the one before.
+template <class Step>
+ZUB_INLINE void forEachBinStep(Index half, Step step) {
+  const Index last = half / 2 - (quadLanes - 1);
+  for (Index next = 1; next <= half / 2; next += quadLanes) {
+    const Index k = std::min(next, last);
+    step(k, half - k - (quadLanes - 1));
+  }
+}
+
+// The Pack order has the real part of bin k at 2k - 1; a row whose first float has moved behind
+// the others (`shift` 1) has everything one float earlier, and the mean last.
+
+template <class Lines>
+[[gnu::flatten]] void forwardInLanes(const Plan& plan, Lines lines, int shift, const u32* places,
+                                     f32* quads) {
+  const Index half = plan.length, length = plan.realLength;
+  for (Index n = 0; n < half; n += quadLanes) {
+    Pairs values;
+    lines.loadPairs(2 * n, values);
+    unrolled<quadLanes>([&](int m) { storeSplit(quads + places[n + m] * quadFloats, values[m]); });
+  }
+  const Finish finish = {Direction::forward, runLanes(plan, plan.forwardScale, quads)};
+  const auto bin = [&](Index k) { return finish(loadSplit(quads + k * quadFloats)); };
+
+  // A power of two is scaled in its complex transform, so the split scales by 1.
+  constexpr f32 scale = 1;
+  const Vec<f32> halfOf = splat<f32>(0.5f);
+  forEachBinStep(half, [&](Index k, Index mirror) {
+    Pairs low, high;
+    unrolled<quadLanes>([&](int m) {
+      const Quad a = bin(k + m), b = bin(half - k - m);
+      const Quad factor = {halfOf - halfOf * splat<f32>(plan.sines[k + m]),
+                           splat<f32>(-0.5f) * splat<f32>(plan.cosines[k + m])};
+      const Quad t = Quad{a.re - b.re, a.im + b.im} * factor;
+      low[m] = Quad{b.re + t.re, t.im - b.im} * scale;
+      high[quadLanes - 1 - m] = Quad{a.re - t.re, t.im - a.im} * scale;
+    });
+    lines.storePairs(2 * k - 1 - shift, low);
+    lines.storePairs(2 * mirror - 1 - shift, high);
+  });
+  const Quad sums = bin(0);
+  lines.storeFloat(shift == 0 ? 0 : length - 1, (sums.re + sums.im) * splat<f32>(scale));
+  lines.storeFloat(length - 1 - shift, (sums.re - sums.im) * splat<f32>(scale));
+}
+
+template <class Lines>
+[[gnu::flatten]] void inverseInLanes(const Plan& plan, Lines lines, int shift, const u32* places,
+                                     f32* quads) {
+  const Index half = plan.length, length = plan.realLength;
+  const auto put = [&](Index n, Quad value) {
+    storeSplit(quads + places[n] * quadFloats, oriented(value, Direction::inverse));
+  };
+  const Vec<f32> mean = lines.loadFloat(shift == 0 ? 0 : length - 1);
+  const Vec<f32> nyquist = lines.loadFloat(length - 1 - shift);
+  forEachBinStep(half, [&](Index k, Index mirror) {
+    Pairs low, high;
+    lines.loadPairs(2 * k - 1 - shift, low);
+    lines.loadPairs(2 * mirror - 1 - shift, high);
+    // Where k + m meets its partner, the partner's value is the one that stays, as in one row.
+    unrolled<quadLanes>([&](int m) {
+      const Quad a = low[m], b = high[quadLanes - 1 - m];
+      const Quad sum = {a.re + b.re, a.im - b.im};
+      const Quad t = Quad{a.re - b.re, a.im + b.im} *
+                     Quad{splat<f32>(plan.cosines[k + m]), splat<f32>(plan.sines[k + m])};
+      put(k + m, plusI(sum, t));
+      put(half - k - m, {sum.re + t.im, t.re - sum.im});
+    });
+  });
+  put(0, {mean + nyquist, mean - nyquist});
+  const Finish finish = {Direction::inverse, runLanes(plan, plan.inverseScale, quads)};
+  for (Index n = 0; n < half; n += quadLanes) {
+    Pairs values;
+    unrolled<quadLanes>(
+        [&](int m) { values[m] = finish(loadSplit(quads + (n + m) * quadFloats)); });
+    lines.storePairs(2 * n, values);
+  }
+}
+
+template <class Lines>
+ZUB_INLINE void transformInLanes(const Plan& plan, Direction direction, Lines lines, int shift,
+                                 const u32* places, f32* quads) {
+  if (direction == Direction::forward)
+    forwardInLanes(plan, lines, shift, places, quads);
+  else
+    inverseInLanes(plan, lines, shift, places, quads);
+}
+
+}  // namespace
+
+template <class Layout>
+bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
+                              Image<f32> dst, Index count, int packShift, f32* work) {
+  const bool isHalved = plan.length < plan.realLength && isPowerOfTwo(plan.length);
+  const bool runsInLanes = plan.method == Method::single || plan.method == Method::passes;
+  if (!isHalved || !runsInLanes || plan.length > longestInLanes) return false;
+  u32 places[longestInLanes];
+  tabulatePlaces(plan, places);
+  if constexpr (Layout::channels == 1) {
+    for (Index y = 0; y < count; y += quadLanes) {
+      const int rows = int(std::min<Index>(count - y, quadLanes));
+      RowQuad lines;
+      lines.count = rows;
+      for (int r = 0; r < quadLanes; ++r) {
+        lines.in[r] = src.row(y + (r < rows ? r : 0));
+        lines.out[r] = dst.row(y + (r < rows ? r : 0));
+      }
+      transformInLanes(plan, direction, lines, packShift, places, work);
+    }
+  } else {
+    for (Index y = 0; y < count; ++y) {
+      transformInLanes(plan, direction, PixelRow<Layout>{src.row(y), dst.row(y)}, packShift, places,
+                       work);
+    }
+  }
+  return true;
+}
+
+template bool transformRealRowsInLanes<C1>(const Plan&, Direction, Source<f32>, Image<f32>, Index,
+                                           int, f32*);
+template bool transformRealRowsInLanes<C3>(const Plan&, Direction, Source<f32>, Image<f32>, Index,
+                                           int, f32*);
+template bool transformRealRowsInLanes<C4>(const Plan&, Direction, Source<f32>, Image<f32>, Index,
+                                           int, f32*);
+template bool transformRealRowsInLanes<AC4>(const Plan&, Direction, Source<f32>, Image<f32>, Index,
+                                            int, f32*);
+
+}  // namespace zub::fourier
