@@ -86,6 +86,39 @@ struct PixelRow {
   }
 };
 
+/// Up to four lines of floats that lie a step apart, such as columns, or the colours of a pixel
+/// column; a lane for each, of which the first `count` are wanted.
+struct Scattered {
+  const f32* in[quadLanes];
+  f32* out[quadLanes];
+  Index inStep, outStep;
+  int count;
+
+  ZUB_INLINE Vec<f32> loadFloat(Index at) const {
+    const auto value = [&](int l) { return loadElement(advanceBytes(in[l], at * inStep)); };
+    return _mm_setr_ps(value(0), value(1), value(2), value(3));
+  }
+
+  ZUB_INLINE void storeFloat(Index at, Vec<f32> value) const {
+    f32 lanes[quadLanes];
+    store(lanes, value);
+    for (int l = 0; l < count; ++l) storeElement(advanceBytes(out[l], at * outStep), lanes[l]);
+  }
+
+  ZUB_INLINE void loadPairs(Index at, Pairs& values) const {
+    unrolled<quadLanes>([&](int m) {
+      values[m] = {loadFloat(at + 2 * m), loadFloat(at + 2 * m + 1)};
+    });
+  }
+
+  ZUB_INLINE void storePairs(Index at, const Pairs& values) const {
+    unrolled<quadLanes>([&](int m) {
+      storeFloat(at + 2 * m, values[m].re);
+      storeFloat(at + 2 * m + 1, values[m].im);
+    });
+  }
+};
+
 /// Where a halved plan's values go for the first pass: see runLanes().
 void tabulatePlaces(const Plan& plan, u32* places) {
   const Index butterflies = plan.length / plan.firstRadix;
@@ -185,26 +218,70 @@ ZUB_INLINE void transformInLanes(const Plan& plan, Direction direction, Lines li
     inverseInLanes(plan, lines, shift, places, quads);
 }
 
+/// Four rows of complex values. A plan of passes runs as fast on one row, which fills its lanes
+/// with neighbouring positions; a single butterfly would fill only one.
+void complexInLanes(const Plan& plan, Direction direction, const RowQuad& lines, const u32* places,
+                    f32* quads) {
+  for (Index n = 0; n < plan.length; n += quadLanes) {
+    Pairs values;
+    lines.loadPairs(2 * n, values);
+    unrolled<quadLanes>([&](int m) {
+      storeSplit(quads + places[n + m] * quadFloats, oriented(values[m], direction));
+    });
+  }
+  const Finish finish = {direction, runLanes(plan, plan.scale(direction), quads)};
+  for (Index k = 0; k < plan.length; k += quadLanes) {
+    Pairs values;
+    unrolled<quadLanes>(
+        [&](int m) { values[m] = finish(loadSplit(quads + (k + m) * quadFloats)); });
+    lines.storePairs(2 * k, values);
+  }
+}
+
+/// Four rows from `y` on, of which `count` - y are wanted.
+RowQuad rowQuad(Source<f32> src, Image<f32> dst, Index y, Index count) {
+  const int rows = int(std::min<Index>(count - y, quadLanes));
+  RowQuad lines;
+  lines.count = rows;
+  for (int r = 0; r < quadLanes; ++r) {
+    lines.in[r] = src.row(y + (r < rows ? r : 0));
+    lines.out[r] = dst.row(y + (r < rows ? r : 0));
+  }
+  return lines;
+}
+
+bool runsInLanes(const Plan& plan) {
+  return plan.method == Method::single || plan.method == Method::passes;
+}
+
+bool isHalvedInLanes(const Plan& plan) {
+  const bool isHalved = plan.length < plan.realLength && isPowerOfTwo(plan.length);
+  return isHalved && runsInLanes(plan) && plan.length <= longestInLanes;
+}
+
 }  // namespace
+
+bool transformComplexRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
+                                 Image<f32> dst, Index count) {
+  if (plan.method != Method::single || plan.length % quadLanes != 0) return false;
+  u32 places[longestDirect];
+  alignas(blockAlignment) f32 quads[longestDirect * quadFloats];
+  tabulatePlaces(plan, places);
+  for (Index y = 0; y < count; y += quadLanes) {
+    complexInLanes(plan, direction, rowQuad(src, dst, y, count), places, quads);
+  }
+  return true;
+}
 
 template <class Layout>
 bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                               Image<f32> dst, Index count, int packShift, f32* work) {
-  const bool isHalved = plan.length < plan.realLength && isPowerOfTwo(plan.length);
-  const bool runsInLanes = plan.method == Method::single || plan.method == Method::passes;
-  if (!isHalved || !runsInLanes || plan.length > longestInLanes) return false;
+  if (!isHalvedInLanes(plan)) return false;
   u32 places[longestInLanes];
   tabulatePlaces(plan, places);
   if constexpr (Layout::channels == 1) {
     for (Index y = 0; y < count; y += quadLanes) {
-      const int rows = int(std::min<Index>(count - y, quadLanes));
-      RowQuad lines;
-      lines.count = rows;
-      for (int r = 0; r < quadLanes; ++r) {
-        lines.in[r] = src.row(y + (r < rows ? r : 0));
-        lines.out[r] = dst.row(y + (r < rows ? r : 0));
-      }
-      transformInLanes(plan, direction, lines, packShift, places, work);
+      transformInLanes(plan, direction, rowQuad(src, dst, y, count), packShift, places, work);
     }
   } else {
     for (Index y = 0; y < count; ++y) {
@@ -212,6 +289,20 @@ bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32>
                        work);
     }
   }
+  return true;
+}
+
+bool transformRealColumnsInLanes(const Plan& plan, Direction direction, Source<f32> src,
+                                 Image<f32> dst, const Index* columns, int count, f32* work) {
+  if (!isHalvedInLanes(plan)) return false;
+  u32 places[longestInLanes];
+  tabulatePlaces(plan, places);
+  Scattered lines = {{}, {}, src.step, dst.step, count};
+  for (int l = 0; l < quadLanes; ++l) {
+    lines.in[l] = src.data + columns[l < count ? l : 0];
+    lines.out[l] = dst.data + columns[l < count ? l : 0];
+  }
+  transformInLanes(plan, direction, lines, 0, places, work);
   return true;
 }
 

@@ -14,4 +14,12 @@ template <class Layout>
 bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                               Image<f32> dst, Index count, int packShift, f32* work);
 
+/// The same for up to four columns, which start at these floats of the first row.
+bool transformRealColumnsInLanes(const Plan& plan, Direction direction, Source<f32> src,
+                                 Image<f32> dst, const Index* columns, int count, f32* work);
+
+/// The same for rows of complex values, with a complex plan.
+bool transformComplexRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
+                                 Image<f32> dst, Index count);
+
 }  // namespace zub::fourier

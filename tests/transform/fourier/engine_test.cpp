@@ -129,7 +129,32 @@ void expectRowsSideBySide(Index length, Index rows, int shift) {
   }
 }
 
+/// The same for columns, which go through the lanes one float at a time.
+void expectColumnsSideBySide(Index length, std::vector<Index> columns) {
+  SCOPED_TRACE(testing::Message() << length << " high, " << columns.size() << " columns");
+  const Engine engine(Domain::real, length, zubFftDivForwardByN);
+  for (const Direction direction : {Direction::forward, Direction::inverse}) {
+    const TestImage<f32> src({{6, length}});
+    TestImage<f32> dst(src);
+    const GuardedBuffer work(16 * length);
+    ASSERT_TRUE(transformRealColumnsInLanes(engine.plan(), direction, src.view(), dst.view(),
+                                            columns.data(), int(columns.size()), work.as<f32>()));
+    for (Index x = 0; x < 6; ++x) {
+      std::vector<f32> in(length), out(length);
+      for (Index y = 0; y < length; ++y) in[y] = src(x, y);
+      transformReal(engine.plan(), direction, in.data(), out.data(), engine.work());
+      const bool isWanted = std::ranges::find(columns, x) != columns.end();
+      for (Index y = 0; y < length; ++y) {
+        ASSERT_EQ(std::bit_cast<u32>(dst(x, y)), std::bit_cast<u32>(isWanted ? out[y] : src(x, y)))
+            << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(FourierEngine, RowsSideBySideMatchOneByOne) {
+  expectColumnsSideBySide(64, {5, 0});
+  expectColumnsSideBySide(256, {1, 2, 4, 3});
   for (const Index length : {32, 64, 128, 512}) {
     for (const Index rows : {1, 4, 7}) {
       expectRowsSideBySide<C1>(length, rows, 0);
