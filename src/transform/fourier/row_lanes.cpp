@@ -43,7 +43,9 @@ struct RowQuad {
     });
     re = transposed<f32>(re);
     im = transposed<f32>(im);
-    for (int r = 0; r < count; ++r) storeInterleaved(out[r] + at, {re[r], im[r]});
+    unrolled<quadLanes>([&](int r) {
+      if (r < count) storeInterleaved(out[r] + at, {re[r], im[r]});
+    });
   }
 
   ZUB_INLINE Vec<f32> loadFloat(Index at) const {
@@ -209,9 +211,44 @@ template <class Lines>
   }
 }
 
+/// A short plan transforms its whole length at once, one butterfly with the samples for real
+/// parts, scaled on the way in.
+template <class Lines>
+[[gnu::flatten]] void wholeInLanes(const Plan& plan, Direction direction, Lines lines, int shift) {
+  const Index length = plan.realLength;
+  const Vec<f32> scale = splat<f32>(plan.scale(direction));
+  const auto packed = [&](Index p) { return shift == 0 ? p : (p + length - 1) % length; };
+  alignas(blockAlignment) f32 quads[longestShort * quadFloats];
+  const auto put = [&](Index j, Quad value) { storeSplit(quads + j * quadFloats, value); };
+  const auto bin = [&](Index k) { return loadSplit(quads + k * quadFloats); };
+  if (direction == Direction::forward) {
+    for (Index j = 0; j < length; ++j) put(j, {lines.loadFloat(j) * scale, zeros<f32>()});
+    runLanes(plan, 1, quads);
+    lines.storeFloat(packed(0), bin(0).re);
+    for (Index k = 1; 2 * k < length; ++k) {
+      lines.storeFloat(packed(2 * k - 1), bin(k).re);
+      lines.storeFloat(packed(2 * k), bin(k).im);
+    }
+    if (length % 2 == 0) lines.storeFloat(packed(length - 1), bin(length / 2).re);
+    return;
+  }
+  // The samples are the forward transform of the conjugate of their whole spectrum.
+  const auto value = [&](Index p) { return lines.loadFloat(packed(p)) * scale; };
+  put(0, {value(0), zeros<f32>()});
+  if (length % 2 == 0) put(length / 2, {value(length - 1), zeros<f32>()});
+  for (Index k = 1; 2 * k < length; ++k) {
+    const Vec<f32> re = value(2 * k - 1), im = value(2 * k);
+    put(k, {re, negated(im)});
+    put(length - k, {re, im});
+  }
+  runLanes(plan, 1, quads);
+  for (Index j = 0; j < length; ++j) lines.storeFloat(j, bin(j).re);
+}
+
 template <class Lines>
 ZUB_INLINE void transformInLanes(const Plan& plan, Direction direction, Lines lines, int shift,
                                  const u32* places, f32* quads) {
+  if (plan.length == plan.realLength) return wholeInLanes(plan, direction, lines, shift);
   if (direction == Direction::forward)
     forwardInLanes(plan, lines, shift, places, quads);
   else
@@ -254,9 +291,11 @@ bool runsInLanes(const Plan& plan) {
   return plan.method == Method::single || plan.method == Method::passes;
 }
 
-bool isHalvedInLanes(const Plan& plan) {
-  const bool isHalved = plan.length < plan.realLength && isPowerOfTwo(plan.length);
-  return isHalved && runsInLanes(plan) && plan.length <= longestInLanes;
+/// A plan of halved powers of two, or a single butterfly that scales its samples.
+bool runsRealInLanes(const Plan& plan) {
+  if (plan.length == plan.realLength)
+    return plan.method == Method::single && plan.length <= longestShort;
+  return isPowerOfTwo(plan.length) && runsInLanes(plan) && plan.length <= longestInLanes;
 }
 
 }  // namespace
@@ -276,7 +315,7 @@ bool transformComplexRowsInLanes(const Plan& plan, Direction direction, Source<f
 template <class Layout>
 bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                               Image<f32> dst, Index count, int packShift, f32* work) {
-  if (!isHalvedInLanes(plan)) return false;
+  if (!runsRealInLanes(plan)) return false;
   u32 places[longestInLanes];
   tabulatePlaces(plan, places);
   if constexpr (Layout::channels == 1) {
@@ -294,7 +333,7 @@ bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32>
 
 bool transformRealColumnsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                                  Image<f32> dst, const Index* columns, int count, f32* work) {
-  if (!isHalvedInLanes(plan)) return false;
+  if (!runsRealInLanes(plan)) return false;
   u32 places[longestInLanes];
   tabulatePlaces(plan, places);
   Scattered lines = {{}, {}, src.step, dst.step, count};

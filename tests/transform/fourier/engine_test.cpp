@@ -154,8 +154,9 @@ void expectColumnsSideBySide(Index length, std::vector<Index> columns) {
 
 TEST(FourierEngine, RowsSideBySideMatchOneByOne) {
   expectColumnsSideBySide(64, {5, 0});
+  expectColumnsSideBySide(16, {3});
   expectColumnsSideBySide(256, {1, 2, 4, 3});
-  for (const Index length : {32, 64, 128, 512}) {
+  for (const Index length : {1, 2, 6, 15, 16, 32, 64, 128, 512}) {
     for (const Index rows : {1, 4, 7}) {
       expectRowsSideBySide<C1>(length, rows, 0);
       expectRowsSideBySide<C1>(length, rows, 1);
