@@ -32,6 +32,12 @@ void addCases() {
                zubiFFTInv_PackToR_32f_C1R, zubiFFTGetSize_R_32f, zubiFFTInit_R_32f, 10, 10);
   addTransform("zubiFFTFwd_CToC_32fc_C1R 512x512", 14, {512, 512}, 2, zubiFFTFwd_CToC_32fc_C1R,
                zubiFFTGetSize_C_32fc, zubiFFTInit_C_32fc, 9, 9);
+  addTransform("zubiFFTFwd_RToPack_32f_C1R 64x64", 0.075, {64, 64}, 1, zubiFFTFwd_RToPack_32f_C1R,
+               zubiFFTGetSize_R_32f, zubiFFTInit_R_32f, 6, 6);
+  addTransform("zubiFFTFwd_RToPack_32f_C1R 32x32", 0.025, {32, 32}, 1, zubiFFTFwd_RToPack_32f_C1R,
+               zubiFFTGetSize_R_32f, zubiFFTInit_R_32f, 5, 5);
+  addTransform("zubiFFTFwd_CToC_32fc_C1R 1024x1024", 33, {1024, 1024}, 2, zubiFFTFwd_CToC_32fc_C1R,
+               zubiFFTGetSize_C_32fc, zubiFFTInit_C_32fc, 10, 10);
   addTransform("zubiDFTFwd_RToPack_32f_C1R", 94, fullHd, 1, zubiDFTFwd_RToPack_32f_C1R,
                zubiDFTGetSize_R_32f, zubiDFTInit_R_32f, fullHd);
   addTransform("zubiDFTFwd_CToC_32fc_C1R 640x480", 18, vga, 2, zubiDFTFwd_CToC_32fc_C1R,

@@ -6,6 +6,7 @@
 
 #include "transform/fourier/columns.hpp"
 #include "transform/fourier/plan.hpp"
+#include "transform/fourier/row_lanes.hpp"
 
 namespace zub::fourier {
 namespace {
@@ -47,13 +48,43 @@ void transformPixelRun(const Plan& plan, Direction direction, Source<f32> src, I
   }
 }
 
+/// Transforms the real pixel columns of a packed spectrum, `first` and, if it is not negative,
+/// `second`.
+template <class Layout>
+void transformRealColumns(const Plan& plan, Direction direction, Source<f32> src, Image<f32> dst,
+                          Index first, Index second, void* work) {
+  constexpr int channels = Layout::channels, colours = Layout::colours;
+  const auto inLanes = [&](Index x, int lines, Index apart) {
+    Index columns[quadLanes];
+    for (int l = 0; l < lines; ++l) columns[l] = x * channels + l * apart;
+    return transformRealColumnsInLanes(plan, direction, src, dst, columns, lines,
+                                       alignedFloats(work));
+  };
+  if constexpr (channels == 1) {
+    if (second < 0 ? inLanes(first, 1, 0) : inLanes(first, 2, second - first)) return;
+  } else {
+    if (inLanes(first, colours, 1)) {
+      if (second >= 0) inLanes(second, colours, 1);
+      return;
+    }
+  }
+  for (const Index x : {first, second}) {
+    if (x < 0) continue;
+    transformPixelRun<Layout>(plan, direction, src.from(x * channels, 0), dst.from(x * channels, 0),
+                              alignedFloats(work));
+  }
+}
+
 }  // namespace
 
 void transformComplexImage(const ImagePlan& plan, Direction direction, Source<f32c> src,
                            Image<f32c> dst, void* work) {
-  for (Index y = 0; y < plan.size.height; ++y) {
-    prefetchNextRow(src, y, plan.size.height, plan.size.width * bytesOf<f32c>);
-    transformComplex(*plan.rows, direction, asFloats(src.row(y)), asFloats(dst.row(y)), work);
+  if (!transformComplexRowsInLanes(*plan.rows, direction, src.as<f32>(), dst.as<f32>(),
+                                   plan.size.height)) {
+    for (Index y = 0; y < plan.size.height; ++y) {
+      prefetchNextRow(src, y, plan.size.height, plan.size.width * bytesOf<f32c>);
+      transformComplex(*plan.rows, direction, asFloats(src.row(y)), asFloats(dst.row(y)), work);
+    }
   }
   if (plan.size.height == 1) return;
   transformColumnPairs<C1>(*plan.complexColumns, direction, dst.as<f32>(), dst.as<f32>(),
@@ -64,6 +95,9 @@ template <class Layout>
 void transformRealRows(const ImagePlan& plan, Direction direction, Source<f32> src, Image<f32> dst,
                        Index count, void* work) {
   constexpr Index pixelBytes = Layout::channels * bytesOf<f32>;
+  if (transformRealRowsInLanes<Layout>(*plan.rows, direction, src, dst, count, 0,
+                                       alignedFloats(work)))
+    return;
   for (Index y = 0; y < count; ++y) {
     prefetchNextRow(src, y, count, plan.size.width * pixelBytes);
     if constexpr (Layout::channels == 1) {
@@ -80,14 +114,10 @@ void transformPackedColumns(const ImagePlan& plan, Direction direction, Source<f
                             Image<f32> dst, void* work) {
   constexpr int channels = Layout::channels;
   const Index width = plan.size.width;
-  const auto transformRealColumn = [&](Index x) {
-    transformPixelRun<Layout>(*plan.realColumns, direction, src.from(x * channels, 0),
-                              dst.from(x * channels, 0), alignedFloats(work));
-  };
-  transformRealColumn(0);
+  transformRealColumns<Layout>(*plan.realColumns, direction, src, dst, 0,
+                               width % 2 == 0 ? width - 1 : -1, work);
   transformColumnPairs<Layout>(*plan.complexColumns, direction, src.from(channels, 0),
                                dst.from(channels, 0), (width - 1) / 2, alignedFloats(work));
-  if (width % 2 == 0) transformRealColumn(width - 1);
 }
 
 namespace {
@@ -110,31 +140,33 @@ void rotateRow(f32* row, Index width, Direction direction) {
 // The pairs of a packed row start at its second float, so that each 64 bytes of them straddle two
 // cache lines, and the column pass would fetch every line twice. Here the column pass works on rows
 // whose first float has moved to their end, and the rows then turn back. The values are the same.
+// Below fewestFloats, the turns cost more than the whole lines save.
 bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Source<f32> src,
                                Image<f32> dst, void* work) {
-  constexpr Index fewestPairs = 8, fewestRows = 8;
+  constexpr Index fewestPairs = 8, fewestRows = 8, fewestFloats = 256 * 256;
   const Index width = plan.size.width, height = plan.size.height;
   const bool isAligned =
       (reinterpret_cast<std::uintptr_t>(dst.data) | std::uintptr_t(dst.step)) % cacheLineBytes == 0;
   const bool rowsApart = dst.step >= width * Index{bytesOf<f32>};
-  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows)
+  if (!isAligned || !rowsApart || (width - 1) / 2 < fewestPairs || height < fewestRows ||
+      width * height < fewestFloats)
     return false;
 
-  const auto transformRealColumn = [&](Index x) {
-    transformPixelRun<C1>(*plan.realColumns, direction, dst.from(x, 0), dst.from(x, 0),
-                          alignedFloats(work));
-  };
   const auto transformColumns = [&] {
-    transformRealColumn(width - 1);
+    transformRealColumns<C1>(*plan.realColumns, direction, dst, dst, width - 1,
+                             width % 2 == 0 ? width - 2 : -1, work);
     transformColumnPairs<C1>(*plan.complexColumns, direction, dst, dst, (width - 1) / 2,
                              alignedFloats(work));
-    if (width % 2 == 0) transformRealColumn(width - 2);
   };
+  constexpr int shifted = 1;
   if (direction == Direction::forward) {
-    for (Index y = 0; y < height; ++y) {
-      prefetchNextRow(src, y, height, width * bytesOf<f32>);
-      transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
-      rotateRow(dst.row(y), width, Direction::forward);
+    if (!transformRealRowsInLanes<C1>(*plan.rows, direction, src, dst, height, shifted,
+                                      alignedFloats(work))) {
+      for (Index y = 0; y < height; ++y) {
+        prefetchNextRow(src, y, height, width * bytesOf<f32>);
+        transformReal(*plan.rows, direction, src.row(y), dst.row(y), work);
+        rotateRow(dst.row(y), width, Direction::forward);
+      }
     }
     transformColumns();
     for (Index y = 0; y < height; ++y) rotateRow(dst.row(y), width, Direction::inverse);
@@ -148,10 +180,13 @@ bool transformAlignedRealImage(const ImagePlan& plan, Direction direction, Sourc
       }
     }
     transformColumns();
-    for (Index y = 0; y < height; ++y) {
-      prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
-      rotateRow(dst.row(y), width, Direction::inverse);
-      transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
+    if (!transformRealRowsInLanes<C1>(*plan.rows, direction, dst, dst, height, shifted,
+                                      alignedFloats(work))) {
+      for (Index y = 0; y < height; ++y) {
+        prefetchNextRow(Source<f32>(dst), y, height, width * bytesOf<f32>);
+        rotateRow(dst.row(y), width, Direction::inverse);
+        transformReal(*plan.rows, direction, dst.row(y), dst.row(y), work);
+      }
     }
   }
   return true;

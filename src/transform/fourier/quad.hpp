@@ -34,17 +34,43 @@ ZUB_INLINE Quad splatQuad(f32c value) { return {splat<f32>(value.re), splat<f32>
 ZUB_INLINE Quad loadSplit(const f32* src) { return {load(src), load(src + quadLanes)}; }
 ZUB_INLINE void storeSplit(f32* dst, Quad a) { store(dst, Vecs<f32, 2>{a.re, a.im}); }
 
+/// The first `count` of four complex values, each of two floats, and zeros after them; a count
+/// below 1 moves nothing. Whole loads and stores where they fit, since a partial one costs a call.
+ZUB_INLINE Vecs<f32, 2> loadPairs(const f32* src, Index count) {
+  if (count >= quadLanes) return loadVecs<2>(src);
+  if (count >= 2) return {load(src), count == 2 ? zeros<f32>() : loadFirst<2>(src + quadLanes)};
+  return {count == 1 ? loadFirst<2>(src) : zeros<f32>(), zeros<f32>()};
+}
+
+ZUB_INLINE void storePairs(f32* dst, Vecs<f32, 2> run, Index count) {
+  if (count >= quadLanes) return store(dst, run);
+  if (count < 2) {
+    if (count == 1) storeFirst<2>(dst, run[0]);
+    return;
+  }
+  store(dst, run[0]);
+  if (count == 3) storeFirst<2>(dst + quadLanes, run[1]);
+}
+
 /// The interleaved layout of f32c. `count` is a number of complex values, or Whole.
 template <class Count = Whole>
 ZUB_INLINE Quad loadInterleaved(const f32* src, Count count = {}) {
-  const Vecs<f32, 2> run = loadVecs<2>(src, count * 2);
+  Vecs<f32, 2> run;
+  if constexpr (std::is_same_v<Count, Whole>)
+    run = loadVecs<2>(src);
+  else
+    run = loadPairs(src, count);
   return {_mm_shuffle_ps(run[0], run[1], _MM_SHUFFLE(2, 0, 2, 0)),
           _mm_shuffle_ps(run[0], run[1], _MM_SHUFFLE(3, 1, 3, 1))};
 }
 
 template <class Count = Whole>
 ZUB_INLINE void storeInterleaved(f32* dst, Quad a, Count count = {}) {
-  store(dst, interleave(Vecs<f32, 2>{a.re, a.im}), count * 2);
+  const Vecs<f32, 2> run = interleave(Vecs<f32, 2>{a.re, a.im});
+  if constexpr (std::is_same_v<Count, Whole>)
+    store(dst, run);
+  else
+    storePairs(dst, run, count);
 }
 
 /// The same for a loop that is too large to be compiled a second time for its tail.

@@ -5,6 +5,7 @@
 #include "definition.hpp"
 #include "support/test_image.hpp"
 #include "transform/fourier/columns.hpp"
+#include "transform/fourier/row_lanes.hpp"
 
 namespace zub::test {
 namespace {
@@ -27,6 +28,9 @@ class Engine {
     plan_ = isFft ? ownsFFTInit(domain, order, flag, spec_->data(), init.data())
                   : ownsDFTInit(domain, length, flag, spec_->data(), init.data());
   }
+
+  const Plan& plan() const { return *plan_; }
+  u8* work() const { return work_->data(); }
 
   void run(Direction direction, const TestImage<f32>& src, TestImage<f32>& dst,
            RealOrder order = RealOrder::pack) const {
@@ -90,6 +94,77 @@ TEST(FourierEngine, ComplexLengths) {
 
 TEST(FourierEngine, RealLengths) {
   for (Index length : lengths()) expectTransform(Domain::real, length);
+}
+
+/// Rows that run side by side, four rows of one channel or the colours of one row, give the values
+/// of each row alone to the bit, also for the few rows of a last group and for turned rows.
+template <class Layout>
+void expectRowsSideBySide(Index length, Index rows, int shift) {
+  SCOPED_TRACE(testing::Message() << length << " x " << rows << " in " << Layout::channels
+                                  << " channels, shift " << shift);
+  constexpr int channels = Layout::channels;
+  const Engine engine(Domain::real, length, zubFftDivBySqrtN);
+  for (const Direction direction : {Direction::forward, Direction::inverse}) {
+    const TestImage<f32> src({{length, rows}}, channels);
+    TestImage<f32> dst(src);
+    const GuardedBuffer work(16 * length);  // ends on a page, so it starts on a cache line
+    ASSERT_TRUE(transformRealRowsInLanes<Layout>(engine.plan(), direction, src.view(), dst.view(),
+                                                 rows, shift, work.as<f32>()));
+    // Pack order at p stands at p - 1 in a turned row.
+    const bool isPacked = direction == Direction::forward;
+    const auto turned = [&](Index p) { return shift == 0 ? p : (p + length - 1) % length; };
+    for (Index y = 0; y < rows; ++y) {
+      for (int c = 0; c < channels; ++c) {
+        std::vector<f32> in(length), out(length);
+        for (Index x = 0; x < length; ++x) in[x] = src(isPacked ? x : turned(x), y, c);
+        transformReal(engine.plan(), direction, in.data(), out.data(), engine.work());
+        for (Index x = 0; x < length; ++x) {
+          const f32 expected = c < Layout::colours ? out[x] : src(x, y, c);
+          ASSERT_EQ(std::bit_cast<u32>(dst(isPacked ? turned(x) : x, y, c)),
+                    std::bit_cast<u32>(expected))
+              << x << ", " << y << ", " << c;
+        }
+      }
+    }
+  }
+}
+
+/// The same for columns, which go through the lanes one float at a time.
+void expectColumnsSideBySide(Index length, std::vector<Index> columns) {
+  SCOPED_TRACE(testing::Message() << length << " high, " << columns.size() << " columns");
+  const Engine engine(Domain::real, length, zubFftDivForwardByN);
+  for (const Direction direction : {Direction::forward, Direction::inverse}) {
+    const TestImage<f32> src({{6, length}});
+    TestImage<f32> dst(src);
+    const GuardedBuffer work(16 * length);
+    ASSERT_TRUE(transformRealColumnsInLanes(engine.plan(), direction, src.view(), dst.view(),
+                                            columns.data(), int(columns.size()), work.as<f32>()));
+    for (Index x = 0; x < 6; ++x) {
+      std::vector<f32> in(length), out(length);
+      for (Index y = 0; y < length; ++y) in[y] = src(x, y);
+      transformReal(engine.plan(), direction, in.data(), out.data(), engine.work());
+      const bool isWanted = std::ranges::find(columns, x) != columns.end();
+      for (Index y = 0; y < length; ++y) {
+        ASSERT_EQ(std::bit_cast<u32>(dst(x, y)), std::bit_cast<u32>(isWanted ? out[y] : src(x, y)))
+            << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(FourierEngine, RowsSideBySideMatchOneByOne) {
+  expectColumnsSideBySide(64, {5, 0});
+  expectColumnsSideBySide(16, {3});
+  expectColumnsSideBySide(256, {1, 2, 4, 3});
+  for (const Index length : {1, 2, 6, 15, 16, 32, 64, 128, 512}) {
+    for (const Index rows : {1, 4, 7}) {
+      expectRowsSideBySide<C1>(length, rows, 0);
+      expectRowsSideBySide<C1>(length, rows, 1);
+    }
+    expectRowsSideBySide<C3>(length, 2, 0);
+    expectRowsSideBySide<C4>(length, 1, 0);
+    expectRowsSideBySide<AC4>(length, 2, 0);
+  }
 }
 
 /// Up to 16 values a transform is one butterfly with correctly rounded constants, so some results

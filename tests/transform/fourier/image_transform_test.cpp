@@ -192,8 +192,9 @@ TEST(FourierImage, RowsOnCacheLinesGiveTheSameValues) {
   for (const Transform& t : transforms) {
     if (t.kind.isComplex || t.channels.count != 1) continue;
     SCOPED_TRACE(t.name);
-    for (const Roi size : t.kind.isFft ? std::vector<Roi>{{32, 8}, {64, 16}}
-                                       : std::vector<Roi>{{17, 8}, {34, 9}, {45, 20}}) {
+    // Smaller images do not turn their rows.
+    for (const Roi size : t.kind.isFft ? std::vector<Roi>{{256, 256}, {2048, 32}}
+                                       : std::vector<Roi>{{290, 227}, {1029, 64}}) {
       for (const bool inPlace : {false, true}) {
         const auto aligned = run(t, size, 0, inPlace);
         EXPECT_EQ(aligned, run(t, size, 1, inPlace)) << size.width << "x" << size.height;
