@@ -18,6 +18,7 @@
  * @retval zubErrStep    A step is below 1.
  * @retval zubErrAlgType A field of `algType` is not one of those below.
  * @retval zubErrTooBig  The sizes need a buffer beyond 32 bits.
+ * @retval zubErrFftOrder The sizes need transform tiles of an order that the transforms refuse.
  */
 #ifndef ZUBIP_MATCHING_H
 #define ZUBIP_MATCHING_H

@@ -91,32 +91,39 @@ TEST(VolumeMedian, MatchesExchangeSort) {
 
 TEST(VolumeMedian, OddByteSteps) {
   // Steps at odd bytes put the caller's voxels off their alignment, and so may the buffer's
-  // address; a window too large for a selection network gathers them one by one. The voxels are
-  // those of whole-element steps.
+  // address. A window too large for a selection network gathers them one by one; so does a
+  // network's float group that holds a zero, which every window here does. The voxels are those
+  // of whole-element steps.
   const auto check = [&]<class T>(Median<T> median) {
     const VolSize region{20, 9, 7};
-    int specSize = 0, bufferSize = 0;
-    ASSERT_EQ(zubrFilterMedianGetSize({7, 7, 5}, {20, 9, 7}, typeOf<T>, 1, &specSize, &bufferSize),
-              zubOk);
-    GuardedBuffer spec(specSize), buffer(bufferSize, Edge::front, 3);
-    ASSERT_EQ(zubrFilterMedianInit({7, 7, 5}, typeOf<T>, 1, spec.as<ZubVolMedianSpec>()), zubOk);
-    TestVolume<T> src(region), dst(region);
-    const ByteVolume<T> oddSrc(region, 3, 1), oddDst(region, 1, 3);
-    src.randomise();
-    for (Index z = 0; z < region.depth; ++z)
-      for (Index y = 0; y < region.height; ++y)
-        for (Index x = 0; x < region.width; ++x) oddSrc.set(x, y, z, src.at(x, y, z));
-    const auto run = [&](const auto& from, const auto& to) {
-      return median(from.data(), int(from.planeStep), int(from.rowStep), to.data(),
-                    int(to.planeStep), int(to.rowStep), {20, 9, 7}, zubBorderReplicate, nullptr,
-                    spec.as<ZubVolMedianSpec>(), buffer.data());
-    };
-    ASSERT_EQ(run(src, dst), zubOk);
-    ASSERT_EQ(run(oddSrc, oddDst), zubOk);
-    for (Index z = 0; z < region.depth; ++z)
-      for (Index y = 0; y < region.height; ++y)
-        for (Index x = 0; x < region.width; ++x)
-          ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z))) << x << ' ' << y << ' ' << z;
+    for (const ZubVolSize mask : {ZubVolSize{7, 7, 5}, ZubVolSize{3, 3, 3}}) {
+      int specSize = 0, bufferSize = 0;
+      ASSERT_EQ(zubrFilterMedianGetSize(mask, {20, 9, 7}, typeOf<T>, 1, &specSize, &bufferSize),
+                zubOk);
+      GuardedBuffer spec(specSize), buffer(bufferSize, Edge::front, 3);
+      ASSERT_EQ(zubrFilterMedianInit(mask, typeOf<T>, 1, spec.as<ZubVolMedianSpec>()), zubOk);
+      TestVolume<T> src(region), dst(region);
+      const ByteVolume<T> oddSrc(region, 3, 1), oddDst(region, 1, 3);
+      src.randomise();
+      for (Index z = 0; z < region.depth; ++z)
+        for (Index y = 0; y < region.height; ++y)
+          for (Index x = 0; x < region.width; ++x) {
+            if (x % 3 == 0) src.at(x, y, z) = T(0);
+            oddSrc.set(x, y, z, src.at(x, y, z));
+          }
+      const auto run = [&](const auto& from, const auto& to) {
+        return median(from.data(), int(from.planeStep), int(from.rowStep), to.data(),
+                      int(to.planeStep), int(to.rowStep), {20, 9, 7}, zubBorderReplicate, nullptr,
+                      spec.as<ZubVolMedianSpec>(), buffer.data());
+      };
+      ASSERT_EQ(run(src, dst), zubOk);
+      ASSERT_EQ(run(oddSrc, oddDst), zubOk);
+      for (Index z = 0; z < region.depth; ++z)
+        for (Index y = 0; y < region.height; ++y)
+          for (Index x = 0; x < region.width; ++x)
+            ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z)))
+                << "mask " << mask.width << ", voxel " << x << ' ' << y << ' ' << z;
+    }
   };
   check(zubrFilterMedian_16u_C1V);
   check(zubrFilterMedian_16s_C1V);

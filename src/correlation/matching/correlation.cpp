@@ -93,12 +93,12 @@ ZubResult makePlan(Measure measure, Size src, Size tpl, ZubAlgType algType, Plan
     p.orderX = order(tpl.width, p.out.width);
     p.orderY = order(tpl.height, p.out.height);
   }
-  if (p.orderX > 30 || p.orderY > 30) return zubErrTooBig;
-  p.fft = {Index{1} << p.orderX, Index{1} << p.orderY};
+  // The transforms' own query refuses the orders that they cannot build, with its status.
   int spec = 0, init = 0, work = 0;
   const ZubResult status =
       zubiFFTGetSize_R_32f(p.orderX, p.orderY, zubFftDivInverseByN, 0, &spec, &init, &work);
   if (status != zubOk) return status;
+  p.fft = {Index{1} << p.orderX, Index{1} << p.orderY};
   p.clipped = p.shape == 0 && p.fft.width >= p.out.width && p.fft.height >= p.out.height;
   p.tileOut = p.clipped ? p.out : Size{p.fft.width - tpl.width + 1, p.fft.height - tpl.height + 1};
   p.specSize = spec;

@@ -295,7 +295,7 @@ ZubResult filterMedian(Volume<const T> src, Volume<T> dst, VolSize size, ZubBord
   };
   {
     // Small windows go through a selection network, lane by lane. The tap table ends before the
-    // gathered window: an odd count of 8-byte offsets leaves at least 8 bytes of its area free.
+    // gathered window, which starts a whole table's area after it.
     Index* const table = reinterpret_cast<Index*>(work);
     const auto network = [&]<int n>() {
       if (count != n) return false;

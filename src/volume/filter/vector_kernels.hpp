@@ -288,12 +288,14 @@ ZUB_INLINE bool medianGroup(const T* first, TapOffsets taps, T* out, Index count
   return true;
 }
 
-/// The exchange sort's middle element for each output of a group, one at a time.
+/// The exchange sort's middle element for each output of a group, one at a time. The voxels lie
+/// wherever the caller's steps put them, so they are reached by copy.
 template <class T>
 void medianOneByOne(const T* first, TapOffsets taps, T* out, Index count, T* gathered) {
   for (Index x = 0; x < count; ++x) {
-    for (Index t = 0; t < taps.count; ++t) gathered[t] = tapAt(first + x, taps.offsets[t])[0];
-    out[x] = middleOf(gathered, taps.count);
+    for (Index t = 0; t < taps.count; ++t)
+      gathered[t] = loadElement(tapAt(first + x, taps.offsets[t]));
+    storeElement(out + x, middleOf(gathered, taps.count));
   }
 }
 

@@ -259,7 +259,9 @@ TEST(Matching, BufferSizes) {
             valid,
             zubErrTooBig,
             0},
-           {zubiCrossCorrNormGetBufferSize, {1 << 30, 4}, {1 << 29, 2}, 0, zubErrTooBig, 0},
+           // Tiles of order 31, which the transforms refuse.
+           {zubiCrossCorrNormGetBufferSize, {1 << 30, 4}, {1 << 29, 2}, 0, zubErrFftOrder, 0},
+           {zubiSqrDistanceNormGetBufferSize, {1 << 30, 4}, {1 << 30, 2}, valid, zubErrFftOrder, 0},
        }) {
     int size = untouched;
     EXPECT_EQ(c.query(Roi(c.src), Roi(c.tpl), c.algType, &size), c.status);
@@ -278,6 +280,9 @@ TEST(Matching, BufferSizes) {
   EXPECT_EQ(zubiSqrDistanceNorm_8u32f_C1R(&byte, 1 << 13, {1 << 13, 1 << 13}, &byte, 1 << 13,
                                           {1 << 13, 1 << 13}, &out, 4, valid, &byte),
             zubErrTooBig);
+  EXPECT_EQ(zubiCrossCorrNorm_8u32f_C1R(&byte, 1 << 30, {1 << 30, 4}, &byte, 1 << 29, {1 << 29, 2},
+                                        &out, 4, 0, &byte),
+            zubErrFftOrder);
 }
 
 TEST(Matching, WorkedPlans) {
