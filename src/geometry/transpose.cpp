@@ -90,6 +90,43 @@ struct Tile {
   }
 };
 
+/// A square of four pixels of twelve bytes, whose rows span whole vectors: each row is loaded and
+/// stored as vectors, and one rearrangement moves every byte to its place. Single pixels leave
+/// most of the work to the loop around them. Pixels of six bytes measure no faster so, nor does
+/// the exchange of two such squares in place, whose rearrangements outgrow the registers.
+template <int bytes>
+struct RowsTile {
+  static constexpr int side = 4;
+  static constexpr int rowBytes = side * bytes;
+  static constexpr int perRow = (rowBytes + vectorBytes - 1) / vectorBytes;
+  using Rows = Vecs<u8, side * perRow>;
+
+  /// Where vector `k` of a row starts; the last one ends at the row's end.
+  static constexpr int offsetOf(int k) { return std::min(k * vectorBytes, rowBytes - vectorBytes); }
+
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index, Index) {
+    Rows rows;
+    unrolled<side * perRow>(
+        [&](int i) { rows[i] = load(src.row(i / perRow) + offsetOf(i % perRow)); });
+    constexpr auto sourceOf = [](int at) {
+      const int row = at / vectorBytes / perRow;
+      const int place = offsetOf(at / vectorBytes % perRow) + at % vectorBytes;
+      const int from = place / bytes, byte = row * bytes + place % bytes;
+      const int k = std::min(byte / vectorBytes, perRow - 1);
+      return (from * perRow + k) * vectorBytes + byte - offsetOf(k);
+    };
+    return rearrange<side * perRow>(rows, sourceOf);
+  }
+
+  ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
+    unrolled<side * perRow>(
+        [&](int i) { zub::store(dst.row(i / perRow) + offsetOf(i % perRow), rows[i]); });
+  }
+};
+
+template <int bytes>
+using TileOf = std::conditional_t<bytes == 12, RowsTile<bytes>, Tile<bytes>>;
+
 /// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
 /// destination fit the first-level cache together.
 template <int bytes>
@@ -111,15 +148,15 @@ ZUB_INLINE void prefetchBlock(Source<u8> image, Size size, Point first) {
 /// moved back, and overlaps its neighbour.
 template <int bytes>
 [[gnu::flatten]] void owniTransposeBlock(Source<u8> src, Image<u8> dst, Size size, Point first) {
-  constexpr int side = Tile<bytes>::side;
+  constexpr int side = TileOf<bytes>::side;
   const Index right = std::min(first.x + blockSide<bytes>, size.width);
   const Index bottom = std::min(first.y + blockSide<bytes>, size.height);
   for (Index column = first.x; column < right; column += side) {
     const Index x = std::min(column, size.width - side);
     for (Index row = first.y; row < bottom; row += side) {
       const Index y = std::min(row, size.height - side);
-      Tile<bytes>::store(dst.from(y * bytes, x),
-                         Tile<bytes>::loadTransposed(src.from(x * bytes, y), x, size.width));
+      TileOf<bytes>::store(dst.from(y * bytes, x),
+                           TileOf<bytes>::loadTransposed(src.from(x * bytes, y), x, size.width));
     }
   }
 }
@@ -177,7 +214,7 @@ ZubResult transpose(Source<T> src, Image<T> dst, Size roi) {
 
 template <int bytes>
 void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
-  if (std::min(size.width, size.height) < Tile<bytes>::side) {
+  if (std::min(size.width, size.height) < TileOf<bytes>::side) {
     for (Index y = 0; y < size.height; ++y) {
       for (Index x = 0; x < size.width; ++x) {
         RawPixel<bytes>::copy(src.row(y) + x * bytes, dst.row(x) + y * bytes);
