@@ -124,8 +124,65 @@ struct RowsTile {
   }
 };
 
+/// A square of four pixels of six bytes. Each row is loaded as two overlapping vectors, whose
+/// pixels are spread to eight bytes, two to a vector; the square is transposed in lanes of eight
+/// bytes, and each of its rows packed back into two overlapping vectors.
+struct PairsTile {
+  static constexpr int bytes = 6, side = 4, laneBytes = 8;
+  static constexpr int secondAt = side * bytes - vectorBytes;
+  /// Row j of the transposed square is vectors 2j, at its start, and 2j + 1, at secondAt.
+  using Rows = Vecs<u8, 2 * side>;
+
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index, Index) {
+    constexpr auto spreadFirst = [](int at) {
+      return at % laneBytes < bytes ? at / laneBytes * bytes + at % laneBytes : noLane;
+    };
+    constexpr auto spreadSecond = [](int at) {
+      return at % laneBytes < bytes ? (2 + at / laneBytes) * bytes + at % laneBytes - secondAt
+                                    : noLane;
+    };
+    // Row r as pairs of pixels: 2r holds pixels 0 and 1, 2r + 1 pixels 2 and 3.
+    Vecs<u64, 2 * side> pairs;
+    unrolled<side>([&](int r) {
+      pairs[2 * r] = bitCast<u64>(rearrange<1>(Vecs<u8, 1>{load(src.row(r))}, spreadFirst)[0]);
+      pairs[2 * r + 1] =
+          bitCast<u64>(rearrange<1>(Vecs<u8, 1>{load(src.row(r) + secondAt)}, spreadSecond)[0]);
+    });
+    // Row j of the result as pairs: 2j holds pixel j of rows 0 and 1, 2j + 1 of rows 2 and 3.
+    Vecs<u64, 2 * side> columns;
+    unrolled<2>([&](int half) {
+      unrolled<2>([&](int rows) {
+        const auto t = transposed<u64>({pairs[4 * rows + half], pairs[4 * rows + 2 + half]});
+        columns[2 * (2 * half) + rows] = t[0];
+        columns[2 * (2 * half + 1) + rows] = t[1];
+      });
+    });
+    constexpr auto packed = [](int at) {
+      const int place = at / vectorBytes * secondAt + at % vectorBytes;
+      const int pixel = place / bytes;
+      return pixel / 2 * vectorBytes + pixel % 2 * laneBytes + place % bytes;
+    };
+    Rows rows;
+    unrolled<side>([&](int j) {
+      const Vecs<u8, 2> pair = {bitCast<u8>(columns[2 * j]), bitCast<u8>(columns[2 * j + 1])};
+      const auto out = rearrange<2>(pair, packed);
+      rows[2 * j] = out[0];
+      rows[2 * j + 1] = out[1];
+    });
+    return rows;
+  }
+
+  ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
+    unrolled<side>([&](int j) {
+      zub::store(dst.row(j), rows[2 * j]);
+      zub::store(dst.row(j) + secondAt, rows[2 * j + 1]);
+    });
+  }
+};
+
 template <int bytes>
-using TileOf = std::conditional_t<bytes == 12, RowsTile<bytes>, Tile<bytes>>;
+using TileOf = std::conditional_t<bytes == 12, RowsTile<bytes>,
+                                  std::conditional_t<bytes == 6, PairsTile, Tile<bytes>>>;
 
 /// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
 /// destination fit the first-level cache together.
