@@ -90,37 +90,47 @@ struct Tile {
   }
 };
 
-/// A square of four pixels of twelve bytes, whose rows span whole vectors: each row is loaded and
-/// stored as vectors, and one rearrangement moves every byte to its place. Single pixels leave
-/// most of the work to the loop around them. Pixels of six bytes measure no faster so, nor does
-/// the exchange of two such squares in place, whose rearrangements outgrow the registers.
-template <int bytes>
-struct RowsTile {
-  static constexpr int side = 4;
-  static constexpr int rowBytes = side * bytes;
-  static constexpr int perRow = (rowBytes + vectorBytes - 1) / vectorBytes;
-  using Rows = Vecs<u8, side * perRow>;
+/// A square of four pixels of twelve bytes, whose rows are three whole vectors. Each row is cut
+/// into one vector for each pixel, its three words first; every row of the result is then three
+/// shuffles of words away from four such pixels. Single pixels leave most of the work to the loop
+/// around them, and one byte shuffle for each source of each vector takes twice the shuffles.
+struct WordsTile {
+  static constexpr int bytes = 12, side = 4, perRow = 3;
+  using Rows = Vecs<f32, side * perRow>;
 
-  /// Where vector `k` of a row starts; the last one ends at the row's end.
-  static constexpr int offsetOf(int k) { return std::min(k * vectorBytes, rowBytes - vectorBytes); }
+  /// Words a, b of `low`, then c, d of `high`.
+  template <int a, int b, int c, int d>
+  ZUB_INLINE static Vec<f32> pick(Vec<f32> low, Vec<f32> high) {
+    return _mm_shuffle_ps(low.raw, high.raw, _MM_SHUFFLE(d, c, b, a));
+  }
 
   ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index, Index) {
+    // pixels[4r + i] is pixel i of row r.
+    Vecs<f32, side * side> pixels;
+    unrolled<side>([&](int r) {
+      const auto row = loadVecs<perRow>(reinterpret_cast<const f32*>(src.row(r)));
+      pixels[4 * r] = row[0];
+      pixels[4 * r + 1] = slide<3>(row[0], row[1]);
+      pixels[4 * r + 2] = slide<2>(row[1], row[2]);
+      pixels[4 * r + 3] = slide<1>(row[2], row[2]);
+    });
     Rows rows;
-    unrolled<side * perRow>(
-        [&](int i) { rows[i] = load(src.row(i / perRow) + offsetOf(i % perRow)); });
-    constexpr auto sourceOf = [](int at) {
-      const int row = at / vectorBytes / perRow;
-      const int place = offsetOf(at / vectorBytes % perRow) + at % vectorBytes;
-      const int from = place / bytes, byte = row * bytes + place % bytes;
-      const int k = std::min(byte / vectorBytes, perRow - 1);
-      return (from * perRow + k) * vectorBytes + byte - offsetOf(k);
-    };
-    return rearrange<side * perRow>(rows, sourceOf);
+    unrolled<side>([&](int j) {
+      const auto from = [&](int r) { return pixels[4 * r + j]; };
+      // Word 0 of pixel j of row 1 goes to word 3, over the fourth word of row 0's.
+      rows[3 * j] = _mm_insert_ps(from(0).raw, from(1).raw, 0x30);
+      rows[3 * j + 1] = pick<1, 2, 0, 1>(from(1), from(2));
+      rows[3 * j + 2] = pick<0, 2, 1, 2>(pick<2, 2, 0, 0>(from(2), from(3)), from(3));
+    });
+    return rows;
   }
 
   ZUB_INLINE static void store(Image<u8> dst, const Rows& rows) {
-    unrolled<side * perRow>(
-        [&](int i) { zub::store(dst.row(i / perRow) + offsetOf(i % perRow), rows[i]); });
+    unrolled<side>([&](int j) {
+      unrolled<perRow>([&](int k) {
+        zub::store(reinterpret_cast<f32*>(dst.row(j)) + k * lanesOf<f32>, rows[3 * j + k]);
+      });
+    });
   }
 };
 
@@ -181,7 +191,7 @@ struct PairsTile {
 };
 
 template <int bytes>
-using TileOf = std::conditional_t<bytes == 12, RowsTile<bytes>,
+using TileOf = std::conditional_t<bytes == 12, WordsTile,
                                   std::conditional_t<bytes == 6, PairsTile, Tile<bytes>>>;
 
 /// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
