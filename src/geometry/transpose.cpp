@@ -96,6 +96,7 @@ struct Tile {
 /// around them, and one byte shuffle for each source of each vector takes twice the shuffles.
 struct WordsTile {
   static constexpr int bytes = 12, side = 4, perRow = 3;
+  static constexpr bool isSpread = false;
   using Rows = Vecs<f32, side * perRow>;
 
   /// Words a, b of `low`, then c, d of `high`.
@@ -104,7 +105,8 @@ struct WordsTile {
     return _mm_shuffle_ps(low.raw, high.raw, _MM_SHUFFLE(d, c, b, a));
   }
 
-  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index, Index) {
+  /// Reads the tile's rows and no further, wherever it lies.
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index = 0, Index = 0) {
     // pixels[4r + i] is pixel i of row r.
     Vecs<f32, side * side> pixels;
     unrolled<side>([&](int r) {
@@ -139,11 +141,13 @@ struct WordsTile {
 /// bytes, and each of its rows packed back into two overlapping vectors.
 struct PairsTile {
   static constexpr int bytes = 6, side = 4, laneBytes = 8;
+  static constexpr bool isSpread = false;
   static constexpr int secondAt = side * bytes - vectorBytes;
   /// Row j of the transposed square is vectors 2j, at its start, and 2j + 1, at secondAt.
   using Rows = Vecs<u8, 2 * side>;
 
-  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index, Index) {
+  /// Reads the tile's rows and no further, wherever it lies.
+  ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index = 0, Index = 0) {
     constexpr auto spreadFirst = [](int at) {
       return at % laneBytes < bytes ? at / laneBytes * bytes + at % laneBytes : noLane;
     };
@@ -194,6 +198,10 @@ template <int bytes>
 using TileOf = std::conditional_t<bytes == 12, WordsTile,
                                   std::conditional_t<bytes == 6, PairsTile, Tile<bytes>>>;
 
+/// Exchanged in place, squares of six-byte pixels measure faster in pairs.
+template <int bytes>
+using ExchangedTileOf = std::conditional_t<bytes == 12, WordsTile, Tile<bytes>>;
+
 /// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
 /// destination fit the first-level cache together.
 template <int bytes>
@@ -231,30 +239,32 @@ template <int bytes>
 /// Exchanges the tile at (x, y) with its transposed partner at (y, x), for x <= y.
 template <int bytes>
 ZUB_INLINE void swapTiles(Image<u8> square, Index end, Index x, Index y) {
-  using Tile = Tile<bytes>;
+  using Tile = ExchangedTileOf<bytes>;
   const Image<u8> below = square.from(x * bytes, y), above = square.from(y * bytes, x);
-  if (Tile::isSpread && y + Tile::side + Tile::pixelsPast <= end) {
-    // The bytes past the rows of one tile lie in neither tile, or, on the diagonal, in both
-    // alike, so each store puts back what was there.
-    const auto rowsBelow = Tile::loadWhole(below), rowsAbove = Tile::loadWhole(above);
-    Tile::storeOver(below, Tile::transposedOf(rowsAbove), rowsBelow);
-    Tile::storeOver(above, Tile::transposedOf(rowsBelow), rowsAbove);
-  } else {
-    const auto fromBelow = Tile::loadTransposed(below);
-    Tile::store(below, Tile::loadTransposed(above));
-    Tile::store(above, fromBelow);
+  if constexpr (Tile::isSpread) {
+    if (y + Tile::side + Tile::pixelsPast <= end) {
+      // The bytes past the rows of one tile lie in neither tile, or, on the diagonal, in both
+      // alike, so each store puts back what was there.
+      const auto rowsBelow = Tile::loadWhole(below), rowsAbove = Tile::loadWhole(above);
+      Tile::storeOver(below, Tile::transposedOf(rowsAbove), rowsBelow);
+      Tile::storeOver(above, Tile::transposedOf(rowsBelow), rowsAbove);
+      return;
+    }
   }
+  const auto fromBelow = Tile::loadTransposed(below);
+  Tile::store(below, Tile::loadTransposed(above));
+  Tile::store(above, fromBelow);
 }
 
 /// Exchanges each tile of a block, up to the diagonal, with its transposed partner. `end` is a
 /// whole number of tiles.
 template <int bytes>
 [[gnu::flatten]] void owniTransposeSwap(Image<u8> square, Index end, Point first) {
-  constexpr int side = Tile<bytes>::side;
+  constexpr int side = ExchangedTileOf<bytes>::side;
   // Where stores reach past a tile's rows, every other tile of a row goes first and the rest
   // after, so that no tile loads bytes that its neighbour's stores still hold on their way to the
   // cache.
-  constexpr int passes = Tile<bytes>::isSpread ? 2 : 1;
+  constexpr int passes = ExchangedTileOf<bytes>::isSpread ? 2 : 1;
   for (Index y = first.y; y < std::min(first.y + blockSide<bytes>, end); y += side) {
     for (int pass = 0; pass < passes; ++pass) {
       for (Index x = first.x + pass * side; x < first.x + blockSide<bytes> && x <= y;
@@ -305,7 +315,7 @@ void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
 
 template <int bytes>
 void owniTransposeInPlace(Image<u8> square, Index side) {
-  const Index tiled = side - side % Tile<bytes>::side;
+  const Index tiled = side - side % ExchangedTileOf<bytes>::side;
   for (Index y = 0; y < tiled; y += blockSide<bytes>) {
     for (Index x = 0; x <= y; x += blockSide<bytes>)
       owniTransposeSwap<bytes>(square, tiled, {x, y});
