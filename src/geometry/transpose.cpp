@@ -171,17 +171,21 @@ struct PairsTile {
         columns[2 * (2 * half + 1) + rows] = t[1];
       });
     });
-    constexpr auto packed = [](int at) {
-      const int place = at / vectorBytes * secondAt + at % vectorBytes;
-      const int pixel = place / bytes;
-      return pixel / 2 * vectorBytes + pixel % 2 * laneBytes + place % bytes;
+    // The first pair packed to the top of a vector and the second to the bottom make the row's
+    // 24 bytes from byte 4 on, from which its two vectors are slid out.
+    constexpr int gap = vectorBytes - 2 * bytes;
+    constexpr auto packedHigh = [](int at) {
+      return at < gap ? noLane : (at - gap) / bytes * laneBytes + (at - gap) % bytes;
+    };
+    constexpr auto packedLow = [](int at) {
+      return at < 2 * bytes ? at / bytes * laneBytes + at % bytes : noLane;
     };
     Rows rows;
     unrolled<side>([&](int j) {
-      const Vecs<u8, 2> pair = {bitCast<u8>(columns[2 * j]), bitCast<u8>(columns[2 * j + 1])};
-      const auto out = rearrange<2>(pair, packed);
-      rows[2 * j] = out[0];
-      rows[2 * j + 1] = out[1];
+      const auto low = rearrange<1>(Vecs<u8, 1>{bitCast<u8>(columns[2 * j])}, packedHigh)[0];
+      const auto high = rearrange<1>(Vecs<u8, 1>{bitCast<u8>(columns[2 * j + 1])}, packedLow)[0];
+      rows[2 * j] = slide<gap>(low, high);
+      rows[2 * j + 1] = slide<gap + secondAt>(low, high);
     });
     return rows;
   }
