@@ -11,8 +11,8 @@
 namespace zub {
 namespace {
 
-/// A square of pixels with one row in each register. Pixels of three channels are spread to the
-/// next power of two while they are there.
+/// A square of pixels with one row in each register. Pixels of three bytes are spread to four
+/// while they are there.
 template <int bytes>
 struct Tile {
   static constexpr int laneBytes = std::bit_ceil(u32{bytes});
@@ -25,8 +25,7 @@ struct Tile {
   /// vector, which costs one load where a row of three-byte pixels takes two and a shift.
   static constexpr Index pixelsPast = (vectorBytes - side * bytes + bytes - 1) / bytes;
 
-  /// The tile at column `x` of an image `width` pixels wide. Single pixels of 12 bytes, which
-  /// need no shuffle, measure no faster with whole loads.
+  /// The tile at column `x` of an image `width` pixels wide.
   ZUB_INLINE static Rows loadTransposed(Source<u8> src, Index x, Index width) {
     if (isSpread && x + side + pixelsPast <= width) return loadTransposed<true>(src);
     return loadTransposed<false>(src);
@@ -93,7 +92,7 @@ struct Tile {
 /// A square of four pixels of twelve bytes, whose rows are three whole vectors. Each row is cut
 /// into one vector for each pixel, its three words first; every row of the result is then three
 /// shuffles of words away from four such pixels. Single pixels leave most of the work to the loop
-/// around them, and one byte shuffle for each source of each vector takes twice the shuffles.
+/// around them, and a byte shuffle for each source of each vector takes twice the shuffles.
 struct WordsTile {
   static constexpr int bytes = 12, side = 4, perRow = 3;
   static constexpr bool isSpread = false;
@@ -138,7 +137,8 @@ struct WordsTile {
 
 /// A square of four pixels of six bytes. Each row is loaded as two overlapping vectors, whose
 /// pixels are spread to eight bytes, two to a vector; the square is transposed in lanes of eight
-/// bytes, and each of its rows packed back into two overlapping vectors.
+/// bytes, and each of its rows packed back into two overlapping vectors. Squares of two pixels
+/// leave most of the work to the loop around them.
 struct PairsTile {
   static constexpr int bytes = 6, side = 4, laneBytes = 8;
   static constexpr bool isSpread = false;
@@ -198,13 +198,10 @@ struct PairsTile {
   }
 };
 
+/// The square that transposes pixels of `bytes` fastest.
 template <int bytes>
 using TileOf = std::conditional_t<bytes == 12, WordsTile,
                                   std::conditional_t<bytes == 6, PairsTile, Tile<bytes>>>;
-
-/// Exchanged in place, squares of six-byte pixels measure faster in pairs.
-template <int bytes>
-using ExchangedTileOf = std::conditional_t<bytes == 12, WordsTile, Tile<bytes>>;
 
 /// The side of a block of tiles whose rows span a cache line or more, and of which a source and a
 /// destination fit the first-level cache together.
@@ -243,7 +240,7 @@ template <int bytes>
 /// Exchanges the tile at (x, y) with its transposed partner at (y, x), for x <= y.
 template <int bytes>
 ZUB_INLINE void swapTiles(Image<u8> square, Index end, Index x, Index y) {
-  using Tile = ExchangedTileOf<bytes>;
+  using Tile = TileOf<bytes>;
   const Image<u8> below = square.from(x * bytes, y), above = square.from(y * bytes, x);
   if constexpr (Tile::isSpread) {
     if (y + Tile::side + Tile::pixelsPast <= end) {
@@ -264,11 +261,11 @@ ZUB_INLINE void swapTiles(Image<u8> square, Index end, Index x, Index y) {
 /// whole number of tiles.
 template <int bytes>
 [[gnu::flatten]] void owniTransposeSwap(Image<u8> square, Index end, Point first) {
-  constexpr int side = ExchangedTileOf<bytes>::side;
+  constexpr int side = TileOf<bytes>::side;
   // Where stores reach past a tile's rows, every other tile of a row goes first and the rest
   // after, so that no tile loads bytes that its neighbour's stores still hold on their way to the
   // cache.
-  constexpr int passes = ExchangedTileOf<bytes>::isSpread ? 2 : 1;
+  constexpr int passes = TileOf<bytes>::isSpread ? 2 : 1;
   for (Index y = first.y; y < std::min(first.y + blockSide<bytes>, end); y += side) {
     for (int pass = 0; pass < passes; ++pass) {
       for (Index x = first.x + pass * side; x < first.x + blockSide<bytes> && x <= y;
@@ -319,7 +316,7 @@ void owniTranspose(Source<u8> src, Image<u8> dst, Size size) {
 
 template <int bytes>
 void owniTransposeInPlace(Image<u8> square, Index side) {
-  const Index tiled = side - side % ExchangedTileOf<bytes>::side;
+  const Index tiled = side - side % TileOf<bytes>::side;
   for (Index y = 0; y < tiled; y += blockSide<bytes>) {
     for (Index x = 0; x <= y; x += blockSide<bytes>)
       owniTransposeSwap<bytes>(square, tiled, {x, y});
