@@ -2,18 +2,34 @@
 #include "zubip/copy.h"
 #include "zubip/set.h"
 
-void zub::bench::addCases() {
+namespace zub::bench {
+namespace {
+
+void addSet(const std::string& name, double budget, int channels,
+            ZubResult (*set)(const u8*, u8*, int, ZubRoiSize)) {
+  addCase(name, budget, [=](const Measure& measure) {
+    const Frame<u8> dst(channels);
+    const u8 value[] = {1, 2, 3, 4};
+    measure([&] { return set(value, dst.data(), dst.step(), fullHd); });
+  });
+}
+
+}  // namespace
+
+void addCases() {
   addCase("zubiCopy_8u_C3R", 2.2, [](const Measure& measure) {
     const auto src = photograph<u8>(3), dst = Frame<u8>(3);
     measure(
         [&] { return zubiCopy_8u_C3R(src.data(), src.step(), dst.data(), dst.step(), fullHd); });
   });
 
-  addCase("zubiSet_8u_C4R", 2.2, [](const Measure& measure) {
-    const Frame<u8> dst(4);
-    const u8 value[] = {1, 2, 3, 4};
-    measure([&] { return zubiSet_8u_C4R(value, dst.data(), dst.step(), fullHd); });
+  addCase("zubiSet_8u_C1R", 0.4, [](const Measure& measure) {
+    const Frame<u8> dst(1);
+    measure([&] { return zubiSet_8u_C1R(7, dst.data(), dst.step(), fullHd); });
   });
+
+  addSet("zubiSet_8u_C3R", 1.2, 3, zubiSet_8u_C3R);
+  addSet("zubiSet_8u_C4R", 1.6, 4, zubiSet_8u_C4R);
 
   addCase("zubiCopy_8u_C3P3R", 3.9, [](const Measure& measure) {
     const auto src = photograph<u8>(3);
@@ -40,3 +56,5 @@ void zub::bench::addCases() {
     });
   });
 }
+
+}  // namespace zub::bench

@@ -1,5 +1,7 @@
 #include "frame/fill.hpp"
 
+#include <cstring>
+
 #include "core/arena.hpp"
 #include "core/cache.hpp"
 #include "core/checks.hpp"
@@ -25,10 +27,47 @@ ZubResult setChannel(T value, Image<T> dst, Size roi) {
   return zubOk;
 }
 
+/// From this length on, a row is filled by the processor's string stores, which reach the rate of
+/// a plain fill; their start-up costs more than vectors on shorter rows. Stores of single bytes
+/// start slower than those of eight-byte words, which serve every pixel that repeats in one.
+constexpr Index stringStoreBytes = 4096;
+
+/// A string copy from a run's start to a whole number of pixels further on repeats the bytes that
+/// it has already written, since it moves them one after another, forwards. The distance is a
+/// whole number of cache lines, which the processor moves as such.
+constexpr Index repeatDistance = 3 * cacheLineBytes;
+static_assert(repeatDistance % patternBytes == 0);
+
+ZUB_INLINE void storeWords(u8* dst, u64 word, Index count) {
+  asm volatile("rep stosq" : "+D"(dst), "+c"(count) : "a"(word) : "memory");
+}
+
+ZUB_INLINE void copyForwards(const u8* src, u8* dst, Index count) {
+  asm volatile("rep movsb" : "+S"(src), "+D"(dst), "+c"(count) : : "memory");
+}
+
+/// Fills a run with string stores where they are faster: of the eight-byte word when the pixel
+/// repeats in one, else of the run's own first pixels. Returns whether it did.
+bool fillByStrings(const u8* pattern, u8* dst, Index bytes) {
+  if (bytes < stringStoreBytes) return false;
+  if (std::memcmp(pattern, pattern + sizeof(u64), patternBytes - sizeof(u64)) == 0) {
+    u64 word;
+    std::memcpy(&word, pattern, sizeof word);
+    storeWords(dst, word, bytes / sizeof word);
+    copyElements(pattern, dst + bytes - bytes % sizeof word, bytes % sizeof word);
+    return true;
+  }
+  const auto period = loadVecs<patternVectors>(pattern);
+  for (Index at = 0; at < repeatDistance; at += patternBytes) store(dst + at, period);
+  copyForwards(dst, dst + repeatDistance, bytes - repeatDistance);
+  return true;
+}
+
 }  // namespace
 
 void owniSetRow(const u8* pattern, u8* dst, Index bytes, bool stream) {
   if (bytes <= Pattern<u8>::length) return copyElements(pattern, dst, bytes);
+  if (!stream && fillByStrings(pattern, dst, bytes)) return;
 
   // After one unaligned vector, go on from the first aligned address and from its place in the
   // pattern.

@@ -55,11 +55,16 @@ const Fill fills[] = {
 };
 
 TEST(Set, WritesTheAddressedBytesAndNoOthers) {
+  // Small sizes, and rows of several KiB, which string stores fill.
+  const auto sweepBoth = [](const ShapeCheck& check) {
+    sweep(Steps::any, check);
+    sweep(Steps::any, {{4099, 2}, {1367, 3}}, check);
+  };
   for (const Fill& fill : fills) {
     SCOPED_TRACE(fill.name);
     // A single channel is the pixel's last, so that its row ends at the guard page.
     const int first = fill.takesArray ? 0 : fill.pixelBytes - fill.valueBytes;
-    sweep(Steps::any, [&](const Shape& shape) {
+    sweepBoth([&](const Shape& shape) {
       const TestImage<u8> value({{1, 1}}, fill.valueBytes), mask(shape);
       const TestImage<u8> dst(shape, fill.pixelBytes), before = dst;
       ASSERT_EQ(fill.call(value.data(), dst.view().from(first, 0), shape.size, mask.view()), zubOk);
