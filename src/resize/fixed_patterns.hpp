@@ -13,10 +13,12 @@ enum class ColumnPattern { general, doubled, copied };
 
 inline constexpr s16 quarterQ14 = q14One / 4, threeQuartersQ14 = 3 * q14One / 4;
 
-/// What the weights and indices of a two-tap Q14 column table are, exactly.
+/// What the weights and indices of a two-tap Q14 table are, exactly. A table of rows holds only the
+/// second weight of each pair.
 inline ColumnPattern patternOf(TapTable<s16> columns) {
   const auto pairIs = [&](Index i, s16 first, s16 second) {
-    return columns.weights[2 * i] == first && columns.weights[2 * i + 1] == second;
+    const s16* const w = columns.weightsOf(i);
+    return w[columns.weightsEach - 1] == second && (columns.weightsEach == 1 || w[0] == first);
   };
   bool copied = true;
   for (Index i = 0; i < columns.count && copied; ++i) {
@@ -126,6 +128,92 @@ class CopyingPass {
 
  private:
   Index length_, start_;
+};
+
+/// Both axes doubled at once, each destination row straight from its two source rows: with v the
+/// sum of the farther row and three times the nearer one, the two passes give (v of the farther
+/// column + 3 * v of the nearer one + 8) >> 4, exactly.
+template <int channels>
+class DoubledRows {
+  static constexpr int lanes = lanesOf<s16>;
+  static constexpr int pixelsAStep = lanes / channels;  // the nearer pixels of one step
+  static constexpr int pad = lanes;                     // elements of v on either side
+
+ public:
+  /// Whether a row of v fits in `room` elements, besides the pads.
+  static bool fits(Index count, Index room) {
+    return (count / 2 + 3) * channels + 2 * pad + lanes <= room;
+  }
+
+  DoubledRows(TapTable<s16> columns, s16* room)
+      : count_(columns.count),
+        phase_(columns.weights[0] == threeQuartersQ14 ? 1 : 0),
+        base_((Index{columns.index[0]} - phase_) * channels),
+        first_(Index{columns.index[0]} * channels - base_),
+        end_((Index{columns.index[columns.count - 1]} + 2) * channels - base_),
+        v_(room + pad) {
+    std::fill(room, v_ + first_, s16{0});
+    std::fill(v_ + end_, v_ + end_ + pad + lanes, s16{0});
+  }
+
+  /// `weight` is the Q14 weight of the lower row.
+  [[gnu::noinline, gnu::flatten]] void operator()(const u8* upper, const u8* lower, int weight,
+                                                  u8* dst) const {
+    const bool lowerNearer = weight == threeQuartersQ14;
+    const Vec<s8> weights = zipLow(splat<s8>(lowerNearer ? 1 : 3), splat<s8>(lowerNearer ? 3 : 1));
+    s16* const v = v_;
+    forEachGroup<vectorBytes>(end_ - first_, [&](Index at, auto count) {
+      const Index k = first_ + at;
+      const Vec<u8> a = load(upper + base_ + k, count), b = load(lower + base_ + k, count);
+      const Vecs<s16, 2> sums = {_mm_maddubs_epi16(zipLow(a, b), weights),
+                                 _mm_maddubs_epi16(zipHigh(a, b), weights)};
+      store(v + k, sums, count);
+    });
+
+    // Step m makes the outputs of the nearer pixels 1 + m * pixelsAStep on: the one on their left
+    // and the one on their right, which are outputs 2 * n - 2 - phase and 2 * n - 1 - phase.
+    constexpr int stepBytes = 2 * pixelsAStep * channels;
+    const auto step = [&](Index n) {
+      const s16* const near = v + n * channels;
+      const Vec<s16> centre = load(near);
+      const Vec<s16> t = centre + centre + centre + splat<s16>(8);
+      const Vec<s16> left = (t + load(near - channels)) >> 4, right = (t + load(near + channels)) >> 4;
+      const Vec<u8> both = narrowSaturated<u8>(left, right);
+      return shuffleBytes(both, order());
+    };
+    const Index bytes = count_ * channels;
+    Index n = 1, out = -phase_ * channels;  // the byte of the step's first output
+    if (phase_) {
+      const Vec<u8> first = step(n);
+      const Index firstBytes = std::min<Index>(stepBytes - channels, bytes);
+      store(dst, Vec<u8>(_mm_srli_si128(first.raw, channels)), firstBytes);
+      n += pixelsAStep, out += stepBytes;
+    }
+    for (; out + vectorBytes <= bytes; n += pixelsAStep, out += stepBytes) store(dst + out, step(n));
+    for (; out < bytes; n += pixelsAStep, out += stepBytes) {
+      store(dst + out, step(n), std::min<Index>(stepBytes, bytes - out));
+    }
+  }
+
+ private:
+  /// The left and right outputs of each nearer pixel in turn, from the narrowed lefts and rights.
+  static Vec<u8> order() {
+    constexpr auto table = [] {
+      std::array<u8, vectorBytes> at{};
+      for (int b = 0; b < vectorBytes; ++b) {
+        const int pixel = b / (2 * channels), right = b / channels % 2, channel = b % channels;
+        at[b] = pixel < pixelsAStep ? u8(right * lanes + pixel * channels + channel) : u8(0x80);
+      }
+      return at;
+    }();
+    return load(table.data());
+  }
+
+  Index count_;
+  int phase_;
+  Index base_;         // the row's element that v starts at
+  Index first_, end_;  // the part of v that the taps cover
+  s16* v_;
 };
 
 }  // namespace zub::resize

@@ -54,6 +54,17 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
                      Arena scratch) {
   const Index length = columns.count * channels;
   Ring<Weight, taps> ring(length, scratch);
+  if constexpr (isOneOf<Weight, s16> && taps == 2) {
+    if (DoubledRows<channels>::fits(columns.count, length) &&
+        patternOf(rows) == ColumnPattern::doubled && patternOf(columns) == ColumnPattern::doubled) {
+      const DoubledRows<channels> filter(columns, ring.rows[0]);
+      for (Index y = 0; y < rows.count; ++y) {
+        const Index k = rows.index[y];
+        filter(src.row(k), src.row(k + 1), *rows.weightsOf(y), dst.row(y));
+      }
+      return;
+    }
+  }
   withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
     // The ring only moves down the source, so a falling table is visited from its end.
     const bool falls = rows.index[rows.count - 1] < rows.index[0];
