@@ -64,6 +64,16 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
       }
       return;
     }
+    // A row of weight 0 is its upper source row, filtered and descaled.
+    if (patternOf(rows) == ColumnPattern::copied) {
+      withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
+        for (Index y = 0; y < rows.count; ++y) {
+          filterRow(src.row(rows.index[y]), ring.rows[0]);
+          owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
+        }
+      });
+      return;
+    }
   }
   withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
     // The ring only moves down the source, so a falling table is visited from its end.
