@@ -83,27 +83,62 @@ class DoublingPass {
         end_((Index{columns.index[columns.count - 1]} + 2) * channels) {}
 
   [[gnu::noinline, gnu::flatten]] void operator()(const u8* row, s16* out) const {
+    forEachVector(row, [&](Index first, Vec<s16> filtered, auto count) {
+      store(out + first, filtered, count);
+    });
+  }
+
+  /// The filtered row descaled to bytes, as a row of weight 0 makes it.
+  [[gnu::noinline, gnu::flatten]] void toBytes(const u8* row, u8* dst) const {
+    const Vec<s16> descale = splat<s16>(1 << (15 - filteredBits));
+    forEachVector(row, [&](Index first, Vec<s16> filtered, auto count) {
+      const Vec<u8> bytes = narrowSaturated<u8>(mulRounded(filtered, descale), zeros<s16>());
+      if constexpr (isOneOf<decltype(count), Whole>)
+        storeFirst<lanes>(dst + first, bytes);
+      else
+        store(dst + first, bytes, count);
+    });
+  }
+
+ private:
+  /// Calls emit(first, values, count) for the outputs from `first` on, lanes at a time.
+  template <class Emit>
+  ZUB_INLINE void forEachVector(const u8* row, Emit emit) const {
     const Index length = length_, end = end_;
     const auto& plan = plans[phase_];
     const Vec<s8> weights = zipLow(splat<s8>(16), splat<s8>(48));
-    Index first = 0;
-    for (Index period = start_; first < length; period += periodBytes) {
+    const auto filter = [&](Vec<u8> bytes, int v) -> Vec<s16> {
+      return _mm_maddubs_epi16(shuffleBytes(bytes, load(plan[v].order.data())), weights);
+    };
+    Index first = 0, period = start_;
+    // Whole periods, whose loads stay inside the taps.
+    for (; first + periodElements <= length && period + lastOffset + vectorBytes <= end;
+         first += periodElements, period += periodBytes) {
+      unrolled<vectors>([&](auto v) {
+        emit(first + v * lanes, filter(load(row + period + plan[v].offset), v), Whole{});
+      });
+    }
+    for (; first < length; period += periodBytes) {
       unrolled<vectors>([&](auto v) {
         if (first >= length) return;
         const Index at = period + plan[v].offset;
         const Vec<u8> bytes = at + vectorBytes <= end ? load(row + at) : load(row + at, end - at);
-        const Vec<u8> pairs = shuffleBytes(bytes, load(plan[v].order.data()));
-        const Vec<s16> filtered = _mm_maddubs_epi16(pairs, weights);
         if (first + lanes <= length)
-          store(out + first, filtered);
+          emit(first, filter(bytes, v), Whole{});
         else
-          store(out + first, filtered, length - first);
+          emit(first, filter(bytes, v), length - first);
         first += lanes;
       });
     }
   }
 
- private:
+  static constexpr int lastOffset = [] {
+    int last = 0;
+    for (const auto& phase : plans)
+      for (const Plan& plan : phase) last = std::max(last, plan.offset);
+    return last;
+  }();
+
   Index length_;
   int phase_;
   Index start_, end_;  // the bytes of the row that the taps cover

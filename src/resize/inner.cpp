@@ -66,6 +66,11 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
     }
     // A row of weight 0 is its upper source row, filtered and descaled.
     if (patternOf(rows) == ColumnPattern::copied) {
+      if (patternOf(columns) == ColumnPattern::doubled) {
+        const DoublingPass<channels> filter(columns);
+        for (Index y = 0; y < rows.count; ++y) filter.toBytes(src.row(rows.index[y]), dst.row(y));
+        return;
+      }
       withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
         for (Index y = 0; y < rows.count; ++y) {
           filterRow(src.row(rows.index[y]), ring.rows[0]);
