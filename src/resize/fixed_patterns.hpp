@@ -45,7 +45,7 @@ inline ColumnPattern patternOf(TapTable<s16> columns) {
 template <int channels>
 class DoublingPass {
   static constexpr int lanes = lanesOf<s16>;
-  static constexpr int periodElements = std::lcm(lanes, 2 * channels);
+  static constexpr int periodElements = std::lcm(2 * lanes, 2 * channels);
   static constexpr int vectors = periodElements / lanes;
   static constexpr int periodBytes = periodElements / 2;  // two outputs a source pixel
 
@@ -68,10 +68,24 @@ class DoublingPass {
     return plan;
   }
 
+  /// planOf(phase, v) with the load of vector v - 1 where that one covers the bytes too.
+  static constexpr Plan sharedPlanOf(int phase, int v) {
+    const Plan own = planOf(phase, v);
+    if (v == 0) return own;
+    const int offset = sharedPlanOf(phase, v - 1).offset;
+    Plan shared{offset, {}};
+    for (int b = 0; b < vectorBytes; ++b) {
+      const int at = own.order[b] + own.offset - offset;
+      if (at >= vectorBytes) return own;
+      shared.order[b] = u8(at);
+    }
+    return shared;
+  }
+
   static constexpr auto plans = [] {
     std::array<std::array<Plan, vectors>, 2> all{};
     for (int phase = 0; phase < 2; ++phase)
-      for (int v = 0; v < vectors; ++v) all[phase][v] = planOf(phase, v);
+      for (int v = 0; v < vectors; ++v) all[phase][v] = sharedPlanOf(phase, v);
     return all;
   }();
 
@@ -114,9 +128,10 @@ class DoublingPass {
     // Whole periods, whose loads stay inside the taps.
     for (; first + periodElements <= length && period + lastOffset + vectorBytes <= end;
          first += periodElements, period += periodBytes) {
-      unrolled<vectors>([&](auto v) {
-        emit(first + v * lanes, filter(load(row + period + plan[v].offset), v), Whole{});
-      });
+      // All loads first, so that those of one place are one.
+      Vecs<u8, vectors> bytes;
+      unrolled<vectors>([&](auto v) { bytes[v] = load(row + period + plan[v].offset); });
+      unrolled<vectors>([&](auto v) { emit(first + v * lanes, filter(bytes[v], v), Whole{}); });
     }
     for (; first < length; period += periodBytes) {
       unrolled<vectors>([&](auto v) {
