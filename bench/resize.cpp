@@ -76,7 +76,9 @@ void addLinearShortcuts() {
   for (const Shape& shape : shapes) {
     const std::string shapeName = std::string(", ") + shape.name + ", fast";
     const Job job = {zubInterpLinear, zubHintFast, 1, shape.src, shape.dst};
-    const auto with = [&](int channels) { return Job{job.method, job.mode, channels, job.src, job.dst}; };
+    const auto with = [&](int channels) {
+      return Job{job.method, job.mode, channels, job.src, job.dst};
+    };
     addResize("zubiResizeLinear_8u_C1R" + shapeName, shape.budget, zubiResizeLinear_8u_C1R, job);
     addResize("zubiResizeLinear_8u_C3R" + shapeName, noBudget, zubiResizeLinear_8u_C3R, with(3));
     addResize("zubiResizeLinear_8u_C4R" + shapeName, noBudget, zubiResizeLinear_8u_C4R, with(4));

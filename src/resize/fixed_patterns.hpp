@@ -227,7 +227,8 @@ class DoubledRows {
       const s16* const near = v + n * channels;
       const Vec<s16> centre = load(near);
       const Vec<s16> t = centre + centre + centre + splat<s16>(8);
-      const Vec<s16> left = (t + load(near - channels)) >> 4, right = (t + load(near + channels)) >> 4;
+      const Vec<s16> left = (t + load(near - channels)) >> 4,
+                     right = (t + load(near + channels)) >> 4;
       const Vec<u8> both = narrowSaturated<u8>(left, right);
       return shuffleBytes(both, order());
     };
@@ -239,7 +240,8 @@ class DoubledRows {
       store(dst, Vec<u8>(_mm_srli_si128(first.raw, channels)), firstBytes);
       n += pixelsAStep, out += stepBytes;
     }
-    for (; out + vectorBytes <= bytes; n += pixelsAStep, out += stepBytes) store(dst + out, step(n));
+    for (; out + vectorBytes <= bytes; n += pixelsAStep, out += stepBytes)
+      store(dst + out, step(n));
     for (; out < bytes; n += pixelsAStep, out += stepBytes) {
       store(dst + out, step(n), std::min<Index>(stepBytes, bytes - out));
     }
