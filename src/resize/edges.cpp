@@ -146,11 +146,19 @@ void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
     const s16* const w = columns.table.weightsOf(x);
     const int p = w[0], q = w[1], wy = *rows.table.weightsOf(y);
     u8* const out = dst.row(y) + x * channels;
-    for (int c = 0; c < channels; ++c) {
-      const auto at = [&](const u8* row, Index column) { return int{row[column * channels + c]}; };
+    if constexpr (channels == 1) {
+      const auto at = [&](const u8* row, Index column) { return int{row[column]}; };
       const int a = round14(at(upper, column0) * p + at(upper, column1) * q);
       const int b = round14(at(lower, column0) * p + at(lower, column1) * q);
-      out[c] = u8(round14(a * q14One + (b - a) * wy));
+      *out = u8(round14(a * q14One + (b - a) * wy));
+    } else {
+      Window<u8, 2, s16> window;
+      window.src = src.data;
+      window.rows = {(row0)*src.step, (row1)*src.step};
+      window.columns = {column0 * channels, column1 * channels};
+      window.rowWeights = rows.table.weightsOf(y);
+      window.columnWeights = w;
+      storeFixedPixel<channels>(window, out);
     }
   };
   // The rows of a replicated strip are alike: both of their taps are the edge row.
