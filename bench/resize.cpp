@@ -56,7 +56,7 @@ void addResize(const std::string& name, double budget,
   });
 }
 
-/// The linear resize of exact doublings, of one axis and of small images, with the 8u C1 budgets
+/// The linear resize of exact doublings, of one axis and of small images: the 8u C1 budgets stand
 /// for every layout and for 16u.
 void addLinearShortcuts() {
   struct Shape {
@@ -74,7 +74,9 @@ void addLinearShortcuts() {
       {"640x64 to 960x96", noBudget, {640, 64}, {960, 96}},
   };
   for (const Shape& shape : shapes) {
-    const std::string shapeName = std::string(", ") + shape.name + ", fast";
+    // 16u has one precision.
+    const std::string shapeName = std::string(", ") + shape.name + ", fast",
+                      wordName = std::string(", ") + shape.name;
     const Job job = {zubInterpLinear, zubHintFast, 1, shape.src, shape.dst};
     const auto with = [&](int channels) {
       return Job{job.method, job.mode, channels, job.src, job.dst};
@@ -82,9 +84,9 @@ void addLinearShortcuts() {
     addResize("zubiResizeLinear_8u_C1R" + shapeName, shape.budget, zubiResizeLinear_8u_C1R, job);
     addResize("zubiResizeLinear_8u_C3R" + shapeName, noBudget, zubiResizeLinear_8u_C3R, with(3));
     addResize("zubiResizeLinear_8u_C4R" + shapeName, noBudget, zubiResizeLinear_8u_C4R, with(4));
-    addResize("zubiResizeLinear_16u_C1R" + shapeName, noBudget, zubiResizeLinear_16u_C1R, job);
-    addResize("zubiResizeLinear_16u_C3R" + shapeName, noBudget, zubiResizeLinear_16u_C3R, with(3));
-    addResize("zubiResizeLinear_16u_C4R" + shapeName, noBudget, zubiResizeLinear_16u_C4R, with(4));
+    addResize("zubiResizeLinear_16u_C1R" + wordName, noBudget, zubiResizeLinear_16u_C1R, job);
+    addResize("zubiResizeLinear_16u_C3R" + wordName, noBudget, zubiResizeLinear_16u_C3R, with(3));
+    addResize("zubiResizeLinear_16u_C4R" + wordName, noBudget, zubiResizeLinear_16u_C4R, with(4));
   }
 }
 
