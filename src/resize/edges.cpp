@@ -133,7 +133,7 @@ void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
   // Two neighbours, or the edge pixel twice, or its mirrored neighbour and the edge pixel.
   const auto fold = [&](Index first, const TileAxis<s16>& axis, Index last) {
     struct Pair {
-      Index near, far;
+      Index first, second;
     };
     if (first < 0 && axis.low > 0) return mirrors ? Pair{1, 0} : Pair{0, 0};
     if (first + 1 > last && axis.high > 0) return mirrors ? Pair{last, last - 1} : Pair{last, last};
@@ -154,7 +154,7 @@ void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
     } else {
       Window<u8, 2, s16> window;
       window.src = src.data;
-      window.rows = {(row0)*src.step, (row1)*src.step};
+      window.rows = {row0 * src.step, row1 * src.step};
       window.columns = {column0 * channels, column1 * channels};
       window.rowWeights = rows.table.weightsOf(y);
       window.columnWeights = w;
