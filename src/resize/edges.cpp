@@ -122,6 +122,63 @@ void storeFixedPixel(const Window<u8, 2, s16>& s, u8* dst) {
   storeFirst<channels>(dst, shuffleBytes(bitCast<u8>(value), lowBytes));
 }
 
+/// The strips of a fast two-tap 8u tile, with the arithmetic of fixedValue() written for its two
+/// taps: the taps that a linear table gives lie at most one pixel outside the source.
+template <int channels>
+void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
+                       const TileAxis<s16>& columns, ZubBorderType mode) {
+  const Index width = columns.table.count, height = rows.table.count;
+  const Index lastColumn = columns.srcLen - 1, lastRow = rows.srcLen - 1;
+  const bool mirrors = mode == zubBorderMirror;
+  // Two neighbours, or the edge pixel twice, or its mirrored neighbour and the edge pixel.
+  const auto fold = [&](Index first, const TileAxis<s16>& axis, Index last) {
+    struct Pair {
+      Index first, second;
+    };
+    if (first < 0 && axis.low > 0) return mirrors ? Pair{1, 0} : Pair{0, 0};
+    if (first + 1 > last && axis.high > 0) return mirrors ? Pair{last, last - 1} : Pair{last, last};
+    return Pair{first, first + 1};
+  };
+  const auto pixel = [&](Index y, Index x) __attribute__((always_inline)) {
+    const auto [row0, row1] = fold(rows.table.index[y], rows, lastRow);
+    const auto [column0, column1] = fold(columns.table.index[x], columns, lastColumn);
+    const u8 *const upper = src.row(row0), *const lower = src.row(row1);
+    const s16* const w = columns.table.weightsOf(x);
+    const int p = w[0], q = w[1], wy = *rows.table.weightsOf(y);
+    u8* const out = dst.row(y) + x * channels;
+    if constexpr (channels == 1) {
+      const auto at = [&](const u8* row, Index column) { return int{row[column]}; };
+      const int a = round14(at(upper, column0) * p + at(upper, column1) * q);
+      const int b = round14(at(lower, column0) * p + at(lower, column1) * q);
+      *out = u8(round14(a * q14One + (b - a) * wy));
+    } else {
+      Window<u8, 2, s16> window;
+      window.src = src.data;
+      window.rows = {row0 * src.step, row1 * src.step};
+      window.columns = {column0 * channels, column1 * channels};
+      window.rowWeights = rows.table.weightsOf(y);
+      window.columnWeights = w;
+      storeFixedPixel<channels>(window, out);
+    }
+  };
+  // The rows of a replicated strip are alike: both of their taps are the edge row.
+  const auto strip = [&](Index first, Index end) {
+    for (Index y = first; y < end; ++y) {
+      if (!mirrors && y > first) {
+        std::copy_n(dst.row(first), width * channels, dst.row(y));
+        continue;
+      }
+      for (Index x = 0; x < width; ++x) pixel(y, x);
+    }
+  };
+  strip(0, rows.low);
+  for (Index y = rows.low; y < height - rows.high; ++y) {
+    for (Index x = 0; x < columns.low; ++x) pixel(y, x);
+    for (Index x = std::max(columns.low, width - columns.high); x < width; ++x) pixel(y, x);
+  }
+  strip(std::max(rows.low, height - rows.high), height);
+}
+
 template <class T, int taps, class Weight>
 T elementOf(const Window<T, taps, Weight>& window) {
   if constexpr (!isFloat<Weight>)
@@ -138,6 +195,13 @@ template <class T, int taps, class Weight>
 [[gnu::flatten]] void owniResizeBorder(Source<T> src, Image<T> dst, int channels,
                                        const TileAxis<Weight>& rows,
                                        const TileAxis<Weight>& columns, ZubBorderType mode) {
+  if constexpr (isOneOf<T, u8> && isOneOf<Weight, s16> && taps == 2) {
+    switch (channels) {
+      case 1: return fixedLinearStrips<1>(src, dst, rows, columns, mode);
+      case 3: return fixedLinearStrips<3>(src, dst, rows, columns, mode);
+      case 4: return fixedLinearStrips<4>(src, dst, rows, columns, mode);
+    }
+  }
   const Index width = columns.table.count, height = rows.table.count;
   Window<T, taps, Weight> window;
   window.mirrors = mode == zubBorderMirror;

@@ -189,13 +189,20 @@ void storeSaturatedBytes(u8* dst, Index length, Words words) {
 /// (a * (2^14 - w) + b * w + 2^19) >> 20 equals (a + ((b - a) * w >> 14) + 32) >> 6, which stays
 /// in 16 bits: the rows hold 0 to 16320. With the heavier row as a, -4 * w fits a lane too.
 inline void blendFixedRows(const s16* upper, const s16* lower, int weight, u8* dst, Index length) {
+  const Vec<s16> descale = splat<s16>(1 << (15 - filteredBits));
+  if (weight == 0) {
+    storeSaturatedBytes(dst, length, [&](Index at, auto count) {
+      return mulRounded(load(upper + at, count), descale);
+    });
+    return;
+  }
   const bool lowerIsHeavier = weight > q14One / 2;
   const s16* const heavy = lowerIsHeavier ? lower : upper;
   const s16* const light = lowerIsHeavier ? upper : lower;
   const Vec<s16> factor = splat<s16>(s16(-4 * std::min(weight, q14One - weight)));
   storeSaturatedBytes(dst, length, [&](Index at, auto count) {
     const Vec<s16> a = load(heavy + at, count), b = load(light + at, count);
-    return mulRounded(a + mulHigh(a - b, factor), splat<s16>(1 << (15 - filteredBits)));
+    return mulRounded(a + mulHigh(a - b, factor), descale);
   });
 }
 

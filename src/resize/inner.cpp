@@ -1,4 +1,4 @@
-#include "resize/fixed_passes.hpp"
+#include "resize/fixed_patterns.hpp"
 #include "resize/float_passes.hpp"
 #include "resize/separable.hpp"
 
@@ -14,6 +14,20 @@ auto horizontalPass(TapTable<Weight> columns, Arena& scratch) {
     // Filtered rows of s16 leave half of the ring's room, where this pass keeps its shuffles.
     return FixedHorizontalPass<channels, taps>(columns, scratch);
   }
+}
+
+/// Calls run(pass) with the horizontal pass for the table: one without gathers where the table
+/// allows it.
+template <int channels, int taps, class Weight, class Run>
+void withHorizontalPass(TapTable<Weight> columns, Arena& scratch, Run run) {
+  if constexpr (isOneOf<Weight, s16> && taps == 2) {
+    switch (patternOf(columns)) {
+      case ColumnPattern::doubled: return run(DoublingPass<channels>(columns));
+      case ColumnPattern::copied: return run(CopyingPass<channels>(columns));
+      case ColumnPattern::general: break;
+    }
+  }
+  run(horizontalPass<channels, taps>(columns, scratch));
 }
 
 /// The filtered rows of one window, top first.
@@ -40,19 +54,45 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
                      Arena scratch) {
   const Index length = columns.count * channels;
   Ring<Weight, taps> ring(length, scratch);
-  const auto filterRow = horizontalPass<channels, taps>(columns, scratch);
-
-  // The ring only moves down the source, so a falling table is visited from its end.
-  const bool falls = rows.index[rows.count - 1] < rows.index[0];
-  Index next = lowestOf<Index>;  // the source row below those in the ring
-  for (Index visited = 0; visited < rows.count; ++visited) {
-    const Index y = falls ? rows.count - 1 - visited : visited;
-    const Index top = Index{rows.index[y]} - tapsBefore<taps>;
-    for (next = std::max(next, top); next < top + taps; ++next) {
-      filterRow(src.row(next), ring.advance());
+  if constexpr (isOneOf<Weight, s16> && taps == 2) {
+    if (DoubledRows<channels>::fits(columns.count, length) &&
+        patternOf(rows) == ColumnPattern::doubled && patternOf(columns) == ColumnPattern::doubled) {
+      const DoubledRows<channels> filter(columns, ring.rows[0]);
+      for (Index y = 0; y < rows.count; ++y) {
+        const Index k = rows.index[y];
+        filter(src.row(k), src.row(k + 1), *rows.weightsOf(y), dst.row(y));
+      }
+      return;
     }
-    owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
+    // A row of weight 0 is its upper source row, filtered and descaled.
+    if (patternOf(rows) == ColumnPattern::copied) {
+      if (patternOf(columns) == ColumnPattern::doubled) {
+        const DoublingPass<channels> filter(columns);
+        for (Index y = 0; y < rows.count; ++y) filter.toBytes(src.row(rows.index[y]), dst.row(y));
+        return;
+      }
+      withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
+        for (Index y = 0; y < rows.count; ++y) {
+          filterRow(src.row(rows.index[y]), ring.rows[0]);
+          owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
+        }
+      });
+      return;
+    }
   }
+  withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
+    // The ring only moves down the source, so a falling table is visited from its end.
+    const bool falls = rows.index[rows.count - 1] < rows.index[0];
+    Index next = lowestOf<Index>;  // the source row below those in the ring
+    for (Index visited = 0; visited < rows.count; ++visited) {
+      const Index y = falls ? rows.count - 1 - visited : visited;
+      const Index top = Index{rows.index[y]} - tapsBefore<taps>;
+      for (next = std::max(next, top); next < top + taps; ++next) {
+        filterRow(src.row(next), ring.advance());
+      }
+      owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
+    }
+  });
 }
 
 #define ZUB_INNER(T, channels, taps, Weight)                                              \
