@@ -1,5 +1,8 @@
 // The cubic warp of one tile: the whole-pixel shift, or the cubic sampler on the row walker under
-// flush-to-zero, then the smooth edges.
+// flush-to-zero, then the smooth edges. It is instantiated in one file for each element type, so
+// that the types build side by side.
+#pragma once
+
 #include "core/fp_control.hpp"
 #include "warp/affine/cubic_kernel.hpp"
 #include "warp/affine/exact_shift.hpp"
@@ -19,14 +22,10 @@ ZubResult cubicTile(const TileCall& call) {
   return status;
 }
 
+}  // namespace zub::warp
+
+/// The three layouts of one element type.
 #define ZUB_CUBIC_TILES(T)                                  \
   template ZubResult cubicTile<T, 1>(const TileCall& call); \
   template ZubResult cubicTile<T, 3>(const TileCall& call); \
   template ZubResult cubicTile<T, 4>(const TileCall& call);
-ZUB_CUBIC_TILES(u8)
-ZUB_CUBIC_TILES(u16)
-ZUB_CUBIC_TILES(s16)
-ZUB_CUBIC_TILES(f32)
-ZUB_CUBIC_TILES(f64)
-
-}  // namespace zub::warp
