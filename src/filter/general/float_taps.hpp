@@ -1,5 +1,9 @@
 // Float taps on 8u, 16u and 16s pixels. Wide pieces sum in tap passes of four and round half to
-// even; narrow pieces sum each pixel alone and round by the record's mode.
+// even; narrow pieces sum each pixel alone and round by the record's mode. Each element type and
+// channel count is instantiated in a file of its own, and each width of held taps in a function of
+// its own, so that no one function holds every width.
+#pragma once
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +11,7 @@
 #include "filter/general/integer_finish.hpp"
 #include "filter/general/lanes.hpp"
 
-namespace zub::general {
-namespace {
+namespace zub::general::float_taps {
 
 template <int n>
 constexpr Index widePathWidth = n == 1   ? 17
@@ -221,7 +224,7 @@ constexpr Index ringCapacity = 2048, maxRingRows = 128;
 /// without conversions among the products. Rows go in pairs, except for five taps, whose pass
 /// needs registers of its own. It is not inlined, so that the row pairs of filterWide() compile
 /// as they would alone.
-template <class T, int n, class Finish>
+template <class T, int n, int taps, class Finish>
 [[gnu::noinline, gnu::flatten]] void sumFromRing(Source<T> windows, Image<T> dst, Size size,
                                                  Size mask, const Vec<f32>* broadcast, Index whole,
                                                  Index tile, Index ringStride, Finish& finish) {
@@ -250,22 +253,18 @@ template <class T, int n, class Finish>
       if (isPair) convert(y + kh);
       for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
       const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
-        withConstant<9>(int(kw), [&]<int taps>() {
-          if constexpr (taps >= 3) {
-            // The tile's width is a multiple of 4, so that every register is whole.
-            forEachBlock<f32, 4>(
-                count, [&](auto shape, Index e) __attribute__((always_inline)) {
-                  constexpr int vectors = decltype(shape)::lanes / 4;
-                  Vec<f32> d[vectors * lines] = {};
-                  sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
-                  finish(dst.row(row) + e0 + e, shape, d);
-                  if constexpr (lines == 2) {
-                    Vec<f32>* second = d + vectors;
-                    finish(dst.row(row + 1) + e0 + e, shape, second);
-                  }
-                });
-          }
-        });
+        // The tile's width is a multiple of 4, so that every register is whole.
+        forEachBlock<f32, 4>(
+            count, [&](auto shape, Index e) __attribute__((always_inline)) {
+              constexpr int vectors = decltype(shape)::lanes / 4;
+              Vec<f32> d[vectors * lines] = {};
+              sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
+              finish(dst.row(row) + e0 + e, shape, d);
+              if constexpr (lines == 2) {
+                Vec<f32>* second = d + vectors;
+                finish(dst.row(row + 1) + e0 + e, shape, second);
+              }
+            });
       };
       if (isPair && kw != 5) {  // the pair of rows y and y + 1
         sum.template operator()<2>(y, at);
@@ -277,8 +276,45 @@ template <class T, int n, class Finish>
   }
 }
 
+/// The wide path row by row, in pairs of rows: for kernels of `taps` held taps, or of any width
+/// with `taps` 0. Then the remainder of each row.
+template <class T, int n, int taps, class Finish, class FinishTail>
+[[gnu::noinline, gnu::flatten]] void sumDirect(Source<T> windows, Image<T> dst, Size size,
+                                               Size mask, const f32* kernel,
+                                               const Vec<f32>* broadcast, Index whole,
+                                               Index elements, Finish& finish,
+                                               FinishTail& finishTail) {
+  for (Index y = 0; y < size.height; y += 2) {
+    const bool isPair = y + 1 < size.height;
+    const auto block = [&](auto shape, Index e) {
+      constexpr int vectors = decltype(shape)::lanes / 4;
+      Vec<f32> d[2][vectors];
+      for (auto& rowOf : d) {
+        for (Vec<f32>& v : rowOf) v = zeros<f32>();
+      }
+      const auto sum = [&]<int rows>() {
+        if constexpr (taps == 0) {
+          sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
+        } else {
+          sumRowsOfWidth<T, n, rows, taps>(windows, y, broadcast, mask.height, shape, e, d);
+        }
+      };
+      if (isPair) {
+        sum.template operator()<2>();
+        finish(dst.row(y + 1) + e, shape, d[1]);
+      } else {
+        sum.template operator()<1>();
+      }
+      finish(dst.row(y) + e, shape, d[0]);
+    };
+    forEachBlock<f32, 4>(whole, block);
+    if (whole == elements) continue;
+    for (Index k = 0; k < (isPair ? 2 : 1); ++k) finishTail(y + k);
+  }
+}
+
 template <class T, int n>
-[[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
   const f32* kernel = record.kernel<f32>();
   // Kernels up to eight taps wide keep their taps broadcast, if they fit a few KiB.
@@ -311,38 +347,25 @@ template <class T, int n>
   // Widths of whole passes of four, and five taps on four channels, are as fast or faster below.
   const bool usesRing = kw % 4 != 0 && !(kw == 5 && n == 4);
   if (held && usesRing && kh < maxRingRows && tile >= 16) {
-    sumFromRing<T, n>(windows, dst, size, mask, broadcast, whole, tile, ringStride, finish);
+    withConstant<9>(int(kw), [&]<int taps>() {
+      if constexpr (taps >= 3) {
+        sumFromRing<T, n, taps>(windows, dst, size, mask, broadcast, whole, tile, ringStride,
+                                finish);
+      }
+    });
     for (Index y = 0; whole < elements && y < size.height; ++y) finishTail(y);
     return;
   }
-  for (Index y = 0; y < size.height; y += 2) {
-    const bool isPair = y + 1 < size.height;
-    const auto block = [&](auto shape, Index e) {
-      constexpr int vectors = decltype(shape)::lanes / 4;
-      Vec<f32> d[2][vectors];
-      for (auto& rowOf : d) {
-        for (Vec<f32>& v : rowOf) v = zeros<f32>();
-      }
-      const auto sum = [&]<int rows>() {
-        if (!held) return sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
-        withConstant<9>(int(mask.width), [&]<int taps>() {
-          if constexpr (taps >= 3) {
-            sumRowsOfWidth<T, n, rows, taps>(windows, y, broadcast, mask.height, shape, e, d);
-          }
-        });
-      };
-      if (isPair) {
-        sum.template operator()<2>();
-        finish(dst.row(y + 1) + e, shape, d[1]);
-      } else {
-        sum.template operator()<1>();
-      }
-      finish(dst.row(y) + e, shape, d[0]);
-    };
-    forEachBlock<f32, 4>(whole, block);
-    if (whole == elements) continue;
-    for (Index k = 0; k < (isPair ? 2 : 1); ++k) finishTail(y + k);
+  if (!held) {
+    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+                              finishTail);
   }
+  withConstant<9>(int(kw), [&]<int taps>() {
+    if constexpr (taps >= 3) {
+      sumDirect<T, n, taps>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+                            finishTail);
+    }
+  });
 }
 
 /// v by the mode: 0 toward zero, 1 half to even, 2 half away from zero, after saturation.
@@ -393,11 +416,13 @@ template <class T, int n>
   }
 }
 
-}  // namespace
+}  // namespace zub::general::float_taps
+
+namespace zub::general {
 
 template <class T, int n>
 void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& record) {
-  bool isWide = record.kw >= 3 && size.width >= widePathWidth<n>;
+  bool isWide = record.kw >= 3 && size.width >= float_taps::widePathWidth<n>;
   if (isWide && !isOneOf<T, u8>) {
     // Every tap once, at its own value: a kernel that could pass the type's range sums alone.
     f32 magnitude = 0;
@@ -405,16 +430,8 @@ void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& r
     for (Index i = 0; i < record.taps(); ++i) magnitude += std::fabs(kernel[i]);
     isWide = !(magnitude > (isOneOf<T, u16> ? 65535.0f : 32767.0f));
   }
-  if (isWide) return filterWide<T, n>(windows, dst, size, record);
-  filterNarrow<T, n>(windows, dst, size, record);
+  if (isWide) return float_taps::filterWide<T, n>(windows, dst, size, record);
+  float_taps::filterNarrow<T, n>(windows, dst, size, record);
 }
-
-#define ZUB_FLOAT_TAPS(T)                                                        \
-  template void filterFloatTaps<T, 1>(Source<T>, Image<T>, Size, const Record&); \
-  template void filterFloatTaps<T, 3>(Source<T>, Image<T>, Size, const Record&); \
-  template void filterFloatTaps<T, 4>(Source<T>, Image<T>, Size, const Record&);
-ZUB_FLOAT_TAPS(u8)
-ZUB_FLOAT_TAPS(u16)
-ZUB_FLOAT_TAPS(s16)
 
 }  // namespace zub::general
