@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "filter/general/general.hpp"
 #include "filter/general/integer_finish.hpp"
@@ -78,25 +79,30 @@ ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask
   }
 }
 
-/// One kernel row of a known width added to a running value, in its tap passes.
-template <int taps, class Opens, class P>
-ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
-#pragma GCC unroll 4
-  for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
-    const int len = int(passLength(c0, taps));
-    if (Opens::value && c0 == 0) {
-      Vec<f32> s = p(0);
-#pragma GCC unroll 8
-      for (int c = 1; c < len; ++c) s = s + p(c);
-      d = s;
-    } else if (len == 5) {
+/// d plus the products of columns c0 + c, added one at a time from the left.
+template <int c0, int... c, class P>
+ZUB_INLINE Vec<f32> addColumns(Vec<f32> d, P p, std::integer_sequence<int, c...>) {
+  return (d + ... + p(c0 + c));
+}
+
+/// One kernel row of a known width added to a running value, in its tap passes, from the pass
+/// that starts at column c0. The passes are laid out while compiling, so that no loop is left to
+/// unroll and no column is counted at run time.
+template <int taps, int c0 = 0, class Opens, class P>
+ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens opens, P p) {
+  if constexpr (c0 >= taps) {
+    return d;
+  } else {
+    constexpr int len = int(passLength(c0, taps));
+    if constexpr (Opens::value && c0 == 0) {
+      d = addColumns<1>(p(0), p, std::make_integer_sequence<int, len - 1>{});
+    } else if constexpr (len == 5) {
       d = ((((p(c0) + p(c0 + 1)) + p(c0 + 2)) + d) + p(c0 + 3)) + p(c0 + 4);
     } else {
-#pragma GCC unroll 8
-      for (int c = 0; c < len; ++c) d = d + p(c0 + c);
+      d = addColumns<c0>(d, p, std::make_integer_sequence<int, len>{});
     }
+    return addRowOfTaps<taps, c0 + len>(d, opens, p);
   }
-  return d;
 }
 
 /// `lines` destination rows of `vectors` whole registers from rows already converted to floats,
