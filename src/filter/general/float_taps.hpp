@@ -228,8 +228,8 @@ constexpr Index ringCapacity = 2048, maxRingRows = 128;
 /// The wide path for most kernels of held taps: in tiles of columns, each source row is converted
 /// once into a ring of kh + 1 float rows, and destination rows are summed from the ring alone,
 /// without conversions among the products. Rows go in pairs, except for five taps, whose pass
-/// needs registers of its own. It is not inlined, so that the row pairs of filterWide() compile
-/// as they would alone.
+/// needs registers of its own. There is one for each width of held taps, not inlined, so that
+/// each compiles as it would alone.
 template <class T, int n, int taps, class Finish>
 [[gnu::noinline, gnu::flatten]] void sumFromRing(Source<T> windows, Image<T> dst, Size size,
                                                  Size mask, const Vec<f32>* broadcast, Index whole,
