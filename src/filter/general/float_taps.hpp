@@ -1,14 +1,18 @@
 // Float taps on 8u, 16u and 16s pixels. Wide pieces sum in tap passes of four and round half to
-// even; narrow pieces sum each pixel alone and round by the record's mode.
+// even; narrow pieces sum each pixel alone and round by the record's mode. Each element type and
+// channel count is instantiated in a file of its own, and each width of held taps in a function of
+// its own, so that no one function holds every width.
+#pragma once
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "filter/general/general.hpp"
 #include "filter/general/integer_finish.hpp"
 #include "filter/general/lanes.hpp"
 
-namespace zub::general {
-namespace {
+namespace zub::general::float_taps {
 
 template <int n>
 constexpr Index widePathWidth = n == 1   ? 17
@@ -75,25 +79,30 @@ ZUB_INLINE void sumRows(Source<T> windows, Index y, const f32* kernel, Size mask
   }
 }
 
-/// One kernel row of a known width added to a running value, in its tap passes.
-template <int taps, class Opens, class P>
-ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens, P p) {
-#pragma GCC unroll 4
-  for (int c0 = 0; c0 < taps; c0 += int(passLength(c0, taps))) {
-    const int len = int(passLength(c0, taps));
-    if (Opens::value && c0 == 0) {
-      Vec<f32> s = p(0);
-#pragma GCC unroll 8
-      for (int c = 1; c < len; ++c) s = s + p(c);
-      d = s;
-    } else if (len == 5) {
+/// d plus the products of columns c0 + c, added one at a time from the left.
+template <int c0, int... c, class P>
+ZUB_INLINE Vec<f32> addColumns(Vec<f32> d, P p, std::integer_sequence<int, c...>) {
+  return (d + ... + p(c0 + c));
+}
+
+/// One kernel row of a known width added to a running value, in its tap passes, from the pass
+/// that starts at column c0. The passes are laid out while compiling, so that no loop is left to
+/// unroll and no column is counted at run time.
+template <int taps, int c0 = 0, class Opens, class P>
+ZUB_INLINE Vec<f32> addRowOfTaps(Vec<f32> d, Opens opens, P p) {
+  if constexpr (c0 >= taps) {
+    return d;
+  } else {
+    constexpr int len = int(passLength(c0, taps));
+    if constexpr (Opens::value && c0 == 0) {
+      d = addColumns<1>(p(0), p, std::make_integer_sequence<int, len - 1>{});
+    } else if constexpr (len == 5) {
       d = ((((p(c0) + p(c0 + 1)) + p(c0 + 2)) + d) + p(c0 + 3)) + p(c0 + 4);
     } else {
-#pragma GCC unroll 8
-      for (int c = 0; c < len; ++c) d = d + p(c0 + c);
+      d = addColumns<c0>(d, p, std::make_integer_sequence<int, len>{});
     }
+    return addRowOfTaps<taps, c0 + len>(d, opens, p);
   }
-  return d;
 }
 
 /// `lines` destination rows of `vectors` whole registers from rows already converted to floats,
@@ -219,9 +228,9 @@ constexpr Index ringCapacity = 2048, maxRingRows = 128;
 /// The wide path for most kernels of held taps: in tiles of columns, each source row is converted
 /// once into a ring of kh + 1 float rows, and destination rows are summed from the ring alone,
 /// without conversions among the products. Rows go in pairs, except for five taps, whose pass
-/// needs registers of its own. It is not inlined, so that the row pairs of filterWide() compile
-/// as they would alone.
-template <class T, int n, class Finish>
+/// needs registers of its own. There is one for each width of held taps, not inlined, so that
+/// each compiles as it would alone.
+template <class T, int n, int taps, class Finish>
 [[gnu::noinline, gnu::flatten]] void sumFromRing(Source<T> windows, Image<T> dst, Size size,
                                                  Size mask, const Vec<f32>* broadcast, Index whole,
                                                  Index tile, Index ringStride, Finish& finish) {
@@ -250,22 +259,18 @@ template <class T, int n, class Finish>
       if (isPair) convert(y + kh);
       for (Index s = 0; s < kh + isPair; ++s) at[s] = ring + (y + s) % (kh + 1) * ringStride;
       const auto sum = [&]<int lines>(Index row, const f32* const* rows) {
-        withConstant<9>(int(kw), [&]<int taps>() {
-          if constexpr (taps >= 3) {
-            // The tile's width is a multiple of 4, so that every register is whole.
-            forEachBlock<f32, 4>(
-                count, [&](auto shape, Index e) __attribute__((always_inline)) {
-                  constexpr int vectors = decltype(shape)::lanes / 4;
-                  Vec<f32> d[vectors * lines] = {};
-                  sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
-                  finish(dst.row(row) + e0 + e, shape, d);
-                  if constexpr (lines == 2) {
-                    Vec<f32>* second = d + vectors;
-                    finish(dst.row(row + 1) + e0 + e, shape, second);
-                  }
-                });
-          }
-        });
+        // The tile's width is a multiple of 4, so that every register is whole.
+        forEachBlock<f32, 4>(
+            count, [&](auto shape, Index e) __attribute__((always_inline)) {
+              constexpr int vectors = decltype(shape)::lanes / 4;
+              Vec<f32> d[vectors * lines] = {};
+              sumFloatRows<n, taps, vectors, lines>(rows, e, broadcast, kh, d);
+              finish(dst.row(row) + e0 + e, shape, d);
+              if constexpr (lines == 2) {
+                Vec<f32>* second = d + vectors;
+                finish(dst.row(row + 1) + e0 + e, shape, second);
+              }
+            });
       };
       if (isPair && kw != 5) {  // the pair of rows y and y + 1
         sum.template operator()<2>(y, at);
@@ -277,8 +282,45 @@ template <class T, int n, class Finish>
   }
 }
 
+/// The wide path row by row, in pairs of rows: for kernels of `taps` held taps, or of any width
+/// with `taps` 0. Then the remainder of each row.
+template <class T, int n, int taps, class Finish, class FinishTail>
+[[gnu::noinline, gnu::flatten]] void sumDirect(Source<T> windows, Image<T> dst, Size size,
+                                               Size mask, const f32* kernel,
+                                               const Vec<f32>* broadcast, Index whole,
+                                               Index elements, Finish& finish,
+                                               FinishTail& finishTail) {
+  for (Index y = 0; y < size.height; y += 2) {
+    const bool isPair = y + 1 < size.height;
+    const auto block = [&](auto shape, Index e) {
+      constexpr int vectors = decltype(shape)::lanes / 4;
+      Vec<f32> d[2][vectors];
+      for (auto& rowOf : d) {
+        for (Vec<f32>& v : rowOf) v = zeros<f32>();
+      }
+      const auto sum = [&]<int rows>() {
+        if constexpr (taps == 0) {
+          sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
+        } else {
+          sumRowsOfWidth<T, n, rows, taps>(windows, y, broadcast, mask.height, shape, e, d);
+        }
+      };
+      if (isPair) {
+        sum.template operator()<2>();
+        finish(dst.row(y + 1) + e, shape, d[1]);
+      } else {
+        sum.template operator()<1>();
+      }
+      finish(dst.row(y) + e, shape, d[0]);
+    };
+    forEachBlock<f32, 4>(whole, block);
+    if (whole == elements) continue;
+    for (Index k = 0; k < (isPair ? 2 : 1); ++k) finishTail(y + k);
+  }
+}
+
 template <class T, int n>
-[[gnu::flatten]] void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
+void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record) {
   const Size mask = record.kernelSize();
   const f32* kernel = record.kernel<f32>();
   // Kernels up to eight taps wide keep their taps broadcast, if they fit a few KiB.
@@ -311,38 +353,25 @@ template <class T, int n>
   // Widths of whole passes of four, and five taps on four channels, are as fast or faster below.
   const bool usesRing = kw % 4 != 0 && !(kw == 5 && n == 4);
   if (held && usesRing && kh < maxRingRows && tile >= 16) {
-    sumFromRing<T, n>(windows, dst, size, mask, broadcast, whole, tile, ringStride, finish);
+    withConstant<9>(int(kw), [&]<int taps>() {
+      if constexpr (taps >= 3) {
+        sumFromRing<T, n, taps>(windows, dst, size, mask, broadcast, whole, tile, ringStride,
+                                finish);
+      }
+    });
     for (Index y = 0; whole < elements && y < size.height; ++y) finishTail(y);
     return;
   }
-  for (Index y = 0; y < size.height; y += 2) {
-    const bool isPair = y + 1 < size.height;
-    const auto block = [&](auto shape, Index e) {
-      constexpr int vectors = decltype(shape)::lanes / 4;
-      Vec<f32> d[2][vectors];
-      for (auto& rowOf : d) {
-        for (Vec<f32>& v : rowOf) v = zeros<f32>();
-      }
-      const auto sum = [&]<int rows>() {
-        if (!held) return sumRows<T, n, rows>(windows, y, kernel, mask, shape, e, d);
-        withConstant<9>(int(mask.width), [&]<int taps>() {
-          if constexpr (taps >= 3) {
-            sumRowsOfWidth<T, n, rows, taps>(windows, y, broadcast, mask.height, shape, e, d);
-          }
-        });
-      };
-      if (isPair) {
-        sum.template operator()<2>();
-        finish(dst.row(y + 1) + e, shape, d[1]);
-      } else {
-        sum.template operator()<1>();
-      }
-      finish(dst.row(y) + e, shape, d[0]);
-    };
-    forEachBlock<f32, 4>(whole, block);
-    if (whole == elements) continue;
-    for (Index k = 0; k < (isPair ? 2 : 1); ++k) finishTail(y + k);
+  if (!held) {
+    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+                              finishTail);
   }
+  withConstant<9>(int(kw), [&]<int taps>() {
+    if constexpr (taps >= 3) {
+      sumDirect<T, n, taps>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+                            finishTail);
+    }
+  });
 }
 
 /// v by the mode: 0 toward zero, 1 half to even, 2 half away from zero, after saturation.
@@ -393,11 +422,13 @@ template <class T, int n>
   }
 }
 
-}  // namespace
+}  // namespace zub::general::float_taps
+
+namespace zub::general {
 
 template <class T, int n>
 void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& record) {
-  bool isWide = record.kw >= 3 && size.width >= widePathWidth<n>;
+  bool isWide = record.kw >= 3 && size.width >= float_taps::widePathWidth<n>;
   if (isWide && !isOneOf<T, u8>) {
     // Every tap once, at its own value: a kernel that could pass the type's range sums alone.
     f32 magnitude = 0;
@@ -405,16 +436,8 @@ void filterFloatTaps(Source<T> windows, Image<T> dst, Size size, const Record& r
     for (Index i = 0; i < record.taps(); ++i) magnitude += std::fabs(kernel[i]);
     isWide = !(magnitude > (isOneOf<T, u16> ? 65535.0f : 32767.0f));
   }
-  if (isWide) return filterWide<T, n>(windows, dst, size, record);
-  filterNarrow<T, n>(windows, dst, size, record);
+  if (isWide) return float_taps::filterWide<T, n>(windows, dst, size, record);
+  float_taps::filterNarrow<T, n>(windows, dst, size, record);
 }
-
-#define ZUB_FLOAT_TAPS(T)                                                        \
-  template void filterFloatTaps<T, 1>(Source<T>, Image<T>, Size, const Record&); \
-  template void filterFloatTaps<T, 3>(Source<T>, Image<T>, Size, const Record&); \
-  template void filterFloatTaps<T, 4>(Source<T>, Image<T>, Size, const Record&);
-ZUB_FLOAT_TAPS(u8)
-ZUB_FLOAT_TAPS(u16)
-ZUB_FLOAT_TAPS(s16)
 
 }  // namespace zub::general

@@ -1,0 +1,8 @@
+// Float taps on 16u pixels of four channels.
+#include "filter/general/float_taps.hpp"
+
+namespace zub::general {
+
+template void filterFloatTaps<u16, 4>(Source<u16>, Image<u16>, Size, const Record&);
+
+}  // namespace zub::general
