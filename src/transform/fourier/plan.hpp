@@ -1,6 +1,8 @@
 // The record behind every one-dimensional transform, and the steps that run on it.
 #pragma once
 
+#include <algorithm>
+
 #include "core/arena.hpp"
 #include "transform/fourier/engine.hpp"
 #include "transform/fourier/factors.hpp"
@@ -90,6 +92,18 @@ class PlaceCursor {
 /// and on the way out, to the bit. So only loads and stores know the direction.
 ZUB_INLINE Quad oriented(Quad a, Direction direction) {
   return direction == Direction::inverse ? Quad{a.im, a.re} : a;
+}
+
+/// The steps of the split between a halved transform and its real spectrum: calls step(k, mirror)
+/// with the first of four bins from 1 to half / 2, and the first of their partners half - k - 3 to
+/// half - k. The last step overlaps the one before unless 8 divides `half`.
+template <class Step>
+ZUB_INLINE void forEachBinPair(Index half, Step step) {
+  const Index last = half / 2 - (quadLanes - 1);
+  for (Index next = 1; next <= half / 2; next += quadLanes) {
+    const Index k = std::min(next, last);
+    step(k, half - k - (quadLanes - 1));
+  }
 }
 
 /// What the last pass of a transform does to its results.

@@ -1,7 +1,5 @@
 // Real transforms, by way of complex ones: of half the length where that is even and not short,
 // otherwise of the whole length.
-#include <algorithm>
-
 #include "transform/fourier/plan.hpp"
 
 namespace zub::fourier {
@@ -18,17 +16,6 @@ struct Places {
   /// The real part of a bin that has an imaginary part.
   Index ofBin(Index k) const { return 2 * k - isShifted(); }
 };
-
-/// Calls step(k, mirror) with the first of four bins from 1 to half / 2, and the first of their
-/// partners half - k. The last step overlaps the one before unless 8 divides `half`.
-template <class Step>
-ZUB_INLINE void forEachBinPair(Index half, Step step) {
-  const Index last = half / 2 - (quadLanes - 1);
-  for (Index next = 1; next <= half / 2; next += quadLanes) {
-    const Index k = std::min(next, last);
-    step(k, half - k - (quadLanes - 1));
-  }
-}
 
 /// From the transform `z` of the samples, read as complex pairs, to their own spectrum.
 void ownsDFTFwdSplit(const Plan& plan, const f32* z, f32 scale, Places places, f32* dst) {

@@ -1,7 +1,7 @@
-// Real transforms of short rows, four at a time: the rows of a one-channel image, or the colours of
-// a pixel row, one in each lane of a quad. A single row would fill one lane of the butterflies and
-// pay for three. Each lane makes the operations of transformReal() in their order, so the values
-// are those of the rows one by one.
+// Transforms of short rows, four at a time: the rows of a one-channel or a complex image, or the
+// colours of a pixel row, one in each lane of a quad. A single row would fill one lane of the
+// butterflies and pay for three. Each lane makes the operations of transformReal() or
+// transformComplex() in their order, so the values are those of the rows one by one.
 #include "transform/fourier/row_lanes.hpp"
 
 #include <algorithm>
@@ -16,7 +16,8 @@ constexpr Index longestInLanes = 256;
 
 using Pairs = Quad[quadLanes];
 
-/// Four rows of one channel; the last `count` of them may be repeats that are read and not written.
+/// Four rows of one channel, or of complex values; those after the first `count` are repeats that
+/// are read and not written.
 struct RowQuad {
   const f32* in[quadLanes];
   f32* out[quadLanes];
@@ -131,17 +132,6 @@ void tabulatePlaces(const Plan& plan, u32* places) {
   }
 }
 
-/// Calls step(k, mirror) as the one-row split does: bins k to k + 3 from 1 to half / 2 with their
-/// partners half - k - 3 to half - k; the last step may overlap the one before.
-template <class Step>
-ZUB_INLINE void forEachBinStep(Index half, Step step) {
-  const Index last = half / 2 - (quadLanes - 1);
-  for (Index next = 1; next <= half / 2; next += quadLanes) {
-    const Index k = std::min(next, last);
-    step(k, half - k - (quadLanes - 1));
-  }
-}
-
 // The Pack order has the real part of bin k at 2k - 1; a row whose first float has moved behind
 // the others (`shift` 1) has everything one float earlier, and the mean last.
 
@@ -160,7 +150,7 @@ template <class Lines>
   // A power of two is scaled in its complex transform, so the split scales by 1.
   constexpr f32 scale = 1;
   const Vec<f32> halfOf = splat<f32>(0.5f);
-  forEachBinStep(half, [&](Index k, Index mirror) {
+  forEachBinPair(half, [&](Index k, Index mirror) {
     Pairs low, high;
     unrolled<quadLanes>([&](int m) {
       const Quad a = bin(k + m), b = bin(half - k - m);
@@ -187,7 +177,7 @@ template <class Lines>
   };
   const Vec<f32> mean = lines.loadFloat(shift == 0 ? 0 : length - 1);
   const Vec<f32> nyquist = lines.loadFloat(length - 1 - shift);
-  forEachBinStep(half, [&](Index k, Index mirror) {
+  forEachBinPair(half, [&](Index k, Index mirror) {
     Pairs low, high;
     lines.loadPairs(2 * k - 1 - shift, low);
     lines.loadPairs(2 * mirror - 1 - shift, high);

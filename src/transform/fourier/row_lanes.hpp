@@ -1,4 +1,4 @@
-// Real transforms of short rows side by side.
+// Transforms of short rows side by side.
 #pragma once
 
 #include "core/view.hpp"
@@ -18,7 +18,8 @@ bool transformRealRowsInLanes(const Plan& plan, Direction direction, Source<f32>
 bool transformRealColumnsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                                  Image<f32> dst, const Index* columns, int count, f32* work);
 
-/// The same for rows of complex values, with a complex plan.
+/// The same for rows of complex values, with a complex plan, as transformComplex() does each. It
+/// needs no work buffer.
 bool transformComplexRowsInLanes(const Plan& plan, Direction direction, Source<f32> src,
                                  Image<f32> dst, Index count);
 

@@ -152,7 +152,31 @@ void expectColumnsSideBySide(Index length, std::vector<Index> columns) {
   }
 }
 
+/// The same for complex rows, whose lengths of one butterfly include 12 of the DFT.
+void expectComplexRowsSideBySide(Index length, Index rows) {
+  SCOPED_TRACE(testing::Message() << length << " complex x " << rows);
+  const Engine engine(Domain::complex, length, zubFftDivInverseByN);
+  for (const Direction direction : {Direction::forward, Direction::inverse}) {
+    const TestImage<f32> src({{length, rows}, {.oddBytes = rows % 2 == 1}}, 2);
+    TestImage<f32> dst(src);
+    ASSERT_TRUE(
+        transformComplexRowsInLanes(engine.plan(), direction, src.view(), dst.view(), rows));
+    for (Index y = 0; y < rows; ++y) {
+      std::vector<f32> in(2 * length), out(2 * length);
+      for (Index x = 0; x < 2 * length; ++x) in[x] = src(x / 2, y, int(x % 2));
+      transformComplex(engine.plan(), direction, in.data(), out.data(), engine.work());
+      for (Index x = 0; x < 2 * length; ++x) {
+        ASSERT_EQ(std::bit_cast<u32>(dst(x / 2, y, int(x % 2))), std::bit_cast<u32>(out[x]))
+            << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(FourierEngine, RowsSideBySideMatchOneByOne) {
+  for (const Index length : {4, 8, 12, 16}) {
+    for (const Index rows : {1, 4, 7}) expectComplexRowsSideBySide(length, rows);
+  }
   expectColumnsSideBySide(64, {5, 0});
   expectColumnsSideBySide(16, {3});
   expectColumnsSideBySide(256, {1, 2, 4, 3});
