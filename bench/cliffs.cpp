@@ -131,8 +131,9 @@ int report(Operations& operations, Size region) {
 }
 
 int scan(const std::regex& filter, Size region) {
-  const Pattern pattern(region.width + 2 * (margin + borderWidth),
-                        region.height + 2 * (margin + borderWidth));
+  // Square, so that it also covers the images of a transpose, which are turned on their side.
+  const Index side = std::max(region.width, region.height) + 2 * (margin + borderWidth);
+  const Pattern pattern(side, side);
   Operations operations;  // in the headers' order
   for (const ExportPart part : exportParts)
     for (const Export& e : part()) {

@@ -111,6 +111,7 @@ class Call {
         pattern_(pattern) {
     for (const Parameter& p : parameters_)
       if (p.name == "topBorderHeight") bordered_ = true;
+    transposes_ = name.starts_with("zubiTranspose_");
   }
 
   /// The argument for parameter i, of type A. Kept out of line: it serves hundreds of signatures.
@@ -326,7 +327,9 @@ class Call {
   /// An image of the scene with a margin all round; the pointer is to its first pixel inside.
   template <class T>
   T* image(int channels, bool written) {
-    const Size inside = destinationSize();
+    Size inside = destinationSize();
+    // A transpose writes its region turned on its side.
+    if (written && transposes_) inside = {inside.height, inside.width};
     const Index rowElements = (inside.width + 2 * margin) * channels,
                 rows = inside.height + 2 * margin;
     const Index step = roundUp(rowElements * Index(sizeof(T)), 64);
@@ -347,7 +350,7 @@ class Call {
   std::vector<Parameter> parameters_;
   Size region_;
   const Pattern& pattern_;
-  bool bordered_ = false;
+  bool bordered_ = false, transposes_ = false;
   Index lastStep_ = 0, destinationBytes_ = 0, sourceBytes_ = 0;
   std::string missing_;
   std::vector<std::unique_ptr<Block>> blocks_;
