@@ -363,7 +363,8 @@ void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record
     return;
   }
   if (!held) {
-    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+    // Without held taps the sums read the kernel itself; no broadcast tap is formed.
+    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, nullptr, whole, elements, finish,
                               finishTail);
   }
   withConstant<9>(int(kw), [&]<int taps>() {
