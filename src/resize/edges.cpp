@@ -122,15 +122,16 @@ void storeFixedPixel(const Window<u8, 2, s16>& s, u8* dst) {
   storeFirst<channels>(dst, shuffleBytes(bitCast<u8>(value), lowBytes));
 }
 
-/// The strips of a fast two-tap 8u tile, with the arithmetic of fixedValue() written for its two
-/// taps: the taps that a linear table gives lie at most one pixel outside the source.
+/// The strips of a fast two-tap 8u tile, each pixel as fixedValue() makes it, with the taps folded
+/// by hand: those of a linear table lie at most one pixel outside the source.
 template <int channels>
 void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
                        const TileAxis<s16>& columns, ZubBorderType mode) {
   const Index width = columns.table.count, height = rows.table.count;
   const Index lastColumn = columns.srcLen - 1, lastRow = rows.srcLen - 1;
   const bool mirrors = mode == zubBorderMirror;
-  // Two neighbours, or the edge pixel twice, or its mirrored neighbour and the edge pixel.
+  // Two neighbours, or the edge pixel twice, or its mirrored neighbour and the edge pixel. One
+  // pixel out, a mirror that repeats the edge pixel gives the edge pixel, as replicating does.
   const auto fold = [&](Index first, const TileAxis<s16>& axis, Index last) {
     struct Pair {
       Index first, second;
@@ -142,24 +143,17 @@ void fixedLinearStrips(Source<u8> src, Image<u8> dst, const TileAxis<s16>& rows,
   const auto pixel = [&](Index y, Index x) __attribute__((always_inline)) {
     const auto [row0, row1] = fold(rows.table.index[y], rows, lastRow);
     const auto [column0, column1] = fold(columns.table.index[x], columns, lastColumn);
-    const u8 *const upper = src.row(row0), *const lower = src.row(row1);
-    const s16* const w = columns.table.weightsOf(x);
-    const int p = w[0], q = w[1], wy = *rows.table.weightsOf(y);
+    Window<u8, 2, s16> window;
+    window.src = src.data;
+    window.rows = {row0 * src.step, row1 * src.step};
+    window.columns = {column0 * channels, column1 * channels};
+    window.rowWeights = rows.table.weightsOf(y);
+    window.columnWeights = columns.table.weightsOf(x);
     u8* const out = dst.row(y) + x * channels;
-    if constexpr (channels == 1) {
-      const auto at = [&](const u8* row, Index column) { return int{row[column]}; };
-      const int a = round14(at(upper, column0) * p + at(upper, column1) * q);
-      const int b = round14(at(lower, column0) * p + at(lower, column1) * q);
-      *out = u8(round14(a * q14One + (b - a) * wy));
-    } else {
-      Window<u8, 2, s16> window;
-      window.src = src.data;
-      window.rows = {row0 * src.step, row1 * src.step};
-      window.columns = {column0 * channels, column1 * channels};
-      window.rowWeights = rows.table.weightsOf(y);
-      window.columnWeights = w;
+    if constexpr (channels == 1)
+      *out = fixedValue(window);
+    else
       storeFixedPixel<channels>(window, out);
-    }
   };
   // The rows of a replicated strip are alike: both of their taps are the edge row.
   const auto strip = [&](Index first, Index end) {
@@ -214,18 +208,6 @@ template <class T, int taps, class Weight>
       if (x == width) break;
       window.columns = foldedTaps<taps>(columns, x, mode, channels);
       window.columnWeights = columns.table.weightsOf(x);
-      if constexpr (isOneOf<T, u8> && isOneOf<Weight, s16> && taps == 2) {
-        window.src = src.data;
-        u8* const pixel = dst.row(y) + x * channels;
-        if (channels == 3) {
-          storeFixedPixel<3>(window, pixel);
-          continue;
-        }
-        if (channels == 4) {
-          storeFixedPixel<4>(window, pixel);
-          continue;
-        }
-      }
       for (int c = 0; c < channels; ++c) {
         window.src = src.data + c;
         storeElement(dst.row(y) + x * channels + c, elementOf(window));

@@ -1,5 +1,6 @@
-// Horizontal passes of the fast 8u linear path for two column tables that need no gathers: an exact
-// doubling, and a copy. Each gives the very values of the general pass, which the table decides.
+// The fast 8u linear path on tables that need no gathers: horizontal passes for an exact doubling
+// and for a copy, and one pass for tiles doubled on both axes. Each gives the very values of the
+// general passes, which the tables decide.
 #pragma once
 
 #include <array>
@@ -9,34 +10,34 @@
 
 namespace zub::resize {
 
-enum class ColumnPattern { general, doubled, copied };
+enum class TablePattern { general, doubled, copied };
 
 inline constexpr s16 quarterQ14 = q14One / 4, threeQuartersQ14 = 3 * q14One / 4;
 
 /// What the weights and indices of a two-tap Q14 table are, exactly. A table of rows holds only the
 /// second weight of each pair.
-inline ColumnPattern patternOf(TapTable<s16> columns) {
+inline TablePattern tablePatternOf(TapTable<s16> table) {
   const auto pairIs = [&](Index i, s16 first, s16 second) {
-    const s16* const w = columns.weightsOf(i);
-    return w[columns.weightsEach - 1] == second && (columns.weightsEach == 1 || w[0] == first);
+    const s16* const w = table.weightsOf(i);
+    return w[table.weightsEach - 1] == second && (table.weightsEach == 1 || w[0] == first);
   };
   bool copied = true;
-  for (Index i = 0; i < columns.count && copied; ++i) {
-    copied = pairIs(i, q14One, 0) && columns.index[i] == columns.index[0] + i;
+  for (Index i = 0; i < table.count && copied; ++i) {
+    copied = pairIs(i, q14One, 0) && table.index[i] == table.index[0] + i;
   }
-  if (copied) return ColumnPattern::copied;
+  if (copied) return TablePattern::copied;
   // A doubling alternates between the pixel's left and right quarter; the left one leads to the
   // next pixel.
-  for (Index i = 0; i < columns.count; ++i) {
+  for (Index i = 0; i < table.count; ++i) {
     const bool left = pairIs(i, quarterQ14, threeQuartersQ14);
-    if (!left && !pairIs(i, threeQuartersQ14, quarterQ14)) return ColumnPattern::general;
-    if (i + 1 == columns.count) break;
+    if (!left && !pairIs(i, threeQuartersQ14, quarterQ14)) return TablePattern::general;
+    if (i + 1 == table.count) break;
     const bool nextLeft = pairIs(i + 1, quarterQ14, threeQuartersQ14);
-    if (nextLeft == left || columns.index[i + 1] - columns.index[i] != (left ? 1 : 0)) {
-      return ColumnPattern::general;
+    if (nextLeft == left || table.index[i + 1] - table.index[i] != (left ? 1 : 0)) {
+      return TablePattern::general;
     }
   }
-  return ColumnPattern::doubled;
+  return TablePattern::doubled;
 }
 
 /// With weights of a quarter and three quarters, (a * p + b * q + 128) >> 8 is exactly
@@ -190,7 +191,7 @@ class DoubledRows {
   static constexpr int pad = lanes;                     // elements of v on either side
 
  public:
-  /// Whether a row of v fits in `room` elements, besides the pads.
+  /// Whether a row of v fits in `room` elements, with its pads.
   static bool fits(Index count, Index room) {
     return (count / 2 + 3) * channels + 2 * pad + lanes <= room;
   }

@@ -16,15 +16,15 @@ auto horizontalPass(TapTable<Weight> columns, Arena& scratch) {
   }
 }
 
-/// Calls run(pass) with the horizontal pass for the table: one without gathers where the table
+/// Calls run(pass) with the horizontal pass for the table: one without gathers where its pattern
 /// allows it.
 template <int channels, int taps, class Weight, class Run>
-void withHorizontalPass(TapTable<Weight> columns, Arena& scratch, Run run) {
+void withHorizontalPass(TapTable<Weight> columns, TablePattern pattern, Arena& scratch, Run run) {
   if constexpr (isOneOf<Weight, s16> && taps == 2) {
-    switch (patternOf(columns)) {
-      case ColumnPattern::doubled: return run(DoublingPass<channels>(columns));
-      case ColumnPattern::copied: return run(CopyingPass<channels>(columns));
-      case ColumnPattern::general: break;
+    switch (pattern) {
+      case TablePattern::doubled: return run(DoublingPass<channels>(columns));
+      case TablePattern::copied: return run(CopyingPass<channels>(columns));
+      case TablePattern::general: break;
     }
   }
   run(horizontalPass<channels, taps>(columns, scratch));
@@ -54,9 +54,12 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
                      Arena scratch) {
   const Index length = columns.count * channels;
   Ring<Weight, taps> ring(length, scratch);
+  TablePattern columnPattern = TablePattern::general;
   if constexpr (isOneOf<Weight, s16> && taps == 2) {
-    if (DoubledRows<channels>::fits(columns.count, length) &&
-        patternOf(rows) == ColumnPattern::doubled && patternOf(columns) == ColumnPattern::doubled) {
+    const TablePattern rowPattern = tablePatternOf(rows);
+    columnPattern = tablePatternOf(columns);
+    if (rowPattern == TablePattern::doubled && columnPattern == TablePattern::doubled &&
+        DoubledRows<channels>::fits(columns.count, length)) {
       const DoubledRows<channels> filter(columns, ring.rows[0]);
       for (Index y = 0; y < rows.count; ++y) {
         const Index k = rows.index[y];
@@ -65,22 +68,23 @@ void owniResizeInner(Source<T> src, Image<T> dst, TapTable<Weight> rows, TapTabl
       return;
     }
     // A row of weight 0 is its upper source row, filtered and descaled.
-    if (patternOf(rows) == ColumnPattern::copied) {
-      if (patternOf(columns) == ColumnPattern::doubled) {
+    if (rowPattern == TablePattern::copied) {
+      if (columnPattern == TablePattern::doubled) {
         const DoublingPass<channels> filter(columns);
         for (Index y = 0; y < rows.count; ++y) filter.toBytes(src.row(rows.index[y]), dst.row(y));
         return;
       }
-      withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
-        for (Index y = 0; y < rows.count; ++y) {
-          filterRow(src.row(rows.index[y]), ring.rows[0]);
-          owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
-        }
-      });
+      withHorizontalPass<channels, taps>(
+          columns, columnPattern, scratch, [&](const auto& filterRow) {
+            for (Index y = 0; y < rows.count; ++y) {
+              filterRow(src.row(rows.index[y]), ring.rows[0]);
+              owniResizeVert<taps>(ring.rows, rows.weightsOf(y), dst.row(y), length);
+            }
+          });
       return;
     }
   }
-  withHorizontalPass<channels, taps>(columns, scratch, [&](const auto& filterRow) {
+  withHorizontalPass<channels, taps>(columns, columnPattern, scratch, [&](const auto& filterRow) {
     // The ring only moves down the source, so a falling table is visited from its end.
     const bool falls = rows.index[rows.count - 1] < rows.index[0];
     Index next = lowestOf<Index>;  // the source row below those in the ring

@@ -201,12 +201,14 @@ void expectTiles(const Operation& operation, const Record& record, ZubBorderType
 }
 
 /// Enlarging, equal, halving, and reducing on both sides of the ratios that shuffles can serve;
-/// then exact doublings, alone and beside an equal or an odd axis, wide enough for their own paths.
+/// then exact doublings, alone and beside an equal or an odd axis, wide enough for their own paths;
+/// then reductions by 3 and by 3/2, whose weights are those of a copy and of a doubling while their
+/// indices step by 3, and by 1 and 2.
 const std::pair<Size, Size> geometries[] = {
     {{6, 6}, {19, 15}},  {{37, 7}, {61, 9}},  {{21, 6}, {21, 6}},  {{70, 8}, {35, 4}},
     {{75, 13}, {53, 5}}, {{83, 30}, {39, 3}}, {{170, 6}, {37, 7}}, {{260, 9}, {19, 2}},
     {{9, 8}, {1, 1}},    {{41, 6}, {82, 12}}, {{37, 6}, {74, 6}},  {{30, 6}, {30, 12}},
-    {{19, 6}, {37, 12}},
+    {{19, 6}, {37, 12}}, {{63, 9}, {42, 3}},  {{21, 12}, {7, 8}},
 };
 
 void expectDefinition(const std::vector<Operation>& operations, Recipe recipe) {
