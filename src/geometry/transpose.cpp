@@ -94,7 +94,7 @@ struct Tile {
 /// shuffles of words away from four such pixels. Single pixels leave most of the work to the loop
 /// around them, and a byte shuffle for each source of each vector takes twice the shuffles.
 struct WordsTile {
-  static constexpr int bytes = 12, side = 4, perRow = 3;
+  static constexpr int side = 4, perRow = 3;
   static constexpr bool isSpread = false;
   using Rows = Vecs<f32, side * perRow>;
 
