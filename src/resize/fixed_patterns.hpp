@@ -134,7 +134,8 @@ class DoublingPass {
       unrolled<vectors>([&](auto v) { bytes[v] = load(row + period + plan[v].offset); });
       unrolled<vectors>([&](auto v) { emit(first + v * lanes, filter(bytes[v], v), Whole{}); });
     }
-    for (; first < length; period += periodBytes) {
+    // The rest, one vector at a time; each step moves `first` on.
+    while (first < length) {
       unrolled<vectors>([&](auto v) {
         if (first >= length) return;
         const Index at = period + plan[v].offset;
@@ -145,6 +146,7 @@ class DoublingPass {
           emit(first, filter(bytes, v), length - first);
         first += lanes;
       });
+      period += periodBytes;
     }
   }
 
