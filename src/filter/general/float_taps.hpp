@@ -288,7 +288,7 @@ template <class T, int n, int taps, class Finish>
 }
 
 /// The wide path row by row, in pairs of rows: for kernels of `taps` held taps, or of any width
-/// with `taps` 0. Then the remainder of each row.
+/// with `taps` 0, which reads no broadcast taps. Then the remainder of each row.
 template <class T, int n, int taps, class Finish, class FinishTail>
 [[gnu::noinline, gnu::flatten]] void sumDirect(Source<T> windows, Image<T> dst, Size size,
                                                Size mask, const f32* kernel,
@@ -368,7 +368,7 @@ void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record
     return;
   }
   if (!held) {
-    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, broadcast, whole, elements, finish,
+    return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, nullptr, whole, elements, finish,
                               finishTail);
   }
   withConstant<9>(int(kw), [&]<int taps>() {
