@@ -113,9 +113,14 @@ ZUB_INLINE void sumFloatRows(const f32* const* rows, Index e, const Vec<f32>* br
                              Vec<f32>* d) {
   const auto addRow = [&](Index r, auto opens) __attribute__((always_inline)) {
     const Vec<f32>* tap = broadcast + r * taps;
+    const f32* from[lines];
+    for (int k = 0; k < lines; ++k) from[k] = rows[r + k] + e;
+    // The second row of a pair is the first row of the next kernel row. Hidden from the optimiser,
+    // its loads are not kept in registers for that row, which would push the sums onto the stack.
+    if constexpr (lines == 2) asm("" : "+r"(from[1]));
 #pragma GCC unroll 8
     for (int i = 0; i < vectors * lines; ++i) {
-      const f32* at = rows[r + i / vectors] + e + 4 * (i % vectors);
+      const f32* at = from[i / vectors] + 4 * (i % vectors);
       d[i] = addRowOfTaps<taps>(d[i], opens, [&](int c) { return load(at + c * n) * tap[c]; });
     }
   };
@@ -283,7 +288,7 @@ template <class T, int n, int taps, class Finish>
 }
 
 /// The wide path row by row, in pairs of rows: for kernels of `taps` held taps, or of any width
-/// with `taps` 0. Then the remainder of each row.
+/// with `taps` 0, which reads no broadcast taps. Then the remainder of each row.
 template <class T, int n, int taps, class Finish, class FinishTail>
 [[gnu::noinline, gnu::flatten]] void sumDirect(Source<T> windows, Image<T> dst, Size size,
                                                Size mask, const f32* kernel,
@@ -363,7 +368,6 @@ void filterWide(Source<T> windows, Image<T> dst, Size size, const Record& record
     return;
   }
   if (!held) {
-    // Without held taps the sums read the kernel itself; no broadcast tap is formed.
     return sumDirect<T, n, 0>(windows, dst, size, mask, kernel, nullptr, whole, elements, finish,
                               finishTail);
   }
