@@ -34,11 +34,14 @@ bool volumeOf(Input& in, Volume& out, ZubVolSize size, int element, Margins3 m =
   int64_t rows = std::max(size.height, 0) + int64_t{m.top} + m.bottom;
   int64_t planes = std::max(size.depth, 0) + int64_t{m.front} + m.back;
   int64_t rowBytes = columns * element;
+  // Steps past 2^30 are refused before they multiply, so that no product here overflows.
+  if (rowBytes > (1 << 30)) return false;
   int64_t step = rowBytes + in.pick<int64_t>({0, element, 16});
   int64_t planeStep = step * rows + in.pick<int64_t>({0, step, 64 * element});
+  if (planeStep > (1 << 30)) return false;
   bool empty = size.width < 1 || size.height < 1 || size.depth < 1;
   int64_t bytes = empty ? 0 : planeStep * (planes - 1) + step * (rows - 1) + rowBytes;
-  if (!allocatable(bytes) || planeStep > (1 << 30)) return false;
+  if (!allocatable(bytes)) return false;
   out.block = Block(bytes, in.integer(0, 3) == 0);
   fill(in, out.block.data(), bytes, element == 1 ? Pixels::bytes : Pixels::floats);
   out.step = static_cast<int>(step);
