@@ -132,14 +132,7 @@ TEST(VolumeRemap, OddByteSteps) {
             }
         ASSERT_EQ(remap(src, voi, xm, ym, zm, dst, code, planar), zubOk);
         ASSERT_EQ(remap(oddSrc, voi, oddX, oddY, oddZ, oddDst, code, planar), zubOk);
-        Index written = 0;
-        for (Index z = 0; z < dstSize.depth; ++z)
-          for (Index y = 0; y < dstSize.height; ++y)
-            for (Index x = 0; x < dstSize.width; ++x) {
-              ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z)))
-                  << "code " << code << " planar " << planar << " at " << x << ' ' << y << ' ' << z;
-              written += dst.at(x, y, z) != T(255);
-            }
+        const Index written = expectSameVoxels(oddDst, dst, T(255), code, planar);
         EXPECT_GT(written, dstSize.width * dstSize.height * dstSize.depth / 4) << code;
       }
   };

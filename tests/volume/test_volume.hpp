@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/guarded_buffer.hpp"
 #include "support/random.hpp"
 #include "volume/view.hpp"
@@ -75,6 +77,22 @@ struct ByteVolume {
 template <class T>
 bool sameBits(T a, T b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// The voxels of `odd`, with their bits, are those of `whole`; returns how many differ from
+/// `untouched`, the value both were filled with before the call.
+template <class T>
+Index expectSameVoxels(const ByteVolume<T>& odd, const TestVolume<T>& whole, T untouched, int code,
+                       bool planar) {
+  Index written = 0;
+  for (Index z = 0; z < odd.size.depth; ++z)
+    for (Index y = 0; y < odd.size.height; ++y)
+      for (Index x = 0; x < odd.size.width; ++x) {
+        EXPECT_TRUE(sameBits(odd.get(x, y, z), whole.at(x, y, z)))
+            << "code " << code << " planar " << planar << " at " << x << ' ' << y << ' ' << z;
+        written += whole.at(x, y, z) != untouched;
+      }
+  return written;
 }
 
 }  // namespace zub::test

@@ -116,14 +116,7 @@ TEST(VolumeWarp, OddByteSteps) {
             for (Index x = 0; x < dstSize.width; ++x) oddDst.set(x, y, z, T(255));
         ASSERT_EQ(warp(src, srcVoi, dst, dstVoi, forward, code, planar), zubOk);
         ASSERT_EQ(warp(oddSrc, srcVoi, oddDst, dstVoi, forward, code, planar), zubOk);
-        Index written = 0;
-        for (Index z = 0; z < dstSize.depth; ++z)
-          for (Index y = 0; y < dstSize.height; ++y)
-            for (Index x = 0; x < dstSize.width; ++x) {
-              ASSERT_TRUE(sameBits(oddDst.get(x, y, z), dst.at(x, y, z)))
-                  << "code " << code << " planar " << planar << " at " << x << ' ' << y << ' ' << z;
-              written += dst.at(x, y, z) != T(255);
-            }
+        const Index written = expectSameVoxels(oddDst, dst, T(255), code, planar);
         EXPECT_GT(written, 100) << code;
       }
   };
